@@ -41,6 +41,8 @@ class HandlerList {
     Lifeline owner;
     Identity identity;
     std::function<void(void* arguments)> call;
+
+    bool IsAlive() const { return !owned || owner.IsAlive(); }
   };
 
   template <class F>
@@ -58,6 +60,9 @@ class HandlerList {
   void Dispatch(void* arguments) const;
 
  private:
+  std::vector<Handler> LivingHandlers() const;
+  void Replace(std::vector<Handler> handlers);
+
   /// Replaced, never edited, so that a raise in progress keeps its snapshot without copying.
   std::shared_ptr<const std::vector<Handler>> handlers_;
 };

@@ -62,7 +62,8 @@ class Input {
   static float MouseWheel();
 
   /// "Horizontal" and "Vertical" (WASD, the arrows, the left stick): -1..1, keys easing in and out.
-  /// "Mouse X", "Mouse Y" (a tenth of the pixels moved) and "Mouse ScrollWheel" (0.1 a notch). Any other name is 0.
+  /// "Mouse X", "Mouse Y" (a tenth of the pixels moved) and "Mouse ScrollWheel" (0.1 a notch).
+  /// For a gamepad: "Steer", "Acceleration", "BrakeReverse", "Pitch", "Look X" and "Look Y". Any other name is 0.
   static float Axis(std::string_view name);
   /// The same without easing.
   static float RawAxis(std::string_view name);

@@ -71,6 +71,8 @@ class Component : public Tracked {
  private:
   friend class Object;
   friend class World;
+  friend class Scheduler;
+  friend class TickList;
   friend class ContactDelivery;
 
   /// Once, when the object first becomes active, even if this component is switched off.
@@ -122,6 +124,7 @@ class Component : public Tracked {
   bool started_ = false;
   bool dying_ = false;
   bool hasRoutines_ = false;
+  bool watchesPose_ = false;
 };
 
 }  // namespace engine

@@ -24,7 +24,13 @@ inline constexpr std::string_view kUntagged = "Untagged";
 
 /// A node of the scene: a name, a pose, children and components. Made by Scene::Add, AddChild or Instantiate.
 class Object final : public Tracked {
+  class MadeByWorld {
+    friend class World;
+    MadeByWorld() = default;
+  };
+
  public:
+  Object(MadeByWorld, Scene& scene, std::string name);
   ~Object() override;
 
   // Identity
@@ -53,6 +59,8 @@ class Object final : public Tracked {
   void Destroy(float delay = 0.f);
   /// Moves the object to the top of a scene that is never unloaded.
   void KeepAcrossScenes();
+  /// True while a scene or template that holds it is still being built.
+  bool IsDormant() const;
   Scene& HomeScene() const { return *scene_; }
 
   // Hierarchy
@@ -177,17 +185,16 @@ class Object final : public Tracked {
 
  private:
   friend class Component;
-  friend class Scene;
   friend class World;
   enum class Reach { kSelf, kBelow, kAbove };
 
-  Object(Scene& scene, std::string name);
   void Attach(std::unique_ptr<Component> component);
   void* First(Reach reach, Include include, Caster cast) const;
   std::vector<void*> All(Reach reach, Include include, Caster cast) const;
   std::vector<Object*>& Siblings() const;
   void JoinScene(Scene& scene);
   void MarkPoseStale();
+  void TellReparented();
   void RefreshPose() const;
 
   std::string name_;
@@ -196,7 +203,6 @@ class Object final : public Tracked {
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  std::uint64_t serial_ = 0;  ///< The order in which objects were made.
 
   Vec3 localPosition_;
   Quat localRotation_;

@@ -1,0 +1,66 @@
+#include "engine/runtime.h"
+
+#include "engine/core/random.h"
+#include "engine/input/input_feed.h"
+#include "engine/scene/resource_shelf.h"
+#include "engine/scene/scene_director.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/world.h"
+#include "engine/storage/preference_store.h"
+
+namespace engine {
+
+/// Made from the top down. All of them outlive every object.
+struct Runtime::Systems {
+  explicit Systems(const RuntimeOptions& options) : preferences(options.saveFolder) {}
+
+  Clock clock;
+  PreferenceStore preferences;
+  InputFeed input;
+  ResourceShelf resources;
+  Scheduler scheduler;
+  World world;
+  SceneDirector scenes;
+
+  void RunPhysicsSteps();
+  void RunFrame(float realSeconds);
+};
+
+void Runtime::Systems::RunPhysicsSteps() {
+  while (clock.BeginPhysicsStep()) {
+    world.RunPhysicsCallbacks();
+    scheduler.AfterPhysicsStep();
+    clock.EndPhysicsStep();
+  }
+}
+
+void Runtime::Systems::RunFrame(float realSeconds) {
+  clock.BeginFrame(realSeconds);
+  input.BeginFrame();
+  scenes.Advance();
+  world.StartNewComponents();
+
+  RunPhysicsSteps();
+
+  world.RunFrameCallbacks();
+  scheduler.AfterFrameCallbacks();
+  world.RunLateCallbacks();
+
+  scheduler.EndFrame();
+  world.DestroyDoomed();
+  preferences.EndFrame();
+}
+
+Runtime::Runtime(const RuntimeOptions& options) {
+  ThisDevice() = options.device;
+  Dice() = Random(options.seed);
+  systems_ = std::make_unique<Systems>(options);
+}
+
+Runtime::~Runtime() { systems_->world.Quit(); }
+
+void Runtime::RunFrame(float realSeconds) { systems_->RunFrame(realSeconds); }
+
+void Runtime::RunFrame() { RunFrame(1.f / float(Time::FrameRateTarget())); }
+
+}  // namespace engine
