@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/colour.h"
+#include "engine/render/gpu_slot.h"
+
+namespace engine {
+
+/// Triangles in memory, shared as `std::shared_ptr<Mesh>` by renderers and colliders. Copy one to edit it alone.
+/// Seen from its front a triangle a, b, c runs clockwise: its normal is cross(b - a, c - a).
+class Mesh {
+ public:
+  std::vector<Vec3> positions;
+  // Each of these is as long as `positions`, or empty.
+  std::vector<Vec3> normals;    ///< Unit length. Without them every vertex faces up.
+  std::vector<Vec2> uvs;        ///< (0, 0) is a texture's bottom left.
+  std::vector<Colour> colours;  ///< Without them, white.
+
+  std::vector<std::uint32_t> indices;  ///< Three a triangle.
+
+  int VertexCount() const { return int(positions.size()); }
+  int TriangleCount() const { return int(indices.size() / 3); }
+  /// Call it after editing a mesh that is already in use.
+  void MarkChanged() { ++revision_; }
+  /// Rises with every MarkChanged.
+  int Revision() const { return revision_; }
+
+  /// The box around the positions, unless one was fixed.
+  const Bounds& LocalBounds() const;
+  /// Spares a mesh that changes often from being measured each time.
+  void FixBounds(const Bounds& bounds);
+
+  /// Smooth where triangles share a vertex, flat where they don't. Marks the mesh changed.
+  void RecalculateNormals();
+  /// Adds another mesh, transformed and tinted. A mirroring transform keeps the fronts outside.
+  void Append(const Mesh& other, const Mat4& transform = Mat4{1}, Colour tint = kWhite);
+  void Clear();
+
+  GpuSlot gpu;
+
+ private:
+  int revision_ = 0;
+  mutable Bounds bounds_;
+  mutable int measuredRevision_ = -1;
+  mutable int measuredVertices_ = 0;
+  bool boundsFixed_ = false;
+};
+
+/// A coarser mesh with about `share` (0..1) of the triangles, flat shaded, for a far detail level.
+Mesh Simplified(const Mesh& mesh, float share);
+
+}  // namespace engine
