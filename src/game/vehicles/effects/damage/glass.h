@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "game/vehicles/effects/damage/damageable_object.h"
+
+namespace engine {
+class Material;
+class MeshRenderer;
+class ParticleSystem;
+}  // namespace engine
+
+namespace Qz {
+
+/// How big the glass sounds when it breaks.
+enum class GlassShardsType { None, Easy, Medium, Hard };
+
+/// A window or a lamp's lens, on the object that draws it. It shatters when its health runs out.
+class GlassDO : public DamageableObject {
+ public:
+  std::shared_ptr<engine::Material> BrokenGlassMaterial;  ///< Without one, broken glass is not drawn.
+  engine::Ref<engine::ParticleSystem> ShardsParticles;
+  int GlassMaterialIndex = 0;
+  GlassShardsType SoundShardsType = GlassShardsType::Medium;
+
+  void InitDamageObject() override;
+  void RestoreObject() override;
+
+ protected:
+  void DoDeath() override;
+  /// Puts a material into the glass's slot.
+  void ShowMaterial(std::shared_ptr<engine::Material> material);
+
+  engine::Ref<engine::MeshRenderer> Renderer;
+  std::shared_ptr<engine::Material> DefaultGlassMaterial;
+};
+
+}  // namespace Qz

@@ -1,0 +1,132 @@
+// On-screen markers that point at things in the world.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+#include "game/world/indicator_interfaces.h"
+
+namespace engine {
+class Camera;
+class CanvasGroup;
+class Text;
+}  // namespace engine
+
+namespace IndicatorManagement {
+
+/// The marker of one object. It shows the distance, and fades out when that is too short or too long.
+class Indicator : public engine::Component {
+ public:
+  engine::Ref<engine::Text> meter;
+  std::vector<engine::Ref<engine::CanvasGroup>> CanvasRenderers;  ///< What fades.
+  engine::Vec2 Min_MaxDistances{20, 210};                         ///< Metres between which it shows.
+  bool manualFade = false;                                        ///< Only SetManualAlpha fades it.
+  engine::Ref<engine::Component> anim;                            ///< Runs while SetManualAlpha shows it.
+
+  /// True hides it at once.
+  void EnableIndicator(bool hide);
+  /// Fades in or out over a second. Ignored until an earlier such fade has ended.
+  void SetManualAlpha(bool visible);
+  void SetDistance(float min) { Min_MaxDistances.x = min; }
+  void SetIndicatorParams(engine::Ref<engine::Object> target, engine::Ref<engine::Object> camera);
+  void SetAlphas(float alpha);
+  /// One step towards a screen point.
+  void SetPosition(engine::Vec2 position);
+
+  bool HasTarget() const { return TargetTransform != nullptr; }
+  engine::Vec3 TargetPosition() const { return TargetTransform->Position(); }
+  bool IsTooFar() const { return isTooFar; }
+  bool IsShown() const { return isEnabled; }
+
+ private:
+  void OnStart() override;
+  void OnDisabled() override { AlphaIsSetting = false; }
+  void Measure();
+  void CheckDistance();
+  void StartFade();
+  engine::Routine SetCanvasAlphas();
+
+  engine::Ref<engine::Object> CameraTransform, TargetTransform;
+  float distance = 0.f;
+  bool isTooFar = false;
+  bool isEnabled = true;
+  bool AlphaIsSetting = false;
+  bool _alphaIsZero = false;
+  bool placed_ = false;
+  engine::RoutineHandle fade_;
+};
+
+/// Gives its object a marker for as long as it is enabled.
+class ObjectIndicator : public engine::Component, public IObjectIndicatorEnabler {
+ public:
+  engine::Template indicator;                  ///< Its root carries an Indicator.
+  engine::Ref<engine::Object> SearchForEnabe;  ///< Carries the ISearchable that may hide the marker.
+  engine::Ref<engine::Object> CustomTarget;    ///< Pointed at in place of this object.
+  bool enableInStart = true;
+
+  void EnableIndicator(bool hide) override;
+  void SetManualAlpha(bool visible);
+  /// None until the scene's manager has made the marker.
+  engine::Ref<engine::Object> GetIndicatorTransform() const;
+
+ private:
+  void OnStart() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnDestroyed() override;
+  engine::Routine Register();
+
+  engine::Ref<Indicator> marker_;
+  std::optional<bool> hidden_;  ///< What its owner last asked for.
+};
+
+}  // namespace IndicatorManagement
+
+/// A marker that the scene prepared under a name.
+struct Indicator {
+  std::string name;
+  engine::Ref<engine::Object> indicator;
+  engine::Ref<engine::Object> target;
+  engine::Ref<engine::Text> meter;
+};
+
+/// The scene's markers: named ones that missions show and hide, and those of objects, which it keeps over their
+/// targets or at the screen's edge. It sits in a screen canvas.
+class IndicatorManager : public engine::Component {
+ public:
+  static inline engine::Ref<IndicatorManager> Instance;
+
+  float OutOfSightOffset = 20.f;           ///< Canvas units between the edge and a marker that is held at it.
+  engine::Ref<engine::Camera> mainCamera;  ///< The scene's main camera unless set.
+  engine::Ref<engine::Object> canvasRect;
+  std::vector<Indicator> IndicatorPool;  ///< Named markers that are not active.
+  std::vector<Indicator> Indicators;     ///< Those that are.
+  Indicator target_indicator;            ///< The current one.
+  bool is_one_target_mode = false;
+
+  /// Shows that marker of the pool in place of the current one.
+  void SetTargetIndicator(const std::string& name);
+  void SetTarget(engine::Ref<engine::Object> target, const std::string& name);
+  void AddIndicator(const std::string& name);
+  void AddIndicator(const std::vector<std::string>& names);
+  void AddIndicator(const Indicator& record);
+  void RemoveIndicator(const std::string& name);
+  void RemoveIndicator(const std::vector<std::string>& names);
+  void RemoveAllIndicators();
+  engine::Ref<engine::Object> GetIndicatorTarget(const std::string& name) const;
+  void DisableIndicator(IndicatorManagement::Indicator& marker);
+
+  IndicatorManagement::Indicator& AddIndicator(const engine::Template& marker, engine::Object& target);
+  void RemoveIndicator(engine::Ref<IndicatorManagement::Indicator> marker);
+  /// Where the marker of a point in the world belongs, in pixels.
+  engine::Vec2 MarkerPosition(engine::Vec3 world) const;
+
+ private:
+  void OnCreate() override { Instance = this; }
+  void OnLateFrame() override;
+
+  std::vector<engine::Ref<IndicatorManagement::Indicator>> indicators;
+};
