@@ -1,0 +1,53 @@
+// What passes between a player and a room, whatever carries it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/json.h"
+
+namespace engine {
+
+/// Who gets a remote call. "All" includes the sender. A buffered call is also replayed, in order, to players who join
+/// later, until its sender leaves.
+enum class CallTarget { kAll, kOthers, kAllBuffered, kOthersBuffered };
+
+/// The same on every client.
+struct ViewId {
+  int owner = 0;  ///< A player's number, or 0 for a view that the scene placed.
+  int serial = 0;
+
+  bool operator==(const ViewId&) const = default;
+};
+
+struct NetMessage {
+  enum class Kind {
+    kJoined,      ///< From the room: `sender` is in it, and `name` is their user id.
+    kWelcome,     ///< From the room: the receiver is `sender`, and has now heard of everyone.
+    kLeft,        ///< From the room: `sender` has gone.
+    kNickname,    ///< `name` is the sender's nickname.
+    kProperties,  ///< `data` is a record of the sender's changed properties.
+    kSpawn,       ///< `view` is a copy of the template `name`, at the pose in `data`.
+    kPose,        ///< `view` is at the pose in `data`.
+    kCall,        ///< The remote call `name` of `view`, with the array `data`, for `target`.
+  };
+
+  Kind kind;
+  std::string name;
+  ViewId view;
+  Json data;
+  CallTarget target = CallTarget::kOthers;
+  int sender = 0;  ///< Filled in by the room.
+};
+
+/// One player's line to a room, reliable and in order. Destroying it leaves the room.
+class RoomLink {
+ public:
+  virtual ~RoomLink() = default;
+
+  virtual void Send(NetMessage message) = 0;
+  /// The oldest message that was not yet taken.
+  virtual std::optional<NetMessage> Receive() = 0;
+};
+
+}  // namespace engine
