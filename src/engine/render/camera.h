@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/core/colour.h"
+#include "engine/render/frustum.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class RenderTexture;
+
+inline constexpr std::string_view kMainCameraTag = "MainCamera";
+
+/// Looks along its object's z axis and draws while it is running. Everything here works without a picture.
+class Camera : public Component {
+ public:
+  enum class Background { kSky, kColour };
+
+  float fieldOfView = 60.f;  ///< Degrees, bottom to top.
+  bool orthographic = false;
+  float orthographicSize = 5.f;  ///< Half the height of an orthographic view, in metres.
+  float nearClip = 0.3f;
+  float farClip = 1500.f;
+  LayerMask layers = kAllLayers;
+  std::array<float, kLayerCount> cullDistances{};  ///< By layer, in metres; 0 is as far as the camera sees.
+
+  Background background = Background::kSky;
+  Colour backgroundColour = kBlack;
+  bool shadows = true;  ///< An orthographic camera has neither shadows nor haze.
+  /// Of the running cameras that share a target only the one with the highest order draws; among equals, the one
+  /// enabled last.
+  int order = 0;
+
+  std::shared_ptr<RenderTexture> target;  ///< None draws to the screen.
+  /// The target is shown stretched over the whole screen, so the view has the screen's shape whatever the target's
+  /// size. Clear it for a minimap or a preview, whose view has the target's shape.
+  bool fillsScreen = true;
+
+  /// The running camera whose object is tagged kMainCameraTag and which was enabled last; none if there is none.
+  static Ref<Camera> Main();
+  /// The running cameras, in the order enabled.
+  static const std::vector<Camera*>& All();
+
+  /// The pixels that screen points are measured in: the screen's while `fillsScreen`, else the target's.
+  Vec2 ScreenSize() const;
+  float Aspect() const;
+  Mat4 WorldToView() const;
+  Mat4 Projection() const;
+  Frustum ViewFrustum() const { return Frustum(Projection() * WorldToView()); }
+
+  /// x and y from (0, 0) at the bottom left to (1, 1); z is metres in front of the camera. Behind it z is negative
+  /// and x and y are mirrored.
+  Vec3 WorldToViewport(Vec3 point) const;
+  Vec3 ViewportToWorld(Vec3 point) const;
+  /// The same in pixels.
+  Vec3 WorldToScreen(Vec3 point) const;
+  Vec3 ScreenToWorld(Vec3 point) const;
+  /// From the near plane through that pixel.
+  Ray ScreenRay(Vec2 point) const;
+  /// Whether something of that size on that layer is in view and within the layer's cull distance.
+  bool Sees(const Bounds& bounds, int layer = 0) const;
+
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override;
+};
+
+}  // namespace engine
