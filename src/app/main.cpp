@@ -1,1 +1,46 @@
-int main() {}
+#include <random>
+
+#include "app/command_line.h"
+#include "content/catalogue.h"
+#include "engine/core/log.h"
+#include "engine/platform/window.h"
+#include "engine/runtime.h"
+#include "engine/scene/scenes.h"
+
+namespace {
+
+constexpr const char* kGameName = "Quorrin";
+
+void Play(const engine::WindowOptions& options, const std::string& saveFolder) {
+  engine::Window window(options);
+  engine::Runtime runtime({
+      .device = window.Describe(),
+      .seed = std::random_device{}(),
+      .saveFolder = saveFolder.empty() ? engine::UserDataFolder(kGameName) : std::filesystem::path(saveFolder),
+      .sound = true,
+  });
+  content::RegisterAll();
+  engine::Scenes::Load(content::kFirstScene);
+  window.Play(runtime);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  engine::WindowOptions options{.title = kGameName};
+  std::string saveFolder;
+  CLI::App app("Quorrin, an off-road driving and work-vehicle game.", "quorrin");
+  app.add_flag("--phone", options.phone, "Play with the touch controls; the mouse is a finger");
+  AddScreenSizeOption(app, options.size);
+  app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+  app.add_option("--save", saveFolder, "Keep the save here instead of in your data folder")->type_name("DIR");
+  if (const auto exitCode = ParseOrExplain(app, argc, argv)) return *exitCode;
+
+  try {
+    Play(options, saveFolder);
+    return 0;
+  } catch (const std::exception& failure) {
+    engine::LogError("{}", failure.what());
+    return 1;
+  }
+}
