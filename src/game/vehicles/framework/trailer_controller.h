@@ -1,0 +1,73 @@
+#pragma once
+
+#include "game/vehicles/framework/vehicle_controller.h"
+
+namespace engine {
+class Joint;
+}
+
+namespace Qz {
+
+class CarController;
+class CarLighting;
+
+/// How far a hitch lets the trailer swing, in degrees.
+struct ConfigurableJointConfig {
+  enum class Motion { kLocked, kLimited, kFree };
+
+  engine::Vec3 Axis{0, 1, 0};  ///< The joint's x axis, so "angular x" is the trailer's yaw.
+  Motion XMotion = Motion::kLocked;
+  Motion YMotion = Motion::kLimited;
+  Motion ZMotion = Motion::kLocked;
+  Motion AngularXMotion = Motion::kLimited;
+  Motion AngularYMotion = Motion::kLimited;
+  Motion AngularZMotion = Motion::kLimited;
+  float HighAngularXLimit = 100.f;
+  float LowAngularXLimit = -100.f;
+  float AngularYLimit = 20.f;
+  float AngularZLimit = 13.f;
+  float BrakeForce = 5e6f;  ///< Newtons that tear the hitch off.
+  float BreakTorque = 5e6f;
+};
+
+/// A trailer: parked it stands braked on its supports, coupled it is drawn onto the car's hitch and rolls freely.
+class TrailerController : public VehicleController {
+ public:
+  engine::Ref<engine::Object> TrailerConnectorPosition;  ///< The hitch point; a direct child.
+  engine::Ref<engine::Object> TrailerSupportObject;
+  engine::Vec3 ConnectedSupportPosition;
+  engine::Vec3 DisconnectedSupportPosition;
+  bool DontMoveSupports = false;  ///< Hides the supports instead of raising them.
+  float ConnectSpeed = 2.f;       ///< The share of the gap to the hitch that closes per second.
+  ConfigurableJointConfig JointConfig;
+  engine::Ref<Qz::CarLighting> CarLighting;
+  bool useLighting = true;
+  engine::Ref<engine::Object> TrailerProjector;  ///< Shown while the trailer is free.
+
+  engine::Event<> AttachedEvent;
+  engine::Event<> DetachededEvent;
+
+  /// None uncouples. Ask the car instead (TryConnectDisconnectTrailer), so that it knows.
+  void ConnectVehicle(CarController* car);
+  engine::Ref<CarController> ConnectedToCar() const { return car_; }
+
+ protected:
+  void OnCreate() override;
+  void OnPhysicsStep() override;
+
+ private:
+  void CreateJoint();
+  void LinkLights(CarController* previous);
+  void StepSupports();
+  void StepJoint();
+  void StepWheels();
+  float HitchGap() const;
+
+  engine::Ref<CarController> car_;
+  engine::Ref<engine::Joint> joint_;
+  engine::Vec3 supportTarget_;
+  float slack_ = 0.f;  ///< The joint's linear limit.
+  bool pullingIn_ = false;
+};
+
+}  // namespace Qz
