@@ -1,0 +1,71 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/runtime.h"
+
+namespace playtest {
+
+/// The game as a script plays it: a fixed clock, fingers, and a picture when one is asked for.
+class Session {
+ public:
+  explicit Session(const engine::RuntimeOptions& options);
+  ~Session();
+
+  /// Each of these fails when the engine reports a fault.
+  void Step(int frames = 1);
+  void Wait(float seconds);
+  /// False when `limit` seconds pass before `done()` holds.
+  bool WaitUntil(const std::function<bool()>& done, float limit);
+  void Quit();
+
+  /// Fingers go by a name, usually that of the target they hold. The next frame sees what they did.
+  void Press(const std::string& finger, engine::Vec2 position);
+  void Move(const std::string& finger, engine::Vec2 position);
+  void Lift(const std::string& finger);
+  bool IsDown(const std::string& finger) const { return fingers_.contains(finger); }
+  engine::Vec2 PositionOf(const std::string& finger) const { return fingers_.at(finger).position; }
+  /// Moves a finger that is down over a few frames, as a hand would.
+  void Slide(const std::string& finger, engine::Vec2 offset);
+
+  void SetDrawing(bool everyFrame) { drawsEveryFrame_ = everyFrame; }
+  void SaveShot(const std::string& file);
+  /// Prints the figures of the frames since the last call.
+  void PrintStats();
+
+  /// For the script's own choices, so that they don't disturb the game's dice.
+  engine::Random random;
+
+ private:
+  struct Screen;
+
+  struct Finger {
+    int id;  ///< kMouse for the mouse of a desktop.
+    engine::Vec2 position;
+  };
+
+  struct Figures {
+    std::vector<double> simMs;
+    int drawnFrames = 0;
+    double drawMs = 0, drawCalls = 0, triangles = 0;
+  };
+
+  void Draw();
+  void FailOnFault() const;
+
+  std::string firstFault_;
+  engine::LogCapture log_;
+  std::unique_ptr<engine::Runtime> runtime_;
+  std::unique_ptr<Screen> screen_;
+  bool drawsEveryFrame_ = false;
+  std::map<std::string, Finger> fingers_;
+  int nextFingerId_ = 0;
+  Figures figures_;
+};
+
+}  // namespace playtest

@@ -1,0 +1,199 @@
+#include "playtest/values.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+#include "engine/core/text.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/search.h"
+#include "engine/storage/preference_store.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "playtest/player.h"
+#include "playtest/targets.h"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr double kFloatTolerance = 0.001;
+
+enum Operator { kEqual, kUnequal, kLess, kAtMost, kGreater, kAtLeast, kContains, kLacks };
+const std::initializer_list<std::string_view> kOperators = {"==", "!=", "<", "<=", ">", ">=", "contains", "lacks"};
+
+std::map<std::string, Value>& Memory() {
+  static std::map<std::string, Value> memory;
+  return memory;
+}
+
+Value Preference(const std::string& key) {
+  const PreferenceMap& values = PreferenceStore::Get().Values();
+  const auto found = values.find(key);
+  return found == values.end() ? Value{} : std::visit([](const auto& value) { return Value{value}; }, found->second);
+}
+
+template <class T>
+Ref<T> AtOrBelow(const Object& object) {
+  const Ref<T> shown = object.GetBelow<T>();
+  return shown ? shown : object.GetBelow<T>(Include::kInactiveToo);
+}
+
+Value TextOf(const Object& object) {
+  if (const Text* text = AtOrBelow<Text>(object)) return text->PlainValue();
+  throw Failure("expected a text at " + object.Path() + ", found none");
+}
+
+Value FillOf(const Object& object) {
+  if (const Slider* slider = object.Get<Slider>()) return slider->Value();
+  if (const Image* image = AtOrBelow<Image>(object)) return image->Fill();
+  throw Failure("expected an image or a slider at " + object.Path() + ", found none");
+}
+
+void ListTree(const Object& object, const std::string& indent, Lines& lines) {
+  for (const Object* child : object.Children()) {
+    lines.push_back(indent + child->Name() + (child->IsActiveSelf() ? "" : " (hidden)"));
+    ListTree(*child, indent + "  ", lines);
+  }
+}
+
+Value TreeOf(const Object& object) {
+  Lines lines;
+  ListTree(object, "", lines);
+  return lines;
+}
+
+Value AllTexts() {
+  Lines lines;
+  for (const Text* text : VisibleTexts()) lines.push_back(text->PlainValue());
+  return lines;
+}
+
+Value AllComponents() {
+  std::set<std::string> types;
+  for (const Component* component : FindAll<Component>(Include::kInactiveToo)) types.insert(ShortTypeName(*component));
+  return Lines(types.begin(), types.end());
+}
+
+Value AllPreferences() {
+  Lines lines;
+  for (const auto& [key, value] : PreferenceStore::Get().Values())
+    lines.push_back(key + " " + ToString(Preference(key)));
+  return lines;
+}
+
+const std::map<std::string, Value (*)()> kOfTheGame = {
+    {"scene", []() -> Value { return Scenes::Active().Name(); }},
+    {"timescale", []() -> Value { return Time::Scale(); }},
+    {"time", []() -> Value { return Time::RealNow(); }},
+    {"texts", AllTexts},
+    {"components", AllComponents},
+    {"prefs", AllPreferences},
+};
+
+const std::map<std::string, Value (*)(const Object&)> kOfAnObject = {
+    {"text", TextOf},
+    {"fill", FillOf},
+    {"tree", TreeOf},
+    {"x", [](const Object& object) -> Value { return object.Position().x; }},
+    {"y", [](const Object& object) -> Value { return object.Position().y; }},
+    {"z", [](const Object& object) -> Value { return object.Position().z; }},
+    {"yaw", [](const Object& object) -> Value { return object.Angles().y; }},
+    {"tilt", [](const Object& object) -> Value { return Angle(object.Up(), kUp); }},
+    {"speed", [](const Object& object) -> Value { return SpeedOf(object); }},
+    {"path", [](const Object& object) -> Value { return object.Path(); }},
+};
+
+Value IsShown(const std::string& target) {
+  const Object* object = FindTarget(target);
+  return object && object->IsActive() ? "true" : "false";
+}
+
+std::optional<double> AsNumber(const Value& value) {
+  if (const int* whole = std::get_if<int>(&value)) return *whole;
+  if (const float* number = std::get_if<float>(&value)) return *number;
+  if (const auto* text = std::get_if<std::string>(&value)) return ParseFloat(*text);
+  return std::nullopt;
+}
+
+bool AreEqual(const Value& found, const Value& expected) {
+  const auto a = AsNumber(found), b = AsNumber(expected);
+  if (a && b && !std::holds_alternative<std::string>(expected)) return std::abs(*a - *b) <= kFloatTolerance;
+  return found.index() == expected.index() && ToString(found) == ToString(expected);
+}
+
+bool Compare(const Value& found, Operator comparison, const Value& expected) {
+  if (comparison == kEqual || comparison == kUnequal) return AreEqual(found, expected) == (comparison == kEqual);
+  if (comparison == kContains || comparison == kLacks) {
+    return (ToString(found).find(ToString(expected)) != std::string::npos) == (comparison == kContains);
+  }
+  const auto a = AsNumber(found), b = AsNumber(expected);
+  if (!a || !b) return false;
+  if (comparison == kLess || comparison == kGreater) return comparison == kLess ? *a < *b : *a > *b;
+  return comparison == kAtMost ? *a <= *b + kFloatTolerance : *a >= *b - kFloatTolerance;
+}
+
+}  // namespace
+
+Probe ParseProbe(Words& words) {
+  const std::string kind = words.Text("a value");
+  if (kOfTheGame.contains(kind)) return {kind, kOfTheGame.at(kind)};
+  if (kind != "pref" && kind != "shown" && kind != "distance" && !kOfAnObject.contains(kind)) {
+    throw SyntaxError(fmt::format("expected a value, found \"{}\"", kind));
+  }
+  const std::string subject = words.Text(kind == "pref" ? "a key" : "a target");
+  const std::string name = kind + " " + subject;
+  if (kind == "pref") return {name, [=] { return Preference(subject); }};
+  if (kind == "shown") return {name, [=] { return IsShown(subject); }};
+  if (kind != "distance") return {name, [=] { return kOfAnObject.at(kind)(Target(subject)); }};
+  const std::string other = words.Text("a second target");
+  return {name + " " + other,
+          [=]() -> Value { return distance(Target(subject).Position(), Target(other).Position()); }};
+}
+
+Value ParseLiteral(const Word& word) {
+  if (word.quoted) return word.text;
+  if (const auto whole = ParseInt(word.text)) return *whole;
+  if (const auto number = ParseFloat(word.text)) return *number;
+  return word.text == "none" ? Value{} : Value{word.text};
+}
+
+std::string ToString(const Value& value) {
+  if (const int* whole = std::get_if<int>(&value)) return std::to_string(*whole);
+  if (const float* number = std::get_if<float>(&value)) return ToText(*number);
+  if (const auto* text = std::get_if<std::string>(&value)) return *text;
+  if (const auto* lines = std::get_if<Lines>(&value)) return fmt::format("{}", fmt::join(*lines, "\n"));
+  return "none";
+}
+
+Condition::Condition(Words& words)
+    : probe_(ParseProbe(words)), operator_(words.OneOf(kOperators)), literal_(words.Next("what to compare with")) {}
+
+bool Condition::Holds() const { return Compare(probe_.read(), Operator(operator_), Expected()); }
+
+std::string Condition::Complaint() const {
+  return fmt::format("expected {} {} {}, found {}", probe_.name, kOperators.begin()[operator_], ToString(Expected()),
+                     ToString(probe_.read()));
+}
+
+Value Condition::Expected() const {
+  if (literal_.quoted || !literal_.text.starts_with('$')) return ParseLiteral(literal_);
+  const std::string& text = literal_.text;
+  const size_t sign = std::min(text.find_first_of("+-"), text.size());
+  const auto stored = Memory().find(text.substr(1, sign - 1));
+  if (stored == Memory().end()) throw Failure("expected " + text + " to be remembered, found nothing");
+  if (sign == text.size()) return stored->second;
+
+  const auto base = AsNumber(stored->second), offset = AsNumber(text.substr(sign + 1));
+  if (!base || !offset)
+    throw Failure("expected " + text + " to be a sum of numbers, found " + ToString(stored->second));
+  return float(text[sign] == '+' ? *base + *offset : *base - *offset);
+}
+
+void Remember(const std::string& name, Value value) { Memory()[name] = std::move(value); }
+
+}  // namespace playtest
