@@ -1,7 +1,10 @@
 #include "engine/runtime.h"
 
+#include "engine/animation/animation_system.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/random.h"
 #include "engine/input/input_feed.h"
+#include "engine/net/net_client.h"
 #include "engine/scene/resource_shelf.h"
 #include "engine/scene/scene_director.h"
 #include "engine/scene/scheduler.h"
@@ -12,12 +15,15 @@ namespace engine {
 
 /// Made from the top down. All of them outlive every object.
 struct Runtime::Systems {
-  explicit Systems(const RuntimeOptions& options) : preferences(options.saveFolder) {}
+  explicit Systems(const RuntimeOptions& options) : preferences(options.saveFolder), audio(options.sound) {}
 
   Clock clock;
   PreferenceStore preferences;
   InputFeed input;
   ResourceShelf resources;
+  AudioSystem audio;
+  AnimationSystem animation;
+  NetClient net;
   Scheduler scheduler;
   World world;
   SceneDirector scenes;
@@ -38,13 +44,16 @@ void Runtime::Systems::RunFrame(float realSeconds) {
   clock.BeginFrame(realSeconds);
   input.BeginFrame();
   scenes.Advance();
+  net.ReceiveAll();
   world.StartNewComponents();
 
   RunPhysicsSteps();
 
   world.RunFrameCallbacks();
   scheduler.AfterFrameCallbacks();
+  animation.RunFrame();
   world.RunLateCallbacks();
+  audio.RunFrame();
 
   scheduler.EndFrame();
   world.DestroyDoomed();
