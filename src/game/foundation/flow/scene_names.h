@@ -1,0 +1,10 @@
+// The scenes that the game's logic asks for by name.
+#pragma once
+
+namespace scene_name {
+
+inline constexpr char kHub[] = "KOV_Quorrin";
+inline constexpr char kLoading[] = "KOV Loading Map";
+inline constexpr char kRarezaz[] = "Rarezaz";
+
+}  // namespace scene_name

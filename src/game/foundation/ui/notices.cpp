@@ -1,0 +1,52 @@
+#include "game/foundation/ui/notices.h"
+
+#include "engine/ui/text.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kTitleRow = 0, kAmountRow = 1;
+constexpr float kNoticeSeconds = 5.f;
+
+void SetRow(Object& row, std::string_view text, bool shown) {
+  row.SetActive(shown);
+  row.Child(0).Get<Text>()->SetValue(text);
+}
+
+}  // namespace
+
+void KOV_NotificationManager::CallNotification(const Arguments& args) {
+  const Object& panel = Owner().Child(0);
+  for (const auto& argument : args) {
+    if (const auto* title = std::get_if<std::string>(&argument)) {
+      SetRow(panel.Child(kTitleRow), *title, true);
+    } else {
+      SetRow(panel.Child(kAmountRow), fmt::format("+{}", std::get<int>(argument)), true);
+    }
+  }
+  StartRoutine(Display());
+}
+
+Routine KOV_NotificationManager::Display() {
+  const Ref<Object> panel = Owner().Child(0);
+  panel->SetActive(true);
+  co_await Seconds(kNoticeSeconds);
+  panel->SetActive(false);
+  panel->Child(kTitleRow).SetActive(false);
+  SetRow(panel->Child(kAmountRow), "", false);
+}
+
+void OnlineSaniyeSayaci::OnEnabled() {
+  currentTime = initialTime;
+  Show();
+  CallEvery("TimerUpdate", 1.f, 1.f, &OnlineSaniyeSayaci::TimerUpdate);
+}
+
+void OnlineSaniyeSayaci::TimerUpdate() {
+  if (currentTime <= 0) return TimerFinishedEvent.Raise();
+  --currentTime;
+  Show();
+}
+
+void OnlineSaniyeSayaci::Show() { Owner().Get<Text>()->SetValue(std::to_string(currentTime)); }

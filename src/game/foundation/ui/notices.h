@@ -1,0 +1,61 @@
+// Panels that tell the player something for a while.
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class Text;
+}
+
+/// The reward pop-up. Its child 0 is the panel, whose children 0 and 1 are the title row and the amount row; each row's
+/// child 0 has its Text.
+class KOV_NotificationManager : public engine::Component {
+ public:
+  /// A string is the title and an int the amount.
+  using Arguments = std::vector<std::variant<std::string, int>>;
+
+  static inline engine::Event<const Arguments&> OnCallNotification;
+
+  /// Binds a method to OnCallNotification, or unbinds it.
+  template <class Listener>
+  static void AddDynamic(Listener* listener, void (Listener::*handler)(const Arguments&), bool bind) {
+    bind ? OnCallNotification.Bind(listener, handler) : OnCallNotification.Unbind(listener, handler);
+  }
+
+  void CallNotification(const Arguments& args);
+
+ private:
+  void OnCreate() override { AddDynamic(this, &KOV_NotificationManager::CallNotification, true); }
+  void OnDestroyed() override { AddDynamic(this, &KOV_NotificationManager::CallNotification, false); }
+
+  engine::Routine Display();
+};
+
+/// Counts seconds (saniye sayaci) down in the Text beside it, from each enabling.
+class OnlineSaniyeSayaci : public engine::Component {
+ public:
+  int initialTime = 0;
+  engine::Event<> TimerFinishedEvent;  ///< A second after 0 is shown, and every second from then on.
+
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override { CancelCalls(); }
+  void TimerUpdate();
+  void Show();
+
+  int currentTime = 0;
+};
+
+/// An apology that is no longer owed: it hides itself whenever it is shown.
+class Sorry : public engine::Component {
+ public:
+  engine::Ref<engine::Text> message;
+  engine::Ref<engine::Text> message2;
+
+ private:
+  void OnEnabled() override { Owner().SetActive(false); }
+};
