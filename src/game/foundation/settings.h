@@ -49,6 +49,4 @@ class Settings : public engine::Component {
 
   int StoredLevel() const;
   void Apply(int level);
-
-  int lastQuality = 0;
 };

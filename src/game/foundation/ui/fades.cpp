@@ -2,6 +2,7 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 
 using namespace engine;
@@ -33,4 +34,14 @@ void TutorialFadeControl::SetFade(int fadeDurum) {
   if (fadeDurum != kOpen && fadeDurum != kVeiled && fadeDurum != kClearButBlocking) return;
   Owner().Get<Image>()->catches = fadeDurum == kOpen ? Graphic::Catch::kNothing : Graphic::Catch::kPointer;
   Owner().Get<ClipPlayer>()->CrossFade(fadeDurum == kVeiled ? "TutorialFadeIn" : "TutorialFadeOut", kBlendSeconds);
+}
+
+void OnEnableMaterialFader::OnEnabled() {
+  constexpr float kFlashSeconds = 0.01f, kSettleSeconds = 1.f;
+  // Through the tint, since the material may be shared.
+  const auto opacity = [](MeshRenderer& marker) { return marker.properties.tint.a; };
+  const auto setOpacity = [](MeshRenderer& marker, float alpha) { marker.properties.tint.a = alpha; };
+  MeshRenderer& marker = *Owner().Get<MeshRenderer>();
+  TweenValue(marker, opacity, setOpacity, 0.f, kFlashSeconds);
+  TweenValue(marker, opacity, setOpacity, _endValue, kSettleSeconds);
 }
