@@ -63,6 +63,8 @@ class ParticleSystem : public Renderer {
   explicit ParticleSystem(const ParticleSettings& initial = {});
 
   ParticleSettings settings;
+  /// While it has a handler, a particle that flies into a solid collider ends there and reports that collider's object.
+  Event<Object&> struck;
 
   void Play();
   /// The particles that are out live on.
