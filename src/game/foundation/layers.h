@@ -12,5 +12,6 @@ inline constexpr int kInterface = 5;  ///< Widgets.
 inline constexpr int kCharacter = 6;  ///< The player on foot.
 inline constexpr int kTrigger = 7;    ///< Zones that only watch, and that no ray should hit.
 inline constexpr int kCargo = 8;      ///< Loads, pallets and containers.
+inline constexpr int kHitch = 9;      ///< The triggers at tow balls and trailer couplings, which see only each other.
 
 }  // namespace layer

@@ -149,7 +149,6 @@ class CarController : public VehicleController {
 
   // car_hitch.cpp
   bool IsHitchCollider(const engine::Collider& collider) const;
-  void ForgetNearestTrailer();
 
   engine::RoutineHandle starting_;
   float rpm_ = 0.f;
@@ -187,7 +186,6 @@ class CarController : public VehicleController {
   engine::Ref<TrailerController> nearestTrailer_;
   engine::Ref<TrailerController> connectedTrailer_;
   bool canConnectTrailer_ = false;
-  bool nearestLeftHitch_ = false;  ///< Noted while towing, acted on when uncoupling.
 };
 
 }  // namespace Qz

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/physics/joint.h"
 #include "game/vehicles/framework/vehicle_controller.h"
-
-namespace engine {
-class Joint;
-}
 
 namespace Qz {
 
@@ -13,9 +10,9 @@ class CarLighting;
 
 /// How far a hitch lets the trailer swing, in degrees.
 struct ConfigurableJointConfig {
-  enum class Motion { kLocked, kLimited, kFree };
+  using Motion = engine::Motion;
 
-  engine::Vec3 Axis{0, 1, 0};  ///< The joint's x axis, so "angular x" is the trailer's yaw.
+  engine::Vec3 Axis{0, 1, 0};  ///< The joint's x axis, so angular x is the yaw, y the roll and z the pitch.
   Motion XMotion = Motion::kLocked;
   Motion YMotion = Motion::kLimited;
   Motion ZMotion = Motion::kLocked;
@@ -64,9 +61,8 @@ class TrailerController : public VehicleController {
   float HitchGap() const;
 
   engine::Ref<CarController> car_;
-  engine::Ref<engine::Joint> joint_;
+  engine::Ref<engine::SixAxisJoint> joint_;
   engine::Vec3 supportTarget_;
-  float slack_ = 0.f;  ///< The joint's linear limit.
   bool pullingIn_ = false;
 };
 

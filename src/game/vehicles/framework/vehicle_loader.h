@@ -9,7 +9,6 @@
 /// Loads the selected roster car in the background and places it, for scenes that show one car.
 class VehicleLoader {
  public:
-  static constexpr const char* kFolder = "PlayerCars/News/";
   using Callback = std::function<void(engine::Object& car)>;
 
   VehicleLoader(bool spawnOnLoad, engine::Ref<engine::Object> spawnTrans, Callback loadCallback);

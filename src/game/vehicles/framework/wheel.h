@@ -53,6 +53,7 @@ class Wheel : public MoveableDO {
   float WheelTemperature() const { return temperature_; }  ///< 0..1
   const GroundConfig& CurrentGroundConfig() const;
   float GroundStiffness() const { return groundStiffness_; }
+  engine::Vec3 LocalPositionOnAwake() const { return InitialPos; }
 
  private:
   void OnCreate() override;

@@ -35,7 +35,7 @@ class VehicleSFX : public engine::Component, public IVehicleSleepListener {
     engine::SharedSound AudioClip;
   };
 
-  /// Thresholds of a knock, in tenths of the spring's travel per hundredth of a second.
+  /// Thresholds of a knock: the first wheel's damper force, as a share of its spring's greatest.
   float LowSuspensionForce = 0.2f;
   float MediumSuspensionForce = 0.4f;
   float HighSuspensionForce = 0.6f;

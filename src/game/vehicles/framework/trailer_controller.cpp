@@ -1,0 +1,121 @@
+#include "game/vehicles/framework/trailer_controller.h"
+
+#include "engine/physics/body.h"
+#include "game/foundation/common.h"
+#include "game/vehicles/framework/car_controller.h"
+#include "game/vehicles/framework/feedback/car_lighting.h"
+#include "game/vehicles/framework/wheel.h"
+
+namespace Qz {
+using namespace engine;
+
+namespace {
+
+constexpr JointSpring kLimitSpring{.stiffness = 1e7f, .damping = 1e6f};
+constexpr float kSupportSpeed = 1.f;
+constexpr float kCoupledGapSquared = 0.1f;
+constexpr float kNoSlack = 0.01f;
+constexpr float kRollingTorque = 1e-7f;  ///< Just enough to count as not parked.
+
+}  // namespace
+
+void TrailerController::OnCreate() {
+  VehicleController::OnCreate();
+  if (!CarLighting) CarLighting = Owner().Get<Qz::CarLighting>();
+  supportTarget_ = DisconnectedSupportPosition;
+  if (!TrailerSupportObject) LogError("[{}] trailer without TrailerSupportObject", Owner().Name());
+}
+
+void TrailerController::ConnectVehicle(CarController* car) {
+  const Ref<CarController> previous = std::exchange(car_, car);
+  if (joint_) joint_->Destroy();
+  joint_ = nullptr;
+  pullingIn_ = false;
+  if (car) CreateJoint();
+  if (useLighting && CarLighting) LinkLights(previous);
+
+  supportTarget_ = car ? ConnectedSupportPosition : DisconnectedSupportPosition;
+  if (DontMoveSupports && TrailerSupportObject) TrailerSupportObject->SetActive(!car);
+  if (TrailerProjector) TrailerProjector->SetActive(!car);
+  Common::OnRomorkAttachDetach.Raise(car ? &Owner() : nullptr);
+  SetIndicatorInUse(car);
+  (car ? AttachedEvent : DetachededEvent).Raise();
+}
+
+void TrailerController::LinkLights(CarController* previous) {
+  const auto lightsOf = [](CarController* car) { return car ? car->Owner().Get<Qz::CarLighting>() : nullptr; };
+  if (const auto lights = lightsOf(previous)) {
+    lights->AdditionalLighting = nullptr;
+    CarLighting->SwithOffAllLights();
+    CarLighting->TurnsEnable(TurnsStates::Off);
+  }
+  if (const auto lights = lightsOf(car_)) lights->AdditionalLighting = CarLighting;
+}
+
+void TrailerController::CreateJoint() {
+  const ConfigurableJointConfig& config = JointConfig;
+  SixAxisJoint& joint = Owner().Add<SixAxisJoint>();
+  joint.anchor = TrailerConnectorPosition->LocalPosition();
+  joint.connectedAnchor = car_->TrailerConnectorPosition->LocalPosition();
+  joint.axis = config.Axis;
+  joint.linear = {config.XMotion, config.YMotion, config.ZMotion};
+  joint.angular = {{{config.AngularXMotion, config.LowAngularXLimit, config.HighAngularXLimit},
+                    {config.AngularYMotion, -config.AngularYLimit, config.AngularYLimit},
+                    {config.AngularZMotion, -config.AngularZLimit, config.AngularZLimit}}};
+  joint.linearLimit = HitchGap();
+  joint.linearLimitSpring = kLimitSpring;
+  joint.breakForce = config.BrakeForce;
+  joint.breakTorque = config.BreakTorque;
+
+  // The joint's rest pose is straight behind the car, however the trailer stands now.
+  const Quat standing = Owner().Rotation();
+  Owner().SetRotation(car_->Owner().Rotation());
+  joint.Connect(car_->RB());
+  Owner().SetRotation(standing);
+  joint_ = joint;
+  pullingIn_ = true;
+}
+
+float TrailerController::HitchGap() const {
+  return glm::distance(car_->TrailerConnectorPosition->Position(), TrailerConnectorPosition->Position());
+}
+
+void TrailerController::OnPhysicsStep() {
+  VehicleController::OnPhysicsStep();
+  StepSupports();
+  StepJoint();
+  StepWheels();
+}
+
+void TrailerController::StepSupports() {
+  if (DontMoveSupports || !TrailerSupportObject) return;
+  const Vec3 position = TrailerSupportObject->LocalPosition();
+  if (position == supportTarget_) return;
+  TrailerSupportObject->SetLocalPosition(MoveTowards(position, supportTarget_, kSupportSpeed * Time::Delta()));
+  RB()->Wake();
+}
+
+void TrailerController::StepJoint() {
+  if (car_ && !joint_) return car_->TryConnectDisconnectTrailer();  // Torn off.
+  if (!car_ && joint_) return ConnectVehicle(nullptr);              // The car is gone.
+  if (!joint_) return;
+
+  if (pullingIn_) {
+    RB()->SetVelocity({});
+    RB()->SetAngularVelocity({});
+    pullingIn_ = HitchGap() * HitchGap() >= kCoupledGapSquared;
+  }
+  float& slack = joint_->linearLimit;
+  slack = slack < kNoSlack ? 0.f : Lerp(slack, 0.f, ConnectSpeed * Time::Delta());
+}
+
+void TrailerController::StepWheels() {
+  float torque = 0.f;
+  if (joint_) torque = kRollingTorque * (joint_->linearLimit > 0.f ? 1.f : car_->VehicleDirection() * CurrentSpeed());
+  for (const Ref<Wheel>& wheel : Wheels) {
+    wheel->SetMotorTorque(torque, true);
+    wheel->SetBrakeTorque(car_ ? 0.f : 1.f);
+  }
+}
+
+}  // namespace Qz
