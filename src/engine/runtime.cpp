@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/input/input_feed.h"
 #include "engine/net/net_client.h"
+#include "engine/render/stage.h"
 #include "engine/scene/resource_shelf.h"
 #include "engine/scene/scene_director.h"
 #include "engine/scene/scheduler.h"
@@ -20,6 +21,7 @@ struct Runtime::Systems {
   Clock clock;
   PreferenceStore preferences;
   InputFeed input;
+  Stage stage;
   ResourceShelf resources;
   AudioSystem audio;
   AnimationSystem animation;

@@ -49,7 +49,7 @@ inline std::shared_ptr<Material> NewMaterial(Material material = {}) {
 struct MaterialProperties {
   Colour tint = kWhite;            ///< Multiplies the material's colour.
   std::optional<Colour> emission;  ///< Replaces the material's.
-  float mud = 0.f;                 ///< 0 clean to 1 caked. Splashes climb from the mesh's underside.
+  float mud = 0.f;                 ///< 0 clean to 1 caked. Splashes climb the mesh, from y = 0 to about 2 m.
   /// For a tyre: the part below the object's origin is pushed along the object's x axis by `x` and flattened upwards
   /// by `y`, in metres at its lowest point.
   Vec2 squash;

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class Mesh;
+class TerrainGrid;
 
 /// How the ground looks at a spot. Blend the looks of ground types with Lerp, or by weighted sums.
 struct GroundLook {
@@ -49,7 +49,7 @@ class Terrain : public Renderer {
   void AddFarShade(Vec2 place, float radius, float strength = 1.f);
 
   /// Metres along a side.
-  float Size() const { return float(cells_) * cellSize_; }
+  float Size() const;
   /// World height of the surface; beyond the edge, that of the edge.
   float HeightAt(Vec2 place) const;
   Vec3 NormalAt(Vec2 place) const;
@@ -65,11 +65,9 @@ class Terrain : public Renderer {
   const Texture* PatternMap() const { return patternMap_.get(); }
 
  private:
-  class Chunks;
+  Vec2 Corner() const;
 
-  int cells_ = 0;
-  float cellSize_ = 1.f;
-  std::unique_ptr<Chunks> chunks_;
+  std::unique_ptr<TerrainGrid> grid_;
   std::unique_ptr<Texture> colourMap_;
   std::unique_ptr<Texture> patternMap_;
   TrackMap tracks_;

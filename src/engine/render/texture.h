@@ -64,7 +64,7 @@ class RenderTexture : public Texture {
   int Samples() const { return samples_; }
   void SetSamples(int samples) { samples_ = samples; }
 
-  /// Replaces the contents by `source`, stretched and tinted, when the next frame is drawn and before its cameras.
+  /// Replaces the contents by `source`, stretched and tinted, when it is next drawn to or shown.
   void BlitFrom(std::shared_ptr<const Texture> source, Colour tint = kWhite) { blit_ = {std::move(source), tint}; }
 
   struct Blit {

@@ -1,0 +1,101 @@
+#include "engine/render/mesh.h"
+
+#include <meshoptimizer.h>
+
+namespace engine {
+namespace {
+
+/// Appends one optional attribute, filling in for whichever mesh lacks it.
+template <class T, class Convert>
+void AppendAttribute(std::vector<T>& to, size_t had, const std::vector<T>& from, size_t added, T fallback,
+                     Convert convert) {
+  to.resize(had, fallback);
+  for (size_t i = 0; i < added; ++i) to.push_back(convert(from.empty() ? fallback : from[i]));
+}
+
+/// The mesh's indices, with all vertices at one position counted as one.
+std::vector<std::uint32_t> WeldedIndices(const Mesh& mesh) {
+  std::vector<std::uint32_t> welded(mesh.indices.size());
+  meshopt_generateShadowIndexBuffer(welded.data(), mesh.indices.data(), mesh.indices.size(), mesh.positions.data(),
+                                    mesh.positions.size(), sizeof(Vec3), sizeof(Vec3));
+  return welded;
+}
+
+}  // namespace
+
+const Bounds& Mesh::LocalBounds() const {
+  if (boundsFixed_ || (measuredRevision_ == revision_ && measuredVertices_ == VertexCount())) return bounds_;
+  bounds_ = {};
+  for (const Vec3& position : positions) bounds_.Include(position);
+  measuredRevision_ = revision_;
+  measuredVertices_ = VertexCount();
+  return bounds_;
+}
+
+void Mesh::FixBounds(const Bounds& bounds) {
+  bounds_ = bounds;
+  boundsFixed_ = true;
+}
+
+void Mesh::RecalculateNormals() {
+  normals.assign(positions.size(), Vec3{});
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const Vec3 a = positions[indices[i]];
+    const Vec3 weighted = glm::cross(positions[indices[i + 1]] - a, positions[indices[i + 2]] - a);
+    for (size_t corner = i; corner < i + 3; ++corner) normals[indices[corner]] += weighted;
+  }
+  for (Vec3& normal : normals) normal = LengthSquared(normal) > 0.f ? glm::normalize(normal) : kUp;
+  MarkChanged();
+}
+
+void Mesh::Append(const Mesh& other, const Mat4& transform, Colour tint) {
+  if (&other == this) return Append(Mesh(other), transform, tint);
+  const size_t had = positions.size();
+  const size_t added = other.positions.size();
+  for (const Vec3& position : other.positions) positions.emplace_back(transform * Vec4(position, 1.f));
+
+  if (!normals.empty() || !other.normals.empty()) {
+    const Mat3 turn = glm::transpose(glm::inverse(Mat3(transform)));
+    AppendAttribute(normals, had, other.normals, added, kUp, [&](Vec3 normal) { return Normalized(turn * normal); });
+  }
+  if (!uvs.empty() || !other.uvs.empty()) AppendAttribute(uvs, had, other.uvs, added, Vec2{}, std::identity{});
+  if (!colours.empty() || !other.colours.empty() || tint != kWhite) {
+    AppendAttribute(colours, had, other.colours, added, kWhite, [&](Colour colour) { return colour * tint; });
+  }
+
+  const size_t mirrored = glm::determinant(Mat3(transform)) < 0.f;
+  for (size_t i = 0; i + 2 < other.indices.size(); i += 3) {
+    for (size_t corner : {i, i + 1 + mirrored, i + 2 - mirrored}) indices.push_back(had + other.indices[corner]);
+  }
+  MarkChanged();
+}
+
+void Mesh::Clear() {
+  positions.clear();
+  normals.clear();
+  uvs.clear();
+  colours.clear();
+  indices.clear();
+  MarkChanged();
+}
+
+Mesh Simplified(const Mesh& mesh, float share) {
+  if (mesh.indices.empty()) return {};
+  constexpr float kMaxError = 0.1f;  // Of the mesh's extent.
+  const std::vector<std::uint32_t> welded = WeldedIndices(mesh);
+  std::vector<std::uint32_t> kept(welded.size());
+  const size_t wanted = size_t(float(mesh.TriangleCount()) * Clamp01(share)) * 3;
+  kept.resize(meshopt_simplify(kept.data(), welded.data(), welded.size(), &mesh.positions[0].x, mesh.positions.size(),
+                               sizeof(Vec3), wanted, kMaxError, 0, nullptr));
+  Mesh coarse;
+  for (const std::uint32_t index : kept) {
+    coarse.indices.push_back(coarse.positions.size());
+    coarse.positions.push_back(mesh.positions[index]);
+    if (!mesh.uvs.empty()) coarse.uvs.push_back(mesh.uvs[index]);
+    if (!mesh.colours.empty()) coarse.colours.push_back(mesh.colours[index]);
+  }
+  coarse.RecalculateNormals();
+  return coarse;
+}
+
+}  // namespace engine

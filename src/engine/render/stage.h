@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/service.h"
+#include "engine/render/flat_batch.h"
+
+namespace engine {
+
+class Camera;
+class Environment;
+class Light;
+class Renderer;
+
+/// All that is running and takes part in the picture. The components sign in and out themselves.
+class Stage : public Service<Stage> {
+ public:
+  // In the order enabled.
+  std::vector<Camera*> cameras;
+  std::vector<Light*> lights;
+  std::vector<Environment*> environments;
+
+  Event<FlatQueue&> flatBatchesWanted;
+  int qualityLevel = 3;
+
+  const std::vector<Renderer*>& Renderers() const { return renderers_; }
+  void Add(Renderer& renderer);
+  void Remove(Renderer& renderer);
+
+ private:
+  std::vector<Renderer*> renderers_;
+};
+
+}  // namespace engine
