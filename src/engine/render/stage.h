@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/service.h"
@@ -11,15 +12,23 @@ class Camera;
 class Environment;
 class Light;
 class Renderer;
+class RenderTexture;
 
 /// All that is running and takes part in the picture. The components sign in and out themselves.
 class Stage : public Service<Stage> {
  public:
+  struct PendingBlit {
+    std::shared_ptr<const Texture> source;
+    std::weak_ptr<RenderTexture> target;
+    Colour tint;
+  };
+
   // In the order enabled.
   std::vector<Camera*> cameras;
   std::vector<Light*> lights;
   std::vector<Environment*> environments;
 
+  std::vector<PendingBlit> blits;
   Event<FlatQueue&> flatBatchesWanted;
   int qualityLevel = 3;
 

@@ -1,6 +1,9 @@
 #include "engine/render/texture.h"
 
+#include <utility>
+
 #include "engine/platform/device.h"
+#include "engine/render/stage.h"
 
 namespace engine {
 
@@ -23,5 +26,12 @@ Texture::Region Texture::TakeEdits() const { return std::exchange(edits_, {}); }
 RenderTexture::RenderTexture(Int2 size, int samples) : Texture(Bitmap{}), size_(size), samples_(samples) {}
 
 Int2 RenderTexture::Size() const { return glm::max(size_ == kScreenSize ? ThisDevice().screen : size_, 1); }
+
+void Blit(std::shared_ptr<const Texture> source, const std::shared_ptr<RenderTexture>& target, Colour tint) {
+  if (!source || !target || source == target) return;
+  auto& blits = Stage::Get().blits;
+  std::erase_if(blits, [&](const Stage::PendingBlit& blit) { return blit.target.expired() || blit.target.lock() == target; });
+  blits.push_back({std::move(source), target, tint});
+}
 
 }  // namespace engine

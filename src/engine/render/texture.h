@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <utility>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/gpu_slot.h"
@@ -64,20 +63,13 @@ class RenderTexture : public Texture {
   int Samples() const { return samples_; }
   void SetSamples(int samples) { samples_ = samples; }
 
-  /// Replaces the contents by `source`, stretched and tinted, when it is next drawn to or shown.
-  void BlitFrom(std::shared_ptr<const Texture> source, Colour tint = kWhite) { blit_ = {std::move(source), tint}; }
-
-  struct Blit {
-    std::shared_ptr<const Texture> source;
-    Colour tint;
-  };
-  /// For the Picture.
-  Blit TakeBlit() const { return std::exchange(blit_, {}); }
-
  private:
   Int2 size_;
   int samples_;
-  mutable Blit blit_;
 };
+
+/// Replaces the contents of `target` by `source`, stretched and tinted, when the next frame is drawn and before its
+/// cameras. Only the last blit to a target is kept until then.
+void Blit(std::shared_ptr<const Texture> source, const std::shared_ptr<RenderTexture>& target, Colour tint = kWhite);
 
 }  // namespace engine

@@ -1,0 +1,60 @@
+// The ground: a baked colour map, roughened and patterned by one small texture at two unrelated scales.
+uniform vec4 uArea;  // x and z of the maps' corner; one over their size
+
+VARYING vec3 vPlace;
+VARYING vec3 vNormal;
+VARYING vec4 vHaze;
+VARYING vec4 vShadowPlace;
+
+#ifdef VERTEX
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+
+void main() {
+  gl_Position = uWorldToClip * vec4(aPosition, 1.0);
+  vPlace = aPosition;
+  vNormal = aNormal;
+  vHaze = HazeAt(aPosition);
+  vShadowPlace = ShadowPlace(aPosition, aNormal);
+}
+
+#else
+uniform sampler2D uTexture;     // colour; sunlight beyond the shadow map
+uniform sampler2D uPatternMap;  // the weights of grass, grit, rock; wetness
+uniform sampler2D uPatterns;    // grass, grit, rock; smooth noise
+uniform sampler2D uTracks;
+
+const float kTrackWindow = 76.8;
+
+void main() {
+  // Sheared by height, so that cliffs are not streaked.
+  vec2 at = vPlace.xz + vPlace.y * vec2(0.5, 0.7);
+  vec4 broad = texture(uPatterns, mat2(0.0191, 0.0117, -0.0117, 0.0191) * at) - 0.5;
+  vec4 fine = texture(uPatterns, at * 0.19 + broad.a * 0.12) - 0.5;
+  vec2 onMap = (vPlace.xz + vec2(fine.a + broad.r, broad.a - fine.a) * 1.1 - uArea.xy) * uArea.zw;
+  vec4 base = texture(uTexture, onMap);
+  vec4 weights = texture(uPatternMap, onMap);
+
+  vec3 pattern = fine.rgb * vec3(0.34, 0.42, 0.22) + broad.rgb * vec3(0.2, 0.1, 0.5);
+  float shade = 1.0 + dot(pattern, weights.rgb) + 0.03 * fine.g + 0.12 * broad.a;
+  vec3 colour = base.rgb * (shade + weights.r * (broad.a + 0.4 * fine.r) * vec3(0.22, 0.04, -0.1));
+
+  vec3 ray = vPlace - uEye.xyz;
+  float awaySquared = dot(ray, ray);
+  float puddle = clamp((weights.a * 0.42 - 0.5 - broad.r - 0.35 * fine.a) * 14.0, 0.0, 1.0) * weights.a;
+#ifdef TRACKS
+  float rut = texture(uTracks, vPlace.xz / kTrackWindow).r * clamp(3.0 - awaySquared / 400.0, 0.0, 1.0);
+  // Dark in the groove, with a light lip of thrown soil.
+  colour *= 1.0 + rut * (0.35 - 0.7 * rut + 0.4 * fine.g);
+  colour.g *= 1.0 - 0.14 * rut * weights.r;
+#endif
+
+  vec3 normal = normalize(vNormal);
+  float sunlit = Sunlit(vShadowPlace, base.a);
+  vec3 light = AmbientLight(normal) + SunLight(normal) * sunlit + LampLight(vPlace, normal);
+  float grazing = 1.0 - abs(dot(ray, normal)) * inversesqrt(awaySquared);
+  float mirroring = (puddle * 0.4 + weights.a * (0.05 + 0.15 * fine.g)) * (0.1 + grazing * grazing * grazing);
+  vec3 sum = mix(Linear(colour) * light * (1.0 - 0.3 * puddle), Linear(uHorizon.rgb) * (0.5 + 0.4 * sunlit), mirroring);
+  fragColour = vec4(mix(Shown(sum), vHaze.rgb, vHaze.a), 1.0);
+}
+#endif

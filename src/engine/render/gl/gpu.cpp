@@ -1,0 +1,170 @@
+#include "engine/render/gl/gpu.h"
+
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace engine::gl {
+namespace {
+
+struct MeshCopy : GpuCopy {
+  VertexArray array;
+  Buffer vertices;
+  Buffer indices;
+  int revision = -1;
+  size_t indexCount = 0;
+};
+
+struct TextureCopy : GpuCopy {
+  TextureName name;
+  Int2 size{-1, -1};
+};
+
+struct TargetCopy : TextureCopy {
+  Framebuffer colourOnly;
+  Framebuffer scene;
+  Renderbuffer sampledColour;
+  Renderbuffer depth;
+  int askedSamples = -1;
+  bool multisampled = false;
+  bool opaque = false;
+};
+
+void Allocate(TextureCopy& copy, const Texture& texture) {
+  const TextureOptions& options = texture.Options();
+  copy.size = texture.Size();
+  glBindTexture(GL_TEXTURE_2D, copy.name);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, copy.size.x, copy.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texture.Pixels().Data());
+  const GLint filter = options.smooth ? GL_LINEAR : GL_NEAREST;
+  const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  // One mipmap level at a time, and never anisotropic: software drivers pay dearly for more.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void UploadPart(const Bitmap& pixels, Texture::Region part) {
+  const Int2 size = part.end - part.begin;
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, pixels.Width());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, part.begin.x, part.begin.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                  &pixels.At(part.begin.x, part.begin.y));
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+void AttachStorage(GLenum attachment, const Renderbuffer& buffer, GLenum format, Int2 size, int samples) {
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+/// With a texture of the right size, cleared if it is new. The bound framebuffer stays.
+TargetCopy& CopyOf(const RenderTexture& target) {
+  auto& copy = target.gpu.Get<TargetCopy>();
+  if (copy.size == target.Size()) return copy;
+  Allocate(copy, target);
+  copy.askedSamples = -1;
+  copy.opaque = false;
+  UploadPart(Bitmap(copy.size), {{0, 0}, copy.size});
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, copy.colourOnly);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
+  return copy;
+}
+
+}  // namespace
+
+void Gpu::DrawTriangles(int firstIndex, int indexCount, int instances) {
+  if (indexCount == 0) return;
+  const auto* offset = reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t));
+  glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, offset, instances);
+  ++stats.drawCalls;
+  stats.triangles += indexCount / 3 * instances;
+}
+
+void BindTexture(Unit unit, const Texture& texture) {
+  glActiveTexture(GL_TEXTURE0 + GLenum(unit));
+  if (const auto* target = dynamic_cast<const RenderTexture*>(&texture)) {
+    return glBindTexture(GL_TEXTURE_2D, CopyOf(*target).name);
+  }
+  auto& copy = texture.gpu.Get<TextureCopy>();
+  glBindTexture(GL_TEXTURE_2D, copy.name);
+  const Texture::Region edits = texture.TakeEdits();
+  if (copy.size != texture.Size()) {
+    Allocate(copy, texture);
+  } else if (!edits.IsEmpty()) {
+    UploadPart(texture.Pixels(), {edits.begin, glm::min(edits.end, copy.size)});
+  } else {
+    return;
+  }
+  if (texture.Options().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Vertex::Feed(size_t stride) {
+  gl::Feed(kPosition, 3, GL_FLOAT, stride, offsetof(Vertex, position));
+  gl::Feed(kNormal, 4, GL_BYTE, stride, offsetof(Vertex, normal));
+  gl::Feed(kColour, 4, GL_UNSIGNED_BYTE, stride, offsetof(Vertex, colour));
+  gl::Feed(kUv, 2, GL_FLOAT, stride, offsetof(Vertex, uv));
+}
+
+void BindMesh(const Mesh& mesh) {
+  auto& copy = mesh.gpu.Get<MeshCopy>();
+  glBindVertexArray(copy.array);
+  if (copy.revision == mesh.Revision() && copy.indexCount == mesh.indices.size()) return;
+
+  std::vector<Vertex> vertices;
+  vertices.reserve(mesh.positions.size());
+  for (size_t i = 0; i < mesh.positions.size(); ++i) {
+    vertices.push_back({mesh.positions[i], PackNormal(i < mesh.normals.size() ? mesh.normals[i] : kUp),
+                        i < mesh.colours.size() ? ToPixel(mesh.colours[i]) : Pixel{255, 255, 255, 255},
+                        i < mesh.uvs.size() ? mesh.uvs[i] : Vec2{}});
+  }
+  const GLenum usage = copy.revision < 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
+  Upload(GL_ARRAY_BUFFER, copy.vertices, vertices, usage);
+  Upload(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.indices, usage);
+  Vertex::Feed(sizeof(Vertex));
+  Feed(kLocal, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+  copy.revision = mesh.Revision();
+  copy.indexCount = mesh.indices.size();
+}
+
+void BeginScene(const RenderTexture& target) {
+  glActiveTexture(GL_TEXTURE0);
+  TargetCopy& copy = CopyOf(target);
+  glBindFramebuffer(GL_FRAMEBUFFER, copy.scene);
+  glViewport(0, 0, copy.size.x, copy.size.y);
+  if (copy.askedSamples == target.Samples()) return;
+
+  GLint allowed = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &allowed);
+  copy.askedSamples = target.Samples();
+  copy.multisampled = std::min(target.Samples(), allowed) > 1;
+  const int samples = copy.multisampled ? std::min(target.Samples(), allowed) : 0;
+  AttachStorage(GL_DEPTH_ATTACHMENT, copy.depth, GL_DEPTH_COMPONENT24, copy.size, samples);
+  if (copy.multisampled) {
+    AttachStorage(GL_COLOR_ATTACHMENT0, copy.sampledColour, GL_RGBA8, copy.size, samples);
+  } else {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
+  }
+}
+
+void EndScene(const RenderTexture& target) {
+  const TargetCopy& copy = CopyOf(target);
+  if (copy.multisampled) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, copy.scene);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy.colourOnly);
+    glBlitFramebuffer(0, 0, copy.size.x, copy.size.y, 0, 0, copy.size.x, copy.size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  // Spares a phone's GPU from writing out what nobody reads.
+  constexpr GLenum kSpent[] = {GL_DEPTH_ATTACHMENT, GL_COLOR_ATTACHMENT0};
+  glBindFramebuffer(GL_FRAMEBUFFER, copy.scene);
+  glInvalidateFramebuffer(GL_FRAMEBUFFER, copy.multisampled ? 2 : 1, kSpent);
+}
+
+void BindColourOnly(const RenderTexture& target) {
+  const TargetCopy& copy = CopyOf(target);
+  glBindFramebuffer(GL_FRAMEBUFFER, copy.colourOnly);
+  glViewport(0, 0, copy.size.x, copy.size.y);
+}
+
+bool& IsOpaque(const RenderTexture& target) { return target.gpu.Get<TargetCopy>().opaque; }
+
+}  // namespace engine::gl

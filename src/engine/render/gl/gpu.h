@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/render/gl/shaders.h"
+#include "engine/render/picture.h"
+
+namespace engine {
+class Mesh;
+class RenderTexture;
+class Texture;
+}  // namespace engine
+
+namespace engine::gl {
+
+/// What every pass draws with.
+struct Gpu {
+  ShaderLibrary shaders;
+  DrawStats stats;
+
+  /// From the bound vertex array, and counted.
+  void DrawTriangles(int firstIndex, int indexCount, int instances = 1);
+};
+
+// These bring the GPU's copy up to date first.
+
+void BindTexture(Unit unit, const Texture& texture);
+/// As the vertex array, with the attributes from kPosition to kLocal fed.
+void BindMesh(const Mesh& mesh);
+
+/// For a camera to draw into, with depth and all its samples.
+void BeginScene(const RenderTexture& target);
+/// Makes what was drawn the texture's contents.
+void EndScene(const RenderTexture& target);
+/// To draw straight into the texture.
+void BindColourOnly(const RenderTexture& target);
+/// Whether what was last drawn into it covers everything behind it.
+bool& IsOpaque(const RenderTexture& target);
+
+/// A normal in the bytes that vertices keep it in.
+inline std::array<std::int8_t, 4> PackNormal(Vec3 normal) {
+  const glm::ivec3 scaled = glm::clamp(normal * 127.f + 128.5f, 1.f, 255.f);
+  return {std::int8_t(scaled.x - 128), std::int8_t(scaled.y - 128), std::int8_t(scaled.z - 128), 0};
+}
+
+/// What the GPU holds of each vertex of a mesh.
+struct Vertex {
+  Vec3 position;
+  std::array<std::int8_t, 4> normal;
+  Pixel colour;
+  Vec2 uv;
+
+  /// Feeds the attributes from kPosition to kUv, for vertices that start with one of these.
+  static void Feed(size_t stride);
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,117 @@
+#include "engine/render/gl/scene_pass.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/gl/patterns.h"
+#include "engine/render/mesh.h"
+#include "engine/render/quality.h"
+#include "engine/render/water.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr TextureOptions kTiling{.repeat = true, .mipmaps = true};
+
+Vec4 CornerAndScale(const Rect& area) { return {area.min, 1.f / area.Size()}; }
+
+}  // namespace
+
+ScenePass::ScenePass(Gpu& gpu) : gpu_(gpu), meshes_(gpu), noise_(MakeNoise(), kTiling) {
+  glActiveTexture(GL_TEXTURE0 + GLenum(Unit::kShadowMap));
+  glBindTexture(GL_TEXTURE_2D, shadowMap_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+}
+
+void ScenePass::Draw(const View& view, const RenderTexture& target) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  const Lighting lighting(view);
+  if (lighting.ShadowView()) DrawShadowMap(lighting);
+
+  const bool hasSky = view.camera->background == Camera::Background::kSky;
+  const Colour background = hasSky ? kBlack : view.camera->backgroundColour;
+  BeginScene(target);
+  IsOpaque(target) = background.a >= 1.f;
+  glClearColor(background.r, background.g, background.b, background.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  SendUniforms(lighting.Uniforms());
+  BindTexture(Unit::kNoise, noise_);
+
+  list_.Gather(view);
+  meshes_.DrawSolids(list_, lighting.Variant());
+  for (const TerrainDraw& terrain : list_.terrains) DrawTerrain(terrain, lighting.Variant());
+  if (hasSky) DrawSky(view);
+  for (const WaterDraw& water : list_.waters) DrawWater(water);
+  meshes_.DrawBlended(list_, lighting.Variant());
+}
+
+void ScenePass::SendUniforms(const ViewUniforms& uniforms) {
+  glBindBuffer(GL_UNIFORM_BUFFER, uniforms_);
+  glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
+  glBindBufferBase(GL_UNIFORM_BUFFER, 0, uniforms_);
+}
+
+void ScenePass::DrawShadowMap(const Lighting& lighting) {
+  const int size = Quality::Settings().shadowMapSize;
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget_);
+  if (size != shadowMapSize_) {
+    shadowMapSize_ = size;
+    glActiveTexture(GL_TEXTURE0 + GLenum(Unit::kShadowMap));
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
+  }
+  glViewport(0, 0, size, size);
+  glClear(GL_DEPTH_BUFFER_BIT);
+
+  ViewUniforms uniforms = lighting.Uniforms();
+  uniforms.worldToClip = lighting.ShadowView()->worldToClip;
+  SendUniforms(uniforms);
+  list_.Gather(*lighting.ShadowView());
+  meshes_.DrawSolids(list_, {});
+}
+
+void ScenePass::DrawTerrain(const TerrainDraw& terrain, LightingVariant lighting) {
+  if (!groundPatterns_) groundPatterns_.emplace(MakeGroundPatterns(), kTiling);
+  gpu_.shaders.Use(Shader::kTerrain, terrain.tracks ? kTracks : 0u, lighting).Set(Uniform::kArea, CornerAndScale(terrain.area));
+  BindTexture(Unit::kTexture, *terrain.colourMap);
+  BindTexture(Unit::kPatternMap, *terrain.patternMap);
+  BindTexture(Unit::kPatterns, *groundPatterns_);
+  if (terrain.tracks) BindTexture(Unit::kTracks, *terrain.tracks);
+  BindMesh(*terrain.mesh);
+  gpu_.DrawTriangles(0, int(terrain.mesh->indices.size()));
+}
+
+void ScenePass::DrawSky(const View& view) {
+  const float halfHeight = std::tan(view.camera->fieldOfView * kDegToRad / 2.f);
+  const Mat3 rays(Compose({}, view.rotation, {halfHeight * view.camera->Aspect(), halfHeight, 1.f}));
+  gpu_.shaders.Use(Shader::kSky).Set(Uniform::kViewRays, rays);
+  glBindVertexArray(noVertices_);
+  glDepthMask(false);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(true);
+  ++gpu_.stats.drawCalls;
+  ++gpu_.stats.triangles;
+}
+
+void ScenePass::DrawWater(const WaterDraw& draw) {
+  const Water& water = *draw.water;
+  const Program& program = gpu_.shaders.Use(Shader::kWater);
+  program.Set(Uniform::kArea, CornerAndScale(draw.area));
+  program.Set(Uniform::kShallow, water.shallow.WithAlpha(water.foam).ToVec4());
+  program.Set(Uniform::kDeep, water.deep.WithAlpha(1.f / std::max(water.deepAt, 0.01f)).ToVec4());
+  program.Set(Uniform::kRipple,
+              Vec4{Vec2(draw.ripple), draw.ripple.z > 0.f ? 1.f / draw.ripple.z : 0.f, water.Owner().Position().y});
+  BindTexture(Unit::kTexture, *draw.depthMap);
+  BindMesh(*draw.mesh);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  gpu_.DrawTriangles(0, int(draw.mesh->indices.size()));
+  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+}
+
+}  // namespace engine::gl
