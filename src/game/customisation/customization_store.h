@@ -4,9 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/colour.h"
 #include "engine/core/ref.h"
 #include "game/customisation/wheel_options.h"
+#include "game/foundation/saving/list_preference.h"
 
+class VHX_CarControllerV3;
+
+namespace engine {
+struct Template;
+}
 namespace KOV_Customisation {
 class KOV_CustomiserModule;
 }
@@ -70,6 +77,43 @@ class VHX_Customization {
   static void SetMaximumSpeed(Car& car, int level);
   static void SetMaximumTorque(Car& car, int level);
   static void SetMaximumBrake(Car& car, int level);
+
+  template <class Record>
+  static std::string ConvertListToString(const std::vector<Record>& list) {
+    return ListPreference::ToText(list);
+  }
+  template <class Record>
+  static std::vector<Record> ConvertStringToList(std::string_view text) {
+    return ListPreference::FromText<Record>(text);
+  }
+
+  // For a VHX car. Without one they only write a line to the log.
+
+  using VhxCar = engine::Ref<VHX_CarControllerV3>;
+  static void SetCustomizationMode(VhxCar car, bool on);
+  static void ChangeWheels(VhxCar car, const engine::Template& wheel, bool applyRadius);
+  static void SetFrontCambers(VhxCar car, float degrees);
+  static void SetRearCambers(VhxCar car, float degrees);
+  static void SetSmokeParticle(VhxCar car, bool on);
+  static void SetExhaustFlame(VhxCar car, bool on);
+  static void SetSmokeColor(VhxCar car, engine::Colour colour);
+  static void SetHeadlightsColor(VhxCar car, engine::Colour colour);
+  static void SetGearShiftingThreshold(VhxCar car, float value);
+  static void SetClutchThreshold(VhxCar car, float value);
+  static void SetCounterSteering(VhxCar car, bool on);
+  static void SetSteeringLimit(VhxCar car, bool on);
+  static void SetNOS(VhxCar car, bool on);
+  static void SetTurbo(VhxCar car, bool on);
+  static void SetUseExhaustFlame(VhxCar car, bool on);
+  static void SetRevLimiter(VhxCar car, bool on);
+  static void SetESP(VhxCar car, bool on);
+  static void SetABS(VhxCar car, bool on);
+  static void SetTCS(VhxCar car, bool on);
+  /// The steering assist.
+  static void SetSH(VhxCar car, bool on);
+  static void SetSHStrength(VhxCar car, float value);
+  static void SetTransmission(bool automatic);
+  static void Repair(VhxCar car);
 
  private:
   static inline engine::Ref<Car> _lastLoaded;

@@ -11,8 +11,9 @@
 
 namespace engine {
 class Camera;
-class CanvasGroup;
 class Text;
+class Widget;
+class WidgetGroup;
 }  // namespace engine
 
 namespace IndicatorManagement {
@@ -21,7 +22,7 @@ namespace IndicatorManagement {
 class Indicator : public engine::Component {
  public:
   engine::Ref<engine::Text> meter;
-  std::vector<engine::Ref<engine::CanvasGroup>> CanvasRenderers;  ///< What fades.
+  std::vector<engine::Ref<engine::WidgetGroup>> CanvasRenderers;  ///< What fades.
   engine::Vec2 Min_MaxDistances{20, 210};                         ///< Metres between which it shows.
   bool manualFade = false;                                        ///< Only SetManualAlpha fades it.
   engine::Ref<engine::Component> anim;                            ///< Runs while SetManualAlpha shows it.
@@ -32,19 +33,21 @@ class Indicator : public engine::Component {
   void SetManualAlpha(bool visible);
   void SetDistance(float min) { Min_MaxDistances.x = min; }
   void SetIndicatorParams(engine::Ref<engine::Object> target, engine::Ref<engine::Object> camera);
+  void SetCamera(engine::Object& camera) { CameraTransform = camera; }
   void SetAlphas(float alpha);
   /// One step towards a screen point.
   void SetPosition(engine::Vec2 position);
+  /// Measures and fades without moving.
+  void Watch();
 
   bool HasTarget() const { return TargetTransform != nullptr; }
   engine::Vec3 TargetPosition() const { return TargetTransform->Position(); }
   bool IsTooFar() const { return isTooFar; }
-  bool IsShown() const { return isEnabled; }
 
  private:
   void OnStart() override;
-  void OnDisabled() override { AlphaIsSetting = false; }
-  void Measure();
+  void OnDisabled() override;
+  bool Measure();
   void CheckDistance();
   void StartFade();
   engine::Routine SetCanvasAlphas();
@@ -101,7 +104,7 @@ class IndicatorManager : public engine::Component {
 
   float OutOfSightOffset = 20.f;           ///< Canvas units between the edge and a marker that is held at it.
   engine::Ref<engine::Camera> mainCamera;  ///< The scene's main camera unless set.
-  engine::Ref<engine::Object> canvasRect;
+  engine::Ref<engine::Widget> canvasRect;
   std::vector<Indicator> IndicatorPool;  ///< Named markers that are not active.
   std::vector<Indicator> Indicators;     ///< Those that are.
   Indicator target_indicator;            ///< The current one.
@@ -127,6 +130,7 @@ class IndicatorManager : public engine::Component {
  private:
   void OnCreate() override { Instance = this; }
   void OnLateFrame() override;
+  bool FindCamera();
 
   std::vector<engine::Ref<IndicatorManagement::Indicator>> indicators;
 };

@@ -19,6 +19,7 @@ struct Decal;
 namespace engine {
 class Texture;
 class WheelModel;
+struct WheelSettings;
 }  // namespace engine
 
 /// The bounds of one tuning slider, with an entry for each upgrade level.
@@ -127,8 +128,7 @@ class KOV_CarController : public engine::Component {
 
  private:
   void OnStart() override;
-  template <class F>
-  void ForPair(int direction, F change);
+  void SetForPair(int direction, float engine::WheelSettings::*setting, float value);
 
   bool _texturesLoaded = false;
 };

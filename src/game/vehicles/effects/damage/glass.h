@@ -5,12 +5,14 @@
 #include "game/vehicles/effects/damage/damageable_object.h"
 
 namespace engine {
-class Material;
+struct Material;
 class MeshRenderer;
 class ParticleSystem;
 }  // namespace engine
 
 namespace Qz {
+
+class VehicleSFX;
 
 /// How big the glass sounds when it breaks.
 enum class GlassShardsType { None, Easy, Medium, Hard };
@@ -20,7 +22,6 @@ class GlassDO : public DamageableObject {
  public:
   std::shared_ptr<engine::Material> BrokenGlassMaterial;  ///< Without one, broken glass is not drawn.
   engine::Ref<engine::ParticleSystem> ShardsParticles;
-  int GlassMaterialIndex = 0;
   GlassShardsType SoundShardsType = GlassShardsType::Medium;
 
   void InitDamageObject() override;
@@ -28,11 +29,14 @@ class GlassDO : public DamageableObject {
 
  protected:
   void DoDeath() override;
-  /// Puts a material into the glass's slot.
+  /// Draws the glass with another material.
   void ShowMaterial(std::shared_ptr<engine::Material> material);
 
   engine::Ref<engine::MeshRenderer> Renderer;
   std::shared_ptr<engine::Material> DefaultGlassMaterial;
+
+ private:
+  engine::Ref<VehicleSFX> sounds_;  ///< Found early: a door takes its window with it when it falls off.
 };
 
 }  // namespace Qz

@@ -75,22 +75,24 @@ class VehicleDamageController : public engine::Component, public DamageTuning {
   /// A mesh that dents. The vehicle shares it with its kind until the first dent.
   struct DamageMeshData {
     engine::Ref<engine::Object> Transform;
+    engine::Vec3 Offset;  ///< From the vehicle's origin.
     engine::Ref<engine::MeshRenderer> Renderer;
     engine::Ref<engine::MeshCollider> MeshCollider;
-    std::shared_ptr<const engine::Mesh> Source;
-    std::shared_ptr<engine::Mesh> Mesh;  ///< The vehicle's own copy.
-    std::vector<engine::Vec3> InitialVerts;
-    std::vector<engine::Vec3> Verts;
+    std::shared_ptr<const engine::Mesh> Initial;
+    std::shared_ptr<engine::Mesh> Mesh;  ///< The vehicle's own copy, from the first dent on.
     bool Damaged = false;
+
+    bool FitsInitial() const;
   };
   struct DamageableObjectData {
     engine::Ref<Qz::DamageableObject> DamageableObject;
     float Damage = 0.f;  ///< The largest of this step.
   };
-  struct Hit;
+  struct Blow;
 
   void OnStart() override;
   void OnPhysicsStep() override;
+  void OnDisabled() override { Release(); }
   void OnContactBegin(const engine::Contact& contact) override { TakeCollision(contact, false); }
   void OnContactStay(const engine::Contact& contact) override { TakeCollision(contact, true); }
 
@@ -99,11 +101,12 @@ class VehicleDamageController : public engine::Component, public DamageTuning {
   float MassFactorOf(const engine::Collider& other) const;
   void DrainQueue();
   void DoSetDamage(const DamageData& damage);
-  void Dent(DamageMeshData& mesh, const Hit& hit) const;
-  void HurtParts(const Hit& hit, float share);
+  void Dent(DamageMeshData& mesh, const Blow& blow) const;
+  void HurtParts(const Blow& blow, float multiplier);
   void FinalizeDamage();
-  void ShowVerts(DamageMeshData& mesh) const;
-  void RestoreMeshes();
+  static void Show(const DamageMeshData& mesh);
+  void FinishRestore();
+  void Release();
   engine::Pose RestoredPose() const;
   engine::Routine SmoothRestore();
   engine::Routine Lift();
@@ -112,6 +115,7 @@ class VehicleDamageController : public engine::Component, public DamageTuning {
   engine::Ref<engine::Body> RB;
   float InitialMass = 0.f;
   bool isInitalized = false;
+  bool held_ = false;  ///< In the air, for a repair.
   engine::Vec3 LocalCenterPoint;
   std::vector<DamageMeshData> DamageableMeshes;
   std::vector<engine::Ref<DetachableObject>> DetachableObjects;

@@ -1,0 +1,270 @@
+#include "game/world/indicators.h"
+
+#include "engine/render/camera.h"
+#include "engine/ui/text.h"
+
+using namespace engine;
+
+namespace IndicatorManagement {
+namespace {
+
+constexpr float kFollowRate = 10.f;
+constexpr int kFramesPerMeasure = 5;
+constexpr int kFramesPerCheck = 20;
+
+}  // namespace
+
+void Indicator::OnStart() {
+  if (Measure()) CheckDistance();
+}
+
+void Indicator::OnDisabled() {
+  fade_.Stop();
+  AlphaIsSetting = false;
+}
+
+void Indicator::EnableIndicator(bool hide) {
+  // A fade that ran on would undo this.
+  OnDisabled();
+  isEnabled = !hide;
+  _alphaIsZero = hide;
+  if (!hide) isTooFar = false;
+  SetAlphas(hide ? 0.f : 1.f);
+}
+
+void Indicator::SetManualAlpha(bool visible) {
+  if (AlphaIsSetting) return;
+  isTooFar = !visible;
+  if (anim) anim->SetEnabled(visible);
+  if (!Owner().IsActive()) return;
+  AlphaIsSetting = true;
+  StartFade();
+}
+
+void Indicator::SetIndicatorParams(Ref<Object> target, Ref<Object> camera) {
+  TargetTransform = target;
+  CameraTransform = camera;
+}
+
+void Indicator::SetAlphas(float alpha) {
+  for (const Ref<WidgetGroup>& part : CanvasRenderers) part->alpha = alpha;
+}
+
+void Indicator::SetPosition(Vec2 position) {
+  if (!isEnabled && _alphaIsZero) return;
+  // One that has been out of sight appears where it belongs instead of sliding there.
+  const float blend = std::exchange(placed_, true) ? kFollowRate * Time::Delta() : 1.f;
+  if (!isTooFar) Owner().SetPosition(Lerp(Owner().Position(), Vec3(position, 0.f), blend));
+  Watch();
+}
+
+void Indicator::Watch() {
+  if (isTooFar && _alphaIsZero) placed_ = false;
+  if (!isEnabled || Time::Frame() % kFramesPerMeasure != 0 || !Measure()) return;
+  if (Time::Frame() % kFramesPerCheck == 0 && !CanvasRenderers.empty() && !manualFade) CheckDistance();
+}
+
+bool Indicator::Measure() {
+  if (!TargetTransform || !CameraTransform) return false;
+  distance = glm::distance(TargetTransform->Position(), CameraTransform->Position());
+  if (meter) meter->SetValue(fmt::format("{} m.", int(distance)));
+  return true;
+}
+
+void Indicator::CheckDistance() {
+  const bool outside = distance < Min_MaxDistances.x || distance > Min_MaxDistances.y;
+  const bool inside = distance > Min_MaxDistances.x && distance < Min_MaxDistances.y;
+  if (!isEnabled || !(isTooFar ? inside : outside)) return;
+  isTooFar = !isTooFar;
+  StartFade();
+}
+
+void Indicator::StartFade() {
+  fade_.Stop();
+  fade_ = StartRoutine(SetCanvasAlphas());
+}
+
+Routine Indicator::SetCanvasAlphas() {
+  const float target = isTooFar ? 0.f : 1.f;
+  float alpha = 1.f - target;
+  _alphaIsZero = false;
+  while (alpha != target) {
+    SetAlphas(alpha);
+    alpha = MoveTowards(alpha, target, Time::PhysicsStep());
+    co_await NextPhysicsStep();
+  }
+  SetAlphas(target);
+  AlphaIsSetting = false;
+  _alphaIsZero = target == 0.f;
+}
+
+void ObjectIndicator::OnStart() {
+  StartRoutine(Register());
+  if (!SearchForEnabe) return;
+  if (const auto driver = SearchForEnabe->Get<ISearchable<IObjectIndicatorEnabler>>()) driver->SetTargetType(*this);
+}
+
+Routine ObjectIndicator::Register() {
+  while (!IndicatorManager::Instance) co_await NextFrame();
+  marker_ = IndicatorManager::Instance->AddIndicator(indicator, CustomTarget ? *CustomTarget : Owner());
+  marker_->EnableIndicator(hidden_.value_or(!enableInStart));
+}
+
+void ObjectIndicator::OnEnabled() {
+  if (marker_) marker_->EnableIndicator(false);
+}
+
+void ObjectIndicator::OnDisabled() {
+  if (marker_) marker_->EnableIndicator(true);
+}
+
+void ObjectIndicator::OnDestroyed() {
+  if (IndicatorManager::Instance) IndicatorManager::Instance->RemoveIndicator(marker_);
+}
+
+void ObjectIndicator::EnableIndicator(bool hide) {
+  hidden_ = hide;
+  if (marker_) marker_->EnableIndicator(hide);
+}
+
+void ObjectIndicator::SetManualAlpha(bool visible) {
+  if (marker_) marker_->SetManualAlpha(visible);
+}
+
+Ref<Object> ObjectIndicator::GetIndicatorTransform() const { return marker_ ? &marker_->Owner() : nullptr; }
+
+}  // namespace IndicatorManagement
+
+namespace {
+
+void Show(const Indicator& record, bool shown) {
+  if (record.indicator) record.indicator->SetActive(shown);
+}
+
+bool Holds(const std::vector<Indicator>& records, const std::string& name) {
+  return std::ranges::count(records, name, &Indicator::name) > 0;
+}
+
+/// Every record of that name is copied over and shown or hidden; only the last leaves its list.
+void Transfer(std::vector<Indicator>& from, std::vector<Indicator>& to, const std::string& name, bool shown) {
+  auto last = from.end();
+  for (auto record = from.begin(); record != from.end(); ++record) {
+    if (record->name != name) continue;
+    to.push_back(*record);
+    Show(*record, shown);
+    last = record;
+  }
+  if (last != from.end()) from.erase(last);
+}
+
+}  // namespace
+
+void IndicatorManager::SetTargetIndicator(const std::string& name) {
+  Show(std::exchange(target_indicator, {}), false);
+  for (const Indicator& record : IndicatorPool) {
+    if (record.name != name) continue;
+    target_indicator = record;
+    Show(record, true);
+  }
+}
+
+void IndicatorManager::SetTarget(Ref<Object> target, const std::string& name) {
+  if (is_one_target_mode) {
+    target_indicator.target = target;
+    return;
+  }
+  for (Indicator& record : Indicators) {
+    if (record.name == name) record.target = target;
+  }
+}
+
+void IndicatorManager::AddIndicator(const std::string& name) { Transfer(IndicatorPool, Indicators, name, true); }
+
+void IndicatorManager::AddIndicator(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    if (!Holds(Indicators, name)) AddIndicator(name);
+  }
+}
+
+void IndicatorManager::AddIndicator(const Indicator& record) {
+  Indicators.push_back(record);
+  Show(record, true);
+}
+
+void IndicatorManager::RemoveIndicator(const std::string& name) { Transfer(Indicators, IndicatorPool, name, false); }
+
+void IndicatorManager::RemoveIndicator(const std::vector<std::string>& names) {
+  for (const std::string& name : names) RemoveIndicator(name);
+}
+
+void IndicatorManager::RemoveAllIndicators() {
+  if (is_one_target_mode) {
+    if (target_indicator.indicator) Show(std::exchange(target_indicator, {}), false);
+    return;
+  }
+  for (const Indicator& record : std::exchange(Indicators, {})) {
+    IndicatorPool.push_back(record);
+    Show(record, false);
+  }
+  target_indicator = {};
+}
+
+Ref<Object> IndicatorManager::GetIndicatorTarget(const std::string& name) const {
+  for (const std::vector<Indicator>* records : {&Indicators, &IndicatorPool}) {
+    const auto record = std::ranges::find(*records, name, &Indicator::name);
+    if (record != records->end()) return record->target;
+  }
+  return nullptr;
+}
+
+void IndicatorManager::DisableIndicator(IndicatorManagement::Indicator& marker) {
+  LogError("{}", marker.Owner().Name());
+}
+
+IndicatorManagement::Indicator& IndicatorManager::AddIndicator(const Template& marker, Object& target) {
+  std::erase_if(indicators, [](const auto& each) { return !each; });
+  auto& added = *Instantiate(marker, &Owner()).Get<IndicatorManagement::Indicator>();
+  added.SetIndicatorParams(target, mainCamera ? &mainCamera->Owner() : nullptr);
+  indicators.emplace_back(added);
+  return added;
+}
+
+void IndicatorManager::RemoveIndicator(Ref<IndicatorManagement::Indicator> marker) {
+  std::erase(indicators, marker);
+  if (marker) marker->Owner().Destroy();
+}
+
+void IndicatorManager::OnLateFrame() {
+  if (!mainCamera && !FindCamera()) return;
+  for (const Ref<IndicatorManagement::Indicator>& marker : indicators) {
+    if (!marker || !marker->HasTarget()) continue;
+    if (marker->IsTooFar()) {
+      marker->Watch();
+    } else {
+      marker->SetPosition(MarkerPosition(marker->TargetPosition()));
+    }
+  }
+}
+
+bool IndicatorManager::FindCamera() {
+  mainCamera = Camera::Main();
+  if (!mainCamera) return false;
+  for (const Ref<IndicatorManagement::Indicator>& marker : indicators) {
+    if (marker) marker->SetCamera(mainCamera->Owner());
+  }
+  return true;
+}
+
+Vec2 IndicatorManager::MarkerPosition(Vec3 world) const {
+  const float scale = canvasRect->Owner().LocalScale().x;
+  const Vec2 size = canvasRect->Size() * scale;
+  const Vec3 projected = mainCamera->WorldToScreen(world);
+  if (projected.z >= 0.f && Rect{{0, 0}, size}.Contains(Vec2(projected))) return Vec2(projected);
+
+  const Vec2 centre = size * 0.5f;
+  // Behind the camera the projection is mirrored about the centre. Dead astern belongs at the bottom.
+  Vec2 way = (Vec2(projected) - centre) * Sign(projected.z);
+  if (!(glm::length(way) > 1e-3f) || !IsFinite(projected)) way = {0, -1};
+  const Vec2 reach = (centre - OutOfSightOffset * scale) / glm::max(glm::abs(way), 1e-6f);
+  return centre + way * std::min(reach.x, reach.y);
+}
