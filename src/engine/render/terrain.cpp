@@ -1,27 +1,10 @@
 #include "engine/render/terrain.h"
 
-#include <future>
-#include <thread>
-
+#include "engine/core/parallel.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/terrain_grid.h"
 
 namespace engine {
-namespace {
-
-/// Calls `work` for every row, spread over the processor's cores.
-void ForEachRow(int rows, const std::function<void(int)>& work) {
-  const int workers = Clamp(int(std::thread::hardware_concurrency()), 1, 8);
-  std::vector<std::future<void>> jobs;
-  for (int worker = 0; worker < workers; ++worker) {
-    jobs.push_back(std::async(std::launch::async, [=, &work] {
-      for (int row = worker; row < rows; row += workers) work(row);
-    }));
-  }
-  for (auto& job : jobs) job.get();
-}
-
-}  // namespace
 
 Terrain::Terrain() { castsShadow = false; }
 Terrain::~Terrain() = default;
@@ -38,7 +21,7 @@ void Terrain::Paint(int resolution, const std::function<GroundLook(Vec2)>& lookA
   Bitmap patterns(Int2{resolution});
   const Vec2 corner = Corner();
   const float spacing = Size() / float(resolution);
-  ForEachRow(resolution, [&](int y) {
+  ParallelFor(resolution, [&](int y) {
     for (int x = 0; x < resolution; ++x) {
       const GroundLook look = lookAt(corner + (Vec2(x, y) + 0.5f) * spacing);
       colours.Set(x, y, look.colour.WithAlpha(1.f));

@@ -1,0 +1,83 @@
+#include "content/maps/land/ground.h"
+
+#include "content/maps/land/landscape.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/height_field.h"
+#include "engine/render/water.h"
+#include "game/foundation/layers.h"
+#include "game/vehicles/drivetrain/ground_entity.h"
+
+namespace content::land {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPaintedSpots = 1024;
+
+void ReportGroundTypes(Object& object, const Landscape& land) {
+  auto& entity = object.Add<Qz::TerrainGroundEntity>();
+  for (int i = 0; i < kSurfaceCount; ++i) {
+    const SurfaceTraits& traits = TraitsOf(Surface(i));
+    entity.GroundConfigs.push_back({std::string(traits.name), std::uint8_t(i), traits.groundType});
+  }
+  const float step = kMapSize / kCells;
+  entity.SplatmapWidth = kCells;
+  entity.StepX = entity.StepZ = step;
+  entity.DominateTextures.resize(kCells * kCells);
+  ParallelFor(kCells, [&](int x) {
+    for (int z = 0; z < kCells; ++z) {
+      const Vec2 middle = land.relief.Heights().PlaceOf(x, z) + step * 0.5f;
+      entity.DominateTextures[x * kCells + z] = std::uint8_t(land.cover.SurfaceAt(middle));
+    }
+  });
+}
+
+}  // namespace
+
+Terrain& AddTerrain(Object& map, const Landscape& land) {
+  const Grid<float>& heights = land.relief.Heights();
+  Object& object = map.AddChild("Terrain", AtHeight(heights.PlaceOf(0, 0), 0.f)).SetLayer(layer::kGround);
+  auto& terrain = object.Add<Terrain>();
+  terrain.SetHeights(kCells, heights.CellSize(), heights.Values());
+  terrain.Paint(kPaintedSpots, [&land](Vec2 place) { return land.cover.LookAt(place); });
+  object.Add<HeightFieldCollider>(
+      std::make_shared<HeightField>(kCells + 1, kCells + 1, heights.CellSize(), heights.Values()));
+  ReportGroundTypes(object, land);
+  return terrain;
+}
+
+void AddSea(Object& map, Terrain& terrain) {
+  constexpr float kToTheHorizon = 6000.f;
+  Object& sea = map.AddChild("Sea", {0, kWaterLevel, 0}).SetLayer(layer::kWater);
+  auto& water = sea.Add<Water>();
+  water.size = Vec2{kToTheHorizon};
+  water.terrain = &terrain;
+
+  // One zone for the whole map, since a car in two would drown twice as fast. All dry land lies above it.
+  Object& deep = sea.AddChild("DeepWater").SetTag("WaterOverZone");
+  deep.Add<BoxCollider>(Vec3{kMapSize, kWaterLevel, kMapSize}, Vec3{0, -kWaterLevel * 0.5f, 0}).SetTrigger(true);
+}
+
+void AddBounds(Object& map, float reach) {
+  constexpr float kThickness = 20.f, kHeight = 500.f;
+  for (const float yaw : {0.f, 90.f, 180.f, 270.f}) {
+    Object& wall = map.AddChild("Bounds", {}, {0, yaw, 0});
+    wall.Add<BoxCollider>(Vec3{kMapSize, kHeight, kThickness}, Vec3{0, kHeight * 0.4f, reach + kThickness * 0.5f});
+  }
+}
+
+void AddPlaceMarks(Object& map, const Landscape& land) {
+  Object& marks = map.AddChild("Places");
+  for (const Site& site : land.plan.sites) {
+    marks.AddChild(site.name + "Site", AtHeight(site.centre, site.height));
+    for (const Placement& spot : site.spots) marks.AddChild(spot.name + "Spot", land.PoseOf(spot).position, {0, spot.yaw, 0});
+  }
+  for (const Road& road : land.plan.roads) {
+    for (size_t i = 0; i < road.waypoints.size(); ++i) {
+      marks.AddChild(road.name + std::to_string(i), land.OnGround(road.waypoints[i]));
+    }
+  }
+}
+
+}  // namespace content::land

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+class Object;
+class Terrain;
+}  // namespace engine
+
+namespace content::land {
+
+struct Landscape;
+
+/// The child "Terrain": seen, solid, and telling the wheels what they roll on.
+engine::Terrain& AddTerrain(engine::Object& map, const Landscape& land);
+/// The child "Sea", which fills the river too, and the zone below its surface that drowns engines.
+void AddSea(engine::Object& map, engine::Terrain& terrain);
+/// Unseen walls all round, `reach` metres from the origin.
+void AddBounds(engine::Object& map, float reach);
+/// Empty objects that mark the sites, spots and waypoints by name.
+void AddPlaceMarks(engine::Object& map, const Landscape& land);
+
+}  // namespace content::land
