@@ -1,0 +1,57 @@
+#include "content/vehicles/fleet.h"
+
+#include "content/vehicles/grounds.h"
+#include "content/vehicles/player_rig.h"
+#include "content/vehicles/vehicle.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/resources.h"
+#include "game/foundation/layers.h"
+#include "game/vehicles/facade/roster.h"
+#include "game/vehicles/framework/game_controller.h"
+#include "game/vehicles/framework/settings.h"
+
+namespace content::vehicles {
+using namespace engine;
+
+namespace {
+
+constexpr const char* kGroundRegister = "GroundDetection";
+
+Qz::Settings MakeSettings() {
+  Qz::Settings settings;
+  for (const KOV_Vehicles::Entry& entry : KOV_Vehicles::kRoster)
+    settings.GameSettings.AvailableVehicles.push_back(Car(entry.key));
+  Qz::ResourcesSettings& resources = settings.ResourcesSettings;
+  resources.PlayerControllerPrefab = PlayerRig(RigKind::kDesktop);
+  resources.PlayerControllerPrefab_ForMobile = PlayerRig(RigKind::kPhone);
+  resources.PlayerControllerPrefab_ForCustom = PlayerRig(RigKind::kCustomisation);
+  resources.DefaultGroundDetection = {kGroundRegister, BuildGroundRegister};
+  return settings;
+}
+
+void SetUpLayers() {
+  for (int other = 0; other < kLayerCount; ++other)
+    Physics::SetLayersCollide(layer::kHitch, other, other == layer::kHitch);
+  Physics::SetLayersCollide(layer::kWheel, layer::kCharacter, false);
+}
+
+}  // namespace
+
+void RegisterResources() {
+  SetUpLayers();
+  Resources::Register<Qz::Settings>(Qz::Settings::kResource, MakeSettings);
+  for (const KOV_Vehicles::Entry& entry : KOV_Vehicles::kRoster) {
+    Resources::Register<Template>(std::string(KOV_Vehicles::kResourceFolder) + entry.key,
+                                  [&entry] { return Car(entry.key); });
+  }
+}
+
+Qz::GameController& AddGameController(Scene& scene, Object& start) {
+  BuildGroundRegister(scene.Add(kGroundRegister));
+  auto& game = scene.Add("GameController").Add<Qz::GameController>();
+  game.isGamingMap = true;
+  game.StartPositions = {start};
+  return game;
+}
+
+}  // namespace content::vehicles

@@ -1,0 +1,52 @@
+#include "content/kit/mesh/palette.h"
+#include "content/vehicles/look.h"
+
+namespace content::vehicles {
+using namespace engine;
+namespace palette = mesh::palette;
+
+namespace {
+
+void DrawPlainCar(const Dimensions& size, Look& look) {
+  const Bounds &body = size.body, &cab = size.cab;
+  look.shell.paint.Box(body.Centre(), body.Size() - Vec3{0.3f, 0, 0}, 0.08f).Subdivide(kDentSpacing);
+  look.shell.paint.Box({0, cab.max.y - 0.04f, cab.Centre().z}, {cab.Size().x, 0.08f, cab.Size().z}, 0.03f);
+  look.AddPane().Box(cab.Centre(), cab.Size() - Vec3{0.06f});
+  for (const float x : {body.min.x + 0.35f, body.max.x - 0.35f}) {
+    look.AddLamp(LampKind::kHead).Box({x, body.max.y - 0.2f, body.max.z}, {0.22f, 0.16f, 0.04f});
+    look.AddLamp(LampKind::kBrake).Box({x, body.max.y - 0.2f, body.min.z}, {0.2f, 0.14f, 0.04f});
+  }
+  look.steeringWheel.Paint(palette::kRubber).Torus({}, mesh::Axis::kZ, Look::kSteeringWheelRadius, 0.02f);
+  look.exhausts = {{{0.5f, body.min.y, body.min.z}, Euler(0, 180, 0)}};
+  look.flagMount = {body.min.x + 0.2f, body.max.y, body.min.z + 0.1f};
+  look.airIntake = {0, body.max.y + 0.2f, body.max.z - 0.6f};
+}
+
+void DrawPlainTrailer(const Dimensions& size, Look& look) {
+  look.shell.paint.Box(size.body.Centre(), size.body.Size(), 0.04f);
+  look.interior.trim.Paint(palette::kIron).Beam({0, size.hitch.y, size.body.max.z}, size.hitch, {0.1f, 0.1f});
+  const Vec3 top{0, size.hitch.y, size.hitch.z - 0.6f};
+  MovingPart& supports = look.moving.emplace_back(MovingPart{"Supports", top});
+  supports.panel.trim.Paint(palette::kSteel).Cylinder(Flattened(top), top, 0.04f);
+}
+
+void DrawPlainMotorbike(const Dimensions& size, Look& look) {
+  look.shell.paint.Box(size.body.Centre(), size.body.Size(), 0.1f);
+  const auto bar = [&](const char* name, Vec3 pivot, Vec3 from, Vec3 to) {
+    look.moving.emplace_back(MovingPart{name, pivot}).panel.trim.Paint(palette::kSteel).Cylinder(from, to, 0.03f);
+  };
+  const Vec3 grip = size.steeringWheel, swingPivot{0, 0.45f, -0.15f};
+  bar("Handlebar", grip, grip - kRight * 0.38f, grip + kRight * 0.38f);
+  bar("FrontFork", size.Hub(0), size.Hub(0), grip);
+  bar("RearFork", swingPivot, swingPivot, size.Hub(1));
+  look.airIntake = {0, size.body.max.y, 0};
+}
+
+}  // namespace
+
+DrawLook LookOf(const std::string& key) {
+  if (key == "Trailer") return DrawPlainTrailer;
+  return key == "Motorbike" ? DrawPlainMotorbike : DrawPlainCar;
+}
+
+}  // namespace content::vehicles

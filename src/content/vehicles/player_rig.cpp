@@ -1,0 +1,33 @@
+#include "content/vehicles/player_rig.h"
+
+#include "game/vehicles/framework/rig/car_controller_input.h"
+#include "game/vehicles/framework/rig/player_controller.h"
+
+namespace content::vehicles {
+using namespace engine;
+
+namespace {
+
+Qz::CarControllerInput& AddInput(Qz::PlayerController& rig, RigKind kind) {
+  auto& input = rig.Owner().AddChild("UserInput").Add<Qz::CarControllerInput>();
+  input.UseKeys = kind == RigKind::kDesktop;
+  input.RotateCameraWithMousePressed = true;
+  input.testRotateSpeed = 0.1f;
+  rig.InitializeObjects.emplace_back(input);
+  return input;
+}
+
+/// Every part joins the rig's InitializeObjects.
+void BuildRig(Object& root, RigKind kind) {
+  auto& rig = root.Add<Qz::PlayerController>();
+  rig.NeedAddAudiolistinerToCar = true;
+  AddInput(rig, kind);
+}
+
+}  // namespace
+
+Template PlayerRig(RigKind kind) {
+  return {"PlayerController", [kind](Object& root) { BuildRig(root, kind); }};
+}
+
+}  // namespace content::vehicles

@@ -1,0 +1,112 @@
+#include "content/vehicles/vehicle.h"
+
+#include "content/kit/mesh/library.h"
+#include "content/vehicles/assembly/stations.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "game/foundation/layers.h"
+#include "game/vehicles/framework/bike_controller.h"
+#include "game/vehicles/framework/trailer_controller.h"
+
+namespace content::vehicles {
+using namespace engine;
+
+namespace {
+
+constexpr float kSupportLift = 0.34f;
+constexpr float kSupportFootRadius = 0.08f;
+
+/// What every vehicle has, whether it drives or is towed.
+template <class Controller>
+Vehicle AssembleFrame(Object& root, const std::string& key, DrawLook draw) {
+  root.SetLayer(layer::kVehicle);
+  const Table row = Row(key);
+  const Dimensions size = Dimensions::Read(row);
+  Vehicle vehicle{key, row, size, BakedLook::Of(key, size, draw ? draw : LookOf(key)), root, root.Add<Body>()};
+  vehicle.controller = root.Add<Controller>();
+  vehicle.controller->VehicleName = key;
+  vehicle.car = vehicle.controller.As<Qz::CarController>();
+  vehicle.trailer = vehicle.controller.As<Qz::TrailerController>();
+  AddChassis(vehicle);
+  AddWheels(vehicle);
+  AddBodywork(vehicle);
+  AddHitch(vehicle);
+  return vehicle;
+}
+
+template <class Controller>
+Vehicle AssembleDriven(Object& root, const std::string& key, DrawLook draw) {
+  Vehicle vehicle = AssembleFrame<Controller>(root, key, draw);
+  AddDrivetrain(vehicle);
+  AddCameraPoints(vehicle);
+  AddSounds(vehicle);
+  AddParticles(vehicle);
+  return vehicle;
+}
+
+void AddSupports(Vehicle& vehicle) {
+  Object& supports = vehicle.Moving("Supports");
+  const Vec3 down = supports.LocalPosition();
+  supports.Add<SphereCollider>(kSupportFootRadius, Vec3{0, kSupportFootRadius - down.y, 0});
+  vehicle.trailer->TrailerSupportObject = supports;
+  vehicle.trailer->DisconnectedSupportPosition = down;
+  vehicle.trailer->ConnectedSupportPosition = down + kUp * kSupportLift;
+}
+
+void AssembleMotorbike(Object& root) {
+  const Vehicle vehicle = AssembleDriven<Qz::BikeController>(root, "Motorbike", nullptr);
+  const Table riding = vehicle.row["riding"];
+  Qz::BikeController& bike = *vehicle.car.As<Qz::BikeController>();
+  bike.Bike.SpeedRollAngle = riding["leanBySpeed"].Curve();
+  bike.Bike.RollAngualrLimit = riding["rollRateByError"].Curve();
+  const Vec3 weightShift = kForward * riding["weightShift"].Float();
+  bike.FrontComPosition = root.AddChild("FrontComPosition", bike.COM->LocalPosition() + weightShift);
+  bike.RearComPosition = root.AddChild("RearComPosition", bike.COM->LocalPosition() - weightShift);
+  bike.Handlebar = vehicle.Moving("Handlebar");
+  bike.FrontFork = vehicle.Moving("FrontFork");
+  bike.RearFork = vehicle.Moving("RearFork");
+  bike.FrontFork->SetParent(bike.Handlebar);
+}
+
+}  // namespace
+
+bool Vehicle::Has(std::string_view feature) const {
+  return row.Has("features") &&
+         std::ranges::any_of(row["features"].Items(), [&](const Table& listed) { return listed.String() == feature; });
+}
+
+Object& Vehicle::AddPanel(Object& parent, std::string name, const PanelMeshes& panel, Vec3 position) {
+  Object& piece = parent.AddChild(std::move(name), position);
+  if (panel.paint) {
+    MeshRenderer& paint = mesh::Show(piece.AddChild("Paint"), panel.paint, mesh::Finish::kPaint);
+    paint.properties.tint = size.paint;
+    painted.emplace_back(paint);
+  }
+  if (panel.trim) mesh::AddPart(piece, "Trim", panel.trim, mesh::Finish::kSatin);
+  if (panel.chrome) mesh::AddPart(piece, "Chrome", panel.chrome, mesh::Finish::kChrome);
+  return piece;
+}
+
+Vehicle AssembleCar(Object& root, const std::string& key, DrawLook look) {
+  return AssembleDriven<Qz::CarController>(root, key, look);
+}
+
+Vehicle AssembleTrailer(Object& root, const std::string& key, DrawLook look) {
+  Vehicle vehicle = AssembleFrame<Qz::TrailerController>(root, key, look);
+  AddSupports(vehicle);
+  AddSounds(vehicle);
+  AddParticles(vehicle);
+  return vehicle;
+}
+
+Template Car(const std::string& key) {
+  return {key, [key](Object& root) { AssembleCar(root, key); }};
+}
+
+Template Motorbike() { return {"Motorbike", AssembleMotorbike}; }
+
+Template BedTrailer() {
+  return {"Trailer", [](Object& root) { AssembleTrailer(root, "Trailer"); }};
+}
+
+}  // namespace content::vehicles
