@@ -1,0 +1,75 @@
+#include "game/machines/cranes/gantry.h"
+
+#include "engine/input/input.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "game/machines/motion.h"
+#include "game/machines/tags.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kSlideSpeed = 2.f;
+
+float StepBy(Key more, Key less) { return float(Input::IsHeld(more) - Input::IsHeld(less)) * kSlideSpeed * Time::Delta(); }
+
+}  // namespace
+
+void HarbCraneTrigger::OnTriggerStay(Collider& other) {
+  if (!other.HasTag(tag::kContainer)) return;
+  contacted_ = true;
+  if (!armed_ || coolingDown_ || container_) return;
+  Owner().Get<Collider>()->SetEnabled(false);
+  container_ = other.Owner();
+  machine::HangOn(*container_, *attach_point);
+}
+
+void HarbCraneTrigger::AttachContainer() {
+  if (coolingDown_) return;
+  Owner().Get<Collider>()->SetEnabled(true);
+  armed_ = true;
+}
+
+void HarbCraneTrigger::DetachContainer() {
+  armed_ = false;
+  Object* container = std::exchange(container_, nullptr);
+  if (!container) return;
+  container->SetParent(nullptr);
+  if (Body* body = container->Get<Body>()) body->SetKinematic(false);
+  coolingDown_ = true;
+  CallAfter("CoolDownForAttachment", 1.f, &HarbCraneTrigger::CoolDownForAttachment);
+}
+
+void HarbCraneTrigger::CoolDownForAttachment() {
+  Owner().Get<Collider>()->SetEnabled(true);
+  coolingDown_ = false;
+}
+
+void KOV_CraneHarbour::OnLateFrame() {
+  machine::Slide(*Cabine, machine::kX, StepBy(Key::kD, Key::kA), cabine_min, cabine_max);
+  machine::Slide(*Arm, machine::kY, StepBy(Key::kW, Key::kS), arm_min, arm_max);
+  if (Input::WentDown(Key::kX) && trigger->IsAttachable()) {
+    grabbing_ = !grabbing_;
+    grabbing_ ? trigger->AttachContainer() : trigger->DetachContainer();
+  }
+  Travel();
+}
+
+void KOV_CraneHarbour::Travel() {
+  float z = Owner().LocalPosition().z;
+  if (Input::IsHeld(Key::kUp)) {
+    z += Owner().Forward().z * Time::Delta() * moveSpeed;
+    if (z < maxZ) WheelRots(1.f);
+  }
+  if (Input::IsHeld(Key::kDown)) {
+    z -= Time::Delta() * moveSpeed;
+    if (z > minZ) WheelRots(-1.f);
+  }
+  Owner().SetLocalPosition({0.f, 0.f, Clamp(z, minZ, maxZ)});
+}
+
+void KOV_CraneHarbour::WheelRots(float dir) {
+  wheel_rot.x = Wrap(wheel_rot.x + Time::Delta() * wheelSpeed * dir, 360.f);
+  for (const Ref<Object>& wheel : Wheels) wheel->SetLocalAngles(wheel_rot);
+}
