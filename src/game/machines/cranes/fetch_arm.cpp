@@ -6,7 +6,7 @@
 #include "game/foundation/object_helpers.h"
 #include "game/machines/motion.h"
 #include "game/machines/tags.h"
-#include "game/vehicles/effects/vhx/vhx_car.h"
+#include "game/vehicles/effects/vhx/package_car.h"
 
 using namespace engine;
 
@@ -19,7 +19,7 @@ constexpr float kMoveSeconds = 1.f;
 void KOV_TrailerVinch::OnTriggerBegin(Collider& other) {
   if (!other.HasTag(tag::kLoad)) return;
   Owner().Get<Collider>()->SetEnabled(false);
-  if (VHX_CarControllerV3* car = VHX_SceneManager::ActiveVehicle()) car->KillEngine();
+  if (VHX_CarControllerV3* car = VHX_SceneManager::PlayerVehicle()) car->KillEngine();
   OtherExtentions::SetActive(Owner().FindChild("VinchProjector"), false);
   if (load_) return;
   load_ = other.Owner();

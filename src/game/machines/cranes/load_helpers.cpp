@@ -2,7 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/foundation/relays/trigger_relays.h"
+#include "game/foundation/relays/tag_relays.h"
 
 using namespace engine;
 

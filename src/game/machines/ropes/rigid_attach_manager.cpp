@@ -5,7 +5,7 @@
 #include "engine/ui/button.h"
 #include "game/foundation/common.h"
 #include "game/foundation/object_helpers.h"
-#include "game/foundation/relays/trigger_relays.h"
+#include "game/foundation/relays/tag_relays.h"
 #include "game/machines/motion.h"
 #include "game/machines/ropes/attach_point.h"
 #include "game/machines/ropes/crane_points.h"

@@ -1,0 +1,232 @@
+#include "game/player/hud/control_panel.h"
+
+#include "engine/physics/body.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/search.h"
+#include "game/foundation/common.h"
+#include "game/foundation/object_helpers.h"
+#include "game/foundation/ui/car_functions.h"
+#include "game/machines/cranes/crane_truck.h"
+#include "game/machines/cranes/loader_crane.h"
+#include "game/machines/trailers/tipping_beds.h"
+#include "game/missions/cargo/trailer_load.h"
+#include "game/player/hud/press_button.h"
+#include "game/player/on_foot/vehicle_seat.h"
+#include "game/vehicles/effects/vhx/truck_trailer.h"
+#include "game/vehicles/effects/water/water_over_detector.h"
+#include "game/vehicles/facade/car_facade.h"
+#include "game/vehicles/framework/car_controller.h"
+#include "game/vehicles/framework/game_controller.h"
+#include "game/vehicles/framework/rig/car_controller_input.h"
+#include "game/vehicles/framework/trailer_controller.h"
+
+using namespace engine;
+using OtherExtentions::SetActive;
+
+namespace {
+
+constexpr std::string_view kTipperName = "Vh_8";
+constexpr std::string_view kStalledStartDelay = "StalledStartDelay";
+
+void ShowFirstIcon(const Button* button, bool first) {
+  if (!button) return;
+  button->Owner().Child(0).SetActive(first);
+  button->Owner().Child(1).SetActive(!first);
+}
+
+const Qz::CarController* ScenePlayerCar() {
+  const Qz::GameController* game = Qz::GameController::Instance;
+  return game ? game->PlayerCar1.Get() : nullptr;
+}
+
+}  // namespace
+
+void KOV_InteractManager::OnCreate() {
+  Instance = this;
+  rescueStation_ = FindTagged("ResqueStation");
+  Common::OnLoadTrailerAttached.Bind(this, &KOV_InteractManager::LoadTrailerAttached);
+  Common::OnRomorkTakildi.Bind(this, &KOV_InteractManager::RomorkTakildi);
+  Common::OnTrailerDetectedNotify.Bind(this, &KOV_InteractManager::TrailerNotification);
+
+  if (StartStopButton) StartStopButton->clicked.Bind(this, &KOV_InteractManager::StartStopEngine);
+  if (VinchConfig.EnableVinch) VinchConfig.EnableVinch->clicked.Bind(this, &KOV_InteractManager::ToggleVinch, true);
+  if (VinchConfig.CancelVinch) VinchConfig.CancelVinch->clicked.Bind(this, &KOV_InteractManager::ToggleVinch, false);
+  if (Button* notice = AttachDetach.TrailerNotify) {
+    notice->clicked.Bind(UserControl, &Qz::CarControllerInput::ConnectTrailer);
+    notice->clicked.Bind(this, &KOV_InteractManager::ConnectTrailer);
+  }
+}
+
+void KOV_InteractManager::OnStart() {
+  lastCarName_ = lastCarName();
+  InitializePlayer::OnStart();
+}
+
+bool KOV_InteractManager::Initialize(Qz::VehicleController* vehicle) {
+  if (!InitializePlayer::Initialize(vehicle)) return false;
+  myCar_ = vehicle->Owner().GetBelow<Qz::KOV_CarController>();
+  if (myCar_) myCar_->Initialize();
+  lastCarName_ = vehicle->Owner().Name();
+  InitializeControl(true);
+  // The hitch reports a trailer only as it arrives, which may have been before the player got in.
+  if (AttachDetach.TrailerNotify) TrailerNotification(Car()->CanConnectTrailer() && !Car()->ConnectedTrailer());
+  return true;
+}
+
+void KOV_InteractManager::Uninitialize() {
+  if (Handbrake) Handbrake->OnResetButtonAction.Raise();
+  SetEngineToggle(false);
+  SetKumTrailerMotor(false);
+  CraneReset();
+  ShowWinchIdle();
+  if (Qz::KOV_CarController* car = std::exchange(myCar_, nullptr)) car->UnInitialize();
+  InitializePlayer::Uninitialize();
+  InitializeControl(false);
+}
+
+void KOV_InteractManager::InitializeControl(bool withTrailer) {
+  EndModes();
+  ForkliftReset();
+  _functionsActiver->RemoveAllFunctions();
+  SetActive(VinchButton, myCar_ && myCar_->UseVinch);
+  SetActive(ForkliftButton, myCar_ && myCar_->UseForklift);
+  if (!myCar_) return;
+
+  SetActive(LowGearButton, myCar_->UseLowGear);
+  SetLowGear(Car()->LowGearToggle());
+  if (AwdButton) AwdButton->interactable = myCar_->UseAwd;
+  SetAwd(Car()->AwdToggle());
+  SetActive(Repair, myCar_->UseRepair);
+  const Qz::TrailerController* trailer = Car()->ConnectedTrailer();
+  ShowTrailerFunctions(withTrailer && trailer ? &trailer->Owner() : nullptr);
+  ShowMachineFunctions();
+}
+
+void KOV_InteractManager::ShowTrailerFunctions(const Object* trailer) {
+  if (!trailer) {
+    Common::activeCrane = nullptr;
+    return;
+  }
+  _functionsActiver->AddFunction(car_function::kTrailerDetacher);
+  if (trailer->GetBelow<TrailerLoad>()) {
+    _functionsActiver->AddFunction(car_function::kCraneTrailer);
+    Common::activeCrane = trailer->GetBelow<KOV_CraneController>();
+  } else if (trailer->GetBelow<TrailerDirt>()) {
+    _functionsActiver->AddFunction(car_function::kSandTrailer);
+  }
+}
+
+void KOV_InteractManager::ShowMachineFunctions() {
+  if (myCar_->UseHarvester) _functionsActiver->AddFunction(car_function::kHarvest);
+  if (myCar_->Owner().Get<CraneTruckController>()) {
+    _functionsActiver->AddFunction(car_function::kCraneTruck);
+  } else if (myCar_->UseCarryRope) {
+    _functionsActiver->AddFunction(car_function::kCarryRope);
+  }
+  if (Car()->Owner().Name() == kTipperName) _functionsActiver->AddFunction(car_function::kTipper);
+}
+
+void KOV_InteractManager::StartStopEngine() {
+  Qz::CarController* car = Car();
+  if (!car) return;
+  SetEngineToggle(!engineToggle_);
+  SetActive(ResqueCarButton, car->EngineIsStalled());
+  CancelCalls(kStalledStartDelay);
+  if (car->EngineIsStalled()) CallAfter(kStalledStartDelay, 1.f, [this] { SetEngineToggle(false); });
+  engineToggle_ ? car->StartEngine() : car->StopEngine();
+}
+
+void KOV_InteractManager::StopEngine() {
+  SetEngineToggle(false);
+  if (Car()) Car()->StopEngine();
+}
+
+void KOV_InteractManager::EngineStalled() {
+  engineToggle_ = false;
+  StartStopEngine();
+}
+
+void KOV_InteractManager::SetEngineToggle(bool on) {
+  engineToggle_ = on;
+  ShowFirstIcon(StartStopButton, !on);
+}
+
+void KOV_InteractManager::SetAwd(bool on) {
+  awdToggle_ = on;
+  ShowFirstIcon(AwdButton, on);
+  if (Car()) Car()->SetAwdControl(on);
+}
+
+void KOV_InteractManager::SetLowGear(bool on) {
+  lowGearToggle_ = on;
+  ShowFirstIcon(LowGearButton, on);
+  if (Car()) Car()->SetLowGearControl(on);
+}
+
+void KOV_InteractManager::ResqueCar() {
+  SetActive(ResqueCarButton, false);
+  SetCharacterDrowned(false);
+  SetActive(InOutFade, true);
+  // Scheduled first, so that the fade lifts whatever becomes of the rest.
+  OtherExtentions::RetriggerableDelay(this, "AfterResqueCar1", 3.f, [this] { SetActive(InOutFade, false); });
+
+  Ref<Qz::CarController> car = machine::DrivenCar();
+  if (!car && GameController()) {
+    car = GameController()->GetVehicleByName(lastCarName());
+    KOV_VehicleChanger* seat = car ? car->Owner().GetBelow<KOV_VehicleChanger>(Include::kInactiveToo).Get() : nullptr;
+    if (seat) seat->SetEnterCar();
+  }
+  OtherExtentions::RetriggerableDelay(this, "AfterResqueCar", 1.f, [this, car] {
+    if (car) MoveToStation(*car);
+  });
+}
+
+void KOV_InteractManager::MoveToStation(Qz::CarController& car) {
+  if (Qz::KOV_Handbrake::instance) Qz::KOV_Handbrake::instance->SetManualHandbrake();
+  if (rescueStation_) {
+    Qz::TrailerController* trailer = car.ConnectedTrailer();
+    car.RB()->SetKinematic(true);
+    car.Owner().SetPose(rescueStation_->Position(), rescueStation_->Rotation());
+    Physics::SyncPoses();
+    if (trailer) {
+      trailer->RB()->SetKinematic(true);
+      trailer->Owner().SetRotation(rescueStation_->Rotation());
+    }
+    car.RB()->SetKinematic(false);
+    if (trailer) trailer->RB()->SetKinematic(false);
+  }
+  if (WaterOverDetector* water = car.Owner().GetBelow<WaterOverDetector>()) water->CheckReTriggerZones();
+}
+
+void KOV_InteractManager::SetCharacterDrowned(bool drowned) { SetActive(CharacterDrownedFade, drowned); }
+
+std::string KOV_InteractManager::lastCarName() const {
+  const Qz::CarController* car = ScenePlayerCar();
+  return lastCarName_.empty() && car ? car->Owner().Name() : lastCarName_;
+}
+
+void KOV_InteractManager::ConnectTrailer() {
+  InitializeControl(true);
+  SetActive(AttachDetach.TrailerNotify, false);
+}
+
+void KOV_InteractManager::DisconnectTrailer() {
+  InitializeControl(false);
+  SetActive(AttachDetach.TrailerNotify, false);
+}
+
+void KOV_InteractManager::TrailerNotification(bool inRange) {
+  if (!Car() || (inRange && Car()->ConnectedTrailer())) return;
+  if (AttachDetach.TrailerNotify && AttachDetach.TrailerDetacher) return SetActive(AttachDetach.TrailerNotify, inRange);
+  LogError("AttachDetach.TrailerNotify is not definded");
+}
+
+void KOV_InteractManager::LoadTrailerAttached(QuestType, bool attached) {
+  if (!CraneKumanda || !TrailerDetacher) return;
+  CraneKumanda->SetActive(attached);
+  TrailerDetacher->SetActive(attached);
+}
+
+void KOV_InteractManager::RomorkTakildi(bool attached, TrailerType type) {
+  SetActive(TrailerDetacher, attached && type != TrailerType::Cargo);
+}

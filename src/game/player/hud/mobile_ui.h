@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/ui/joystick.h"
+
+namespace engine {
+class Text;
+}
+
+namespace Qz {
+
+class ButtonCustom;
+class CarControllerInput;
+class PlayerController;
+
+/// A stick for the driving HUD. No scheme uses it.
+class MobileStickUI : public engine::Joystick {
+ public:
+  engine::Vec2 InputValue() const { return Value(); }
+};
+
+namespace UI {
+
+class BaseControls;
+
+/// The touch controls of the driving HUD: one scheme at a time, and buttons for single commands, each optional.
+/// Anywhere but on a phone it hides its object.
+class MobileUI : public engine::Component {
+ public:
+  engine::Ref<CarControllerInput> UserInput;
+  engine::Ref<Qz::PlayerController> PlayerController;  ///< Found above when unset.
+  std::vector<engine::Ref<BaseControls>> AllControls;  ///< In the order that the player cycles through them.
+  engine::Ref<engine::Button> SelectNextControl;
+  engine::Ref<engine::Text> CurrentControlText;
+
+  engine::Ref<engine::Button> NextGearBtn, PrevGearBtn;
+  engine::Ref<engine::Button> SwitchLightsBtn, SwitchLeftTurnSignalBtn, SwitchRightTurnSignalBtn, SwitchAlarmBtn;
+  engine::Ref<engine::Button> ConnectTrailerBtn, ResetCarBtn, ChangeViewBtn;
+  engine::Ref<ButtonCustom> RestoreCarBtn;
+  engine::Ref<engine::Button> RestartSceneBtn, SetNextCarBtn, ExitFromCar;
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void BindCommands();
+  void SelectNext();
+  void ShowSelected();
+
+  int selectedIndex_ = 0;
+};
+
+}  // namespace UI
+}  // namespace Qz
