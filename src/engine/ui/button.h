@@ -31,7 +31,7 @@ class Control : public Component,
   void OnPointerExit(const PointerEvent&) override {}
 
  protected:
-  void OnEnabled() override;
+  void OnEnabled() override {}
   void OnDisabled() override;
 
  private:

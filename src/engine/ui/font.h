@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/ui/sprite.h"
 
 namespace engine {

@@ -32,7 +32,7 @@ class Graphic : public Component {
 
  private:
   friend class Widget;
-  friend class WidgetDrawing;
+  friend class Interface;
 
   virtual void Draw(QuadWriter& out, const Rect& rect) const = 0;
   virtual void OnResized() {}
@@ -63,6 +63,9 @@ class Image : public Graphic {
 
  private:
   void Draw(QuadWriter& out, const Rect& rect) const override;
+  void DrawWhole(QuadWriter& out, const Rect& rect) const;
+  void DrawSliced(QuadWriter& out, const Rect& rect) const;
+  void DrawSector(QuadWriter& out, const Rect& rect) const;
 
   float fill_ = 1.f;
 };

@@ -1,26 +1,19 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
+#include "engine/render/bitmap.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
-
-/// Eight-bit red, green, blue and opacity (sRGB, not premultiplied), the bottom row first.
-struct SpritePixels {
-  Int2 size{0};
-  std::vector<std::uint8_t> rgba;
-};
 
 /// A picture for an Image. It is painted when first drawn, as large as it appears, so it is sharp on every screen and
 /// costs nothing until then. Share one between all its uses.
 struct Sprite {
   Vec2 size{1.f};  ///< In canvas units.
   /// Paints the whole picture into that many pixels.
-  std::function<SpritePixels(Int2 pixels)> paint;
+  std::function<Bitmap(Int2 pixels)> paint;
   Insets border;           ///< With any, the corners keep their size and the middle stretches.
   float maxDensity = 8.f;  ///< Pixels per unit at most. Keep it near 1 for a picture that fills the screen.
 };

@@ -59,6 +59,7 @@ class Text : public Graphic {
   std::string value_;
   TextStyle style_;
   std::unique_ptr<TextBlock> block_;
+  mutable Vec2 room_;  ///< The size that the block was arranged for.
   mutable bool stale_ = true;
 };
 

@@ -70,28 +70,29 @@ class Widget : public Component {
   Vec2 size_{100.f};
 
  private:
-  friend class Control;
-  friend class Graphic;
+class Graphic;
   friend class Layout;
   friend class Mask;
   friend class WidgetGroup;
   friend class WidgetWalk;
 
-  /// Follows the parent's rectangle, and has the children follow.
-  void Settle(Vec2 position, bool reshaped);
+  /// The part of the parent's rectangle between the anchors.
+  Rect AnchorSpan() const;
+  /// Follows the parent's rectangle.
+  void Settle() { Place(anchor_, AnchoredPosition(), sizeOffset_); }
+  void SettleChildren();
   void InvalidateParentLayout() const;
 
   Anchor anchor_;
   Vec2 position_;       ///< Anchored.
   Vec2 settledOrigin_;  ///< The local position that `position_` gave; the game may have moved the object since.
-  Ref<Layout> parentLayout_;
+  Ref<Object> settledParent_;
 
   // What else is on the object, so that drawing and hit tests need not search.
   Ref<Graphic> graphic_;
   Ref<Layout> layout_;
   Ref<Mask> mask_;
   Ref<WidgetGroup> group_;
-  Ref<class Control> control_;
 };
 
 /// A new last child of `parent` with a widget.

@@ -1,0 +1,98 @@
+#include "engine/ui/system/atlas.h"
+
+namespace engine {
+namespace {
+
+constexpr int kFirstSide = 1024;
+constexpr int kLargestSide = 2048;
+constexpr int kLargestSharedSprite = 384;
+constexpr int kShelfStep = 8;
+constexpr int kFramesKeptUnused = 120;
+constexpr float kSizeSteps = 4.f;  ///< Glyphs are told apart by quarter pixels.
+constexpr float kLargestGlyph = 360.f;
+
+}  // namespace
+
+Atlas::Atlas() : texture_(Bitmap{}) { Reset(kFirstSide); }
+
+void Atlas::Reset(int side) {
+  texture_.Edit() = Bitmap({side, side});
+  shelves_.clear();
+  glyphs_.clear();
+  std::erase_if(sprites_, [](const auto& entry) { return !entry.second.own; });
+  overflowed_ = false;
+  white_ = Insert(Bitmap({2, 2}, kWhite), true);
+}
+
+void Atlas::MakeRoom() { Reset(std::min(texture_.Size().x * 2, kLargestSide)); }
+
+void Atlas::EndFrame() {
+  ++frame_;
+  std::erase_if(sprites_, [&](const auto& entry) {
+    return entry.second.own && frame_ - entry.second.lastUse > kFramesKeptUnused;
+  });
+}
+
+std::optional<Int2> Atlas::Reserve(Int2 size) {
+  const int side = texture_.Size().x;
+  const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+  for (Shelf& shelf : shelves_) {
+    if (shelf.height < height || shelf.height > height + height / 4 || shelf.used + size.x > side) continue;
+    return Int2{std::exchange(shelf.used, shelf.used + size.x), shelf.y};
+  }
+  const int y = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
+  if (y + height > side || size.x > side) return {};
+  shelves_.push_back({y, height, size.x});
+  return Int2{0, y};
+}
+
+Atlas::Patch Atlas::Insert(const Bitmap& picture, bool repeatEdge) {
+  const Int2 size = picture.Size();
+  if (size.x <= 0 || size.y <= 0) return {};
+  const std::optional<Int2> corner = Reserve(size + 2);
+  overflowed_ |= !corner;
+  if (!corner) return {};
+
+  Bitmap& sheet = texture_.Edit(*corner, size + 2);
+  for (int y = -1; y <= size.y; ++y) {
+    for (int x = -1; x <= size.x; ++x) {
+      Pixel pixel = picture.At(Clamp(x, 0, size.x - 1), Clamp(y, 0, size.y - 1));
+      if (!repeatEdge && !picture.Contains(x, y)) pixel.a = 0;
+      sheet.At(corner->x + x + 1, corner->y + y + 1) = pixel;
+    }
+  }
+  // Without a repeated edge, the clear rim belongs to the patch: it is what the edge fades into.
+  const int rim = repeatEdge ? 0 : 1;
+  const Rect area{Vec2(Int2{-rim}), Vec2(size + rim)};
+  const Vec2 origin(*corner + 1), side(texture_.Size());
+  return {&texture_, {(origin + area.min) / side, (origin + area.max) / side}, area};
+}
+
+Atlas::Patch Atlas::Find(const Glyph& glyph, float pixelsPerEm, float spread) {
+  const float reduction = std::min(1.f, kLargestGlyph / pixelsPerEm);
+  const int sizeStep = std::max(1, RoundToInt(pixelsPerEm * reduction * kSizeSteps));
+  const int spreadStep = Clamp(RoundToInt(spread * reduction * kSizeSteps), 0, 255);
+  const std::uint64_t key = std::uint64_t(glyph.index) << 32 | unsigned(sizeStep << 16 | spreadStep << 8 | int(glyph.font));
+  const auto [entry, isNew] = glyphs_.try_emplace(key);
+  if (isNew) {
+    const GlyphPicture picture = PaintGlyph(glyph, float(sizeStep) / kSizeSteps, float(spreadStep) / kSizeSteps);
+    entry->second = Insert(picture.pixels, false);
+    entry->second.pixels.min += picture.corner;
+    entry->second.pixels.max += picture.corner;
+  }
+  const Patch& patch = entry->second;
+  return {patch.texture, patch.uv, {patch.pixels.min / reduction, patch.pixels.max / reduction}};
+}
+
+Atlas::Patch Atlas::Find(const SpritePtr& sprite, Int2 pixels) {
+  SpriteEntry& entry = sprites_[{sprite.get(), pixels.x, pixels.y}];
+  entry.lastUse = frame_;
+  if (entry.sprite) return entry.patch;
+  entry.sprite = sprite;
+  Bitmap picture = sprite->paint(pixels);
+  if (std::max(picture.Width(), picture.Height()) <= kLargestSharedSprite) return entry.patch = Insert(picture, true);
+  entry.own = std::make_unique<Texture>(std::move(picture));
+  return entry.patch = {entry.own.get(), {{0, 0}, {1, 1}}};
+}
+
+}  // namespace engine
