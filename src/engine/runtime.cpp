@@ -11,6 +11,7 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preference_store.h"
+#include "engine/ui/system/interface.h"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ struct Runtime::Systems {
   AudioSystem audio;
   AnimationSystem animation;
   NetClient net;
+  Interface interface;
   Scheduler scheduler;
   World world;
   SceneDirector scenes;
@@ -48,6 +50,7 @@ void Runtime::Systems::RunFrame(float realSeconds) {
   scenes.Advance();
   net.ReceiveAll();
   world.StartNewComponents();
+  interface.RoutePointers();
 
   RunPhysicsSteps();
 
@@ -55,6 +58,7 @@ void Runtime::Systems::RunFrame(float realSeconds) {
   scheduler.AfterFrameCallbacks();
   animation.RunFrame();
   world.RunLateCallbacks();
+  interface.Settle();
   audio.RunFrame();
 
   scheduler.EndFrame();

@@ -13,7 +13,7 @@ namespace engine {
 std::optional<Vec2> ProjectToScreen(Vec3 point);
 std::optional<Ray> RayThrough(Vec2 screenPoint);
 std::optional<Quat> ViewRotation();
-/// The nearest collider on the ray that has a pointer handler, unless something solid and unrelated hides it.
+/// The nearest collider on the ray that has a pointer handler, unless scenery hides it.
 Ref<Object> PickTouchable(const Ray& ray, float maxDistance);
 
 struct PlaneHit {

@@ -1,0 +1,102 @@
+#include "engine/ui/layout.h"
+
+#include "engine/platform/device.h"
+#include "engine/ui/text.h"
+#include "interface_test.h"
+
+using namespace engine;
+
+namespace {
+
+using LayoutTest = InterfaceTest;
+
+TEST_F(LayoutTest, WidgetsFollowTheScreenAndItsSafeArea) {
+  Object& safe = AddWidget(screen, "Safe").Owner().Add<SafeAreaFitter>().Owner();
+  Widget& corner = AddWidget(safe, "Corner", Anchor::At(1, 1), {-20, -10}, {100, 50});
+  EXPECT_EQ(corner.ScreenRect(), (Rect{{1160, 660}, {1260, 710}}));
+
+  ThisDevice().screen = {2400, 1080};
+  ThisDevice().unsafeMargins = {0, 0, 90, 0};
+  RunFrames(2);
+  EXPECT_TRUE(Near({corner.ScreenRect().max, 0}, {2280, 1065, 0}, 0.01f));
+  EXPECT_TRUE(Near({corner.ScreenRect().Size(), 0}, {150, 75, 0}, 0.01f));
+}
+
+TEST_F(LayoutTest, AWidgetMovedThroughItsObjectKeepsThatPlace) {
+  Widget& parent = AddWidget(screen, "Parent", {}, {}, {200, 200});
+  Widget& child = AddWidget(parent.Owner(), "Child", Anchor::At(1, 1));
+  child.Owner().SetPosition({640, 360, 0});
+  EXPECT_EQ(child.AnchoredPosition(), Vec2(-100, -100));
+  parent.SetSizeOffset({400, 200});
+  EXPECT_TRUE(Near(child.Owner().Position(), {740, 360, 0}));
+  child.Owner().SetParent(&screen);
+  EXPECT_TRUE(Near(child.Owner().Position(), {740, 360, 0}));
+}
+
+TEST_F(LayoutTest, AColumnClosesGapsAndFollowsTheOrder) {
+  Object& column = AddWidget(screen, "Column", Anchor::At(0, 1), {}, {100, 0}).Owner();
+  Layout& layout = column.Add<Layout>();
+  layout.spacing = {0, 10};
+  layout.fitsContent = true;
+  Object &a = Box(column, {}), &b = Box(column, {}), &c = Box(column, {});
+  RunFrames(1);
+  EXPECT_EQ(RectOf(c).max.y, 500);
+  b.SetActive(false);
+  RunFrames(1);
+  EXPECT_EQ(RectOf(c).max.y, 610);
+  EXPECT_EQ(RectOf(column).Size().y, 210);
+  c.SetSiblingIndex(0);
+  RunFrames(1);
+  EXPECT_EQ(RectOf(a).max.y, 610);
+}
+
+TEST_F(LayoutTest, RowsShareSpareRoomAndGridsWrap) {
+  Object& row = AddWidget(screen, "Row", Anchor::At(0, 0), {}, {350, 200}).Owner();
+  Layout& layout = row.Add<Layout>();
+  layout.flow = Layout::Flow::kRow;
+  Box(row, {}).Get<Widget>()->flex = 1;
+  Object& last = Box(row, {});
+  RunFrames(1);
+  EXPECT_EQ(RectOf(last), (Rect{{250, 50}, {350, 150}}));
+
+  layout.flow = Layout::Flow::kGrid;
+  row.Child(0).Get<Widget>()->SetSizeOffset({100, 100});
+  Box(row, {});
+  Object& fourth = Box(row, {});
+  RunFrames(1);
+  EXPECT_EQ(RectOf(fourth), (Rect{{25, 0}, {125, 100}}));
+}
+
+TEST_F(LayoutTest, TextShrinksWrapsOrGrowsToFit) {
+  Widget& frame = AddWidget(screen, "Text", {}, {}, {200, 60});
+  Text& text = frame.Owner().Add<Text>();
+  text.SetValue("Bring the logs to the old sawmill");
+  EXPECT_GT(MeasureText(text.Value(), {}).x, 300);
+  EXPECT_NEAR(text.Measure().x, 200, 0.1f);
+
+  text.SetStyle({.overflow = TextStyle::Overflow::kWrap});
+  EXPECT_LE(text.Measure().x, 200.1f);
+  EXPECT_LE(text.Measure().y, 60.1f);
+  EXPECT_GT(text.Measure().y, 40);
+
+  text.SetStyle({.size = 40, .overflow = TextStyle::Overflow::kGrow});
+  EXPECT_GE(frame.Size().y, 150);
+  text.SetValue("Logs");
+  EXPECT_EQ(frame.Size().y, 50);
+}
+
+TEST_F(LayoutTest, OnlyKnownTagsAreMarkup) {
+  Text& text = AddWidget(screen, "Text").Owner().Add<Text>();
+  for (const auto& [value, plain] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"<Color=Red><b>Görev</b></Color> <size=40>1</size>", "Görev 1"},
+           {"1 < 2 <color=nope> <b", "1 < 2 <color=nope> <b"},
+           {"</b></color>a\xff", "a\uFFFD"}}) {
+    text.SetValue(value);
+    EXPECT_EQ(text.PlainValue(), plain);
+  }
+  text.SetStyle({.rich = false});
+  text.SetValue("<b>Al");
+  EXPECT_EQ(text.PlainValue(), "<b>Al");
+}
+
+}  // namespace
