@@ -71,7 +71,7 @@ void Widget::InvalidateParentLayout() const {
 Rect Widget::ScreenRect() const {
   const bool inWorld = IsOnWorldCanvas(Owner());
   Bounds bounds;
-  for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+  for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
     const Vec3 point = Owner().PointToWorld({PointIn(LocalRect(), corner), 0.f});
     const std::optional<Vec2> onScreen = inWorld ? ProjectToScreen(point) : Vec2(point);
     if (!onScreen) return {};

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Graphic;
+class Graphic;
 class Layout;
 class Mask;
 class WidgetGroup;
