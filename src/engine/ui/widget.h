@@ -7,7 +7,6 @@
 namespace engine {
 
 class Graphic;
-class Graphic;
 class Layout;
 class Mask;
 class WidgetGroup;
@@ -71,7 +70,7 @@ class Widget : public Component {
   Vec2 size_{100.f};
 
  private:
-class Graphic;
+  friend class Graphic;
   friend class Layout;
   friend class Mask;
   friend class WidgetGroup;
