@@ -5,6 +5,7 @@
 namespace button_sound {
 inline constexpr int kSelect = 0;
 inline constexpr int kOpen = 1;
+inline constexpr int kBack = 2;
 inline constexpr int kBought = 3;
 inline constexpr int kRemove = 4;
 }  // namespace button_sound
