@@ -24,23 +24,31 @@ layout(std140) uniform View {
   vec4 uHorizon;       // w: metres before the haze starts
   vec4 uSunGlow;       // w: haze per metre
   vec4 uCloud;         // w: the size of a shadow texel, as a share of the map
-  vec4 uShadowSphere;  // centre; w: one over its radius squared
   vec4 uWind;          // xy: wind; zw: cosine and sine of the clouds' turn
   vec4 uLightPlace[kMaxLights];   // w: one over the range squared
   vec4 uLightColour[kMaxLights];  // w: with the axis, the cone's falloff
   vec4 uLightAxis[kMaxLights];
 };
 
+#ifdef VERTEX
+// For three vertices without attributes: a triangle that covers the view.
+vec2 CoveringCorner() { return vec2(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0); }
+#endif
+
 vec3 Linear(vec3 shown) { return shown * shown; }
+float Brightness(vec3 colour) { return dot(colour, vec3(0.3, 0.59, 0.11)); }
 
 // Rolls the highlights off and grades. Done where each surface is drawn, it spares a pass over the whole picture.
 vec3 Shown(vec3 light) {
   vec3 shown = sqrt(light * inversesqrt(1.0 + 0.55 * light * light));
-  shown = mix(vec3(dot(shown, vec3(0.3, 0.59, 0.11))), shown, uAmbientAbove.w);
+  shown = mix(vec3(Brightness(shown)), shown, uAmbientAbove.w);
   return (shown - 0.5) * uAmbientBelow.w + 0.5;
 }
 
-vec3 AmbientLight(vec3 normal) { return mix(uAmbientBelow.rgb, uAmbientAbove.rgb, normal.y * 0.5 + 0.5); }
+// The sky is a little brighter on the sun's side, which keeps shapes readable in the shade.
+vec3 AmbientLight(vec3 normal) {
+  return mix(uAmbientBelow.rgb, uAmbientAbove.rgb, normal.y * 0.5 + 0.5) * (1.0 + 0.18 * dot(normal.xz, uToSun.xz));
+}
 
 // Eased, so that level ground is bright under a low sun.
 vec3 SunLight(vec3 normal) {
@@ -83,34 +91,34 @@ vec4 HazeAt(vec3 place) {
   return vec4(mix(HorizonColour(ray / away), uZenith.rgb, 0.45 * (1.0 - amount)), amount);
 }
 
-// Where a place lies in the shadow map, and in w how much that map counts there.
-vec4 ShadowPlace(vec3 place, vec3 normal) {
-#if SHADOW_TAPS > 0
+// Where a place lies in the shadow map.
+vec3 ShadowPlace(vec3 place, vec3 normal) {
   vec3 lifted = place + (normal * 1.6 + uToSun.xyz) * uSunLight.w;
-  vec3 fromCentre = place - uShadowSphere.xyz;
-  return vec4((uWorldToShadow * vec4(lifted, 1.0)).xyz, 4.0 - 4.0 * dot(fromCentre, fromCentre) * uShadowSphere.w);
-#else
-  return vec4(0.0);
-#endif
+  return (uWorldToShadow * vec4(lifted, 1.0)).xyz;
 }
 
 #ifndef VERTEX
 uniform sampler2DShadow uShadowMap;
 
 // How much of the sun reaches a place; `beyond` where the shadow map does not.
-float Sunlit(vec4 shadowPlace, float beyond) {
+float Sunlit(vec3 shadowPlace, float beyond) {
 #if SHADOW_TAPS == 0
   return beyond;
 #else
 #if SHADOW_TAPS == 1
-  float lit = texture(uShadowMap, shadowPlace.xyz);
+  float lit = texture(uShadowMap, shadowPlace);
+#elif SHADOW_TAPS == 2
+  vec3 a = vec3(0.5, 0.4, 0.0) * uCloud.w;
+  float lit = 0.5 * (texture(uShadowMap, shadowPlace + a) + texture(uShadowMap, shadowPlace - a));
 #else
   vec3 a = vec3(0.75, 0.3, 0.0) * uCloud.w;
   vec3 b = vec3(-a.y, a.x, 0.0);
-  float lit = 0.25 * (texture(uShadowMap, shadowPlace.xyz + a) + texture(uShadowMap, shadowPlace.xyz - a) +
-                      texture(uShadowMap, shadowPlace.xyz + b) + texture(uShadowMap, shadowPlace.xyz - b));
+  float lit = 0.25 * (texture(uShadowMap, shadowPlace + a) + texture(uShadowMap, shadowPlace - a) +
+                      texture(uShadowMap, shadowPlace + b) + texture(uShadowMap, shadowPlace - b));
 #endif
-  return mix(beyond, mix(1.0, lit, uToSun.w), clamp(shadowPlace.w, 0.0, 1.0));
+  // Shadows fade out towards the rim of a sphere that fills the far half of the map's depth.
+  vec3 fromCentre = (shadowPlace - vec3(0.5, 0.5, 0.75)) * vec3(2.0, 2.0, 4.0);
+  return mix(beyond, mix(1.0, lit, uToSun.w), clamp(4.0 - 4.0 * dot(fromCentre, fromCentre), 0.0, 1.0));
 #endif
 }
 #endif

@@ -1,6 +1,6 @@
 // Every mesh. Plain matt ones are lit at their vertices, which is most of the world and much the cheapest.
 #if !defined(DEPTH_ONLY) && !defined(UNLIT)
-#if defined(TEXTURED) || defined(SHINY) || defined(BLENDED) || LIGHTS > 0
+#if defined(TEXTURED) || defined(SHINY) || defined(BLENDED) || defined(VAST) || LIGHTS > 0
 #define PER_PIXEL
 #else
 #define PER_VERTEX
@@ -13,7 +13,7 @@ uniform vec2 uCovering;  // x: 0 for additive; y: 0 for what the haze leaves alo
 VARYING vec4 vColour;
 VARYING vec2 vUv;
 VARYING vec4 vHaze;
-VARYING vec4 vShadowPlace;
+VARYING vec3 vShadowPlace;
 VARYING vec3 vInShade;
 VARYING vec3 vInSun;
 VARYING vec3 vPlace;
@@ -57,12 +57,12 @@ void main() {
   vColour = aColour * aTint;
   vUv = aUv * uTiling.xy + uTiling.zw;
   vHaze = HazeAt(place);
-  vHaze.a *= uCovering.y;
 
   vec3 scaleSquared = aRow0.xyz * aRow0.xyz + aRow1.xyz * aRow1.xyz + aRow2.xyz * aRow2.xyz;
   vec3 normal = normalize(Turned(aNormal / (scaleSquared + 1e-12)));
   vShadowPlace = ShadowPlace(place, normal);
 #ifdef PER_VERTEX
+  vHaze.a *= uCovering.y;
   vec3 albedo = Linear(vColour.rgb);
   vec3 ambient = AmbientLight(normal);
   vInShade = mix(Shown(albedo * ambient), vHaze.rgb, vHaze.a);
@@ -99,7 +99,7 @@ vec4 LitColour(vec4 colour) {
 #ifdef MUDDY
   float grain;
   float mud = MudCover(normal, grain);
-  colour = mix(colour, vec4(mix(vec3(0.27, 0.19, 0.12), vec3(0.52, 0.4, 0.27), grain), 1.0), mud);
+  colour = mix(colour, vec4(mix(vec3(0.3, 0.22, 0.15), vec3(0.62, 0.49, 0.35), grain), 1.0), mud);
   finish *= 1.0 - mud;
 #endif
   vec3 albedo = Linear(colour.rgb);
@@ -145,7 +145,12 @@ void main() {
   colour = LitColour(colour);
 #endif
   colour.a *= uCovering.x;
-  fragColour = vec4(mix(colour.rgb, vHaze.rgb * colour.a, vHaze.a), colour.a);
+#ifdef VAST
+  vec4 haze = HazeAt(vPlace);
+#else
+  vec4 haze = vHaze;
+#endif
+  fragColour = vec4(mix(colour.rgb, haze.rgb * colour.a, haze.a * uCovering.y), colour.a);
 #endif
 #endif
 }

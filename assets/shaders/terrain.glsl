@@ -4,7 +4,7 @@ uniform vec4 uArea;  // x and z of the maps' corner; one over their size
 VARYING vec3 vPlace;
 VARYING vec3 vNormal;
 VARYING vec4 vHaze;
-VARYING vec4 vShadowPlace;
+VARYING vec3 vShadowPlace;
 
 #ifdef VERTEX
 layout(location = 0) in vec3 aPosition;
@@ -24,11 +24,12 @@ uniform sampler2D uPatternMap;  // the weights of grass, grit, rock; wetness
 uniform sampler2D uPatterns;    // grass, grit, rock; smooth noise
 uniform sampler2D uTracks;
 
-const float kTrackWindow = 76.8;
+const float kTrackWindow = 76.8;  // TrackMap::kWindowSize
 
 void main() {
-  // Sheared by height, so that cliffs are not streaked.
-  vec2 at = vPlace.xz + vPlace.y * vec2(0.5, 0.7);
+  // Cliffs take their patterns from the side, or they would be streaked.
+  vec3 facing = abs(vNormal);
+  vec2 at = facing.y > 0.74 ? vPlace.xz : vec2(facing.x > facing.z ? vPlace.z : vPlace.x, vPlace.y * 1.4);
   vec4 broad = texture(uPatterns, mat2(0.0191, 0.0117, -0.0117, 0.0191) * at) - 0.5;
   vec4 fine = texture(uPatterns, at * 0.19 + broad.a * 0.12) - 0.5;
   vec2 onMap = (vPlace.xz + vec2(fine.a + broad.r, broad.a - fine.a) * 1.1 - uArea.xy) * uArea.zw;
@@ -41,11 +42,11 @@ void main() {
 
   vec3 ray = vPlace - uEye.xyz;
   float awaySquared = dot(ray, ray);
-  float puddle = clamp((weights.a * 0.42 - 0.5 - broad.r - 0.35 * fine.a) * 14.0, 0.0, 1.0) * weights.a;
+  float puddle = clamp((weights.a * 0.38 - 0.5 - broad.r - 0.35 * fine.a) * 14.0, 0.0, 1.0) * weights.a;
 #ifdef TRACKS
   float rut = texture(uTracks, vPlace.xz / kTrackWindow).r * clamp(3.0 - awaySquared / 400.0, 0.0, 1.0);
   // Dark in the groove, with a light lip of thrown soil.
-  colour *= 1.0 + rut * (0.35 - 0.7 * rut + 0.4 * fine.g);
+  colour *= 1.0 + rut * (0.3 - 0.56 * rut + 0.4 * fine.g);
   colour.g *= 1.0 - 0.14 * rut * weights.r;
 #endif
 
@@ -53,8 +54,9 @@ void main() {
   float sunlit = Sunlit(vShadowPlace, base.a);
   vec3 light = AmbientLight(normal) + SunLight(normal) * sunlit + LampLight(vPlace, normal);
   float grazing = 1.0 - abs(dot(ray, normal)) * inversesqrt(awaySquared);
-  float mirroring = (puddle * 0.4 + weights.a * (0.05 + 0.15 * fine.g)) * (0.1 + grazing * grazing * grazing);
-  vec3 sum = mix(Linear(colour) * light * (1.0 - 0.3 * puddle), Linear(uHorizon.rgb) * (0.5 + 0.4 * sunlit), mirroring);
+  float mirroring = (puddle * 0.4 + weights.a * (0.02 + 0.08 * fine.g)) * (0.08 + grazing * grazing * grazing * grazing);
+  vec3 mirrored = Linear(mix(uZenith.rgb, uHorizon.rgb, 0.75)) * (0.45 + 0.55 * sunlit);
+  vec3 sum = mix(Linear(colour) * light * (1.0 - 0.3 * puddle), mirrored, mirroring);
   fragColour = vec4(mix(Shown(sum), vHaze.rgb, vHaze.a), 1.0);
 }
 #endif

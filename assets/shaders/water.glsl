@@ -17,6 +17,7 @@ void main() {
 uniform sampler2D uTexture;  // depth
 uniform sampler2D uNoise;
 
+// As in WaterDraw.
 const float kLeastDepth = -0.5;
 const float kGreatestDepth = 12.0;
 
@@ -28,19 +29,20 @@ void main() {
   float coded = texture(uTexture, (vPlace.xz - uArea.xy) * uArea.zw).r;
   float depth = mix(kLeastDepth, kGreatestDepth, coded * coded);
   vec4 swell = texture(uNoise, vPlace.xz * vec2(0.011, 0.017) + time * vec2(0.004, 0.007)) - 0.5;
-  vec4 chop = texture(uNoise, mat2(0.06, 0.035, -0.045, 0.08) * vPlace.xz - time * vec2(0.021, 0.012)) - 0.5;
+  vec4 chop = texture(uNoise, mat2(0.08, 0.045, -0.06, 0.11) * vPlace.xz - time * vec2(0.021, 0.012)) - 0.5;
 
   float fromMaker = length(vPlace.xz - uRipple.xy) * uRipple.z + chop.r * 0.25;
   float rings = smoothstep(0.55, 0.9, Wave(fromMaker * 3.0 - time * 0.9)) * clamp(1.4 - fromMaker, 0.0, 1.0) * sign(uRipple.z);
 
   vec3 look = normalize(vPlace - uEye.xyz);
-  vec2 slope = (swell.ba + chop.ba) * 0.3;
+  vec2 slope = swell.ba * 0.14 + chop.ba * 0.2 + (chop.g - chop.r) * vec2(0.5, -0.3);
   vec3 normal = normalize(vec3(slope.x, 1.0, slope.y));
   vec3 mirrored = reflect(look, normal);
   float grazing = 1.0 - abs(dot(look, normal));
   grazing *= grazing;
   float mirroring = 0.03 + 0.5 * grazing * grazing * grazing;
-  float glint = smoothstep(0.985, 0.998, dot(mirrored, uToSun.xyz));
+  float toSun = dot(mirrored, uToSun.xyz);
+  float glint = 0.07 * smoothstep(0.85, 1.0, toSun) + smoothstep(0.9975, 0.9995, toSun);
 
   float deepness = clamp(depth * uDeep.a, 0.0, 1.0);
   deepness *= 2.0 - deepness;

@@ -29,7 +29,8 @@ class Camera : public Component {
 
   Background background = Background::kSky;
   Colour backgroundColour = kBlack;
-  bool shadows = true;  ///< An orthographic camera has neither shadows nor haze.
+  bool shadows = true;          ///< An orthographic camera has neither shadows nor haze.
+  float shadowDistance = 1e9f;  ///< Metres. Less than the quality's own makes shadows sharper, for a close-up.
   /// Of the running cameras that share a target only the one with the highest order draws; among equals, the one
   /// enabled last.
   int order = 0;

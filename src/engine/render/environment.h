@@ -15,8 +15,8 @@ struct Sky {
 
 /// The light that reaches what the sun does not.
 struct Ambient {
-  Colour above = Rgb(0xA3BCE0);
-  Colour below = Rgb(0x857A66);
+  Colour above = Rgb(0xAEC3E4);
+  Colour below = Rgb(0x968A74);
   float intensity = 1.f;
 };
 

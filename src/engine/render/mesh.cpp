@@ -2,6 +2,8 @@
 
 #include <meshoptimizer.h>
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -13,13 +15,24 @@ void AppendAttribute(std::vector<T>& to, size_t had, const std::vector<T>& from,
   for (size_t i = 0; i < added; ++i) to.push_back(convert(from.empty() ? fallback : from[i]));
 }
 
-/// The mesh's indices, with all vertices at one position counted as one.
-std::vector<std::uint32_t> WeldedIndices(const Mesh& mesh) {
-  std::vector<std::uint32_t> welded(mesh.indices.size());
-  meshopt_generateShadowIndexBuffer(welded.data(), mesh.indices.data(), mesh.indices.size(), mesh.positions.data(),
-                                    mesh.positions.size(), sizeof(Vec3), sizeof(Vec3));
-  return welded;
-}
+/// The mesh's triangles, with all vertices at one position made one.
+struct Welded {
+  explicit Welded(const Mesh& mesh) {
+    std::vector<std::uint32_t> remap(mesh.positions.size());
+    positions.resize(meshopt_generateVertexRemap(remap.data(), mesh.indices.data(), mesh.indices.size(),
+                                                 mesh.positions.data(), mesh.positions.size(), sizeof(Vec3)));
+    sources.resize(positions.size());
+    for (const std::uint32_t index : mesh.indices) {
+      indices.push_back(remap[index]);
+      positions[remap[index]] = mesh.positions[index];
+      sources[remap[index]] = index;
+    }
+  }
+
+  std::vector<Vec3> positions;
+  std::vector<std::uint32_t> indices;
+  std::vector<std::uint32_t> sources;  ///< For each position, a vertex of the mesh that lies there.
+};
 
 }  // namespace
 
@@ -30,6 +43,16 @@ const Bounds& Mesh::LocalBounds() const {
   measuredRevision_ = revision_;
   measuredVertices_ = VertexCount();
   return bounds_;
+}
+
+float Mesh::LongestEdge() const {
+  if (std::exchange(edgeRevision_, revision_) == revision_) return longestEdge_;
+  float squared = 0.f;
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const Vec3 a = positions[indices[i]], b = positions[indices[i + 1]], c = positions[indices[i + 2]];
+    squared = std::max({squared, LengthSquared(b - a), LengthSquared(c - b), LengthSquared(a - c)});
+  }
+  return longestEdge_ = std::sqrt(squared);
 }
 
 void Mesh::FixBounds(const Bounds& bounds) {
@@ -82,13 +105,14 @@ void Mesh::Clear() {
 Mesh Simplified(const Mesh& mesh, float share) {
   if (mesh.indices.empty()) return {};
   constexpr float kMaxError = 0.1f;  // Of the mesh's extent.
-  const std::vector<std::uint32_t> welded = WeldedIndices(mesh);
-  std::vector<std::uint32_t> kept(welded.size());
+  const Welded welded(mesh);
+  std::vector<std::uint32_t> kept(welded.indices.size());
   const size_t wanted = size_t(float(mesh.TriangleCount()) * Clamp01(share)) * 3;
-  kept.resize(meshopt_simplify(kept.data(), welded.data(), welded.size(), &mesh.positions[0].x, mesh.positions.size(),
-                               sizeof(Vec3), wanted, kMaxError, 0, nullptr));
+  kept.resize(meshopt_simplify(kept.data(), welded.indices.data(), welded.indices.size(), &welded.positions[0].x,
+                               welded.positions.size(), sizeof(Vec3), wanted, kMaxError, 0, nullptr));
   Mesh coarse;
-  for (const std::uint32_t index : kept) {
+  for (const std::uint32_t corner : kept) {
+    const std::uint32_t index = welded.sources[corner];
     coarse.indices.push_back(coarse.positions.size());
     coarse.positions.push_back(mesh.positions[index]);
     if (!mesh.uvs.empty()) coarse.uvs.push_back(mesh.uvs[index]);

@@ -30,6 +30,8 @@ class Mesh {
 
   /// The box around the positions, unless one was fixed.
   const Bounds& LocalBounds() const;
+  /// The longest side of any triangle.
+  float LongestEdge() const;
   /// Spares a mesh that changes often from being measured each time.
   void FixBounds(const Bounds& bounds);
 
@@ -46,6 +48,8 @@ class Mesh {
   mutable Bounds bounds_;
   mutable int measuredRevision_ = -1;
   mutable int measuredVertices_ = 0;
+  mutable float longestEdge_ = 0.f;
+  mutable int edgeRevision_ = -1;
   bool boundsFixed_ = false;
 };
 

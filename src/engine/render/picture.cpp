@@ -31,8 +31,10 @@ struct Picture::Passes {
   FlatQueue flatQueue;
   RenderTexture screenScene;  ///< For the camera without a target.
   Int2 size{0, 0};
+  bool isSoftware = gl::IsSoftware();
 
   void RunBlits();
+  void SmoothEdges(const RenderTexture& draft, const RenderTexture& target);
   void DrawCamera(const Camera& camera, const RenderTexture& target);
   /// True when one of them drew into `screenScene`.
   bool DrawCameras();
@@ -49,11 +51,23 @@ void Picture::Passes::RunBlits() {
   Stage::Get().blits.clear();
 }
 
+void Picture::Passes::SmoothEdges(const RenderTexture& draft, const RenderTexture& target) {
+  gl::BindColourOnly(target);
+  gl::IsOpaque(target) = gl::IsOpaque(draft);
+  gpu.shaders.Use(gl::Shader::kEdges).Set(gl::Uniform::kPixel, 1.f / Vec2(target.Size()));
+  gl::BindTexture(gl::Unit::kTexture, draft);
+  gpu.CoverView();
+}
+
 void Picture::Passes::DrawCamera(const Camera& camera, const RenderTexture& target) {
   const View view(camera, target.Size().y);
-  scene.Draw(view, target);
+  // In software, multisampling doubles the cost of a frame; only the highest quality pays that.
+  const bool filtersEdges = isSoftware && target.Samples() > 1 && Quality::Level() < Quality::kLevelCount - 1;
+  const RenderTexture& canvas = filtersEdges ? gl::DraftOf(target) : target;
+  scene.Draw(view, canvas);
   flat.DrawInWorld(flatQueue, view);
-  gl::EndScene(target);
+  gl::EndScene(canvas);
+  if (filtersEdges) SmoothEdges(canvas, target);
 }
 
 bool Picture::Passes::DrawCameras() {

@@ -6,10 +6,10 @@ namespace engine {
 struct QualitySettings {
   int shadowMapSize;     ///< Pixels; 0 is no shadows.
   float shadowDistance;  ///< Metres in front of the camera.
-  bool softShadows;
-  float detailRange;   ///< Scales the distances of detail levels and of scattered things.
-  float coverDensity;  ///< The share of ground cover that is drawn.
-  int localLights;     ///< Point and spot lights in one view.
+  int shadowTaps;        ///< 1, 2 or 4: more are softer.
+  float detailRange;     ///< Scales the distances of detail levels and of scattered things.
+  float coverDensity;    ///< The share of ground cover that is drawn.
+  int localLights;       ///< Point and spot lights in one view.
 };
 
 /// The five quality levels, from 0, the fastest. A Runtime starts at 3.

@@ -59,7 +59,8 @@ class RenderTexture : public Texture {
   Int2 Size() const override;
   /// The contents are lost.
   void Resize(Int2 size) { size_ = size; }
-  /// Samples a pixel, against jagged edges; the GPU may allow fewer.
+  /// Samples a pixel, against jagged edges; the GPU may allow fewer. Software GL gets an edge filter instead,
+  /// except at the highest quality.
   int Samples() const { return samples_; }
   void SetSamples(int samples) { samples_ = samples; }
 

@@ -51,9 +51,9 @@ Bitmap MeasureDepths(const Terrain& terrain, const Rect& area, const Rect& sheet
     for (int x = 0; x < depths.Width(); ++x) {
       const Vec2 place = area.min + (Vec2(x, y) + 0.5f) * spacing;
       float depth = level - terrain.HeightAt(place);
-      if (reachesOpenSea && depth > 0.f) {
+      if (reachesOpenSea) {
         const Vec2 toEdge = glm::min(place - land.min, land.max - place) / spacing;
-        depth += WaterDraw::kGreatestDepth * InverseLerp(kOpenSeaDropOff, 1.f, std::min(toEdge.x, toEdge.y));
+        depth = Lerp(depth, WaterDraw::kGreatestDepth, InverseLerp(kOpenSeaDropOff, 1.f, std::min(toEdge.x, toEdge.y)));
       }
       depths.Set(x, y, {std::sqrt(InverseLerp(WaterDraw::kLeastDepth, WaterDraw::kGreatestDepth, depth)), 0.f, 0.f});
     }

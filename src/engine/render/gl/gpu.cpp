@@ -1,5 +1,7 @@
 #include "engine/render/gl/gpu.h"
 
+#include <cstring>
+
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
@@ -27,13 +29,15 @@ struct TargetCopy : TextureCopy {
   int askedSamples = -1;
   bool multisampled = false;
   bool opaque = false;
+  RenderTexture draft;
 };
 
 void Allocate(TextureCopy& copy, const Texture& texture) {
   const TextureOptions& options = texture.Options();
   copy.size = texture.Size();
   glBindTexture(GL_TEXTURE_2D, copy.name);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, copy.size.x, copy.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texture.Pixels().Data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, copy.size.x, copy.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               texture.Pixels().Data());
   const GLint filter = options.smooth ? GL_LINEAR : GL_NEAREST;
   const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   // One mipmap level at a time, and never anisotropic: software drivers pay dearly for more.
@@ -61,6 +65,7 @@ void AttachStorage(GLenum attachment, const Renderbuffer& buffer, GLenum format,
 TargetCopy& CopyOf(const RenderTexture& target) {
   auto& copy = target.gpu.Get<TargetCopy>();
   if (copy.size == target.Size()) return copy;
+  glActiveTexture(GL_TEXTURE0);
   Allocate(copy, target);
   copy.askedSamples = -1;
   copy.opaque = false;
@@ -80,12 +85,23 @@ void Gpu::DrawTriangles(int firstIndex, int indexCount, int instances) {
   stats.triangles += indexCount / 3 * instances;
 }
 
+void Gpu::CoverView() {
+  glBindVertexArray(noVertices);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats.drawCalls;
+  ++stats.triangles;
+}
+
+bool IsSoftware() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name && std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                                     [&](const char* known) { return std::strstr(name, known) != nullptr; });
+}
+
 void BindTexture(Unit unit, const Texture& texture) {
+  const auto* target = dynamic_cast<const RenderTexture*>(&texture);
+  TextureCopy& copy = target ? CopyOf(*target) : texture.gpu.Get<TextureCopy>();
   glActiveTexture(GL_TEXTURE0 + GLenum(unit));
-  if (const auto* target = dynamic_cast<const RenderTexture*>(&texture)) {
-    return glBindTexture(GL_TEXTURE_2D, CopyOf(*target).name);
-  }
-  auto& copy = texture.gpu.Get<TextureCopy>();
   glBindTexture(GL_TEXTURE_2D, copy.name);
   const Texture::Region edits = texture.TakeEdits();
   if (copy.size != texture.Size()) {
@@ -127,7 +143,6 @@ void BindMesh(const Mesh& mesh) {
 }
 
 void BeginScene(const RenderTexture& target) {
-  glActiveTexture(GL_TEXTURE0);
   TargetCopy& copy = CopyOf(target);
   glBindFramebuffer(GL_FRAMEBUFFER, copy.scene);
   glViewport(0, 0, copy.size.x, copy.size.y);
@@ -163,6 +178,12 @@ void BindColourOnly(const RenderTexture& target) {
   const TargetCopy& copy = CopyOf(target);
   glBindFramebuffer(GL_FRAMEBUFFER, copy.colourOnly);
   glViewport(0, 0, copy.size.x, copy.size.y);
+}
+
+const RenderTexture& DraftOf(const RenderTexture& target) {
+  RenderTexture& draft = target.gpu.Get<TargetCopy>().draft;
+  draft.Resize(target.Size());
+  return draft;
 }
 
 bool& IsOpaque(const RenderTexture& target) { return target.gpu.Get<TargetCopy>().opaque; }

@@ -15,10 +15,16 @@ namespace engine::gl {
 struct Gpu {
   ShaderLibrary shaders;
   DrawStats stats;
+  VertexArray noVertices;
 
   /// From the bound vertex array, and counted.
   void DrawTriangles(int firstIndex, int indexCount, int instances = 1);
+  /// One triangle over the viewport, for a shader that places it itself.
+  void CoverView();
 };
+
+/// Whether the processor does the GPU's work.
+bool IsSoftware();
 
 // These bring the GPU's copy up to date first.
 
@@ -32,6 +38,8 @@ void BeginScene(const RenderTexture& target);
 void EndScene(const RenderTexture& target);
 /// To draw straight into the texture.
 void BindColourOnly(const RenderTexture& target);
+/// A texture of the same size, without multisampling, that lives as long as the target's GPU copy.
+const RenderTexture& DraftOf(const RenderTexture& target);
 /// Whether what was last drawn into it covers everything behind it.
 bool& IsOpaque(const RenderTexture& target);
 

@@ -12,16 +12,15 @@ namespace engine::gl {
 namespace {
 
 // What an intensity of 1 is worth. Together they show a sunlit surface in about its own colour.
-constexpr float kSunPower = 1.2f;
-constexpr float kAmbientPower = 0.72f;
+constexpr float kSunPower = 1.08f;
+constexpr float kAmbientPower = 0.78f;
 constexpr float kLampPower = 1.6f;
 
 // The house look, on top of a scene's own grading.
-constexpr float kSaturation = 1.06f;
-constexpr float kContrast = 1.05f;
+constexpr float kSaturation = 1.02f;
+constexpr float kContrast = 1.04f;
 
 constexpr float kShadowRadiusShare = 0.58f;  // Of the shadow distance; the rest is how far ahead its centre lies.
-constexpr float kCasterReach = 70.f;         // Metres towards the sun in which things cast into the map.
 constexpr float kLampsSeenWithin = 80.f;     // Metres.
 
 Vec3 RgbOf(Colour colour) { return colour.ToVec4(); }
@@ -29,7 +28,8 @@ Vec3 Linear(Colour colour) { return RgbOf(colour) * RgbOf(colour); }
 
 const Light* CurrentSun() {
   const auto& lights = Stage::Get().lights;
-  const auto sun = std::find_if(lights.rbegin(), lights.rend(), [](Light* light) { return light->kind == Light::Kind::kSun; });
+  const auto sun =
+      std::find_if(lights.rbegin(), lights.rend(), [](Light* light) { return light->kind == Light::Kind::kSun; });
   return sun == lights.rend() ? nullptr : *sun;
 }
 
@@ -44,7 +44,8 @@ Lighting::Lighting(const View& view) {
     uniforms_.sunGlow.w = 0.f;
     return;
   }
-  if (sun && sun->shadowStrength > 0.f && view.camera->shadows && Quality::Settings().shadowMapSize > 0) FitShadows(view, *sun);
+  if (sun && sun->shadowStrength > 0.f && view.camera->shadows && Quality::Settings().shadowMapSize > 0)
+    FitShadows(view, *sun);
   ChooseLamps(view);
 }
 
@@ -72,7 +73,7 @@ void Lighting::SetAir(const Atmosphere& air, const Light* sun) {
 
 void Lighting::FitShadows(const View& view, const Light& sun) {
   const QualitySettings& quality = Quality::Settings();
-  const float distance = std::min(quality.shadowDistance, view.camera->farClip);
+  const float distance = std::min({quality.shadowDistance, view.camera->shadowDistance, view.camera->farClip});
   const float radius = distance * kShadowRadiusShare;
   const float texel = 2.f * radius / float(quality.shadowMapSize);
   const Vec3 centre = view.eye + view.rotation * kForward * (distance - radius);
@@ -80,19 +81,19 @@ void Lighting::FitShadows(const View& view, const Light& sun) {
   // A map of constant size that moves by whole texels keeps the edges still while the camera moves.
   const Quat toSunSpace = glm::conjugate(sun.Owner().Rotation());
   const Vec3 middle = glm::floor(toSunSpace * centre / texel) * texel;
+  // It is twice as deep as wide, for what casts into it from the sun's side.
   shadowView_ = view;
   shadowView_->isShadow = true;
   shadowView_->worldToClip = glm::orthoLH_NO(middle.x - radius, middle.x + radius, middle.y - radius, middle.y + radius,
-                                             middle.z - radius - kCasterReach, middle.z + radius) *
+                                             middle.z - 3.f * radius, middle.z + radius) *
                              glm::mat4_cast(toSunSpace);
   shadowView_->frustum = Frustum(shadowView_->worldToClip);
 
   uniforms_.worldToShadow = Compose(Vec3{0.5f}, {}, Vec3{0.5f}) * shadowView_->worldToClip;
-  uniforms_.shadowSphere = {centre, 1.f / (radius * radius)};
   uniforms_.toSun.w = Clamp01(sun.shadowStrength);
   uniforms_.sunLight.w = texel;
   uniforms_.cloud.w = 1.f / float(quality.shadowMapSize);
-  variant_.shadowTaps = quality.softShadows ? 4 : 1;
+  variant_.shadowTaps = quality.shadowTaps;
 }
 
 void Lighting::ChooseLamps(const View& view) {
@@ -114,7 +115,8 @@ void Lighting::ChooseLamps(const View& view) {
     const float rim = std::cos(lamp.spotAngle * kDegToRad / 2.f);
     const float steepness = 1.5f / std::max(1.f - rim, 1e-3f);
     uniforms_.lightPlace[i] = {lamp.Owner().Position(), 1.f / (lamp.range * lamp.range)};
-    uniforms_.lightColour[i] = {Linear(lamp.colour) * gain_ * lamp.intensity * kLampPower, isSpot ? -rim * steepness : 1.f};
+    uniforms_.lightColour[i] = {Linear(lamp.colour) * gain_ * lamp.intensity * kLampPower,
+                                isSpot ? -rim * steepness : 1.f};
     uniforms_.lightAxis[i] = {isSpot ? lamp.Owner().Forward() * steepness : Vec3{}, 0.f};
   }
 }

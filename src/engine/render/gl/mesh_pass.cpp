@@ -8,6 +8,9 @@ namespace {
 /// Moving more vertices than this, over all copies of a mesh, costs more than a call of their own.
 constexpr int kMostMergedVertices = 600;
 
+/// Across a longer triangle, in metres, the haze at its corners says too little about its middle.
+constexpr float kVastEdge = 50.f;
+
 bool IsMirrored(const Instance& instance) {
   return glm::dot(glm::cross(Vec3(instance.rows[0]), Vec3(instance.rows[1])), Vec3(instance.rows[2])) < 0.f;
 }
@@ -21,6 +24,8 @@ unsigned FeaturesOf(const MeshDraw& draw, const Instance& instance, bool isShado
 
   if (draw.texture) features |= kTextured;
   if (material.blend == Blend::kTransparent || material.blend == Blend::kAdditive) features |= kBlended;
+  const float scale = std::max(glm::length(Vec3(instance.rows[0])), glm::length(Vec3(instance.rows[2])));
+  if (draw.mesh->LongestEdge() * scale > kVastEdge) features |= kVast;
   if (!material.lit) return features | kUnlit;
   if (instance.gloss > 0.f || instance.metal > 0.f || instance.emission != Vec3{}) features |= kShiny;
   if (instance.mud > 0.f) features |= kShiny | kMuddy;
@@ -148,7 +153,8 @@ void MeshPass::Merge(const Mesh& mesh, const Instance& instance, bool mirrored) 
 }
 
 void MeshPass::Apply(const State& state, LightingVariant lighting) {
-  const Program& program = gpu_.shaders.Use(Shader::kMesh, state.features, state.features & kUnlit ? LightingVariant{} : lighting);
+  const Program& program =
+      gpu_.shaders.Use(Shader::kMesh, state.features, state.features & kUnlit ? LightingVariant{} : lighting);
   program.Set(Uniform::kCovering, Vec2(!state.additive, state.hazy));
   if (state.texture) {
     BindTexture(Unit::kTexture, *state.texture);

@@ -19,7 +19,8 @@ ScenePass::ScenePass(Gpu& gpu) : gpu_(gpu), meshes_(gpu), noise_(MakeNoise(), kT
   glActiveTexture(GL_TEXTURE0 + GLenum(Unit::kShadowMap));
   glBindTexture(GL_TEXTURE_2D, shadowMap_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+    glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
   for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
 }
 
@@ -75,7 +76,8 @@ void ScenePass::DrawShadowMap(const Lighting& lighting) {
 
 void ScenePass::DrawTerrain(const TerrainDraw& terrain, LightingVariant lighting) {
   if (!groundPatterns_) groundPatterns_.emplace(MakeGroundPatterns(), kTiling);
-  gpu_.shaders.Use(Shader::kTerrain, terrain.tracks ? kTracks : 0u, lighting).Set(Uniform::kArea, CornerAndScale(terrain.area));
+  gpu_.shaders.Use(Shader::kTerrain, terrain.tracks ? kTracks : 0u, lighting)
+      .Set(Uniform::kArea, CornerAndScale(terrain.area));
   BindTexture(Unit::kTexture, *terrain.colourMap);
   BindTexture(Unit::kPatternMap, *terrain.patternMap);
   BindTexture(Unit::kPatterns, *groundPatterns_);
@@ -88,12 +90,9 @@ void ScenePass::DrawSky(const View& view) {
   const float halfHeight = std::tan(view.camera->fieldOfView * kDegToRad / 2.f);
   const Mat3 rays(Compose({}, view.rotation, {halfHeight * view.camera->Aspect(), halfHeight, 1.f}));
   gpu_.shaders.Use(Shader::kSky).Set(Uniform::kViewRays, rays);
-  glBindVertexArray(noVertices_);
   glDepthMask(false);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  gpu_.CoverView();
   glDepthMask(true);
-  ++gpu_.stats.drawCalls;
-  ++gpu_.stats.triangles;
 }
 
 void ScenePass::DrawWater(const WaterDraw& draw) {

@@ -28,7 +28,6 @@ class ScenePass {
   MeshPass meshes_;
   DrawList list_;
   Buffer uniforms_;
-  VertexArray noVertices_;
 
   TextureName shadowMap_;
   Framebuffer shadowTarget_;

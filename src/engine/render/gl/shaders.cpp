@@ -11,12 +11,12 @@ namespace engine::gl {
 namespace {
 
 // In the order of their enumerations.
-constexpr const char* kShaderNames[] = {"mesh", "terrain", "water", "sky", "flat"};
-constexpr const char* kFeatureNames[] = {"TEXTURED", "CUT_OUT", "BLENDED", "UNLIT",     "SHINY",
-                                         "MUDDY",    "BENDS",   "TRACKS",  "DEPTH_ONLY"};
+constexpr const char* kShaderNames[] = {"mesh", "terrain", "water", "sky", "flat", "edges"};
+constexpr const char* kFeatureNames[] = {"TEXTURED", "CUT_OUT", "BLENDED", "UNLIT",      "SHINY",
+                                         "MUDDY",    "BENDS",   "TRACKS",  "DEPTH_ONLY", "VAST"};
 constexpr const char* kSamplerNames[] = {"uTexture", "uShadowMap", "uNoise", "uPatternMap", "uPatterns", "uTracks"};
-constexpr const char* kUniformNames[] = {"uTiling", "uCovering", "uArea",     "uShallow",
-                                         "uDeep",   "uRipple",   "uViewRays", "uToClip"};
+constexpr const char* kUniformNames[] = {"uTiling", "uCovering", "uArea",   "uShallow", "uDeep",
+                                         "uRipple", "uViewRays", "uToClip", "uPixel"};
 
 std::string ReadSource(std::string_view name) {
   const std::filesystem::path path = ShippedFile(fmt::format("assets/shaders/{}.glsl", name));
@@ -57,7 +57,8 @@ Program::Program(std::string_view name, const std::string& source) : name_(glCre
   }
 
   Use();
-  for (int unit = 0; unit < int(Unit::kCount); ++unit) glUniform1i(glGetUniformLocation(name_, kSamplerNames[unit]), unit);
+  for (int unit = 0; unit < int(Unit::kCount); ++unit)
+    glUniform1i(glGetUniformLocation(name_, kSamplerNames[unit]), unit);
   for (size_t i = 0; i < locations_.size(); ++i) locations_[i] = glGetUniformLocation(name_, kUniformNames[i]);
 }
 
@@ -73,7 +74,8 @@ const Program& ShaderLibrary::Use(Shader shader, unsigned features, LightingVari
   const std::tuple key{shader, features, lighting.shadowTaps, lighting.lights};
   auto found = programs_.find(key);
   if (found == programs_.end()) {
-    std::string macros = fmt::format("#define SHADOW_TAPS {}\n#define LIGHTS {}\n", lighting.shadowTaps, lighting.lights);
+    std::string macros =
+        fmt::format("#define SHADOW_TAPS {}\n#define LIGHTS {}\n", lighting.shadowTaps, lighting.lights);
     for (size_t bit = 0; bit < std::size(kFeatureNames); ++bit) {
       if (features >> bit & 1) macros += fmt::format("#define {}\n", kFeatureNames[bit]);
     }

@@ -10,7 +10,7 @@
 namespace engine::gl {
 
 /// The files in assets/shaders.
-enum class Shader { kMesh, kTerrain, kWater, kSky, kFlat, kCount };
+enum class Shader { kMesh, kTerrain, kWater, kSky, kFlat, kEdges, kCount };
 
 /// What a shader is compiled to do. Each is a macro in its source.
 enum Feature : unsigned {
@@ -23,6 +23,7 @@ enum Feature : unsigned {
   kBends = 1 << 6,
   kTracks = 1 << 7,
   kDepthOnly = 1 << 8,
+  kVast = 1 << 9,
 };
 
 /// The part of a shader's variant that a whole view shares.
@@ -34,7 +35,7 @@ struct LightingVariant {
 /// Texture units, each tied to one sampler's name.
 enum class Unit { kTexture, kShadowMap, kNoise, kPatternMap, kPatterns, kTracks, kCount };
 
-enum class Uniform { kTiling, kCovering, kArea, kShallow, kDeep, kRipple, kViewRays, kToClip, kCount };
+enum class Uniform { kTiling, kCovering, kArea, kShallow, kDeep, kRipple, kViewRays, kToClip, kPixel, kCount };
 
 class Program {
  public:

@@ -1,0 +1,70 @@
+#include "engine/render/camera.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/quality.h"
+#include "engine/render/texture.h"
+#include "shapes.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using namespace engine;
+
+using CameraTest = EngineTest;
+
+TEST_F(CameraTest, ScreenPointsStayInScreenPixelsWithAReducedTarget) {
+  Camera& camera = NewObject("Camera").Add<Camera>();
+  camera.Owner().SetPose({1, 2, 3}, Euler(0, 90, 0));
+  camera.fieldOfView = 90.f;
+  camera.target = std::make_shared<RenderTexture>(Int2{300, 300});
+  const Vec3 point{11, 7, -2};
+
+  EXPECT_TRUE(Near(camera.WorldToScreen(point), {820, 540, 10}, 0.01f));
+  const Ray ray = camera.ScreenRay({820, 540});
+  EXPECT_TRUE(Near(ray.At(glm::distance(ray.origin, point)), point));
+  EXPECT_LT(camera.WorldToScreen({-5, 2, 3}).z, 0.f);
+
+  camera.fillsScreen = false;
+  camera.orthographic = true;
+  camera.orthographicSize = 10.f;
+  EXPECT_TRUE(Near(camera.WorldToScreen(point), {225, 225, 10}, 0.01f));
+}
+
+TEST_F(CameraTest, TheMainCameraIsTheLastTaggedOneThatRuns) {
+  Camera& first = NewObject("First").SetTag(kMainCameraTag).Add<Camera>();
+  Camera& second = NewObject("Second").SetTag(kMainCameraTag).Add<Camera>();
+  NewObject("Minimap").Add<Camera>();
+  EXPECT_EQ(Camera::Main().Get(), &second);
+  second.Owner().SetActive(false);
+  EXPECT_EQ(Camera::Main().Get(), &first);
+}
+
+TEST_F(CameraTest, VisibilityFollowsFrustumAndCullDistance) {
+  Camera& camera = NewObject("Camera").Add<Camera>();
+  camera.cullDistances[2] = 50.f;
+  MeshRenderer& renderer = NewObject("Thing").SetLayer(2).Add<MeshRenderer>(Square(2));
+  const std::pair<Vec3, bool> cases[] = {
+      {{0, 0, 10}, true}, {{0, 0, -10}, false}, {{11, 0, 10}, true}, {{12, 0, 10}, false}, {{0, 0, 60}, false}};
+  for (const auto& [position, visible] : cases) {
+    renderer.Owner().SetPosition(position);
+    EXPECT_EQ(renderer.IsVisible(), visible) << position.x << " " << position.z;
+  }
+}
+
+TEST_F(CameraTest, LowerQualitiesSwitchDetailSooner) {
+  const Camera& camera = NewObject("Camera").Add<Camera>();
+  MeshRenderer& renderer = NewObject("House").Add<MeshRenderer>(Square(5));
+  renderer.Owner().SetPosition({0, 0, 80});
+  renderer.detailLevels = {{Square(5), 100.f}};
+  for (const int quality : {4, 1}) {
+    Quality::SetLevel(quality);
+    const View view(camera, 720);
+    DrawList list;
+    list.Gather(view);
+    ASSERT_EQ(list.solids.size(), 1u);
+    EXPECT_EQ(list.solids[0].mesh == renderer.mesh.get(), quality == 4);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include "engine/render/lines.h"
+#include "engine/render/paintable_texture.h"
+#include "engine/render/particles.h"
+#include "shapes.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using namespace engine;
+
+using EffectsTest = EngineTest;
+
+TEST_F(EffectsTest, ParticlesAreEmittedFallAndDie) {
+  auto& system = NewObject("Spray").Add<ParticleSystem>(ParticleSettings{
+      .rate = 20, .burst = 5, .duration = 0.5f, .maxParticles = 40, .life = 1.f, .speed = 0.f, .gravity = 1});
+  EXPECT_EQ(system.ParticleCount(), 5);
+  RunSeconds(0.9f);
+  EXPECT_FALSE(system.IsPlaying());
+  EXPECT_NEAR(system.ParticleCount(), 15, 1);
+  EXPECT_NEAR(system.WorldBounds().min.y, -4.2f, 0.3f);
+  RunSeconds(0.7f);
+  EXPECT_EQ(system.ParticleCount(), 0);
+  system.Emit(100);
+  EXPECT_EQ(system.ParticleCount(), 40);
+}
+
+TEST_F(EffectsTest, ATrailFollowsItsObjectAndFades) {
+  auto& trail = NewObject("Tyre").Add<TrailRenderer>();
+  trail.life = 1.f;
+  for (int frame = 0; frame <= 120; ++frame) {
+    trail.Owner().SetPosition({0, 0, float(frame) * 0.1f});
+    RunFrames(1);
+  }
+  EXPECT_NEAR(trail.WorldBounds().min.z, 6.f, 0.5f);
+  EXPECT_NEAR(trail.WorldBounds().max.z, 12.f, 0.5f);
+  trail.emitting = false;
+  RunSeconds(1.1f);
+  EXPECT_TRUE(trail.IsEmpty());
+}
+
+TEST_F(EffectsTest, AStampPaintsTheFacingSideOnceUntilTheBaseIsApplied) {
+  const auto body = std::make_shared<Mesh>();
+  body->Append(*Square(2), Compose({0, 0, -0.2f}, {}));
+  body->Append(*Square(2), Compose({0, 0, 0.2f}, Euler(0, 180, 0)));
+  UnwrapForPaint(*body, body->LocalBounds());
+  Object& car = NewObject("Car");
+  car.SetPosition({10, 0, 0});
+  car.Add<MeshRenderer>(body);
+  auto& paint = car.Add<PaintableTexture>();
+  paint.baseColour = kBlue;
+  paint.resolution = 128;
+  paint.Stamp({.texture = std::make_shared<Texture>(Bitmap({2, 2}, kRed.WithAlpha(0.5f))),
+               .pose = {{10, 0, 0}},
+               .halfSize = Vec3{0.5f}});
+
+  const auto paintAlongDiagonal = [&](int side, float t) {
+    return RgbOf(paint.ColourAt(Lerp(body->uvs[4 * side], body->uvs[4 * side + 2], t)));
+  };
+  EXPECT_TRUE(Near(paintAlongDiagonal(0, 0.5f), {0.5f, 0, 0.5f}, 0.02f));
+  EXPECT_TRUE(Near(paintAlongDiagonal(0, 0.1f), {0, 0, 1}));
+  EXPECT_TRUE(Near(paintAlongDiagonal(1, 0.5f), {0, 0, 1}));
+  paint.ApplyBase();
+  EXPECT_TRUE(Near(paintAlongDiagonal(0, 0.5f), {0, 0, 1}));
+}
+
+TEST(MeshTest, AppendingMirrorsFrontsAndFillsMissingColours) {
+  Mesh mesh = *Square(2);
+  EXPECT_TRUE(Near(mesh.LocalBounds().max, {1, 1, 0}));
+  mesh.Append(mesh, Compose({0, 0, 3}, {}, {1, 1, -1}), kRed);
+  EXPECT_TRUE(Near(mesh.LocalBounds().max, {1, 1, 3}));
+  EXPECT_EQ(mesh.colours.at(0), kWhite);
+  EXPECT_EQ(mesh.colours.at(4), kRed);
+  EXPECT_TRUE(Near(mesh.normals[4], kForward));
+  mesh.RecalculateNormals();
+  EXPECT_TRUE(Near(mesh.normals[4], kForward));
+}
+
+TEST(MeshTest, SimplifyingKeepsTheOutline) {
+  Mesh wall;
+  for (int i = 0; i < 64; ++i) wall.Append(*Square(1), Compose(Vec3(i % 8, i / 8, 0), {}));
+  const Mesh coarse = Simplified(wall, 0.25f);
+  EXPECT_LE(coarse.TriangleCount(), 32);
+  EXPECT_TRUE(Near(coarse.LocalBounds().Size(), {8, 8, 0}));
+}
+
+}  // namespace
