@@ -1,0 +1,176 @@
+#include "game/player/cameras/my_camera.h"
+
+#include "engine/physics/body.h"
+#include "engine/physics/queries.h"
+#include "engine/platform/device.h"
+#include "game/foundation/common.h"
+#include "game/foundation/object_helpers.h"
+#include "game/foundation/printer.h"
+#include "game/player/cameras/scene_camera.h"
+#include "game/vehicles/framework/car_controller.h"
+#include "game/vehicles/framework/game_controller.h"
+#include "game/vehicles/framework/trailer_controller.h"
+
+using namespace engine;
+
+void MyCamera::OnCreate() {
+  constexpr float kTouchRotateSpeed = 0.2f;
+  Qz::GameController::OnPlayerCarSpawned.Bind(this, &MyCamera::GameController_OnPlayerCarSpawned);
+  Common::OnArabaEnterExit.Bind(this, &MyCamera::OnArabaEnterExit);
+  OnCameraOverrideParent.Assign(this, &MyCamera::CameraOverrideParent);
+  oCraneTruckControlActivate.Bind(this, &MyCamera::OnCraneTruckControlActivate);
+  onCraneTrailerControlActivate.Bind(this, &MyCamera::OnCraneTrailerControlActivate);
+
+  _isMobilePlatform |= ThisDevice().isPhone;
+  if (_isMobilePlatform) _rotateSpeed = kTouchRotateSpeed;
+  Time::SetFrameRateTarget(60);
+
+  // Here rather than at the start, since a car may arrive from another component's start.
+  _root = Owner().Child(0);
+  _pivot = _root->Child(0);
+  _camTr = _pivot->Child(0);
+  _initalRootRotation = _root->LocalAngles();
+}
+
+void MyCamera::OnDisabled() {
+  _resetTimer = 0.f;
+  _rootLocalRotation = {};
+  _root->SetLocalAngles(_initalRootRotation);
+}
+
+void MyCamera::OnDestroyed() {
+  oCraneTruckControlActivate.Clear();
+  onCraneTrailerControlActivate.Clear();
+}
+
+void MyCamera::OnArabaEnterExit(Qz::CarController* car) {
+  carController = car;
+  if (!car) return;
+  Aim(car->Owner(), kDrivingTarget);
+  AdjustDistance();
+  ResetCamera();
+}
+
+void MyCamera::GameController_OnPlayerCarSpawned(Qz::CarController* car) {
+  OnArabaEnterExit(car);
+  if (car) Printer::PrintWithDebugMode(_target->Name());
+}
+
+void MyCamera::OnCraneTruckControlActivate(bool value) {
+  if (!value || !carController) return OnArabaEnterExit(carController);
+  Aim(carController->Owner(), kCraneTarget);
+  AdjustDistance();
+  AdjustRootRotatin(_initalRootRotation);
+}
+
+void MyCamera::OnCraneTrailerControlActivate(bool value) {
+  if (!value || !carController || !carController->ConnectedTrailer()) return OnArabaEnterExit(carController);
+  Aim(carController->ConnectedTrailer()->Owner(), kCraneTarget);
+  AdjustDistance();
+  ResetCamera();
+}
+
+void MyCamera::Aim(Object& vehicle, std::string_view targetName) {
+  _target = OtherExtentions::FindInChildren(vehicle, targetName);
+  if (!_target) _target = OtherExtentions::FindInChildren(vehicle, kDrivingTarget);
+  if (!_target) _target = vehicle;
+  _rb = vehicle.Get<Body>();
+}
+
+void MyCamera::AdjustDistance() {
+  if (!carController) return;
+  const float size = float(RoundToInt(carController->Size()));
+  _distance = -1.5f * size;
+  _distanceLimits = {-2.f * size, -1.1f * size};
+  _maxDampedDistance = 0.1f * size;
+}
+
+void MyCamera::AdjustPosAndRot() {
+  if (!_target) return;
+  Owner().SetPosition(_target->Position());
+  Owner().SetLocalRotation(LookRotation(Flattened(_target->Forward())));
+  refVelocity = refRotation = {};
+}
+
+void MyCamera::AdjustRootRotatin(Vec3 angles) {
+  _rootLocalRotation = angles;
+  _root->SetLocalAngles(angles);
+}
+
+void MyCamera::ResetCamera() {
+  AdjustPosAndRot();
+  AdjustRootRotatin(_initalRootRotation);
+}
+
+void MyCamera::ResetCameraMenu() {
+  AdjustPosAndRot();
+  AdjustRootRotatin(_menuRootRotation);
+  AdjustDistance();
+}
+
+void MyCamera::CarManager_ResetOnCarChange(Object& car) {
+  Aim(car, kDrivingTarget);
+  _distance = -8.f;
+  _distanceLimits = {-9.6f, -6.4f};
+  _maxDampedDistance = 1.6f;
+}
+
+void MyCamera::OnFrame() {
+  constexpr float kOrbitRate = 10.f;
+  if (!_target || !carController) return;
+  ReadOrbit();
+  Follow();
+  _root->SetLocalRotation(Lerp(_root->LocalRotation(), Euler(_rootLocalRotation), kOrbitRate * Time::Delta()));
+  _pivot->SetLocalPosition({Vec2(_pivot->LocalPosition()), _distance});
+  ClearGround();
+  Recentre();
+  if (!b_parentIsOverridingNow) TakeSceneCamera(_camTr);
+}
+
+void MyCamera::ReadOrbit() {
+  if (OrbitByTouch()) _resetTimer = 0.f;
+  _distance = _fingers.Zoomed(_distance, _distanceLimits);
+  if (_isMobilePlatform || !orbitable()) return;
+  OrbitByAxes("Mouse X", "Mouse Y");
+  _resetTimer = 0.f;
+}
+
+void MyCamera::Follow() {
+  constexpr float kLowestHeight = -0.08f;
+  const Vec3 target = _target->Position();
+  Vec3 position = SmoothDamp(Owner().Position(), target, refVelocity, _smoothTime, Time::Delta());
+  position = target + ClampLength(position - target, _maxDampedDistance);
+  position.y = std::max(position.y, kLowestHeight);
+  Owner().SetPosition(position);
+  const Vec3 heading = SmoothDamp(Owner().Forward(), _target->Forward(), refRotation, _smoothRotTime, Time::Delta());
+  Owner().SetLocalRotation(LookRotation(heading));
+}
+
+void MyCamera::ClearGround() {
+  constexpr float kProbeHeight = 50.f, kClearance = 1.f;
+  constexpr float kRiseRate = 6.f, kLookRate = 2.f;
+  std::array<Hit, 2> buffer;
+  const Ray probe{_pivot->Position() + kUp * kProbeHeight, -kUp};
+  const auto hits = std::span(buffer).first(RaycastAll(probe, kProbeHeight + kClearance, buffer, _collisionLayers));
+  const bool rises = !hits.empty() && std::ranges::none_of(hits, [this](const Hit& hit) {
+    return hit.collider->IsTrigger() || HasLayer(_collisionIgnoreLayers, hit.collider->Layer());
+  });
+
+  const Vec3 goal = rises ? hits.back().point + kUp * kClearance : _pivot->Position();
+  const Vec3 position = Lerp(_camTr->Position(), goal, kRiseRate * Time::Delta());
+  const Quat look = LookRotation(_target->Position() - position, rises ? Owner().Up() : kUp);
+  _camTr->SetPose(position, Lerp(_camTr->Rotation(), look, kLookRate * Time::Delta()));
+}
+
+void MyCamera::Recentre() {
+  constexpr float kLeastSpeed = 0.5f, kForwardSeconds = 5.f, kReverseSeconds = 2.5f;
+  if (!_rb || _rb->Speed() <= kLeastSpeed) return;
+  _resetTimer += Time::Delta();
+  const int direction = carController->VehicleDirection();
+  const bool reversing = direction == -1 || _lastDirection == -1;
+  if (direction == 0 || _resetTimer <= (reversing ? kReverseSeconds : kForwardSeconds)) return;
+  _rootLocalRotation = _initalRootRotation;
+  if (direction == -1) _rootLocalRotation.y = 180.f;
+  _lastDirection = direction;
+  _resetTimer = 0.f;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "game/player/cameras/touch_orbit.h"
+
+namespace engine {
+class Body;
+}
+namespace Qz {
+class CarController;
+}
+
+/// The main driving camera of a map. It follows the car's "TPSCameraTarget", orbits and zooms by touch, rises over the
+/// ground, and swings back behind the car after a while of driving. While it has a car it takes the scene camera in
+/// every frame, unless that is borrowed.
+///
+/// Below its object hang, each as child 0 of the last: the orbit pivot, the distance arm and the camera's mount.
+class MyCamera : public TouchOrbitCamera {
+ public:
+  /// What it follows on a vehicle, and while a crane is worked. Without them it follows the vehicle's origin.
+  static constexpr std::string_view kDrivingTarget = "TPSCameraTarget";
+  static constexpr std::string_view kCraneTarget = "CameraTarget";
+
+  static inline engine::Event<bool> OnCameraOverrideParent;  ///< Another rig borrows the camera, or gives it back.
+  static inline engine::Event<bool> onCraneTrailerControlActivate;
+  static inline engine::Event<bool> oCraneTruckControlActivate;
+
+  bool b_parentIsOverridingNow = false;
+  float _distance = -4.5f;  ///< The arm's local z. It and the next two are set from the car's size.
+  engine::Vec2 _distanceLimits{-6.f, -4.5f};
+  float _maxDampedDistance = 0.5f;  ///< The most metres by which it lags behind the target.
+  float _smoothTime = 0.f;          ///< Seconds, for the position.
+  float _smoothRotTime = 0.f;       ///< Seconds, for the heading.
+  engine::LayerMask _collisionLayers = 0;        ///< What it rises over.
+  engine::LayerMask _collisionIgnoreLayers = 0;  ///< Those of them under which it stays, such as a tunnel's roof.
+  engine::Vec3 _menuRootRotation{10.f, 135.f, 0.f};
+
+  /// None makes it idle.
+  void OnArabaEnterExit(Qz::CarController* car);
+  void GameController_OnPlayerCarSpawned(Qz::CarController* car);
+  void OnCraneTruckControlActivate(bool value);
+  void OnCraneTrailerControlActivate(bool value);
+  void CameraOverrideParent(bool value) { b_parentIsOverridingNow = value; }
+
+  void AdjustDistance();
+  /// Jumps onto the target.
+  void AdjustPosAndRot();
+  /// Sets the orbit at once.
+  void AdjustRootRotatin(engine::Vec3 angles);
+  void ResetCamera();
+  void ResetCameraMenu();
+  void CarManager_ResetOnCarChange(engine::Object& car);
+
+ private:
+  void OnCreate() override;
+  void OnFrame() override;
+  void OnDisabled() override;
+  void OnDestroyed() override;
+
+  void Aim(engine::Object& vehicle, std::string_view targetName);
+  void ReadOrbit();
+  void Follow();
+  void ClearGround();
+  void Recentre();
+
+  engine::Ref<engine::Object> _root, _pivot, _camTr;
+  engine::Ref<Qz::CarController> carController;
+  engine::Ref<engine::Object> _target;
+  engine::Ref<engine::Body> _rb;
+  engine::Vec3 _initalRootRotation;
+  engine::Vec3 refVelocity;
+  engine::Vec3 refRotation;
+  float _resetTimer = 0.f;  ///< Seconds of driving since the last orbit or swing.
+  int _lastDirection = 0;
+};
