@@ -39,7 +39,7 @@ class Terrain : public Renderer {
   ~Terrain() override;
 
   /// `heights` has (cells + 1)² entries, x running fastest, in metres above the object. Each cell is split from its
-  /// corner (x + 1, z) to (x, z + 1).
+  /// corner (x, z) to (x + 1, z + 1), as a HeightField's is.
   void SetHeights(int cells, float cellSize, std::vector<float> heights);
   /// Bakes the look, asking once for each of `resolution`² spots, from several threads at once. A spot a metre is
   /// plenty: borders are roughened and patterns and broad variation added when it is drawn.

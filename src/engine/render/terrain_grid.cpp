@@ -47,10 +47,9 @@ void TerrainGrid::Subdivide(int index) {
 float TerrainGrid::Interpolate(Vec2 point, int step) const {
   const Int2 corner = glm::min(Int2(point / float(step)) * step, cells_ - step);
   const Vec2 t = (point - Vec2(corner)) / float(step);
-  const float right = Height(corner + Int2{step, 0});
-  const float ahead = Height(corner + Int2{0, step});
-  if (t.x + t.y <= 1.f) return Height(corner) * (1.f - t.x - t.y) + right * t.x + ahead * t.y;
-  return Height(corner + step) * (t.x + t.y - 1.f) + right * (1.f - t.y) + ahead * (1.f - t.x);
+  const float beside = Height(corner + (t.x > t.y ? Int2{step, 0} : Int2{0, step}));
+  return Height(corner) * (1.f - std::max(t.x, t.y)) + beside * std::abs(t.x - t.y) +
+         Height(corner + step) * std::min(t.x, t.y);
 }
 
 float TerrainGrid::HeightAt(Vec2 place) const {
@@ -117,8 +116,8 @@ void TerrainGrid::AddToMesh(const Patch& patch, Vec3 origin) {
   };
   for (int z = 0; z < kQuads; ++z) {
     for (int x = 0; x < kQuads; ++x) {
-      triangle(vertex(x, z), vertex(x, z + 1), vertex(x + 1, z));
-      triangle(vertex(x + 1, z), vertex(x, z + 1), vertex(x + 1, z + 1));
+      triangle(vertex(x, z), vertex(x, z + 1), vertex(x + 1, z + 1));
+      triangle(vertex(x, z), vertex(x + 1, z + 1), vertex(x + 1, z));
     }
   }
 }

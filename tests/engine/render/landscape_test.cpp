@@ -32,8 +32,8 @@ TEST_F(LandscapeTest, HeightsFollowTheCellsTriangles) {
   terrain.SetHeights(16, 2.f, heights);
 
   EXPECT_FLOAT_EQ(terrain.HeightAt({102, 2}), 14.f);
-  EXPECT_FLOAT_EQ(terrain.HeightAt({101, 1}), 10.f);
-  EXPECT_FLOAT_EQ(terrain.HeightAt({101.5f, 1.5f}), 12.f);
+  EXPECT_FLOAT_EQ(terrain.HeightAt({101, 1}), 12.f);
+  EXPECT_FLOAT_EQ(terrain.HeightAt({101.5f, 0.5f}), 11.f);
   EXPECT_FLOAT_EQ(terrain.HeightAt({1e9f, NAN}), 10.f);
   EXPECT_THROW(terrain.SetHeights(32, 2.f, heights), Fault);
 }
