@@ -13,18 +13,18 @@ void main() {
 #else
 uniform sampler2D uTexture;
 
-vec4 Near(vec2 pixels) { return texture(uTexture, vUv + pixels * uPixel); }
+// Unfiltered, which is much the cheaper.
+float BrightnessAt(int x, int y) {
+  ivec2 pixel = clamp(ivec2(gl_FragCoord.xy) + ivec2(x, y), ivec2(0), ivec2(1.0 / uPixel - 0.5));
+  return Brightness(texelFetch(uTexture, pixel, 0).rgb);
+}
 
 void main() {
-  vec4 corners = vec4(Brightness(Near(vec2(-0.5, -0.5)).rgb), Brightness(Near(vec2(0.5, -0.5)).rgb),
-                      Brightness(Near(vec2(-0.5, 0.5)).rgb), Brightness(Near(vec2(0.5, 0.5)).rgb));
+  vec4 corners = vec4(BrightnessAt(-1, -1), BrightnessAt(1, -1), BrightnessAt(-1, 1), BrightnessAt(1, 1));
   vec2 along = vec2(dot(corners, vec4(1, 1, -1, -1)), dot(corners, vec4(-1, 1, -1, 1)));
   // The nearer an edge runs to an axis, the longer its steps; faint ones are left alone.
-  along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.06), -4.0, 4.0) * smoothstep(0.03, 0.1, length(along));
-
-  vec4 narrow = 0.5 * (Near(along / 6.0) + Near(-along / 6.0));
-  vec4 wide = 0.5 * narrow + 0.25 * (Near(along / 2.0) + Near(-along / 2.0));
-  vec4 beyond = sign(corners - Brightness(wide.rgb));
-  fragColour = abs(dot(beyond, vec4(1.0))) > 3.5 ? narrow : wide;
+  along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.08), -2.0, 2.0) * smoothstep(0.04, 0.12, length(along));
+  vec2 reach = 0.35 * along * uPixel;
+  fragColour = 0.5 * (textureLod(uTexture, vUv + reach, 0.0) + textureLod(uTexture, vUv - reach, 0.0));
 }
 #endif
