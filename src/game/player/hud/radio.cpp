@@ -9,6 +9,11 @@
 
 using namespace engine;
 
+// The speaker fell silent when the HUD was hidden.
+void KOV_RadioManager::OnEnabled() {
+  if (playing_) radioSource->Play();
+}
+
 void KOV_RadioManager::OnStart() {
   for (const std::string& piece : Split(Preferences::GetString("MusicHangileri"), ',')) {
     if (piece.empty()) break;

@@ -28,6 +28,7 @@ class KOV_RadioManager : public engine::Component {
   void ChangeMusic(int direction);
 
  private:
+  void OnEnabled() override;
   void OnStart() override;
   void LoadTrack();
 
