@@ -1,5 +1,6 @@
 #include "content/vehicles/player_rig.h"
 
+#include "content/screens/driving/driving_hud.h"
 #include "game/vehicles/framework/rig/car_controller_input.h"
 #include "game/vehicles/framework/rig/player_controller.h"
 
@@ -21,7 +22,8 @@ Qz::CarControllerInput& AddInput(Qz::PlayerController& rig, RigKind kind) {
 void BuildRig(Object& root, RigKind kind) {
   auto& rig = root.Add<Qz::PlayerController>();
   rig.NeedAddAudiolistinerToCar = true;
-  AddInput(rig, kind);
+  Qz::CarControllerInput& input = AddInput(rig, kind);
+  if (kind != RigKind::kCustomisation) driving::AddHud(rig, input);
 }
 
 }  // namespace

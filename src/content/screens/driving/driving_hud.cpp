@@ -1,6 +1,7 @@
 #include "content/screens/driving/driving_hud.h"
 
 #include "content/screens/driving/hud_parts.h"
+#include "engine/animation/animation_clip.h"
 #include "engine/animation/clip_player.h"
 #include "engine/platform/device.h"
 #include "engine/scene/template.h"
@@ -22,9 +23,10 @@ Button& Tool(Object& tools, std::string name, SpritePtr icon) {
   return ui::Button(tools, std::move(name), ui::Sized(kToolSize, kToolSize), {.icon = icon, .tone = ui::Tone::kGlass});
 }
 
-/// The row in the top right corner.
+/// The row along the top, left of the pause button.
 void AddTools(Object& hud, Qz::UI::MobileUI& commands) {
-  Object& tools = ui::Row(hud, "Tools", {ui::kTopRight, Vec2{-ui::kMargin}, {500, kToolSize}}, 8);
+  Object& tools =
+      ui::Row(hud, "Tools", {ui::kTopRight, {-ui::kMargin - kToolSize - 8, -ui::kMargin}, {500, kToolSize}}, 8);
   tools.Get<Layout>()->align = ui::kAlignRight;
   if (ThisDevice().isPhone) commands.SelectNextControl = Tool(tools, "SelectNextControl", art::SteeringWheel());
   commands.ResetCarBtn = Tool(tools, "ResetCarBtn", ui::icon::kReplay);
@@ -47,12 +49,14 @@ void AddKeyHints(Object& menu) {
   constexpr std::pair<const char*, const char*> kHints[] = {
       {"W A S D", "Drive"}, {"Space", "Handbrake"}, {"Mouse", "Drag to look"}};
   Object& card = ui::Shape(menu, "KeyHints", {ui::kBottomLeft, Vec2{ui::kMargin}, {228, 104}},
-                           ui::shape::Plate(ui::colour::kGlass, ui::kRadius)).Owner();
+                           ui::shape::Plate(ui::colour::kGlass, ui::kRadius))
+                     .Owner();
   float top = -10.f;
   for (const auto& [keys, deed] : kHints) {
     ui::Label(card, "Keys", {ui::kTopLeft, {16, top}, {84, 28}}, keys,
               {.size = ui::type::kCaption, .colour = ui::colour::kAmber, .align = ui::kAlignLeft});
-    ui::Label(card, "Deed", {ui::kTopLeft, {104, top}, {116, 28}}, deed, {.size = ui::type::kCaption, .align = ui::kAlignLeft});
+    ui::Label(card, "Deed", {ui::kTopLeft, {104, top}, {116, 28}}, deed,
+              {.size = ui::type::kCaption, .align = ui::kAlignLeft});
     top -= 28.f;
   }
 }

@@ -19,7 +19,7 @@ class KOV_RepairButton;
 namespace content::driving {
 
 /// The buttons in the top right corner are this large, and what lies below them starts this far down.
-inline constexpr float kToolSize = 58.f;
+inline constexpr float kToolSize = 64.f;
 inline constexpr float kBelowTools = ui::kMargin + kToolSize + ui::kGap;
 
 /// The panel's buttons and its three menus. Returns the menu for driving.

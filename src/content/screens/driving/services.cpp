@@ -1,6 +1,7 @@
 #include "content/kit/sound/radio_tracks.h"
 #include "content/screens/driving/hud_parts.h"
 #include "content/screens/record_sleeves.h"
+#include "engine/animation/animation_clip.h"
 #include "engine/animation/clip_player.h"
 #include "engine/audio/sound_source.h"
 #include "game/player/hud/radio.h"
@@ -19,12 +20,15 @@ ui::Place SupplyPlace(int fromRight) {
 
 /// `lift` leaves room for a gauge below the count.
 void Dress(SupplyButton& supply, Object& face, const SpritePtr& picture, float lift) {
-  supply.PingImage = ui::Shape(face, "PingImage", ui::Inside(-3).Hidden(), ui::shape::Frame(17, 4), ui::colour::kRed).Owner();
+  supply.PingImage =
+      ui::Shape(face, "PingImage", ui::Inside(-3).Hidden(), ui::shape::Frame(17, 4), ui::colour::kRed).Owner();
   Pulse(*supply.PingImage, 0.08f);
   const ui::Place left{ui::kLeft, {8, 0}, {44, 44}};
   supply.Enabled = ui::Picture(face, "Enabled", left, picture).Owner();
   supply.Disabled = ui::Picture(face, "Disabled", left, picture, kWhite.WithAlpha(0.55f)).Owner();
-  Object& badge = ui::Shape(*supply.Disabled, "Buy", {ui::kBottomRight, {4, -2}, {22, 22}}, ui::shape::Disc(), ui::colour::kGreen).Owner();
+  Object& badge =
+      ui::Shape(*supply.Disabled, "Buy", {ui::kBottomRight, {4, -2}, {22, 22}}, ui::shape::Disc(), ui::colour::kGreen)
+          .Owner();
   ui::Picture(badge, "Plus", ui::Inside(2), ui::icon::kAdd);
   supply.text = ui::Label(face, "text", {ui::kRight, {-10, lift}, {58, 28}}, "0", {.font = Font::kBlack});
   supply.Lock = ui::Shape(face, "Lock", ui::Inside().Hidden(), ui::shape::Box(ui::kRadius), ui::colour::kScrim);
@@ -35,7 +39,8 @@ SharedClip Slide(const char* name, float fromX, float toX) {
   auto clip = std::make_shared<AnimationClip>(name, kSeconds);
   clip->Position("Tray", Keys({{0.f, {fromX, 0, 0}}, {kSeconds, {toX, 0, 0}}}));
   // Out of sight it must not show in the margin beside a notch either.
-  clip->Call(toX == 0.f ? 0.f : kSeconds, [shown = toX == 0.f](Object& radio, const ClipEvent&) { radio.Child(0).SetActive(shown); });
+  clip->Call(toX == 0.f ? 0.f : kSeconds,
+             [shown = toX == 0.f](Object& radio, const ClipEvent&) { radio.Child(0).SetActive(shown); });
   return clip;
 }
 
