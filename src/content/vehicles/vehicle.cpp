@@ -1,5 +1,6 @@
 #include "content/vehicles/vehicle.h"
 
+#include "content/characters/driver_seat.h"
 #include "content/kit/mesh/library.h"
 #include "content/vehicles/assembly/stations.h"
 #include "engine/physics/body.h"
@@ -34,11 +35,18 @@ Vehicle AssembleFrame(Object& root, const std::string& key, DrawLook draw) {
   return vehicle;
 }
 
+void AddSeat(Vehicle& vehicle) {
+  const Vec3 hips = vehicle.size.seat;
+  const Vec3 roof{0, vehicle.size.Whole().max.y, hips.z};
+  characters::AddDriverSeat(*vehicle.car, {hips, roof, Look::kSteeringWheelRadius});
+}
+
 template <class Controller>
 Vehicle AssembleDriven(Object& root, const std::string& key, DrawLook draw) {
   Vehicle vehicle = AssembleFrame<Controller>(root, key, draw);
   AddDrivetrain(vehicle);
   AddCameraPoints(vehicle);
+  AddSeat(vehicle);
   AddSounds(vehicle);
   AddParticles(vehicle);
   return vehicle;

@@ -27,7 +27,8 @@ void DrawList::Gather(const View& view) {
   const Camera& camera = *view.camera;
   for (Renderer* renderer : Stage::Get().Renderers()) {
     const int layer = renderer->Owner().Layer();
-    if (renderer->forcedOff || !HasLayer(camera.layers, layer) || (view.isShadow && !renderer->castsShadow)) continue;
+    if (renderer->forcedOff || !HasLayer(camera.layers, layer)) continue;
+    if (view.isShadow ? !renderer->castsShadow : renderer->shadowOnly) continue;
     const Bounds bounds = renderer->WorldBounds();
     if (!view.frustum.Touches(bounds)) continue;
     const float layerReach = camera.cullDistances[layer];

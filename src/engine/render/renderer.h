@@ -10,6 +10,7 @@ class DrawList;
 class Renderer : public Component {
  public:
   bool castsShadow = true;
+  bool shadowOnly = false;   ///< Unseen but for its shadow.
   bool forcedOff = false;    ///< Hides it without disabling it.
   float maxDistance = 1e9f;  ///< Metres from the camera beyond which it is not drawn.
 

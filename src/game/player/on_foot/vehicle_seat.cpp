@@ -9,6 +9,7 @@
 #include "game/player/on_foot/character.h"
 #include "game/player/on_foot/character_lookup.h"
 #include "game/player/on_foot/steering_hands.h"
+#include "game/vehicles/effects/vhx/package_car.h"
 #include "game/vehicles/framework/car_controller.h"
 
 using namespace engine;
@@ -89,4 +90,24 @@ Routine KOV_VehicleChangeControl::SeatOwner() {
   while (!KOV_SceneManager::instance()) co_await NextFrame();
   const Ref<CharCont> character = CharacterOfOwner(Owner());
   if (Seat && character && Enter(*character)) PutOn(*Seat, *character);
+}
+
+void CarInOut::OnStart() { StartRoutine(SeatWhenActive()); }
+
+Routine CarInOut::SeatWhenActive() {
+  while (!VHX_SceneManager::PlayerVehicle()) co_await NextFrame();
+  if (Owner().GetAbove<VHX_CarControllerV3>() == VHX_SceneManager::PlayerVehicle()) KarakterBinme(true);
+}
+
+void CarInOut::KarakterBinme(bool seated) {
+  const Ref<CharCont> character = LocalCharacter();
+  if (!character) return;
+  if (seated) {
+    character->ArabayaBin();
+    PutOn(*BinmeYeri, *character);
+  } else {
+    character->Owner().SetParent(nullptr);
+    character->Owner().SetPosition(CikisYeri->Position());
+    character->ArabadanIn();
+  }
 }
