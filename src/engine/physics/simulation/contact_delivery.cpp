@@ -1,0 +1,139 @@
+#include "engine/physics/simulation/contact_delivery.h"
+
+#include "engine/physics/simulation/body_state.h"
+#include "engine/physics/simulation/collision_space.h"
+
+namespace engine {
+namespace {
+
+/// Metres apart at which two colliders touch even if they don't press.
+constexpr float kTouching = 0.005f;
+
+Vec3 VelocityAt(const ColliderState& collider, Vec3 point) {
+  return collider.Carrier() ? collider.Carrier()->VelocityAt(point) : Vec3{};
+}
+
+bool Intersect(const ColliderState& a, const ColliderState& b) {
+  if (const btConvexShape* convex = a.GetShape().Convex()) return b.Overlaps(*convex, a.WorldPose(), a.WorldBounds());
+  return b.GetShape().Convex() && Intersect(b, a);
+}
+
+}  // namespace
+
+ContactDelivery::Touch::Touch(const ColliderState& a, const ColliderState& b)
+    : key(a.Serial(), b.Serial()), first(a.Owner()), second(b.Owner()), trigger(a.IsTrigger() || b.IsTrigger()) {}
+
+bool ContactDelivery::Touch::IsCurrent() const {
+  const auto serialOf = [](const Collider* collider) {
+    const ColliderState* state = collider ? ColliderState::Of(*collider) : nullptr;
+    return state ? state->Serial() : 0;
+  };
+  return key == Key(serialOf(first), serialOf(second));
+}
+
+void ContactDelivery::Touch::Flip() {
+  std::swap(key.first, key.second);
+  std::swap(first, second);
+  relativeVelocity = -relativeVelocity;
+  impulse = -impulse;
+  for (ContactPoint& point : points) point.normal = -point.normal;
+}
+
+void ContactDelivery::Record(const btPersistentManifold& manifold) {
+  const ColliderState &a = ColliderState::Of(*manifold.getBody0()), &b = ColliderState::Of(*manifold.getBody1());
+  Touch touch(a, b);
+  for (int i = 0; i < manifold.getNumContacts(); ++i) {
+    const btManifoldPoint& point = manifold.getContactPoint(i);
+    if (point.getDistance() > kTouching && point.getAppliedImpulse() <= 0.f) continue;
+    const Vec3 normal = FromBullet(point.m_normalWorldOnB);
+    touch.points[touch.pointCount++] = {FromBullet(point.getPositionWorldOnA()), normal};
+    touch.impulse += normal * point.getAppliedImpulse();
+  }
+  if (touch.pointCount == 0) return;
+  touch.relativeVelocity = VelocityAt(b, touch.points[0].point) - VelocityAt(a, touch.points[0].point);
+  if (a.Serial() > b.Serial()) touch.Flip();
+  recorded_.push_back(touch);
+}
+
+void ContactDelivery::RecordTriggers(CollisionSpace& space, std::uint64_t stepNumber) {
+  space.ForEachTriggerPair([&](const ColliderState& one, const ColliderState& other) {
+    const bool inOrder = one.Serial() < other.Serial();
+    const ColliderState &a = inOrder ? one : other, &b = inOrder ? other : one;
+    const bool moved = a.LastMoved() == stepNumber || b.LastMoved() == stepNumber;
+    if (moved ? Intersect(a, b) : Contains(lasting_, {a.Serial(), b.Serial()})) recorded_.emplace_back(a, b);
+  });
+}
+
+bool ContactDelivery::Contains(const std::vector<Touch>& touches, Key key) {
+  return std::ranges::binary_search(touches, key, {}, &Touch::key);
+}
+
+// The first record of a pair has the blow's points and speed; the later ones only add their impulse.
+void ContactDelivery::MergeSubSteps() {
+  std::ranges::stable_sort(recorded_, {}, &Touch::key);
+  size_t kept = 0;
+  for (const Touch& touch : recorded_) {
+    if (kept > 0 && recorded_[kept - 1].key == touch.key) {
+      recorded_[kept - 1].impulse += touch.impulse;
+    } else {
+      recorded_[kept++] = touch;
+    }
+  }
+  recorded_.erase(recorded_.begin() + std::ptrdiff_t(kept), recorded_.end());
+}
+
+void ContactDelivery::Compare() {
+  MergeSubSteps();
+  for (Touch& touch : recorded_) touch.phase = Contains(lasting_, touch.key) ? Phase::kStay : Phase::kBegin;
+  due_.clear();
+  // What is left of the lasting ones after this is asleep.
+  std::erase_if(lasting_, [&](const Touch& touch) {
+    if (!touch.IsCurrent() || Contains(recorded_, touch.key)) return true;
+    const ColliderState &a = *ColliderState::Of(*touch.first), &b = *ColliderState::Of(*touch.second);
+    if (!touch.trigger && !a.IsInSolver() && !b.IsInSolver()) return false;
+    Touch& ended = due_.emplace_back(a, b);
+    ended.phase = Phase::kEnd;
+    ended.trigger = touch.trigger;
+    return true;
+  });
+  due_.insert(due_.end(), recorded_.begin(), recorded_.end());
+  lasting_.insert(lasting_.end(), recorded_.begin(), recorded_.end());
+  std::ranges::sort(lasting_, {}, &Touch::key);
+  recorded_.clear();
+}
+
+void ContactDelivery::Deliver() {
+  for (Touch& touch : due_) {
+    Tell(touch);
+    touch.Flip();
+    Tell(touch);
+  }
+}
+
+void ContactDelivery::Tell(const Touch& touch) {
+  if (!touch.IsCurrent()) return;
+  Object* own = &touch.first->Owner();
+  const Body* body = ColliderState::Of(*touch.first)->OwnBody();
+  // Objects are destroyed only between frames, so these two outlast the calls.
+  for (Object* object : {own, body && &body->Owner() != own ? &body->Owner() : nullptr}) {
+    if (!object) continue;
+    for (size_t i = 0, count = object->Components().size(); i < count && object->IsActive(); ++i) {
+      Component& receiver = *object->Components()[i];
+      if (receiver.created_) receiver.Guarded([&] { Call(receiver, touch); });
+    }
+  }
+}
+
+void ContactDelivery::Call(Component& receiver, const Touch& touch) {
+  Collider& other = *touch.second;
+  if (touch.trigger) {
+    if (touch.phase == Phase::kBegin) return receiver.OnTriggerBegin(other);
+    return touch.phase == Phase::kStay ? receiver.OnTriggerStay(other) : receiver.OnTriggerEnd(other);
+  }
+  const Contact contact{*touch.first,           other,         other.AttachedBody(),
+                        touch.relativeVelocity, touch.impulse, {touch.points.data(), touch.pointCount}};
+  if (touch.phase == Phase::kBegin) return receiver.OnContactBegin(contact);
+  return touch.phase == Phase::kStay ? receiver.OnContactStay(contact) : receiver.OnContactEnd(contact);
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/physics/contact.h"
+
+class btPersistentManifold;
+
+namespace engine {
+
+class ColliderState;
+class CollisionSpace;
+
+/// Turns what touched during a step into begin, stay and end callbacks. It holds colliders only by Ref, so a callback
+/// may change anything.
+class ContactDelivery {
+ public:
+  /// After each solver run, before the bodies take over its result.
+  void Record(const btPersistentManifold& manifold);
+  void RecordTriggers(CollisionSpace& space, std::uint64_t stepNumber);
+  /// Compares the step's records with the last step's. Deliver then makes the calls.
+  void Compare();
+  void Deliver();
+
+ private:
+  enum class Phase { kBegin, kStay, kEnd };
+  /// The serials of the two colliders, the lower first.
+  using Key = std::pair<std::uint64_t, std::uint64_t>;
+
+  /// As the first collider sees it.
+  struct Touch {
+    Touch(const ColliderState& a, const ColliderState& b);
+    /// False once either collider has been switched off, even if it is on again.
+    bool IsCurrent() const;
+    void Flip();
+
+    Key key;
+    Ref<Collider> first, second;
+    bool trigger;
+    Phase phase = Phase::kBegin;
+    Vec3 relativeVelocity;
+    Vec3 impulse;
+    std::array<ContactPoint, 4> points;
+    size_t pointCount = 0;
+  };
+
+  static bool Contains(const std::vector<Touch>& touches, Key key);
+  void MergeSubSteps();
+  void Tell(const Touch& touch);
+  static void Call(Component& receiver, const Touch& touch);
+
+  std::vector<Touch> recorded_;
+  std::vector<Touch> lasting_;  ///< In the order of their keys.
+  std::vector<Touch> due_;
+};
+
+}  // namespace engine
