@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/input/input_feed.h"
 #include "engine/net/net_client.h"
+#include "engine/physics/physics_system.h"
 #include "engine/render/stage.h"
 #include "engine/scene/resource_shelf.h"
 #include "engine/scene/scene_director.h"
@@ -28,6 +29,7 @@ struct Runtime::Systems {
   AnimationSystem animation;
   NetClient net;
   Interface interface;
+  PhysicsSystem physics;
   Scheduler scheduler;
   World world;
   SceneDirector scenes;
@@ -38,10 +40,14 @@ struct Runtime::Systems {
 
 void Runtime::Systems::RunPhysicsSteps() {
   while (clock.BeginPhysicsStep()) {
+    const float seconds = Time::PhysicsStep();
+    physics.BeginStep();
     world.RunPhysicsCallbacks();
+    physics.Step(seconds);
     scheduler.AfterPhysicsStep();
     clock.EndPhysicsStep();
   }
+  physics.ShowFrame(clock.StepBlend());
 }
 
 void Runtime::Systems::RunFrame(float realSeconds) {

@@ -203,16 +203,15 @@ void BodyState::BeginStep(float seconds) {
 }
 
 void BodyState::EnterSolver(float seconds, Vec3 gravity, int index) {
+  Vec3 linear = velocity, angular = angularVelocity;
   if (!kinematic) {
-    velocity += (force / mass + (usesGravity ? gravity : Vec3{})) * seconds;
-    angularVelocity += TurnFrom(torque) * seconds;
-    velocity /= 1.f + linearDamping * seconds;
-    angularVelocity /= 1.f + angularDamping * seconds;
+    linear = (linear + (force / mass + (usesGravity ? gravity : Vec3{})) * seconds) / (1.f + linearDamping * seconds);
+    angular = (angular + TurnFrom(torque) * seconds) / (1.f + angularDamping * seconds);
   }
   solverIndex_ = index;
   rigid_.setWorldArrayIndex(index);
-  rigid_.setLinearVelocity(ToBullet(velocity));
-  rigid_.setAngularVelocity(ToBullet(angularVelocity));
+  rigid_.setLinearVelocity(ToBullet(linear));
+  rigid_.setAngularVelocity(ToBullet(angular));
   rigid_.setCenterOfMassTransform(ToBullet(Pose{centre_, pose_.rotation}));
 }
 

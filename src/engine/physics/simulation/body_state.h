@@ -74,7 +74,6 @@ class BodyState {
   void Teleport(const Pose& pose);
   /// Whether a teleport since the last call was a leap rather than a nudge.
   bool TakeLeap() { return std::exchange(leapt_, false); }
-  bool HasLeapt() const { return leapt_; }
   /// Puts the object `blend` of the way through the last step.
   void ShowPose(float blend);
 

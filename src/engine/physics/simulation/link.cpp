@@ -17,8 +17,12 @@ Freedom Freedom::About(Vec3 axis, const BodyState* a, const BodyState* b, float 
 }
 
 Freedom::Side Freedom::Join(const BodyState* body, Vec3 linear, Vec3 angular, float share) {
-  startSpeed_ += glm::dot(linear, body->velocity) + glm::dot(angular, body->angularVelocity);
-  if (!body->solverBody) return {};
+  if (!body->solverBody) {
+    startSpeed_ += glm::dot(linear, body->velocity) + glm::dot(angular, body->angularVelocity);
+    return {};
+  }
+  startSpeed_ += glm::dot(linear, FromBullet(body->solverBody->m_linearVelocity)) +
+                 glm::dot(angular, FromBullet(body->solverBody->m_angularVelocity));
   const Vec3 linearGain = linear * (body->InverseMass() * share), angularGain = body->TurnFrom(angular) * share;
   response_ += glm::dot(linear, linearGain) + glm::dot(angular, angularGain);
   return {body->solverBody, ToBullet(linear), ToBullet(angular), ToBullet(linearGain), ToBullet(angularGain)};
@@ -26,8 +30,9 @@ Freedom::Side Freedom::Join(const BodyState* body, Vec3 linear, Vec3 angular, fl
 
 Mount::Mount(BodyState* body, const Pose& world) : body(body), local(world) {
   if (!body) return;
-  const Quat back = glm::conjugate(body->TruePose().rotation);
-  local = {back * (world.position - body->TruePose().position), back * world.rotation};
+  const Object& object = body->Owner().Owner();
+  const Quat back = glm::conjugate(object.Rotation());
+  local = {back * (world.position - object.Position()), back * world.rotation};
 }
 
 bool Mount::HasShiftedFrom(const Mount& before) const {

@@ -47,6 +47,8 @@ class Freedom {
   static Freedom About(Vec3 axis, const BodyState* a, const BodyState* b, float share = 1.f);
 
   float Speed() const { return startSpeed_ + a_.SpeedGained() + b_.SpeedGained(); }
+  /// Before any impulse of this sub-step.
+  float StartSpeed() const { return startSpeed_; }
   /// The speed that a unit impulse adds.
   float Response() const { return response_; }
   void Push(float impulse) const {
@@ -103,6 +105,7 @@ struct Row {
 /// A pose that is fixed to a body, or with none to the world, for the length of a step.
 struct Mount {
   Mount() = default;
+  /// `world` is taken as it lies to the body's object, wherever that is shown.
   Mount(BodyState* body, const Pose& world);
 
   Pose World() const { return body ? body->TruePose() * local : local; }

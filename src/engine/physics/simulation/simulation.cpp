@@ -54,11 +54,10 @@ void Simulation::SyncNow() {
 void Simulation::FollowLeaps() {
   for (int pass = 0; pass < kLongestTrain; ++pass) {
     for (BodyState* body : bodies_) {
-      if (!body->HasLeapt()) continue;
+      if (!body->TakeLeap()) continue;
       for (Link* link : links_) {
         if (link) link->OnLeap(*body);
       }
-      body->TakeLeap();
     }
   }
 }
