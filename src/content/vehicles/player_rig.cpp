@@ -1,5 +1,6 @@
 #include "content/vehicles/player_rig.h"
 
+#include "content/cameras/driving_cameras.h"
 #include "content/screens/driving/driving_hud.h"
 #include "game/vehicles/framework/rig/car_controller_input.h"
 #include "game/vehicles/framework/rig/player_controller.h"
@@ -23,6 +24,7 @@ void BuildRig(Object& root, RigKind kind) {
   auto& rig = root.Add<Qz::PlayerController>();
   rig.NeedAddAudiolistinerToCar = true;
   Qz::CarControllerInput& input = AddInput(rig, kind);
+  cameras::AddFollowCamera(rig, input, kind == RigKind::kCustomisation);
   if (kind != RigKind::kCustomisation) driving::AddHud(rig, input);
 }
 

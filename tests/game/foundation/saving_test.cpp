@@ -15,7 +15,7 @@ class SavingTest : public EngineTest {
   static Object& StartVisit(std::vector<Vec3> spawnPoints = {}) {
     auto& manager = NewObject("Poses").Add<TranformSaveManager>();
     manager.SceneId = 7;
-    for (const Vec3 point : spawnPoints) manager.spawnPoints.push_back(manager.Owner().AddChild("Spawn", point));
+    for (const Vec3& point : spawnPoints) manager.spawnPoints.push_back(manager.Owner().AddChild("Spawn", point));
     Object& car = NewObject("Car");
     car.Add<TransformSaver>().SavedData.TransformName = "Car";
     return car;

@@ -32,8 +32,7 @@ void AddTools(Object& hud, Qz::UI::MobileUI& commands) {
   commands.ResetCarBtn = Tool(tools, "ResetCarBtn", ui::icon::kReplay);
   AddRadio(hud, Tool(tools, "OpenRadio", ui::icon::kRadio));
   commands.SwitchLightsBtn = Tool(tools, "SwitchLightsBtn", art::Headlamp());
-  Button& view = Tool(tools, "ChangeView", ui::icon::kCamera);
-  view.clicked.Bind(view.Owner().Add<KOV_CameraChageButton>(), &KOV_CameraChageButton::ChangeCamera);
+  Tool(tools, "ChangeView", ui::icon::kCamera).Owner().Add<KOV_CameraChageButton>();
   commands.ExitFromCar = Tool(tools, "ExitFromCar", ui::icon::kWalk);
 }
 

@@ -1,6 +1,8 @@
 #include "game/foundation/relays/car_detectors.h"
 
 #include "game/foundation/common.h"
+#include "game/machines/cranes/crane_truck.h"
+#include "game/machines/vehicles/harvester.h"
 #include "game/vehicles/framework/car_controller.h"
 #include "game/vehicles/framework/game_controller.h"
 
@@ -32,6 +34,10 @@ void MachineEnterExitDetect::React(Qz::CarController* car) {
   if (car) _lastCarWasMachine = IsMachine(car->Owner());
   if (_lastCarWasMachine) (car ? CarEnterEvent : CarExitEvent).Raise();
 }
+
+bool CraneTruckEnterExitDetect::IsMachine(const Object& car) const { return car.Get<CraneTruckController>(); }
+
+bool HarvesterEnterExitDetect::IsMachine(const Object& car) const { return car.Get<KOV_HarvestController>(); }
 
 void HarvesterEnterExitDetect::OnEnabled() {
   React(Qz::GameController::Instance ? Qz::GameController::Instance->PlayerCar1.Get() : nullptr);
