@@ -1,28 +1,13 @@
 #include "game/foundation/scene_manager.h"
 
-#include "engine/net/net_view.h"
 #include "engine/render/camera.h"
 #include "engine/scene/search.h"
 #include "game/customisation/customization_store.h"
 #include "game/foundation/common.h"
 #include "game/foundation/flow/first_run.h"
 #include "game/foundation/printer.h"
-#include "game/player/on_foot/character.h"
 
 using namespace engine;
-
-namespace {
-
-template <class Test>
-Ref<CharCont> FindCharacterByView(Test accepts) {
-  for (const Ref<CharCont>& character : FindAll<CharCont>()) {
-    const Ref<NetView> view = character->Owner().Get<NetView>();
-    if (view && accepts(*view)) return character;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 Ref<KOV_SceneManager> KOV_SceneManager::instance() {
   if (!Instance) Instance = FindFirst<KOV_SceneManager>();
@@ -32,15 +17,6 @@ Ref<KOV_SceneManager> KOV_SceneManager::instance() {
 bool KOV_SceneManager::IsCustomisation() { return instance() && Instance->_isCustomisation; }
 
 bool KOV_SceneManager::IsOnlineScene() { return instance() && Instance->IsOnline; }
-
-Ref<CharCont> KOV_SceneManager::character() {
-  if (!Character) Character = IsOnline ? FindCharacterByView(std::mem_fn(&NetView::IsMine)) : FindFirst<CharCont>();
-  return Character;
-}
-
-Ref<CharCont> KOV_SceneManager::GetCharacterWithID(std::string_view ID) {
-  return FindCharacterByView([ID](const NetView& view) { return view.Player() && view.Player()->userId == ID; });
-}
 
 void KOV_SceneManager::OnCreate() {
   Instance = this;

@@ -1,5 +1,6 @@
 #include "content/maps/rarezaz/rarezaz.h"
 
+#include "content/cameras/driving_cameras.h"
 #include "content/maps/rarezaz/layout.h"
 #include "content/maps/rarezaz/scenery.h"
 
@@ -18,6 +19,7 @@ SceneBuild Build(Scene& scene) {
   co_yield 0.7f;
 
   // Components are created in the order of these lines.
+  cameras::AddMapCamera(scene);
   AddAtSpot(scene, "StartPoint", "CarStart", {0, 0.5f, 0}).SetTag("Respawn");
   AddAtSpot(scene, "RescueStation", "RescueStation", {0, 0.5f, 0}).SetTag("ResqueStation");
 }
