@@ -10,6 +10,7 @@
 #include "playtest/session.h"
 #include "playtest/targets.h"
 #include "playtest/values.h"
+#include "playtest/walking.h"
 
 using namespace engine;
 
@@ -122,6 +123,15 @@ Action Tilt(Words& words) {
   };
 }
 
+/// walk-to and drive-to.
+template <void (*kTravel)(Session&, const std::string&, float)>
+Action TravelTo(Words& words) {
+  constexpr float kDefaultMetres = 3.f;
+  const std::string target = words.Text("a target");
+  const float metres = words.AtEnd() ? kDefaultMetres : words.Number("metres");
+  return [=](Session& session) { kTravel(session, target, metres); };
+}
+
 Action PlaceTarget(Words& words) {
   const std::string target = words.Text("a target");
   if (words.Accept("at")) {
@@ -195,6 +205,7 @@ const std::map<std::string, Action (*)(Words&)> kCommands = {
     {"type", Type},
     {"key", Keyboard},
     {"tilt", Tilt},
+    {"walk-to", TravelTo<WalkTo>},
     {"place", PlaceTarget},
     {"print", Print},
     {"remember", RememberValue},

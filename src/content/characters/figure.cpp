@@ -15,10 +15,10 @@ namespace palette = mesh::palette;
 constexpr Colour kShirt = palette::kYellow;
 constexpr Colour kDenim = palette::kBlue;
 constexpr Colour kTurnUp = palette::kSkyBlue;
-constexpr Colour kCap = palette::kRed;
+constexpr Colour kCap = palette::kGreen;
 constexpr Colour kHair = Rgb(0x5A3824);
 constexpr Colour kBlush = Rgb(0xDE8F74);
-constexpr Colour kGlove = palette::kCream;
+constexpr Colour kGlove = palette::kOchre;
 constexpr float kFaceDepth = 0.128f;
 
 /// A level cut through a limb or the trunk.
@@ -61,7 +61,7 @@ void Chest(Builder& b) {
     for (std::size_t i = 1; i < strap.size(); ++i) b.Paint(kDenim).Beam(strap[i - 1], strap[i], {0.045f, 0.018f});
     b.Paint(palette::kChrome).Cylinder({0.078f, 0.295f, 0.13f}, {0.078f, 0.295f, 0.145f}, 0.016f, 6);
   });
-  b.Paint(kCap).Torus({0, 0.46f, 0}, Axis::kY, 0.066f, 0.026f, 8, 4);
+  b.Paint(palette::kRed).Torus({0, 0.46f, 0}, Axis::kY, 0.066f, 0.026f, 8, 4);
   b.Plate({{-0.06f, 0.455f, 0.08f}, {0.06f, 0.455f, 0.08f}, {0, 0.36f, 0.128f}}, 0.016f);
 }
 

@@ -82,7 +82,7 @@ Posture Walk(float t) {
 }
 
 Posture Run(float t) {
-  Posture posture{.shift = {0, -0.045f - 0.04f * Cos(2.f * t + 0.1f), 0},
+  Posture posture{.shift = {0, -0.02f - 0.035f * Cos(2.f * t + 0.1f), 0},
                   .hips = {0, 9.f * Sin(t), 0},
                   .chest = {15, -20.f * Sin(t), 0},
                   .head = {-11, 11.f * Sin(t), 0}};
