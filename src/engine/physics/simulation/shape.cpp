@@ -76,11 +76,13 @@ class NearestTriangle : public btTriangleRaycastCallback {
   bool CanHit() const { return start_ < end_; }
   Vec3 LocalPoint() const { return FromBullet(m_from.lerp(m_to, m_hitFraction)); }
   btScalar reportHit(const btVector3& normal, btScalar fraction, int, int index) override {
+    if (onlyFromAbove && normal.y() < 0.f) return m_hitFraction;
     hit = Shape::RayHit{glm::mix(start_, end_, fraction), rotation_ * FromBullet(normal)};
     triangle = size_t(index);
     return fraction;
   }
 
+  bool onlyFromAbove = false;
   std::optional<Shape::RayHit> hit;
   size_t triangle = 0;
 
@@ -330,7 +332,7 @@ class GroundShape : public Shape {
 
   std::optional<RayHit> Raycast(const Pose& pose, const Ray& ray, float distance) const override {
     NearestTriangle nearest(pose, ray, distance, bounds_);
-    nearest.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+    nearest.onlyFromAbove = true;
     if (!nearest.CanHit()) return {};
     static_cast<btHeightfieldTerrainShape&>(*bullet_).performRaycast(&nearest, nearest.m_from, nearest.m_to);
     if (nearest.hit) {
