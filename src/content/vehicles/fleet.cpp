@@ -1,5 +1,6 @@
 #include "content/vehicles/fleet.h"
 
+#include "content/vehicles/fittings/fittings.h"
 #include "content/vehicles/grounds.h"
 #include "content/vehicles/player_rig.h"
 #include "content/vehicles/vehicle.h"
@@ -32,6 +33,8 @@ Qz::Settings MakeSettings() {
 void SetUpLayers() {
   for (int other = 0; other < kLayerCount; ++other)
     Physics::SetLayersCollide(layer::kHitch, other, other == layer::kHitch);
+  for (int other = 0; other < kLayerCount; ++other)
+    Physics::SetLayersCollide(layer::kDebris, other, other == layer::kGround || other == layer::kDefault);
   Physics::SetLayersCollide(layer::kWheel, layer::kCharacter, false);
 }
 
@@ -39,6 +42,7 @@ void SetUpLayers() {
 
 void RegisterResources() {
   SetUpLayers();
+  RegisterFittings();
   Resources::Register<Qz::Settings>(Qz::Settings::kResource, MakeSettings);
   for (const KOV_Vehicles::Entry& entry : KOV_Vehicles::kRoster) {
     Resources::Register<Template>(std::string(KOV_Vehicles::kResourceFolder) + entry.key,
@@ -48,6 +52,7 @@ void RegisterResources() {
 
 Qz::GameController& AddGameController(Scene& scene, Object& start) {
   BuildGroundRegister(scene.Add(kGroundRegister));
+  AddFittingServices(scene);
   auto& game = scene.Add("GameController").Add<Qz::GameController>();
   game.isGamingMap = true;
   game.StartPositions = {start};

@@ -3,6 +3,7 @@
 #include "content/characters/driver_seat.h"
 #include "content/kit/mesh/library.h"
 #include "content/vehicles/assembly/stations.h"
+#include "content/vehicles/fittings/fittings.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "game/foundation/layers.h"
@@ -49,6 +50,7 @@ Vehicle AssembleDriven(Object& root, const std::string& key, DrawLook draw) {
   AddSeat(vehicle);
   AddSounds(vehicle);
   AddParticles(vehicle);
+  FitOut(vehicle);
   return vehicle;
 }
 
@@ -104,6 +106,7 @@ Vehicle AssembleTrailer(Object& root, const std::string& key, DrawLook look) {
   AddSupports(vehicle);
   AddSounds(vehicle);
   AddParticles(vehicle);
+  FitOut(vehicle);
   return vehicle;
 }
 

@@ -63,9 +63,10 @@ void ChangableWheelParameters::SetRimSize(float size) {
   if (!wheelData || !(std::abs(size) <= kWildestRimSize)) return;
   if (!ownTire_) TireRenderer->mesh = ownTire_ = std::make_shared<Mesh>(*TireRenderer->mesh);
   Morph(*ownTire_, wheelData->smallMesh->positions, wheelData->bigMesh->positions, size);
-  const float scale = kSmallestRim + kRimGrowth * size;
-  RimScaleBone->SetLocalScale({1, scale, scale});
+  RimScaleBone->SetLocalScale({1, RimScale(size), RimScale(size)});
 }
+
+float ChangableWheelParameters::RimScale(float size) { return kSmallestRim + kRimGrowth * size; }
 
 void ChangableWheelParameters::SetCamberAngle(float degrees) {
   Parent->SetLocalAngles({Vec2(Parent->LocalAngles()), isInverted ? degrees : -degrees});

@@ -58,6 +58,8 @@ class ChangableWheelParameters : public engine::Component {
   float SetWheelSize(engine::Vec3 scale);
   /// 0 is the smallest rim and 1 the biggest.
   void SetRimSize(float size);
+  /// The scale of the rim at that size.
+  static float RimScale(float size);
   void SetCamberAngle(float degrees);
 
  private:

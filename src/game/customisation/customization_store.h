@@ -47,7 +47,7 @@ class VHX_Customization {
 
   /// Applies the car's whole record. Several screens ask on one event, so a repeat within 0.5 s is dropped.
   static void LoadStats(Car& car);
-  static void ResetLoadTime() { _lastLoadTime = 0.f; }
+  static void ResetLoadTime() { _lastLoaded = nullptr; }
   /// The player's own networked car publishes its record and applies it; another player's applies its owner's.
   static void LoadStatsOnline(Car& car);
   /// Saves the wheel items and the suspension as they are now.

@@ -6,12 +6,13 @@ namespace layer {
 inline constexpr int kDefault = 0;    ///< Buildings, trees, rocks and loose props.
 inline constexpr int kGround = 1;     ///< Terrain and roads.
 inline constexpr int kVehicle = 2;    ///< The bodies of cars, trailers and machines.
-inline constexpr int kWheel = 3;      ///< Wheels and parts that came off.
+inline constexpr int kWheel = 3;      ///< Wheels.
 inline constexpr int kWater = 4;      ///< Water surfaces and the triggers under them.
 inline constexpr int kInterface = 5;  ///< Widgets.
 inline constexpr int kCharacter = 6;  ///< The player on foot.
 inline constexpr int kTrigger = 7;    ///< Zones that only watch, and that no ray should hit.
 inline constexpr int kCargo = 8;      ///< Loads, pallets and containers.
 inline constexpr int kHitch = 9;      ///< The triggers at tow balls and trailer couplings, which see only each other.
+inline constexpr int kDebris = 10;    ///< Parts that came off a vehicle. They touch only the land.
 
 }  // namespace layer

@@ -47,7 +47,12 @@ void DetachableObject::SetAsLoose() {
   if (!ready_ || std::exchange(loose_, true)) return;
   RB = Owner().GetOrAdd<Body>();
   RB->SetMass(Mass).SetLinearDamping(Drag).SetAngularDamping(AngularDrag).SetKinematic(false);
-  if (DisableCollidersBeetwenLoseAndDetach) EnableColliders(false);
+  if (DisableCollidersBeetwenLoseAndDetach) {
+    // It still swings with the weight of its shape.
+    EnableColliders(true);
+    RB->SetCentreOfMass(RB->CentreOfMass()).SetInertia(RB->Inertia());
+    EnableColliders(false);
+  }
   if (!ParentBody) return Owner().SetParent(nullptr);
 
   ParentBody->SetMass(ParentBody->Mass() - Mass);

@@ -98,6 +98,7 @@ void VehicleDamageController::FindMeshes() {
 }
 
 bool VehicleDamageController::IsInIgnoredTree(const Object& object) const {
+  if (DeformRoot && !object.IsWithin(*DeformRoot)) return true;
   return std::ranges::any_of(IgnoreFindInChildsMeshesAndColliders,
                              [&object](const Object* tree) { return tree && object.IsWithin(*tree); });
 }

@@ -52,6 +52,7 @@ struct DamageTuning {
 /// Turns a vehicle's collisions into dents, broken glass and loose parts, and repairs them. Sits beside the body.
 class VehicleDamageController : public engine::Component, public DamageTuning {
  public:
+  engine::Ref<engine::Object> DeformRoot;  ///< When set, only what is below it dents.
   std::vector<engine::Ref<engine::MeshRenderer>> IgnoreDeformMeshes;
   std::vector<engine::Ref<engine::MeshCollider>> IgnoreDeformColliders;
   std::vector<engine::Ref<engine::Object>> IgnoreFindInChildsMeshesAndColliders;

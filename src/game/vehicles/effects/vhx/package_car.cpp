@@ -3,6 +3,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/wheel.h"
+#include "game/machines/ropes/winch.h"
 #include "game/vehicles/effects/vhx/detachable_part.h"
 
 using namespace engine;
@@ -56,6 +57,10 @@ void VHX_CarControllerV3::KillEngine() {
   if (!BodyAnim) return;
   BodyAnim->SetEnabled(false);
   BodyAnim->Owner().SetLocalAngles({-90, 0, 180});
+}
+
+bool VHX_CarControllerV3::EnableVinch(Ref<Object> /*button*/) const {
+  return Owner().GetBelow<KOV_CarVinch>() != nullptr;
 }
 
 void VHX_CarControllerV3::PreviewSmokeParticle(bool on) {

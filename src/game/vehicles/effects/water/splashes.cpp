@@ -29,8 +29,7 @@ void WaterPhysicsController::OnFrame() {
   Owner().SetLocalPosition(home_);
   std::optional<Hit> hit;
   if (rigid->Speed() >= kSlowestSplash) hit = Raycast({Owner().Position(), -kUp}, kProbeLength, mask);
-  // The ground may be in the mask, to hide the water that lies under it.
-  if (hit && hit->collider->Layer() == layer::kGround) hit.reset();
+  if (hit && hit->collider->Layer() != layer::kWater) hit.reset();
   if (hit) Owner().SetPosition(hit->point + kUp * kAboveTheWater);
   Owner().Child(0).SetActive(hit.has_value());
 }

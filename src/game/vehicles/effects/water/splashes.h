@@ -17,7 +17,7 @@ class CarController;
 /// Keeps a wheel's splash, its child 0, on the water below it while the car moves.
 class WaterPhysicsController : public engine::Component {
  public:
-  engine::LayerMask mask = 0;       ///< The water's surface.
+  engine::LayerMask mask = 0;       ///< The water's layer, and those of whatever may lie over it.
   engine::Ref<engine::Body> rigid;  ///< That of the VHX car above unless set; without one it does nothing.
 
  private:

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 #include "game/foundation/object_helpers.h"
+#include "game/player/hud/control_panel.h"
 #include "game/vehicles/framework/car_controller.h"
 #include "game/world/indicators.h"
 
@@ -17,6 +18,12 @@ constexpr float kWarnsUntil = 0.6f;
 constexpr float kDryingSeconds = 0.8f;
 constexpr float kReminderSeconds = 2.f;
 constexpr float kFastestRise = 1.f;  ///< m/s
+
+/// None unless the player is driving that car.
+KOV_InteractManager* PanelOf(const Qz::CarController* car) {
+  KOV_InteractManager* panel = KOV_InteractManager::Instance;
+  return panel && panel->Car() == car ? panel : nullptr;
+}
 
 }  // namespace
 
@@ -50,6 +57,8 @@ void WaterOverDetector::Soak() {
 void WaterOverDetector::Drown() {
   drowned_ = true;
   Car->SetEngineStalled(true);
+  // The panel answers its button with the offer of a rescue.
+  if (KOV_InteractManager* panel = PanelOf(Car)) panel->StartStopEngine();
   Car->StopEngine();
 }
 
@@ -65,7 +74,8 @@ void WaterOverDetector::CheckReTriggerZones() {
   waterTime = 0.f;
   drowned_ = false;
   Car->SetEngineStalled(false);
-  Car->StartEngine();
+  KOV_InteractManager* panel = PanelOf(Car);
+  panel ? panel->EngineStalled() : Car->StartEngine();
   Warn(false);
 }
 

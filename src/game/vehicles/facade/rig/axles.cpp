@@ -29,7 +29,7 @@ void Axle::OnLateFrame() {
 void SolidAxleType::OnLateFrame() {
   if (IsSleeping()) return;
   const float angle = (targetAxle ? *targetAxle : Owner()).LocalAngles()[int(_axis)];
-  for (const Ref<WheelModel>& wheel : _wheels) wheel->axleAngle = DeltaAngle(0.f, angle);
+  for (const Ref<SprungWheel>& wheel : _wheels) wheel->axleAngle = DeltaAngle(0.f, angle);
 }
 
 void RigBone::Initialize() {

@@ -8,8 +8,8 @@
 #include "game/vehicles/framework/sleep_listener.h"
 
 namespace engine {
+class SprungWheel;
 class WheelCollider;
-class WheelModel;
 }  // namespace engine
 
 namespace Qz {
@@ -21,7 +21,7 @@ class SetRotBySteerAngle;
 /// A solid axle that rises and tilts between two wheels. Place it at the top of their travel.
 class Axle : public engine::Component {
  public:
-  engine::Ref<engine::WheelModel> LeftWheelController, RightWheelController;
+  engine::Ref<engine::SprungWheel> LeftWheelController, RightWheelController;
   float AngleMiltiplier = 45.f;  ///< Degrees of tilt per unit of slope.
 
  private:
@@ -37,7 +37,7 @@ class SolidAxleType : public engine::Component, public IVehicleSleepListener {
  public:
   enum class Axis { x, y, z };
 
-  std::vector<engine::Ref<engine::WheelModel>> _wheels;
+  std::vector<engine::Ref<engine::SprungWheel>> _wheels;
   engine::Ref<engine::Object> targetAxle;  ///< Its own object unless set.
   Axis _axis = Axis::z;
 

@@ -1,0 +1,129 @@
+// What an owner can change on a car: its parts, its paint and its tuning.
+#include "content/vehicles/fittings/fittings.h"
+#include "content/vehicles/items/paint_items.h"
+#include "game/customisation/changable_wheel.h"
+#include "game/customisation/customiser_module.h"
+#include "game/customisation/customization_store.h"
+#include "game/customisation/paint.h"
+#include "game/garage/decal_slot.h"
+#include "game/progression/buy_helpers.h"
+#include "game/vehicles/facade/car_facade.h"
+#include "game/vehicles/facade/car_information.h"
+#include "game/vehicles/facade/changable_parts.h"
+#include "game/vehicles/facade/roster.h"
+
+namespace content::vehicles {
+using namespace engine;
+using namespace KOV_Customisation;
+
+namespace {
+
+constexpr int kDecalSlots = 9;  ///< The last is never used.
+
+// What fills a bar of the showroom card.
+constexpr float kMostTorque = 9000.f;
+constexpr float kMostBrakePerKilogram = 2.f;
+constexpr float kMostTorquePerKilogram = 1.f;
+constexpr float kHighestSpeed = 32.f;
+constexpr float kMostAgility = 1.6f;
+
+UIItemData ShopEntry(int index) {
+  const std::vector<int> prices = Table::Load("bodywork.json")["partPrices"].Ints();
+  const int gold = prices.at(std::min<std::size_t>(index, prices.size() - 1));
+  return {.GoldFiyat = gold, .TokenFiyat = index == 0 ? 0 : BuyHelpers::ConvertToToken(gold), .isDefault = index == 0};
+}
+
+void AddDecalSlots(Vehicle& vehicle) {
+  Object& slots = vehicle.root.AddChild("LiveDecals");
+  for (int id = 0; id < kDecalSlots; ++id) {
+    Object& slot = slots.AddChild("Decal");
+    slot.Add<PaintDecal>().body = vehicle.facade->paintableMeshTexture;
+    slot.Add<OBJControllerDecal>().DecalData.Decal_id = id;
+    slot.SetActive(false);
+  }
+  vehicle.facade->liveDecalParent = slots;
+}
+
+void AddFinishes(Vehicle& vehicle) {
+  Qz::KOV_CarController& facade = *vehicle.facade;
+  const auto finishes = std::make_shared<BodyTextureData>();
+  facade.BodyTextures = finishes->_bodyTextures = BodyFinishes(vehicle.size.paint);
+  facade.paintableMeshTexture->baseColour = kWhite;
+  facade.paintableMeshTexture->baseTexture = facade.BodyTextures[0];
+  auto& colour = vehicle.root.Add<ChangableBodyColor>();
+  colour._paintable = facade.paintableMeshTexture;
+  colour._changableBodyColor = finishes;
+}
+
+std::vector<SliderCustom> ReadSliders() {
+  const Table table = Table::Load("bodywork.json")["sliders"];
+  std::vector<SliderCustom> sliders;
+  for (const std::string& name : table.Keys()) {
+    const Table low = table[name][0], high = table[name][1];
+    sliders.push_back({name, low[0].Float(), high[0].Float(), low.Floats(), high.Floats()});
+  }
+  return sliders;
+}
+
+void AddShowroomCard(const Vehicle& vehicle) {
+  const auto& entry = *std::ranges::find(KOV_Vehicles::kRoster, vehicle.key, &KOV_Vehicles::Entry::key);
+  const Table drive = vehicle.row["drive"], chassis = vehicle.row["chassis"];
+  const float mass = chassis["mass"].Float(), torque = drive["torque"].Float();
+  const Bounds whole = vehicle.size.Whole();
+  auto& card = vehicle.root.Add<KOV_CarInformation>();
+  card.CarName = entry.name;
+  card.CarCost = entry.price;
+  card.CarCostToken = BuyHelpers::ConvertToToken(entry.price);
+  card.Torque = std::sqrt(Clamp01(torque / kMostTorque));
+  card.Brake = Clamp01(drive["brake"].Float() / mass / kMostBrakePerKilogram);
+  card.PowerToWeight = Clamp01(torque / mass / kMostTorquePerKilogram);
+  card.Engine = Clamp01(drive["gearSpeeds"].Floats().back() / kHighestSpeed);
+  card.Handling = Clamp01(chassis["grip"].Float() * chassis["steerRate"].Float() / kMostAgility);
+  card.CameraDistance = -(whole.Size().z + 1.f);
+  card.CameraHeight = whole.max.y + 1.f;
+  card.CameraLookY = whole.max.y / 2;
+  card.ArrowUpOffsett = whole.max.y + 0.3f;
+}
+
+}  // namespace
+
+void FitPartGroups(Vehicle& vehicle) {
+  auto& parts = vehicle.root.Add<KOV_ChangableParts>();
+  for (int group = 0; group < kPartGroupCount; ++group) {
+    CarParts& alternatives = parts.carParts.emplace_back(CarParts{.name = VHX_Customization::carParts[group]});
+    for (int index = 0; index < vehicle.look.PartCount(PartGroup(group)); ++index) {
+      Object& part = vehicle.AddPanel(*vehicle.bodywork, fmt::format("{}_{}", alternatives.name, index),
+                                      vehicle.look.Part(PartGroup(group), index));
+      part.SetActive(index == 0);
+      alternatives.Parts.emplace_back(part);
+      alternatives.UIData.push_back(ShopEntry(index));
+    }
+  }
+}
+
+void FitPaint(Vehicle& vehicle) {
+  auto& paint = vehicle.bodywork->Add<PaintableBody>();
+  paint.renderers = vehicle.painted;
+  paint.baseColour = vehicle.size.paint;
+  for (const Ref<MeshRenderer>& renderer : vehicle.painted) renderer->properties.tint = kWhite;
+  vehicle.facade->paintableMeshTexture = paint;
+}
+
+void FitCustomiser(Vehicle& vehicle) {
+  Qz::KOV_CarController& facade = *vehicle.facade;
+  facade.UseCustomiserModules = facade.UseChangableWheel = facade.UseChangablePart = true;
+  facade.changable_wheel = vehicle.root.Add<ChangableWheel>();
+  facade.changable_part = vehicle.root.Get<KOV_ChangableParts>();
+  facade.SliderConfig = ReadSliders();
+  AddFinishes(vehicle);
+  AddDecalSlots(vehicle);
+  AddShowroomCard(vehicle);
+
+  auto& module = vehicle.root.Add<KOV_CustomiserModule>();
+  module._templateRoot = vehicle.root;
+  module._customiserModules = {CustomiserModules::ChangableParts, CustomiserModules::ChangableWheels,
+                               CustomiserModules::FlagSetter, CustomiserModules::ChangableBodyColor};
+  if (vehicle.Has("tunableSprings")) module._customiserModules.push_back(CustomiserModules::ChangableSuspensions);
+}
+
+}  // namespace content::vehicles

@@ -1,0 +1,32 @@
+// What is fitted to an assembled vehicle: its wheels' looks, its paint and extras, and what the world does to it.
+#pragma once
+
+#include "content/vehicles/vehicle.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace content::vehicles {
+
+/// The tables of colours, decals and wheel items.
+void RegisterFittings();
+/// Everything below that suits the vehicle, in the right order. It comes last on the assembly line.
+void FitOut(Vehicle& vehicle);
+/// What the fittings need of a map: skid marks, ripples and the markers' canvas. After its water and before its cars.
+void AddFittingServices(engine::Scene& scene);
+
+void FitWheelLooks(Vehicle& vehicle);
+/// Axles, arms, springs and shafts.
+void FitRunningGear(Vehicle& vehicle);
+void FitPartGroups(Vehicle& vehicle);
+void FitFlag(Vehicle& vehicle);
+void FitPaint(Vehicle& vehicle);
+void FitCustomiser(Vehicle& vehicle);
+void FitDamage(Vehicle& vehicle);
+/// Mud, tracks, skid marks, tyre squash and anti-stuck wheels.
+void FitGroundEffects(Vehicle& vehicle);
+void FitWaterEffects(Vehicle& vehicle);
+void FitMarker(Vehicle& vehicle);
+
+}  // namespace content::vehicles
