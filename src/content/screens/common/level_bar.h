@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+class LevelSystem;
+
+namespace content::screens {
+
+/// The level badge and XP bar in the parent's top left corner, and the level-up show in its middle.
+LevelSystem& AddLevelBar(engine::Object& parent);
+
+}  // namespace content::screens

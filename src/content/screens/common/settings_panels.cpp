@@ -1,0 +1,58 @@
+#include "content/screens/common/settings_panels.h"
+
+#include "game/foundation/flow/loading_screens.h"
+#include "game/foundation/flow/scene_names.h"
+#include "game/foundation/settings.h"
+#include "game/foundation/ui/ui_sounds.h"
+
+using namespace engine;
+
+namespace content::screens {
+namespace {
+
+void AddQualityRow(Object& body, Settings& settings) {
+  constexpr std::array<const char*, Settings::kLevelCount> kNames{"LOWEST", "LOW", "MEDIUM", "HIGH", "ULTRA"};
+  ui::Label(body, "Graphics", {ui::kAlongTop, {}, {0, 24}}, "GRAPHICS",
+            {ui::type::kCaption, ui::colour::kMuted, Font::kBlack, ui::kAlignLeft});
+  Object& row = ui::Row(body, "Qualities", {ui::kAlongTop, {0, -34}, {0, 60}}, 8);
+  for (int level = 0; level < Settings::kLevelCount; ++level) {
+    ui::ButtonLook look{.text = kNames[level], .textSize = 19};
+    Button& button = ui::Button(row, fmt::format("Quality{}", level), ui::Sized(120, 60), look);
+    button.clicked.Bind(settings, &Settings::Quality, level);
+    look.tone = ui::Tone::kPrimary;
+    settings.Qualitys.emplace_back(
+        ui::ButtonFace(button.Owner(), fmt::format("Qualitys[{}]", level), ui::Inside().Hidden(), look));
+  }
+}
+
+}  // namespace
+
+ui::DialogParts AddSettingsDialog(Scene& scene, std::string name, std::string_view title, Settings& settings) {
+  Object& screen = ui::Screen(scene.Add("Settings"), ui::order::kPause);
+  const ui::DialogParts dialog = ui::Dialog(screen, std::move(name), title, {680, 326});
+  AddQualityRow(dialog.body, settings);
+  return dialog;
+}
+
+ui::Place SettingsAction(bool right) { return {right ? ui::kBottomRight : ui::kBottomLeft, {}, {308, 76}}; }
+
+ui::Place SettingsCorner() { return {ui::kTopRight, {-ui::kMargin, 8 - ui::kMargin}, {64, 64}}; }
+
+void AddPause(Scene& scene, Settings& settings) {
+  Object& corner = ui::SafeArea(ui::Screen(scene.Add("Pause Corner"), ui::order::kHud + 1));
+  const ui::DialogParts dialog = AddSettingsDialog(scene, "PausePanel", "PAUSED", settings);
+  const auto pauses = [&](Button& button, bool paused) {
+    button.clicked.Bind(dialog.root, &Object::SetActive, paused);
+    button.clicked.Bind(settings, &Settings::SetActivePanel, paused);
+  };
+  pauses(ui::Button(corner, "Pause", SettingsCorner(),
+                    {.icon = ui::icon::kPause, .tone = ui::Tone::kGlass, .round = true, .sound = button_sound::kOpen}),
+         true);
+  pauses(ui::Button(dialog.body, "Resume", SettingsAction(true),
+                    {.text = "RESUME", .icon = ui::icon::kPlay, .tone = ui::Tone::kConfirm}),
+         false);
+  ui::Button(dialog.body, "LeaveMap", SettingsAction(false), {.text = "WORKSHOP", .icon = ui::icon::kHome})
+      .clicked.Bind([] { Loading::Open(scene_name::kHub); });
+}
+
+}  // namespace content::screens

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "content/kit/ui/widgets.h"
+#include "engine/scene/scenes.h"
+
+class Settings;
+
+namespace content::screens {
+
+/// A dialog with the graphics levels, and room for a row of buttons along the bottom of its body.
+ui::DialogParts AddSettingsDialog(engine::Scene& scene, std::string name, std::string_view title, Settings& settings);
+/// The left or right half of that row.
+ui::Place SettingsAction(bool right);
+/// The top right corner, for the button that opens it.
+ui::Place SettingsCorner();
+
+/// A map's pause button, and the panel that leads on or back to the hub.
+void AddPause(engine::Scene& scene, Settings& settings);
+
+}  // namespace content::screens

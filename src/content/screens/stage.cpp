@@ -1,0 +1,102 @@
+#include "content/screens/stage.h"
+
+#include "content/kit/sound/interface_sounds.h"
+#include "content/kit/ui/widgets.h"
+#include "content/screens/common/currency_panel.h"
+#include "content/screens/common/level_bar.h"
+#include "content/screens/common/settings_panels.h"
+#include "engine/audio/sound_source.h"
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
+#include "engine/scene/resources.h"
+#include "game/foundation/scene_manager.h"
+#include "game/foundation/settings.h"
+#include "game/foundation/ui/notices.h"
+#include "game/foundation/ui/ui_sound_manager.h"
+#include "game/foundation/ui/ui_sounds.h"
+#include "game/progression/currency_panel.h"
+
+using namespace engine;
+
+namespace content::screens {
+namespace {
+
+Camera& AddMainCamera(Scene& scene) {
+  Object& object = scene.Add("Main Camera").SetTag(kMainCameraTag);
+  object.Add<SoundListener>();
+  return object.Add<Camera>();
+}
+
+Settings& AddSettings(Scene& scene, Camera& camera) {
+  Object& view = ui::Screen(scene.Add("View"), ui::order::kView);
+  Settings& settings = view.Add<Settings>();
+  settings._mainCamera = camera;
+  settings._renderTextureCanvas = ui::Group(view, "_renderTextureCanvas").Add<RawImage>();
+  return settings;
+}
+
+void AddSounds(Scene& scene) {
+  using sound::Cue, sound::InterfaceSound;
+  Object& object = scene.Add("Interface Sounds");
+  const auto source = [&]() -> SoundSource& {
+    SoundSource& added = object.Add<SoundSource>();
+    added.ignoresPause = true;
+    return added;
+  };
+  UI_SounManager& sounds = object.Add<UI_SounManager>();
+  sounds.UI_Source = source();
+  sounds.UI_InteractSource = source();
+  sounds.OneShotSource = source();
+  // In the order of the numbers in ui_sounds.h.
+  for (const Cue cue : {Cue::kSelect, Cue::kOpen, Cue::kBack, Cue::kPurchase, Cue::kRemove}) {
+    sounds.UI_ButtonClips.push_back(InterfaceSound(cue));
+  }
+  for (const Cue cue : {Cue::kUpgrade, Cue::kUnlock, Cue::kBadge, Cue::kFanfare, Cue::kRefused}) {
+    sounds.UI_InteractClips.push_back(InterfaceSound(cue));
+  }
+  sounds.ClipInfos = {{sound_key::kFuel, InterfaceSound(Cue::kFuel)},
+                      {sound_key::kRepair, InterfaceSound(Cue::kRepair)},
+                      {sound_key::kPickups, InterfaceSound(Cue::kPickup)}};
+}
+
+void AddRewardNotice(Object& screen) {
+  Object& notice = ui::Group(screen, "RewardNotice");
+  Object& panel = ui::Panel(notice, "Panel", ui::Place{ui::kTop, {0, -100}, {420, 104}}.Hidden());
+  panel.Get<Image>()->catches = Graphic::Catch::kNothing;
+  panel.Add<Layout>().padding = {96, 8, 16, 8};
+  ui::PopIn(panel);
+  ui::Label(ui::Group(panel, "TitleRow", ui::Sized(308, 34).Hidden()), "Title", ui::Inside(), "");
+  ui::Label(ui::Group(panel, "AmountRow", ui::Sized(308, 44).Hidden()), "Amount", ui::Inside(), "",
+            {ui::type::kTitle, ui::colour::kAmber, Font::kBlack});
+  ui::Picture(panel, "Gift", {ui::kLeft, {18, 0}, {68, 68}}, ui::picture::GiftBox())
+      .Owner()
+      .Get<Widget>()
+      ->ignoresLayout = true;
+  notice.Add<KOV_NotificationManager>();
+}
+
+}  // namespace
+
+Stage AddStage(Scene& scene) {
+  KOV_SceneManager& manager = scene.Add("Scene Manager").Add<KOV_SceneManager>();
+  Camera& camera = AddMainCamera(scene);
+  Settings& settings = AddSettings(scene, camera);
+  AddSounds(scene);
+  Object& notices = ui::SafeArea(ui::Screen(scene.Add("Notices"), ui::order::kNotices));
+  LevelSystem& levels = AddLevelBar(notices);
+  AddRewardNotice(notices);
+  return {manager, camera, settings, AddCurrencyPanel(ui::Screen(scene.Add("Shop"), ui::order::kShop)), levels};
+}
+
+Stage AddMapStage(Scene& scene) {
+  const Stage stage = AddStage(scene);
+  AddWallet(ui::SafeArea(stage.shop.Owner()), stage.shop, {ui::kTop, {0, -ui::kMargin}});
+  AddPause(scene, stage.settings);
+  return stage;
+}
+
+void RegisterStageResources() {
+  Resources::Register<RenderTexture>("Main Render Texture", [] { return std::make_shared<RenderTexture>(); });
+}
+
+}  // namespace content::screens

@@ -1,0 +1,33 @@
+// What every playable scene stands on. Add it first, so that its manager is created before anything else.
+#pragma once
+
+#include "engine/scene/scenes.h"
+
+namespace engine {
+class Camera;
+}
+class KOV_SceneManager;
+class KOV_TGGR;
+class LevelSystem;
+class Settings;
+
+namespace content::screens {
+
+struct Stage {
+  KOV_SceneManager& manager;
+  engine::Camera& camera;  ///< On the top-level object "Main Camera", with the scene's ears.
+  Settings& settings;
+  KOV_TGGR& shop;
+  LevelSystem& levels;  ///< Set its `Telefon` to the phone's button.
+};
+
+/// The scene manager, the main camera and the image that shows it, the interface's sounds, the currency panel, the
+/// level bar in the top left corner and the reward notice.
+Stage AddStage(engine::Scene& scene);
+/// The same, with the pause button in the top right corner and its panel.
+Stage AddMapStage(engine::Scene& scene);
+
+/// The resources that a stage loads by name.
+void RegisterStageResources();
+
+}  // namespace content::screens
