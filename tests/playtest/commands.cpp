@@ -5,6 +5,7 @@
 #include "engine/platform/system_input.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
+#include "playtest/driving.h"
 #include "playtest/monkey.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
@@ -124,11 +125,10 @@ Action Tilt(Words& words) {
 }
 
 /// walk-to and drive-to.
-template <void (*kTravel)(Session&, const std::string&, float)>
+template <void (*kTravel)(Session&, const std::string&, float), int kDefaultMetres = 3>
 Action TravelTo(Words& words) {
-  constexpr float kDefaultMetres = 3.f;
   const std::string target = words.Text("a target");
-  const float metres = words.AtEnd() ? kDefaultMetres : words.Number("metres");
+  const float metres = words.NumberOr(kDefaultMetres);
   return [=](Session& session) { kTravel(session, target, metres); };
 }
 
@@ -206,6 +206,9 @@ const std::map<std::string, Action (*)(Words&)> kCommands = {
     {"key", Keyboard},
     {"tilt", Tilt},
     {"walk-to", TravelTo<WalkTo>},
+    {"drive-to", TravelTo<DriveTo>},
+    {"drive-via", TravelTo<DriveVia, 5>},
+    {"back-to", TravelTo<BackTo, 1>},
     {"place", PlaceTarget},
     {"print", Print},
     {"remember", RememberValue},

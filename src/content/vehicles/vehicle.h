@@ -50,7 +50,7 @@ struct Vehicle {
 
   engine::Ref<engine::Object> bodywork;  ///< Everything of the look is below it.
   engine::Ref<engine::Object> shell;
-  engine::Ref<engine::Object> interior;  ///< With the steering wheel below it.
+  engine::Ref<engine::Object> interior;
   engine::Ref<engine::Object> steeringWheel;
   std::vector<engine::Ref<engine::MeshRenderer>> painted;  ///< Unwrapped over `size.Whole()`.
   std::vector<engine::Ref<engine::MeshRenderer>> panes;    ///< Those of doors too.

@@ -5,6 +5,7 @@
 #include "content/maps/rarezaz/layout.h"
 #include "content/maps/rarezaz/scenery.h"
 #include "content/vehicles/fleet.h"
+#include "content/vehicles/vehicle.h"
 #include "engine/render/camera.h"
 #include "game/foundation/scene_manager.h"
 
@@ -29,6 +30,8 @@ SceneBuild Build(Scene& scene) {
   cameras::AddMapCamera(scene);
   vehicles::AddGameController(scene, AddAtSpot(scene, "StartPoint", "CarStart", {0, 0.5f, 0}).SetTag("Respawn"));
   AddAtSpot(scene, "RescueStation", "RescueStation", {0, 0.5f, 0}).SetTag("ResqueStation");
+  vehicles::Motorbike().build(AddAtSpot(scene, "Motorbike", "Motorbike"));
+  vehicles::BedTrailer().build(AddAtSpot(scene, "Trailer", "BedTrailer"));
 }
 
 }  // namespace content::rarezaz

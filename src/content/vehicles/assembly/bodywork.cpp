@@ -74,9 +74,8 @@ void AddPane(Vehicle& vehicle, Object& parent, const BakedLook::Glass& pane) {
 
 void AddSteeringWheel(Vehicle& vehicle) {
   if (!vehicle.car || !vehicle.look.steeringWheel) return;
-  vehicle.steeringWheel =
-      mesh::AddPart(*vehicle.interior, "SteerWheel", vehicle.look.steeringWheel, mesh::Finish::kSatin,
-                    vehicle.size.steeringWheel, {vehicle.look.steeringWheelTilt, 0, 0});
+  vehicle.steeringWheel = mesh::AddPart(vehicle.root, "SteerWheel", vehicle.look.steeringWheel, mesh::Finish::kSatin,
+                                        vehicle.size.steeringWheel, {vehicle.look.steeringWheelTilt, 0, 0});
   vehicle.car->SteerWheel = vehicle.steeringWheel;
   vehicle.car->SteerWheelMaxAngle = kSteeringWheelTurn;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/storage/preferences.h"
 #include "game/foundation/common.h"
+#include "game/player/hud/control_panel.h"
 #include "game/vehicles/drivetrain/car_ground.h"
 #include "game/vehicles/framework/car_controller.h"
 
@@ -45,6 +46,11 @@ void KOV_FuelModule::FuelDecrease(float amount) {
 }
 
 void KOV_FuelModule::RunDry() {
-  CarControllerObject->StopEngine();
+  const Ref<KOV_InteractManager> panel = KOV_InteractManager::Instance;
+  if (panel && panel->Car() == CarControllerObject) {
+    panel->StopEngine();
+  } else {
+    CarControllerObject->StopEngine();
+  }
   Common::OnOutOfFuel.Raise();
 }

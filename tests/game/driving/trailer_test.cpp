@@ -1,0 +1,89 @@
+#include "content/vehicles/vehicle.h"
+#include "game/foundation/common.h"
+#include "game/vehicles/framework/feedback/car_lighting.h"
+#include "game/vehicles/framework/trailer_controller.h"
+#include "proving_ground.h"
+
+using namespace engine;
+
+namespace {
+
+class Towing : public ProvingGround {
+ protected:
+  Towing() { Park("Vh_0"); }
+
+  /// With its coupling at that offset from the car's tow ball.
+  Qz::TrailerController& ParkTrailer(Vec3 offset, float yaw = 0.f) {
+    const Quat heading = Euler(0, yaw, 0);
+    const Vec3 coupling = content::vehicles::Dimensions::Read(content::vehicles::Row("Trailer")).hitch;
+    const Vec3 position = Flattened(car->TrailerConnectorPosition->Position() + offset - heading * coupling);
+    return *Instantiate(content::vehicles::BedTrailer(), position, heading).Get<Qz::TrailerController>();
+  }
+  float Gap(const Qz::TrailerController& trailer) const {
+    return glm::distance(car->TrailerConnectorPosition->Position(), trailer.TrailerConnectorPosition->Position());
+  }
+};
+
+TEST_F(Towing, CouplesFollowsThroughBendsAndStaysBehindOnceUncoupled) {
+  Qz::TrailerController& trailer = ParkTrailer({0.6f, 0, -1.1f}, 15);
+  std::vector<Object*> announced;
+  Common::OnRomorkAttachDetach.Bind(car, [&](Object* coupled) { announced.push_back(coupled); });
+  RunSeconds(1);
+  ASSERT_TRUE(car->CanConnectTrailer());
+  car->TryConnectDisconnectTrailer();
+  RunSeconds(3);
+  EXPECT_LT(Gap(trailer), 0.05f);
+  EXPECT_TRUE(Near(Position(), {}, 0.3f)) << "the trailer comes to the car";
+
+  Start();
+  Pedals(1, 0);
+  for (const float steer : {0.f, 0.f, 1.f, -1.f, 0.f, 0.f}) {
+    driver->steer = steer;
+    EXPECT_FALSE(RunUntil([&] { return Gap(trailer) > 0.1f || Angle(trailer.Owner().Up(), kUp) > 12.f; }, 2));
+  }
+  EXPECT_GT(Speed(), 15.f);
+  EXPECT_LT(Angle(trailer.Owner().Forward(), car->Owner().Forward()), 4.f);
+
+  driver->handBrake = true;
+  ASSERT_TRUE(RunUntil([&] { return Speed() < 0.05f; }, 8));
+  car->TryConnectDisconnectTrailer();
+  RunSeconds(1);
+  const Vec3 left = trailer.Owner().Position();
+  driver->handBrake = false;
+  RunSeconds(3);
+  EXPECT_TRUE(Near(trailer.Owner().Position(), left, 0.1f));
+  EXPECT_FALSE(car->CanConnectTrailer());
+  EXPECT_EQ(announced, (std::vector<Object*>{&trailer.Owner(), nullptr}));
+}
+
+TEST_F(Towing, ATrailerBrushedWhileTowingCannotBeCoupledFromAfar) {
+  Qz::TrailerController& towed = ParkTrailer({0, 0, -0.2f});
+  RunSeconds(0.5f);
+  car->TryConnectDisconnectTrailer();
+  Qz::TrailerController& brushed = ParkTrailer({1.5f, 0, 0}, -90);
+  RunSeconds(0.5f);
+  ASSERT_EQ(car->NearestTrailer(), &brushed);
+  brushed.Owner().SetPosition({50, 0, 0});
+  RunSeconds(0.5f);
+
+  car->TryConnectDisconnectTrailer();
+  car->TryConnectDisconnectTrailer();
+  EXPECT_EQ(car->ConnectedTrailer(), &towed);
+}
+
+TEST_F(Towing, ATornHitchUncouplesAndTakesTheLightsWithIt) {
+  Qz::TrailerController& trailer = ParkTrailer({0, 0, -0.2f});
+  trailer.JointConfig.BrakeForce = 60000.f;
+  RunSeconds(0.5f);
+  car->TryConnectDisconnectTrailer();
+  RunSeconds(3);
+  car->Owner().Get<Qz::CarLighting>()->SwitchMainLights();
+  ASSERT_TRUE(trailer.CarLighting->MainLightsIsOn());
+
+  trailer.RB()->SetVelocity(kForward * -30.f);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(car->ConnectedTrailer() || trailer.ConnectedToCar());
+  EXPECT_FALSE(trailer.CarLighting->MainLightsIsOn());
+}
+
+}  // namespace

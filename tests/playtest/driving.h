@@ -1,0 +1,18 @@
+// A script's driver, who has only the player's controls: the on-screen buttons on a phone, the keys on a desktop.
+// It backs off when it is stuck, and fails when that doesn't help.
+#pragma once
+
+#include <string>
+
+namespace playtest {
+
+class Session;
+
+/// Drives the player's car to within `metres` of the target, on the level, and stops.
+void DriveTo(Session& session, const std::string& target, float metres);
+/// The same without stopping, for the waypoints of a route.
+void DriveVia(Session& session, const std::string& target, float metres);
+/// In reverse, measured from the hitch.
+void BackTo(Session& session, const std::string& target, float metres);
+
+}  // namespace playtest
