@@ -1,5 +1,6 @@
 #include "engine/render/particles.h"
 
+#include "engine/physics/queries.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 
@@ -110,7 +111,20 @@ void ParticleSystem::OnLateFrame() {
     particle.position += particle.velocity * delta;
     particle.age += delta / particle.life;
   }
+  if (struck.HasHandler()) Strike(delta);
   std::erase_if(particles_, [](const Particle& particle) { return particle.age >= 1.f; });
+}
+
+void ParticleSystem::Strike(float delta) {
+  // By index: a handler may emit, clear or disable.
+  for (size_t i = 0; i < particles_.size(); ++i) {
+    Particle& particle = particles_[i];
+    const Vec3 from = particle.position - particle.velocity * delta;
+    const std::optional<Hit> hit = Linecast(from, particle.position, {kAllLayers, Triggers::kIgnore});
+    if (!hit) continue;
+    particle.age = 1.f;
+    struck.Raise(hit->collider->Owner());
+  }
 }
 
 Bounds ParticleSystem::WorldBounds() const {

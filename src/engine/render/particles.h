@@ -92,6 +92,7 @@ class ParticleSystem : public Renderer {
   void OnEnabled() override;
   void OnDisabled() override;
   void OnLateFrame() override;
+  void Strike(float delta);
   Particle NewParticle(const EmitOverrides& overrides);
   float Draw(Spread spread) { return random_.Range(spread.low, spread.high); }
 

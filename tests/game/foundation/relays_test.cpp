@@ -1,3 +1,5 @@
+#include "content/vehicles/fleet.h"
+#include "content/vehicles/vehicle.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/net/net_view.h"
 #include "engine/physics/body.h"
@@ -9,6 +11,7 @@
 #include "game/foundation/relays/tag_relays.h"
 #include "game/foundation/relays/trigger_detection.h"
 #include "game/foundation/relays/work_detectors.h"
+#include "game/machines/cranes/crane_truck.h"
 #include "game/machines/ropes/rigid_attach_manager.h"
 #include "game/vehicles/framework/car_controller.h"
 #include "support/scene_fixtures.h"
@@ -32,8 +35,12 @@ class RelaysTest : public EngineTest {
     RunSeconds(0.1f);
     return visitor;
   }
-  /// Never created, so it needs no wheels.
-  static Qz::CarController& ParkedCar() { return AddHidden(NewObject("Yard")).Add<Qz::CarController>(); }
+  static Qz::CarController& ParkedCar() {
+    content::vehicles::RegisterResources();
+    return *Instantiate(content::vehicles::Car("Vh_0")).Get<Qz::CarController>();
+  }
+  /// Never created, so it needs no parts.
+  static Qz::CarController& DormantCar() { return AddHidden(NewObject("Yard")).Add<Qz::CarController>(); }
 
   Object& zone = NewObject("Zone").Add<SphereCollider>(2.f).SetTrigger(true).Owner();
   int passed = 0;
@@ -118,16 +125,26 @@ TEST_F(RelaysTest, AParticleReportsWhatItStrikes) {
 }
 
 TEST_F(RelaysTest, ACarsOwnDetectorCountsEveryOtherChangeAsAnExit) {
-  Qz::CarController &mine = ParkedCar(), &other = ParkedCar();
+  Qz::CarController &mine = ParkedCar(), &other = DormantCar();
   auto& detector = mine.Owner().AddChild("Detector").Add<MyCarEnterExitDetect>();
-  mine.Owner().Add<Body>();
-  mine.Owner().SetActive(true);
   Tally enters(detector.CarEnterEvent), exits(detector.CarExitEvent);
   for (Qz::CarController* car : std::array<Qz::CarController*, 6>{&other, nullptr, &mine, nullptr, &other, nullptr}) {
     Common::OnArabaEnterExit.Raise(car);
   }
   EXPECT_EQ(enters.count, 1);
   EXPECT_EQ(exits.count, 3);
+}
+
+TEST_F(RelaysTest, AMachinesDetectorRemembersOnlyTheLastCar) {
+  Qz::CarController &crane = DormantCar(), &plain = DormantCar();
+  crane.Owner().Add<CraneTruckController>();
+  auto& detector = zone.Add<CraneTruckEnterExitDetect>();
+  auto& harvester = zone.Add<HarvesterEnterExitDetect>();  // There is no game controller to ask.
+  Tally enters(detector.CarEnterEvent), exits(detector.CarExitEvent), harvests(harvester.CarEnterEvent);
+  for (Qz::CarController* car : std::array<Qz::CarController*, 5>{&crane, nullptr, nullptr, &plain, nullptr}) {
+    Common::OnArabaEnterExit.Raise(car);
+  }
+  EXPECT_EQ((std::array{enters.count, exits.count, harvests.count}), (std::array{1, 2, 0}));
 }
 
 TEST_F(RelaysTest, CargoIsReportedAtMostOnceInFiveSeconds) {

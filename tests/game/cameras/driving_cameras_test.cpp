@@ -1,0 +1,292 @@
+#include "content/cameras/driving_cameras.h"
+
+#include "content/vehicles/fleet.h"
+#include "content/vehicles/vehicle.h"
+#include "engine/input/input_feed.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/scene/search.h"
+#include "engine/ui/button.h"
+#include "game/foundation/common.h"
+#include "game/foundation/layers.h"
+#include "game/foundation/scene_manager.h"
+#include "game/player/cameras/camera_collision.h"
+#include "game/player/cameras/camera_points.h"
+#include "game/player/cameras/follow_camera.h"
+#include "game/player/cameras/my_camera.h"
+#include "game/player/cameras/scene_camera.h"
+#include "game/player/cameras/test_chase_camera.h"
+#include "game/vehicles/framework/car_controller.h"
+#include "game/vehicles/framework/rig/car_controller_input.h"
+#include "game/vehicles/framework/rig/player_controller.h"
+#include "support/scene_fixtures.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kHeight = 20.f;
+
+/// A real car that floats, so that a test decides how it moves.
+class DrivingCameraTest : public EngineTest {
+ protected:
+  DrivingCameraTest() {
+    content::vehicles::RegisterResources();
+    NewObject("Manager").Add<KOV_SceneManager>();
+    car = Instantiate(content::vehicles::Car("Vh_0"), {0, kHeight, 0}, {}).Get<Qz::CarController>();
+    car->RB()->SetUsesGravity(false).SetLinearDamping(0.f);
+    RunFrames(2);
+  }
+
+  void Cruise(float speed, float seconds) {
+    for (int frame = 0; frame < RoundToInt(seconds * 60.f); ++frame) {
+      car->RB()->SetVelocity(kForward * speed);
+      RunFrames(1);
+    }
+  }
+  /// The largest change, from one frame to the next, in how far the camera or the car in its view moves. Metres.
+  float Judder(float physicsStep) {
+    Time::SetPhysicsStep(physicsStep);
+    Cruise(12.f, 8.f);
+    float worst = 0.f;
+    Vec3 lastSeen = camera.PointToLocal(car->Owner().Position());
+    for (int frame = 0; frame < 60; ++frame) {
+      const float before = camera.Position().z;
+      Cruise(12.f, 1.f / 60.f);
+      const Vec3 seen = camera.PointToLocal(car->Owner().Position());
+      worst = std::max({worst, glm::distance(seen, lastSeen), std::abs(camera.Position().z - before - 0.2f)});
+      lastSeen = seen;
+    }
+    return worst;
+  }
+  /// Drags each finger from its first point to its second in ten frames.
+  void Swipe(std::vector<std::pair<Vec2, Vec2>> fingers) {
+    for (int step = 0; step <= 11; ++step) {
+      for (int id = 0; id < std::ssize(fingers); ++id) {
+        const Vec2 point = Lerp(fingers[id].first, fingers[id].second, float(step) / 10.f);
+        if (step == 0) InputFeed::Get().PressFinger(id, point);
+        step == 11 ? InputFeed::Get().LiftFinger(id) : InputFeed::Get().MoveFinger(id, point);
+      }
+      RunFrames(1);
+    }
+    RunSeconds(1.5f);
+  }
+  static Object& Block(Vec3 centre, Vec3 size, int onLayer) {
+    return NewObject("Block").SetLayer(onLayer).Add<BoxCollider>(size, centre).Owner();
+  }
+  /// From the car to the camera.
+  Vec3 Offset() const { return camera.Position() - car->Owner().Position(); }
+  float Yaw() const { return DeltaAngle(0.f, camera.Angles().y); }
+
+  Object& camera = NewObject("Camera").SetTag(kMainCameraTag).Add<Camera>().Owner();
+  Ref<Qz::CarController> car;
+};
+
+class MapCameraTest : public DrivingCameraTest {
+ protected:
+  MapCameraTest() {
+    RegisterScene("Cameras", content::cameras::AddMapCamera);
+    Scenes::Load("Cameras", LoadMode::kAdditive);
+    RunFrames(2);
+    rig = FindFirst<MyCamera>();
+    Common::OnArabaEnterExit.Raise(car);
+    RunSeconds(1.5f);
+  }
+
+  Ref<MyCamera> rig;
+};
+
+TEST_F(MapCameraTest, FollowsWithoutJudderAtEitherStep) {
+  for (const float step : {0.02f, 0.04f}) EXPECT_LT(Judder(step), 0.004f) << step;
+}
+
+TEST_F(MapCameraTest, RisesOverTheGroundButNotOverTrees) {
+  const float resting = Offset().y;
+  Block({0, kHeight, -6}, {3, 12, 3}, layer::kDefault);
+  RunSeconds(1.5f);
+  EXPECT_NEAR(Offset().y, resting, 0.01f);
+
+  Block({0, kHeight, -7}, {9, 10, 6}, layer::kGround);
+  RunSeconds(3.f);
+  EXPECT_NEAR(Offset().y, 6.f, 0.01f);
+  EXPECT_LT(Angle(camera.Forward(), car->Owner().Child("TPSCameraTarget").Position() - camera.Position()), 1.f);
+}
+
+TEST_F(MapCameraTest, AnOrbitIsHeldUntilFiveSecondsOfDrivingAndReversingTurnsItRound) {
+  Swipe({{{400, 400}, {700, 400}}});
+  RunSeconds(6.f);
+  Cruise(5.f, 4.5f);
+  EXPECT_NEAR(Yaw(), 60.f, 1.f);
+  Cruise(5.f, 2.f);
+  EXPECT_NEAR(Yaw(), 0.f, 1.f);
+  Cruise(-5.f, 3.5f);
+  EXPECT_NEAR(std::abs(Yaw()), 180.f, 1.f);
+}
+
+TEST_F(MapCameraTest, APinchZoomsWithinTheCarsLimitsAndDoesNotOrbit) {
+  const float size = float(RoundToInt(car->Size()));
+  EXPECT_EQ(rig->_distance, -1.5f * size);
+  Swipe({{{600, 400}, {400, 400}}, {{700, 400}, {900, 400}}});
+  EXPECT_NEAR(rig->_distance, -1.5f * size + 0.8f, 0.01f);
+  for (int i = 0; i < 2; ++i) Swipe({{{600, 400}, {100, 400}}, {{700, 400}, {1200, 400}}});
+  EXPECT_EQ(rig->_distance, -1.1f * size);
+  EXPECT_NEAR(Yaw(), 0.f, 0.1f);
+}
+
+TEST_F(MapCameraTest, TheViewButtonVisitsEachPointAndComesBack) {
+  const Ref<Object> mount = camera.Parent();
+  Object& button = NewObject("View").Add<Button>().Owner();
+  button.Add<KOV_CameraChageButton>();
+  for (Object* point : car->Owner().Child("Camera Points").Children()) {
+    button.Get<Button>()->clicked.Raise();
+    RunFrames(2);
+    EXPECT_TRUE(Near(camera.Position(), point->Position())) << point->Name();
+  }
+  button.Get<Button>()->clicked.Raise();
+  EXPECT_EQ(camera.Parent(), mount);
+  EXPECT_FALSE(rig->b_parentIsOverridingNow);
+}
+
+TEST_F(MapCameraTest, TakesTheCameraBackUnlessItIsLentOrThePlayerIsOnFoot) {
+  const Ref<Object> mount = camera.Parent();
+  auto& lender = NewObject("Lender").Add<KOV_CameraReparent>();
+  lender.NewParent = lender.Owner();
+  lender.Reparent(true);
+  RunFrames(2);
+  EXPECT_EQ(camera.Parent(), &lender.Owner());
+  MyCamera::OnCameraOverrideParent.Raise(false);
+  RunFrames(1);
+  EXPECT_EQ(camera.Parent(), mount);
+
+  Common::OnArabaEnterExit.Raise(nullptr);
+  TakeSceneCamera(&lender.Owner());
+  RunFrames(2);
+  EXPECT_EQ(camera.Parent(), &lender.Owner());
+}
+
+TEST_F(MapCameraTest, CraneViewsRetargetAndFallBack) {
+  const Vec3 driving = rig->Owner().Position();
+  MyCamera::oCraneTruckControlActivate.Raise(true);
+  MyCamera::onCraneTrailerControlActivate.Raise(true);
+  RunSeconds(1.f);
+  EXPECT_TRUE(Near(rig->Owner().Position(), driving)) << "neither a crane target nor a trailer";
+
+  const Object& hook = car->Owner().AddChild("CameraTarget", {0, 4, -2});
+  MyCamera::oCraneTruckControlActivate.Raise(true);
+  RunSeconds(1.f);
+  EXPECT_TRUE(Near(rig->Owner().Position(), hook.Position()));
+  MyCamera::oCraneTruckControlActivate.Raise(false);
+  EXPECT_TRUE(Near(rig->Owner().Position(), driving));
+}
+
+class FollowCameraTest : public DrivingCameraTest {
+ protected:
+  FollowCameraTest() {
+    camera.Get<Camera>()->fieldOfView = 33.f;
+    Qz::PlayerController::GetOrCreatePlayerController().EnterInCar(car);
+    rig = FindFirst<Qz::CameraController>();
+    TakeSceneCamera(rig->CameraParentTransform);
+    RunSeconds(1.f);
+  }
+
+  std::string NextView() {
+    rig->UserControl->ChangeView();
+    RunSeconds(2.f);
+    return rig->ActivePreset.PresetName;
+  }
+
+  Ref<Qz::CameraController> rig;
+};
+
+TEST_F(FollowCameraTest, FollowsWithoutJudderAtEitherStep) {
+  rig->ActivePreset.GForceLerp = 0.5f;  // So that the lean of the sudden start is over.
+  for (const float step : {0.02f, 0.04f}) EXPECT_LT(Judder(step), 0.004f) << step;
+}
+
+TEST_F(FollowCameraTest, PullsInBeforeAWallButNotForATriggerOrALooseThing) {
+  const Vec3 resting = Offset();
+  Block({0, kHeight, -3.5f}, {9, 9, 0.2f}, layer::kDefault).Get<Collider>()->SetTrigger(true);
+  Block({0, kHeight, -4.f}, {9, 9, 0.2f}, layer::kDefault).Add<Body>().SetKinematic(true);
+  RunFrames(2);
+  EXPECT_TRUE(Near(Offset(), resting, 0.01f));
+
+  Object& wall = Block({0, kHeight, -5.5f}, {9, 9, 1}, layer::kDefault);
+  RunFrames(1);
+  EXPECT_NEAR(Offset().z, -4.65f, 0.1f);
+  wall.Destroy();
+  RunFrames(2);
+  EXPECT_TRUE(Near(Offset(), resting, 0.01f));
+}
+
+TEST_F(FollowCameraTest, CyclesThroughTheViewsThatTheCarAllows) {
+  EXPECT_EQ(NextView(), "Far");
+  EXPECT_EQ(NextView(), "Driver");
+  EXPECT_TRUE(Near(camera.Position(), car->FirstPersonCameraPos->Position(), 0.01f));
+  EXPECT_EQ(NextView(), "Chase") << "there is no trailer";
+
+  NextView();
+  rig->minUpoffset = kHeight + 5.f;
+  RunFrames(1);
+  EXPECT_EQ(NextView(), "Far") << "held up by the height floor";
+  rig->minUpoffset = 0.f;
+  car->FirstPersonCameraPos = nullptr;
+  RunFrames(1);
+  EXPECT_EQ(NextView(), "Chase");
+}
+
+TEST_F(FollowCameraTest, WithoutAUsableViewItStaysWithTheCar) {
+  for (auto& preset : rig->CameraPresets) preset.IsTrailer = true;
+  rig->UpdateActiveCamera(true);
+  NextView();
+  Cruise(10.f, 2.f);
+  EXPECT_LT(glm::length(Offset()), 12.f);
+}
+
+TEST_F(FollowCameraTest, ATurnedViewIsHeldForFiveSecondsOfDriving) {
+  Swipe({{{400, 420}, {800, 420}}});
+  const float turned = Yaw();
+  EXPECT_GT(turned, 20.f);
+  RunSeconds(6.f);
+  Cruise(5.f, 4.5f);
+  EXPECT_NEAR(Yaw(), turned, 1.f);
+  Cruise(5.f, 2.f);
+  EXPECT_NEAR(Yaw(), 0.f, 1.f);
+}
+
+TEST_F(FollowCameraTest, SpeedWidensTheViewAndLeavingRestoresIt) {
+  Cruise(20.f, 2.f);
+  EXPECT_NEAR(camera.Get<Camera>()->fieldOfView, 58.f + 0.2f * 40.f, 0.2f);
+  Qz::PlayerController::Instance->ExitFromCar();
+  EXPECT_EQ(camera.Get<Camera>()->fieldOfView, 33.f);
+}
+
+TEST_F(FollowCameraTest, TheTrialCameraLooksBackWhenReversing) {
+  auto& trial = NewObject("Trial").Add<CameraDeneme>();
+  trial.Horizontal = trial.Owner().AddChild("Horizontal");
+  trial.cameraParent = trial.Horizontal->AddChild("Mount");
+  trial.LookPoint = trial.Owner().AddChild("LookPoint");
+  trial.FPSCurve = {{0.f, 0.2f}};
+  trial.OnArabaEnterExit(car);
+  Cruise(-5.f, 2.f);
+  EXPECT_TRUE(Near(Offset(), {0, 0, 1.2f * car->Size()}, 0.1f));
+  trial.ChangeView();
+  Cruise(-5.f, 2.f);
+  EXPECT_TRUE(Near(Offset(), {0, 0, -1.2f * car->Size()}, 0.1f));
+}
+
+TEST_F(DrivingCameraTest, CameraCollisionKeepsToHalfTheWayToAWall) {
+  Build("Pivot", [&](Object& pivot) {
+    auto& pullIn = pivot.Add<CameraCollision>();
+    pullIn.t_camera = pivot.AddChild("Mount", {0, 0, -2});
+    pullIn.m_occlusionMask = MaskOf(layer::kDefault);
+    TakeSceneCamera(pullIn.t_camera);
+  });
+  RunSeconds(1.5f);
+  EXPECT_TRUE(Near(camera.Position(), {0, 0, -4}));
+  Block({0, 0, -3.5f}, {9, 9, 1}, layer::kDefault);
+  RunSeconds(1.5f);
+  EXPECT_TRUE(Near(camera.Position(), {0, 0, -1.5f}, 0.01f));
+}
+
+}  // namespace
