@@ -26,7 +26,9 @@ class OrbitCameraTest : public EngineTest {
     RunSeconds(thenSeconds);
   }
   /// Pitch, yaw and roll in -180..180.
-  static Vec3 Signed(Vec3 angles) { return {DeltaAngle(0, angles.x), DeltaAngle(0, angles.y), DeltaAngle(0, angles.z)}; }
+  static Vec3 Signed(Vec3 angles) {
+    return {DeltaAngle(0, angles.x), DeltaAngle(0, angles.y), DeltaAngle(0, angles.z)};
+  }
 };
 
 TEST_F(OrbitCameraTest, TheCustomisationViewStopsAtItsLimitsAndReturns) {
@@ -119,6 +121,7 @@ TEST_F(OrbitCameraTest, AThumbOnTheInterfaceNeitherOrbitsNorZooms) {
   Object& screen = NewObject("Screen").Add<Canvas>().Owner();
   AddWidget(screen, "Pedal", Anchor::At(0, 0), {}, {200, 200}).Owner().Add<Image>();
   Object& orbit = NewObject("Orbit").Add<CameraCustom>().Owner();
+  orbit.Get<CameraCustom>()->_isMobilePlatform = true;
   auto& pinch = orbit.Add<PinchDetection>();
   InputFeed& feed = InputFeed::Get();
   feed.PressFinger(0, {700, 400});
