@@ -78,7 +78,7 @@ void AddStickAndJump(Object& hud, Controls& controls) {
 
 void AddKeyHints(Object& hud) {
   Object& pill =
-      ui::Shape(hud, "KeyHints", {ui::kBottom, {0, ui::kMargin}, {560, 40}}, ui::shape::Box(20), ui::colour::kGlass)
+      ui::Shape(hud, "WalkKeyHints", {ui::kBottom, {0, ui::kMargin}, {560, 40}}, ui::shape::Box(20), ui::colour::kGlass)
           .Owner();
   const auto key = [](const char* name) { return fmt::format("<color=#FFB52E>{}</color>", name); };
   const std::string hints = fmt::format("{} walk     {} jump     {} run     {} look around", key("WASD"), key("Space"),

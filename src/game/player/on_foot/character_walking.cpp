@@ -78,7 +78,8 @@ void CharCont::Move() {
 }
 
 void CharCont::ChangeSpeed(float targetSpeed, float inputMagnitude) {
-  const float current = glm::length(Flattened(_characterController->Velocity()));
+  // A shove from a car counts towards the mover's velocity, and must not become a dash.
+  const float current = std::min(glm::length(Flattened(_characterController->Velocity())), SprintSpeed);
   const float share = Time::Delta() * SpeedChangeRate;
   _speed = targetSpeed;
   if (std::abs(current - targetSpeed) > kSpeedTolerance) {
