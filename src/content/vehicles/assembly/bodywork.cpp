@@ -102,7 +102,7 @@ void AddBodywork(Vehicle& vehicle) {
 void AddCameraPoints(Vehicle& vehicle) {
   const Dimensions& size = vehicle.size;
   const Bounds whole = size.Whole();
-  vehicle.root.AddChild("TPSCameraTarget", {0, whole.max.y * 0.85f, whole.Centre().z});
+  vehicle.root.AddChild("TPSCameraTarget", {0, whole.max.y * 0.68f, whole.Centre().z});
   Object& points = vehicle.root.AddChild("Camera Points");
   vehicle.car->FirstPersonCameraPos = points.AddChild("Driver", size.seat + kEyeFromHips, {6, 0, 0});
   points.AddChild("Bumper", {0, size.body.max.y + 0.1f, whole.max.z + 0.25f}, {5, 0, 0});
