@@ -25,6 +25,9 @@ constexpr float kDeceleration = 2.5f;
 constexpr float kOverspeed = 1.5f;  ///< Up to this it coasts rather than brakes.
 constexpr float kStandstill = 0.15f;
 constexpr float kTightestSteer = 27.f;
+constexpr float kUndersteer = 1.35f;  ///< How much wider a car turns under power than its wheels point.
+constexpr float kAbeam = 35.f;
+constexpr float kMakingRoomTime = 1.5f;
 constexpr float kSteerTolerance = 0.7f;
 constexpr float kSteerRunOn = 8.f;  ///< How much further the wheels turn after a full press ends.
 constexpr float kStuckAfter = 3.5f;
@@ -103,13 +106,13 @@ class Driver {
     if (Time::Now() < backingOffUntil_)
       return Hold(-direction * kManoeuvringSpeed, towing ? 0.f : -Sign(bearing) * kTightestSteer);
 
-    // A goal inside the turning circle can only be orbited: make room first.
-    const float radius = Wheelbase() / std::tan(kTightestSteer * kDegToRad);
-    if (glm::distance(offset, kRight * (Sign(bearing) * radius)) < radius - within_ * 0.7f &&
-        std::abs(bearing) > 30.f) {
-      if (!towing) backingOffUntil_ = Time::Now() + kBackingOffTime / 2;
-      return Hold(direction * kManoeuvringSpeed, 0.f);
+    // A goal inside the turning circle can only be orbited. Make room first: backward, or with a trailer straight on.
+    const float radius = kUndersteer * Wheelbase() / std::tan(kTightestSteer * kDegToRad);
+    const Vec3 centre = kRight * (Sign(bearing) * radius);
+    if (glm::distance(offset, centre) < radius - within_ / 2 && std::abs(bearing) > kAbeam) {
+      (towing ? straightOnUntil_ : backingOffUntil_) = Time::Now() + kMakingRoomTime;
     }
+    if (Time::Now() < straightOnUntil_) return Hold(direction * kManoeuvringSpeed, 0.f);
 
     const float cruise = manner_ == Manner::kReverse ? kCreep : (towing ? kTowingCruise : kCruise);
     const float forTheBend =
@@ -205,6 +208,7 @@ class Driver {
   Vec3 mark_;
   float markedAt_ = Time::Now();
   float backingOffUntil_ = 0.f;
+  float straightOnUntil_ = 0.f;
   int attempts_ = 0;
 };
 
