@@ -67,8 +67,7 @@ Object& AddEnterSprite(Object& parent, Vec3 roof) {
   return button;
 }
 
-SteeringHands& AddGrips(Object& wheel, float rimRadius) {
-  const Vec3 grip = Euler(0, 0, 15) * kRight * rimRadius;  // A little above a quarter to three.
+SteeringHands& AddGrips(Object& wheel, Vec3 grip) {
   auto& hands = wheel.Add<SteeringHands>();
   Object& grips = wheel.Parent()->AddChild("SteerIkTarget", wheel.LocalPosition(), wheel.LocalAngles());
   hands.SteerIkTarget = grips;
@@ -91,7 +90,7 @@ KOV_VehicleChangeControl& AddDriverSeat(Qz::CarController& car, const SeatPlan& 
   auto& control = place.Add<KOV_VehicleChangeControl>();
   control.Seat = place.AddChild("Seat", plan.hips);
   control.Button = AddEnterSprite(place, plan.roof);
-  if (car.SteerWheel) control.SteerHands = AddGrips(*car.SteerWheel, plan.rimRadius);
+  if (plan.steering) control.SteerHands = AddGrips(*plan.steering, plan.grip);
   if (car.Owner().Get<NetView>()) AddRelay(control, car.Owner());
   return control;
 }

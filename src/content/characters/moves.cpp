@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "game/player/on_foot/character.h"
 #include "game/player/on_foot/footprints.h"
+#include "game/vehicles/framework/bike_controller.h"
 
 namespace content::characters {
 namespace {
@@ -130,6 +131,15 @@ Posture Seated(float t) {
           .legs = {leg, leg}};
 }
 
+Posture Astride(float t) {
+  const ArmPose arm{60, 20, 30};
+  const LegPose leg{62, 100, 24, 5};
+  return {.shift = {0, 0.07f - kHipHeight, 0},
+          .chest = {24.f + 0.6f * Sin(t), 0, 0},
+          .arms = {arm, arm},
+          .legs = {leg, leg}};
+}
+
 Posture Wave(float t) {
   return Planted({.chest = {0, 0, 5},
                   .head = {-4, 0, 6.f + 2.f * Sin(t)},
@@ -207,6 +217,12 @@ auto Unless(AnimatorParameter flag) {
   return [flag](const Animator& animator) { return !animator.Bool(flag); };
 }
 
+auto Sits(bool astride) {
+  return [astride](const Animator& animator) {
+    return animator.Bool(kStateMode) && bool(animator.Owner().GetAbove<Qz::BikeController>()) == astride;
+  };
+}
+
 void AllowLeavingTheGround(Animator& animator, const std::string& state) {
   animator.transitions.push_back({.from = state, .to = "Jump", .when = When(kJump), .fade = 0.08f});
   animator.transitions.push_back({.from = state, .to = "Fall", .when = When(kFreeFall)});
@@ -237,9 +253,12 @@ Animator& AddMoves(Object& root, float walkSpeed, float runSpeed) {
       {"Fall", {{Clip("Fall", 0.8f, Fall)}}},
       {"Land", {{land}}},
       {"Seated", {{Clip("Seated", 4.f, Seated)}}},
+      {"Astride", {{Clip("Astride", 4.f, Astride)}}},
   };
   animator.transitions = {
-      {.to = "Seated", .when = When(kStateMode), .fade = 0.f},
+      {.to = "Seated", .when = Sits(false), .fade = 0.f},
+      {.to = "Astride", .when = Sits(true), .fade = 0.f},
+      {.from = "Astride", .to = "Move", .when = Unless(kStateMode), .fade = 0.f},
       {.from = "Seated", .to = "Move", .when = Unless(kStateMode), .fade = 0.f},
       {.from = "Jump", .to = "Land", .when = When(kGrounded), .after = 0.5f, .fade = 0.06f},
       {.from = "Jump", .to = "Fall", .when = When(kFreeFall), .after = 1.f, .fade = 0.3f},

@@ -71,7 +71,7 @@ void AddCameraMount(CharCont& character) {
 /// The targets rest where a wheel usually is, which is all that another player's copy goes by.
 void AddDrivingRig(CharCont& character) {
   Object& root = character.Owner();
-  character.IkTargets = {root.AddChild("HeadTarget", {0, 0.5f, 0.3f}),
+  character.IkTargets = {root.AddChild("HeadTarget", {0, 0.5f, 0.6f}),
                          root.AddChild("LeftHandTarget", {-0.17f, 0.44f, 0.48f}),
                          root.AddChild("RightHandTarget", {0.17f, 0.44f, 0.48f})};
   auto& rig = root.Add<IkRig>();

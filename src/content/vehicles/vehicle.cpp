@@ -15,6 +15,8 @@ using namespace engine;
 
 namespace {
 
+constexpr float kHandlebarReach = 0.33f;  ///< From its middle to each hand.
+constexpr float kGripAngle = 15.f;        ///< Of the hands on a wheel, above level.
 constexpr float kSupportLift = 0.34f;
 constexpr float kSupportFootRadius = 0.08f;
 
@@ -38,8 +40,11 @@ Vehicle AssembleFrame(Object& root, const std::string& key, DrawLook draw) {
 
 void AddSeat(Vehicle& vehicle) {
   const Vec3 hips = vehicle.size.seat;
-  const Vec3 roof{0, vehicle.size.Whole().max.y, hips.z};
-  characters::AddDriverSeat(*vehicle.car, {hips, roof, Look::kSteeringWheelRadius});
+  const Vec3 roof{0, std::max(vehicle.size.Whole().max.y, vehicle.size.steeringWheel.y), hips.z};
+  Object* handlebar = vehicle.bodywork->FindBelow("Handlebar");
+  const Vec3 grip = handlebar ? vehicle.size.steeringWheel - handlebar->LocalPosition() + kRight * kHandlebarReach
+                              : Euler(0, 0, kGripAngle) * kRight * Look::kSteeringWheelRadius;
+  characters::AddDriverSeat(*vehicle.car, {hips, roof, handlebar ? handlebar : vehicle.steeringWheel.Get(), grip});
 }
 
 template <class Controller>
