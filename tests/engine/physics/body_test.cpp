@@ -56,6 +56,19 @@ TEST_F(BodyTest, ShapesComeToRestOnTerrainAndSleepUntilItGoes) {
   for (const auto& [collider, height] : things) EXPECT_LT(collider->Owner().Position().y, 0);
 }
 
+TEST_F(BodyTest, LogLiesStillOnGentleGroundAndRollsDownASteepSlope) {
+  for (const auto& [degrees, rolls] : {std::pair(4.f, false), std::pair(15.f, true)}) {
+    Restart();
+    AddSlope(degrees);
+    Object& log = NewObject("Log");
+    log.Add<CapsuleCollider>(0.3f, 4.f, kUp * 0.32f, Axis3::kX);
+    const Body& body = log.Add<Body>(300.f);
+    RunSeconds(4);
+    EXPECT_EQ(body.IsSleeping(), !rolls);
+    EXPECT_EQ(body.WorldCentreOfMass().z < -0.1f, rolls);
+  }
+}
+
 TEST_F(BodyTest, IsDrawnSmoothlyButStepsSeeTheTruePose) {
   Time::SetPhysicsStep(0.04f);
   Body& body = AddCrate({}).SetUsesGravity(false);

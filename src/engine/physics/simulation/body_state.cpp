@@ -266,8 +266,11 @@ void BodyState::EndStep(float seconds) {
   if (!IsInSolver()) return;
   MoveColliders(true);
   const float radius = std::max(0.5f * glm::length(localBounds_.Size()), 0.25f);
-  const bool still = glm::length(velocity) + glm::length(angularVelocity) * radius < sleepThreshold;
-  stillFor_ = still ? stillFor_ + seconds : 0.f;
+  // It is judged by how far it gets, so that a plank that rattles on a ridge falls asleep too.
+  if (stillFor_ == 0.f) stillAt_ = pose_;
+  const float way =
+      glm::distance(stillAt_.position, pose_.position) + TurnBetween(stillAt_.rotation, pose_.rotation) * radius;
+  stillFor_ = way < 0.5f * sleepThreshold * kSecondsToSleep ? stillFor_ + seconds : 0.f;
 }
 
 bool BodyState::IsReadyToSleep() const { return stillFor_ >= kSecondsToSleep; }

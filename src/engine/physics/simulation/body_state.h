@@ -127,6 +127,7 @@ class BodyState {
 
   bool awake_ = true;
   float stillFor_ = 0.f;
+  Pose stillAt_;
   std::uint64_t island_ = 0;
   int solverIndex_ = -1;
   btRigidBody rigid_;

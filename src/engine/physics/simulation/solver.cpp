@@ -3,7 +3,6 @@
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
 #include "engine/physics/simulation/collider_state.h"
-#include "engine/physics/simulation/link.h"
 
 namespace engine {
 namespace {
@@ -43,6 +42,10 @@ void Solver::Run(std::span<BodyState* const> bodies, std::span<btPersistentManif
   for (BodyState* body : bodies) {
     if (body->IsDynamic()) body->solverBody = &m_tmpSolverBodyPool[body->Bullet().getCompanionId()];
   }
+  rolling_.Clear();
+  for (size_t i = 0; i < manifolds.size(); ++i) {
+    rolling_.Add(*manifolds[i], ColliderState::Of(*colliders_[i].first), ColliderState::Of(*colliders_[i].second));
+  }
   for (Link* link : links) {
     if (link && link->Prepare(seconds)) busyLinks_.push_back(link);
   }
@@ -71,6 +74,7 @@ void Solver::PutBodiesForColliders(btPersistentManifold& manifold) {
 void Solver::Iterate(const btContactSolverInfo& info) {
   solveGroupCacheFriendlySplitImpulseIterations(nullptr, 0, nullptr, 0, nullptr, 0, info, nullptr);
   for (int iteration = 0; iteration < info.m_numIterations; ++iteration) {
+    rolling_.Solve();
     solveSingleIteration(iteration, nullptr, 0, nullptr, 0, nullptr, 0, info, nullptr);
     // Back and forth, so that neither side of a car always has the last word.
     if (iteration % 2 == 0) {

@@ -5,10 +5,9 @@
 #include <span>
 #include <vector>
 
-namespace engine {
+#include "engine/physics/simulation/rolling_resistance.h"
 
-class BodyState;
-class Link;
+namespace engine {
 
 /// Bullet's contact solver, with our links taking a turn in each of its iterations. So a tyre, a hitch and a bumper
 /// against a wall all settle on one answer.
@@ -25,6 +24,7 @@ class Solver : private btSequentialImpulseConstraintSolver {
   std::vector<btCollisionObject*> rigids_;
   std::vector<std::pair<const btCollisionObject*, const btCollisionObject*>> colliders_;
   std::vector<Link*> busyLinks_;
+  RollingResistance rolling_;
 };
 
 }  // namespace engine
