@@ -1,6 +1,6 @@
 #include "engine/physics/joint.h"
 
-#include "engine/physics/simulation/joint_link.h"
+#include "engine/physics/links/joint_link.h"
 #include "engine/physics/simulation/simulation.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/physics/rope.h"
 
-#include "engine/physics/simulation/rope_chain.h"
-#include "engine/physics/simulation/rope_link.h"
+#include "engine/physics/links/rope_chain.h"
+#include "engine/physics/links/rope_link.h"
 #include "engine/physics/simulation/simulation.h"
 
 namespace engine {

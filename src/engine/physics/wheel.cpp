@@ -1,6 +1,6 @@
 #include "engine/physics/wheel.h"
 
-#include "engine/physics/simulation/tyre.h"
+#include "engine/physics/links/tyre.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include "engine/physics/body.h"
-#include "engine/physics/simulation/geometry.h"
+#include "engine/physics/collision/geometry.h"
 
 struct btSolverBody;
 

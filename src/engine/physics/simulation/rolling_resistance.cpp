@@ -2,7 +2,7 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
-#include "engine/physics/simulation/collider_state.h"
+#include "engine/physics/collision/collider_state.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/physics/simulation/link.h"
+#include "engine/physics/links/link.h"
 
 class btPersistentManifold;
 

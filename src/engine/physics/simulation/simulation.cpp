@@ -1,6 +1,6 @@
 #include "engine/physics/simulation/simulation.h"
 
-#include "engine/physics/simulation/link.h"
+#include "engine/physics/links/link.h"
 
 namespace engine {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/service.h"
+#include "engine/physics/collision/collision_space.h"
+#include "engine/physics/collision/contact_delivery.h"
 #include "engine/physics/simulation/body_state.h"
-#include "engine/physics/simulation/collision_space.h"
-#include "engine/physics/simulation/contact_delivery.h"
 #include "engine/physics/simulation/islands.h"
 #include "engine/physics/simulation/solver.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/physics/simulation/link.h"
-#include "engine/physics/simulation/tread.h"
+#include "engine/physics/links/link.h"
+#include "engine/physics/links/tread.h"
 #include "engine/physics/wheel.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/joint.h"
-#include "engine/physics/simulation/link.h"
+#include "engine/physics/links/link.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
-#include "engine/physics/simulation/contact_delivery.h"
+#include "engine/physics/collision/contact_delivery.h"
 
+#include "engine/physics/collision/collision_space.h"
 #include "engine/physics/simulation/body_state.h"
-#include "engine/physics/simulation/collision_space.h"
 
 namespace engine {
 namespace {

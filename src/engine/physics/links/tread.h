@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/physics/simulation/geometry.h"
+#include "engine/physics/collision/geometry.h"
 #include "engine/scene/layer_mask.h"
 
 namespace engine {

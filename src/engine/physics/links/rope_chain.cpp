@@ -1,8 +1,8 @@
-#include "engine/physics/simulation/rope_chain.h"
+#include "engine/physics/links/rope_chain.h"
 
+#include "engine/physics/links/rope_link.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/queries.h"
-#include "engine/physics/simulation/rope_link.h"
 
 namespace engine {
 namespace {

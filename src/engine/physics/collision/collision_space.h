@@ -2,8 +2,8 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "engine/physics/collision/collider_state.h"
 #include "engine/physics/simulation/bullet.h"
-#include "engine/physics/simulation/collider_state.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/physics/simulation/joint_link.h"
+#include "engine/physics/links/joint_link.h"
 
 #include "engine/physics/simulation/islands.h"
 #include "engine/physics/simulation/refusal.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/physics/links/link.h"
 #include "engine/physics/rope.h"
-#include "engine/physics/simulation/link.h"
 
 namespace engine {
 

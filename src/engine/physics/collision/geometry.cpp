@@ -1,4 +1,4 @@
-#include "engine/physics/simulation/geometry.h"
+#include "engine/physics/collision/geometry.h"
 
 namespace engine {
 namespace {

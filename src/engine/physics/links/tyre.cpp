@@ -1,4 +1,4 @@
-#include "engine/physics/simulation/tyre.h"
+#include "engine/physics/links/tyre.h"
 
 #include "engine/physics/queries.h"
 #include "engine/physics/simulation/refusal.h"

@@ -1,4 +1,4 @@
-#include "engine/physics/simulation/shape.h"
+#include "engine/physics/collision/shape.h"
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/physics/collider.h"
-#include "engine/physics/simulation/geometry.h"
+#include "engine/physics/collision/geometry.h"
 
 class btCollisionShape;
 class btConvexShape;

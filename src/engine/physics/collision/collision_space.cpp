@@ -1,4 +1,4 @@
-#include "engine/physics/simulation/collision_space.h"
+#include "engine/physics/collision/collision_space.h"
 
 #include "engine/physics/simulation/body_state.h"
 
@@ -39,7 +39,8 @@ bool IsClearOfGround(const ColliderState& collider, const ColliderState& ground)
 // Bullet takes terrain for loose triangles, whose edges snag and whose backs push down. This makes every point press
 // along the ground's own normal.
 void SmoothGroundContacts(btPersistentManifold& manifold) {
-  const ColliderState &body = ColliderState::Of(*manifold.getBody0()), &ground = ColliderState::Of(*manifold.getBody1());
+  const ColliderState &body = ColliderState::Of(*manifold.getBody0()),
+                      &ground = ColliderState::Of(*manifold.getBody1());
   if (!ground.GetShape().Field() || !IsAwake(body)) return;
   for (int i = 0; i < manifold.getNumContacts(); ++i) {
     btManifoldPoint& contact = manifold.getContactPoint(i);
@@ -88,7 +89,8 @@ void CollisionSpace::Place(ColliderState& collider) {
   const Bounds bounds = Grown(collider.WorldBounds(), kContactReach);
   const btVector3 min = ToBullet(bounds.min), max = ToBullet(bounds.max);
   btCollisionObject& object = collider.Bullet();
-  if (btBroadphaseProxy* proxy = object.getBroadphaseHandle()) return broadphase_.setAabb(proxy, min, max, &dispatcher_);
+  if (btBroadphaseProxy* proxy = object.getBroadphaseHandle())
+    return broadphase_.setAabb(proxy, min, max, &dispatcher_);
   const int type = object.getCollisionShape()->getShapeType();
   object.setBroadphaseHandle(broadphase_.createProxy(min, max, type, &object, 0, 0, &dispatcher_));
 }

@@ -1,4 +1,4 @@
-#include "engine/physics/simulation/collider_state.h"
+#include "engine/physics/collision/collider_state.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>

@@ -1,4 +1,4 @@
-#include "engine/physics/simulation/tread.h"
+#include "engine/physics/links/tread.h"
 
 #include "engine/physics/simulation/simulation.h"
 

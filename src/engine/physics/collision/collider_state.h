@@ -3,7 +3,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
 #include "engine/physics/body.h"
-#include "engine/physics/simulation/shape.h"
+#include "engine/physics/collision/shape.h"
 
 namespace engine {
 

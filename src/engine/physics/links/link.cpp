@@ -1,4 +1,4 @@
-#include "engine/physics/simulation/link.h"
+#include "engine/physics/links/link.h"
 
 namespace engine {
 
