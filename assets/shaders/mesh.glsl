@@ -81,7 +81,9 @@ uniform sampler2D uNoise;
 
 // 1 where mud sticks: in splashes, low down and underneath first.
 float MudCover(vec3 normal, out float grain) {
-  vec2 at = vec2(vLocal.z + 0.8 * vLocal.x, vLocal.y * 1.5 + 0.6 * vLocal.x);
+  // Laid on from the side that the face looks to, so that the splashes are not drawn out into streaks.
+  vec3 facing = abs(cross(dFdx(vLocal), dFdy(vLocal)));
+  vec2 at = facing.y > max(facing.x, facing.z) ? vLocal.zx : (facing.x > facing.z ? vLocal.zy : vLocal.xy) * vec2(1.0, 1.4);
   grain = 0.55 * texture(uNoise, at * 0.33).r + 0.45 * texture(uNoise, at * 1.7).r;
   float height = clamp(vLocal.y * 0.5, 0.0, 1.0) + 0.15 * normal.y;
   return clamp((vSurface.z * 1.15 - 0.6 * height - grain * 1.3 + 0.3) * 12.0, 0.0, 1.0) * min(vSurface.z * 12.0, 0.95);

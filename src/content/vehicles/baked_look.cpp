@@ -1,6 +1,6 @@
 #include "content/vehicles/baked_look.h"
 
-#include "engine/render/mesh.h"
+#include "engine/render/paintable_texture.h"
 
 namespace content::vehicles {
 using namespace engine;
@@ -12,9 +12,9 @@ void MoveOrigin(Mesh& mesh, Vec3 origin) {
   mesh.MarkChanged();
 }
 
-std::shared_ptr<Mesh> MeshAround(Vec3 origin, const mesh::Builder& shapes, const mesh::Unwrap& unwrap = {}) {
+std::shared_ptr<Mesh> MeshAround(Vec3 origin, const mesh::Builder& shapes) {
   if (shapes.IsEmpty()) return nullptr;
-  std::shared_ptr<Mesh> made = shapes.Build(unwrap);
+  std::shared_ptr<Mesh> made = shapes.Build();
   MoveOrigin(*made, origin);
   return made;
 }
@@ -57,8 +57,9 @@ BakedLook::BakedLook(const Dimensions& size, const Look& look)
 }
 
 PanelMeshes BakedLook::Bake(const Panel& panel, Vec3 origin) const {
-  return {MeshAround(origin, panel.paint, mesh::BoxAtlas(paintBox_)), MeshAround(origin, panel.trim),
-          MeshAround(origin, panel.chrome)};
+  const std::shared_ptr<Mesh> paint = MeshAround(origin, panel.paint);
+  if (paint) UnwrapForPaint(*paint, paintBox_, Compose(origin, {}));
+  return {paint, MeshAround(origin, panel.trim), MeshAround(origin, panel.chrome)};
 }
 
 const PanelMeshes& BakedLook::Part(PartGroup group, int index) const {

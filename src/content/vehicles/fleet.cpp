@@ -5,6 +5,7 @@
 #include "content/vehicles/player_rig.h"
 #include "content/vehicles/vehicle.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/scene/resources.h"
 #include "game/foundation/layers.h"
 #include "game/vehicles/facade/roster.h"
@@ -26,6 +27,7 @@ Qz::Settings MakeSettings() {
   resources.PlayerControllerPrefab = PlayerRig(RigKind::kDesktop);
   resources.PlayerControllerPrefab_ForMobile = PlayerRig(RigKind::kPhone);
   resources.PlayerControllerPrefab_ForCustom = PlayerRig(RigKind::kCustomisation);
+  resources.ZQCMainCamera = {"Main Camera", [](Object& root) { root.Add<Camera>(); }};
   resources.DefaultGroundDetection = {kGroundRegister, BuildGroundRegister};
   return settings;
 }

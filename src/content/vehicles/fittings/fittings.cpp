@@ -18,7 +18,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kDarkestSkid = 0.55f;
+constexpr float kDarkestSkid = 0.5f;
 
 KOV_CustomColor ReadColours() {
   KOV_CustomColor table;
@@ -61,8 +61,8 @@ void FitOut(Vehicle& vehicle) {
 }
 
 void AddFittingServices(Scene& scene) {
-  scene.Add("Skidmarks").Add<Skidmarks>().skidmarksMaterial =
-      NewMaterial({.colour = kWhite.WithAlpha(kDarkestSkid), .blend = Blend::kTransparent, .decal = true});
+  scene.Add("Skidmarks").Add<Skidmarks>().skidmarksMaterial = NewMaterial(
+      {.colour = kWhite.WithAlpha(kDarkestSkid), .texture = SkidPrint(), .blend = Blend::kTransparent, .decal = true});
   AddRipples(scene);
   AddMarkerCanvas(scene);
 }

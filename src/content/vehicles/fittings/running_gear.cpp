@@ -76,7 +76,9 @@ RigBone Link(Object& axle, const char* name, mesh::MeshPtr shape, Vec3 from, Vec
   MeshRenderer& renderer = mesh::Show(shown, std::move(shape), Finish::kSatin);
   renderer.castsShadow = false;
   renderer.maxDistance = kLinksSeenWithin;
-  return {.bone = bone, .target = axle.AddChild(fmt::format("{}End", name), to), .restLength = 1.f};
+  const RigBone link{.bone = bone, .target = axle.AddChild(fmt::format("{}End", name), to), .restLength = 1.f};
+  link.Update(kForward, kUp);  // Or it would stick out when the vehicle is measured.
+  return link;
 }
 
 void AddAxle(Vehicle& vehicle, Object& gear, std::vector<RigBone>& bones, int leftWheel) {

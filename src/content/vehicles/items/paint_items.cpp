@@ -214,6 +214,13 @@ Textures RimCovers() {
   return covers;
 }
 
+std::shared_ptr<Texture> SkidPrint() {
+  constexpr float kDarkness[] = {0.f, 0.5f, 1.f, 0.95f, 0.55f, 0.9f, 0.9f, 0.55f, 0.95f, 1.f, 0.5f, 0.f};
+  Bitmap print({std::size(kDarkness), 1});
+  for (int x = 0; x < print.Width(); ++x) print.Set(x, 0, kWhite.WithAlpha(kDarkness[x]));
+  return std::make_shared<Texture>(std::move(print));
+}
+
 std::shared_ptr<Texture> ShatteredGlass() {
   constexpr int kPixels = 128, kCells = 7;
   Bitmap glass(Int2{kPixels});

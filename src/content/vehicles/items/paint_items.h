@@ -21,6 +21,8 @@ Textures DecalImages();
 Textures TyreWalls();
 /// The first is none.
 Textures RimCovers();
+/// Across a skid mark: the ribs of the tread, with soft edges.
+std::shared_ptr<engine::Texture> SkidPrint();
 /// Crazed glass with pieces missing. It tiles.
 std::shared_ptr<engine::Texture> ShatteredGlass();
 

@@ -71,23 +71,14 @@ void AllTerrainTread(Builder& b) { StaggeredLugs(b, 18, 0.053f, {0.098f, 0.082f}
 void ChevronTread(Builder& b) { StaggeredLugs(b, 16, 0.048f, {0.125f, 0.05f}, 32.f); }
 void CrawlerTread(Builder& b) { StaggeredLugs(b, 13, 0.058f, {0.105f, 0.095f}, -12.f); }
 
+/// Three ribs.
 void RoadTread(Builder& b) {
-  b.Paint(kTread)
-      .Lathe({{kCarcass - 0.02f, -0.094f},
-              {kCrown - 0.008f, -0.078f},
-              {kCrown - 0.004f, -0.036f},
-              {kCarcass + 0.012f, -0.028f},
-              {kCrown - 0.003f, -0.02f},
-              {kCrown - 0.003f, 0.02f},
-              {kCarcass + 0.012f, 0.028f},
-              {kCrown - 0.004f, 0.036f},
-              {kCrown - 0.008f, 0.078f},
-              {kCarcass - 0.02f, 0.094f},
-              {kCarcass - 0.02f, -0.094f}},
-             Axis::kX, kSides)
-      .Cut([](Vec3 centre, Vec3 normal) {
-        return glm::dot(Normalized(centre * Vec3{0, 1, 1}), normal) < -0.9f;
-      })
+  constexpr float kRib = kCrown - 0.004f, kGroove = kRib - 0.012f, kShoulder = kCarcass - 0.008f;
+  const mesh::Outline profile{{kShoulder, -0.098f},   {kRib - 0.005f, -0.08f}, {kRib, -0.04f},      {kGroove, -0.03f},
+                              {kRib, -0.02f},         {kRib, 0.02f},           {kGroove, 0.03f},    {kRib, 0.04f},
+                              {kRib - 0.005f, 0.08f}, {kShoulder, 0.098f},     {kShoulder, -0.098f}};
+  b.Lathe(profile, Axis::kX, kSides)
+      .Paint([](Vec3 centre, Vec3) { return std::abs(std::abs(centre.x) - 0.03f) < 0.01f ? palette::kSoot : kTread; })
       .Smooth(25.f);
 }
 

@@ -1,0 +1,99 @@
+#include "game/world/indicators.h"
+
+#include "content/vehicles/fittings/markers.h"
+#include "engine/render/camera.h"
+#include "engine/ui/text.h"
+#include "support/engine_test.h"
+
+using namespace engine;
+using IndicatorManagement::ObjectIndicator;
+
+namespace {
+
+/// The camera stands at the origin and looks along z, on a screen of 1280x720.
+class IndicatorsTest : public EngineTest {
+ protected:
+  IndicatorsTest() {
+    Build("Target", [this](Object& root) {
+      root.SetPosition({0, 0, 87.9f});
+      target = root.Add<ObjectIndicator>();
+      target->indicator = content::vehicles::CarMarker();
+    });
+    // The marker must cope with coming before the manager, and that before the camera.
+    RunFrames(2);
+    manager = content::vehicles::AddMarkerCanvas(Scenes::Active());
+    RunFrames(2);
+    NewObject("Camera").SetTag(kMainCameraTag).Add<Camera>();
+    RunSeconds(0.5f);
+  }
+  Object& Marker() const { return *target->GetIndicatorTransform(); }
+  float Alpha() const { return Marker().Get<WidgetGroup>()->alpha; }
+
+  Ref<ObjectIndicator> target;
+  Ref<IndicatorManager> manager;
+};
+
+TEST_F(IndicatorsTest, AMarkerStaysOverItsTargetOrAtTheNearestEdge) {
+  EXPECT_EQ(Marker().GetBelow<Text>()->Value(), "87 m.");
+  const float inset = manager->OutOfSightOffset;
+  const std::pair<Vec3, Vec2> cases[] = {{{0, 0, 50}, {640, 360}},
+                                         {{90, 0, 10}, {1280 - inset, 360}},
+                                         {{0, 90, 10}, {640, 720 - inset}},
+                                         {{-5, 0, -50}, {inset, 360}},
+                                         {{0, 0, -50}, {640, inset}}};
+  for (const auto& [place, expected] : cases) {
+    target->Owner().SetPosition(place);
+    RunSeconds(1.f);
+    EXPECT_TRUE(Near(Marker().Position(), {expected, 0}, 1.f));
+  }
+}
+
+TEST_F(IndicatorsTest, ItFadesOutsideItsDistancesAndStaysHiddenForItsOwner) {
+  for (const auto& [metres, alpha] : {std::pair{15.f, 0.f}, {20.f, 0.f}, {100.f, 1.f}, {210.f, 1.f}, {250.f, 0.f}}) {
+    target->Owner().SetPosition({0, 0, metres});
+    RunSeconds(1.5f);
+    EXPECT_EQ(Alpha(), alpha) << metres;
+  }
+  target->EnableIndicator(true);
+  target->Owner().SetPosition({0, 0, 100});
+  RunSeconds(1.5f);
+  EXPECT_EQ(Alpha(), 0.f);
+  target->EnableIndicator(false);
+  EXPECT_EQ(Alpha(), 1.f);
+
+  target->Owner().Destroy();
+  RunFrames(3);
+  EXPECT_EQ(manager->Owner().ChildCount(), 0);
+}
+
+TEST_F(IndicatorsTest, AManualFadeBlocksOthersOnlyWhileItRuns) {
+  Marker().Get<IndicatorManagement::Indicator>()->manualFade = true;
+  Marker().SetActive(false);
+  target->SetManualAlpha(true);
+  Marker().SetActive(true);
+  target->SetManualAlpha(false);
+  RunSeconds(0.5f);
+  target->SetManualAlpha(true);
+  RunSeconds(0.7f);
+  EXPECT_EQ(Alpha(), 0.f);
+}
+
+TEST_F(IndicatorsTest, NamedMarkersAreShownByName) {
+  Object &mill = NewObject("Mill"), &farm = NewObject("Farm");
+  manager->IndicatorPool = {{"mill", mill}, {"farm", farm}};
+  manager->SetTargetIndicator("mill");
+  manager->SetTargetIndicator("farm");
+  EXPECT_TRUE(!mill.IsActive() && farm.IsActive());
+  manager->SetTargetIndicator("");
+  EXPECT_FALSE(farm.IsActive());
+
+  manager->is_one_target_mode = false;
+  manager->AddIndicator(std::vector<std::string>{"mill", "mill"});
+  manager->SetTarget(target->Owner(), "mill");
+  EXPECT_EQ(manager->Indicators.size(), 1u);
+  manager->RemoveAllIndicators();
+  EXPECT_FALSE(mill.IsActive());
+  EXPECT_EQ(manager->GetIndicatorTarget("mill"), &target->Owner());
+}
+
+}  // namespace
