@@ -75,9 +75,6 @@ void AddRadio(Object& hud, Button& opener) {
   speaker.volume = 0.55f;
   auto& radio = root.Add<KOV_RadioManager>();
   radio.radioSource = speaker;
-  // Tracks are numbered from 1.
-  radio.musics.emplace_back();
-  radio.musicImages.emplace_back();
   for (int track = 0; track < sound::kRadioTrackCount; ++track) {
     radio.musics.push_back(sound::RadioTrack(track));
     radio.musicImages.push_back(RecordSleeve(track));

@@ -1,0 +1,63 @@
+// The panels at the start and at the end of a mission.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/missions/mission_config.h"
+
+namespace engine {
+class Image;
+}
+
+/// Shows one of the two panels at a time. Opening the passed panel is what pays the listed rewards.
+///
+/// A rewards layout has a child for each ERewardType, in order, whose child 0 is its text; on the passed panel each also
+/// has a WidgetGroup and a CanvasAlphaSetter. The progression icons are the two children of their group.
+class MissionCanvas : public engine::Component {
+ public:
+  engine::Ref<engine::Object> _missionStartPanel, _misssionStartRewardsLayout, _startProgressionIcons;
+  engine::Ref<engine::Image> _missionStartCharacterImage;
+  engine::Ref<engine::Object> _introductions;  ///< A child for each line, whose child 0 is its text.
+
+  engine::Ref<engine::Object> _missionPassedPanel, _missionPassedRewardsLayout, _passedProgressionIcons;
+  engine::Ref<engine::Image> _missionPassedCharacterImage;
+  engine::Ref<engine::Object> _passedIntroductions;  ///< Its child 0 is the text.
+
+  void TrackMission(const MissionCanvasConfig& config);
+  /// For the mission last tracked.
+  void PassMission();
+  static std::string_view GetRewardSlot(ERewardType type) { return balance::Of(type).key; }
+
+ private:
+  void ShowPanel(bool passed);
+  const MissionReward* RewardOf(int slot) const;
+  engine::Routine PopRewardsIn();
+
+  MissionCanvasConfig config_;
+};
+
+class RewardItemScale {
+ public:
+  /// Has a reward fall into place from far above the screen.
+  static void DORewardScale(engine::Object& target, float scale, float time);
+};
+
+/// Shows a hint for a player who has not closed the passed panel after eight seconds.
+class MissionPassedClaimerFinger : public engine::Component {
+ public:
+  engine::Ref<engine::Object> Next;
+
+ private:
+  void OnStart() override {
+    CallAfter("SetActiveNext", 8.f, [this] { Next->SetActive(true); });
+  }
+};
+
+/// Drains a bar over ten seconds and then hides its object. The bar is full again for the next showing.
+class ScrollMission : public engine::Component {
+ public:
+  engine::Ref<engine::Image> scrollBar;
+
+ private:
+  void OnFrame() override;
+  void OnDisabled() override;
+};

@@ -1,0 +1,230 @@
+// The phone's calls and missions.
+#include "game/missions/phone/phone.h"
+
+#include "engine/animation/clip_player.h"
+#include "engine/audio/sound_source.h"
+#include "engine/core/random.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
+#include "game/foundation/common.h"
+#include "game/foundation/object_helpers.h"
+#include "game/foundation/ui/menus.h"
+#include "game/missions/hud/checklist.h"
+#include "game/missions/hud/guidance_arrow.h"
+#include "game/missions/hud/mission_panels.h"
+#include "game/missions/mission_controller.h"
+#include "game/progression/level_system.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kCheckSeconds = 10.f;
+constexpr float kTalkSeconds = 6.f;
+constexpr float kHangUpSeconds = 0.6f;
+constexpr int kClaimBonus = 500;
+constexpr std::string_view kMissionCalling = "MissionCalling", kEndCall = "EndCall", kTelefonAnimF = "TelefonAnimF";
+
+void ShowOnlyChild(const Object& parent, size_t index) {
+  for (int i = 0; i < parent.ChildCount(); ++i) parent.Child(i).SetActive(size_t(i) == index);
+}
+
+void HideArrow() {
+  if (MissionHelper_Arrow::instance) MissionHelper_Arrow::instance->SetTarget(nullptr);
+}
+
+}  // namespace
+
+void Telefon::OnCreate() {
+  instance = this;
+  Common::GetActiveMission = [phone = instance] { return phone ? phone->GetActiveMission() : MissionConfig{}; };
+  Common::OnGoldCollected.Bind(this, &Telefon::GoldCollected);
+}
+
+void Telefon::OnStart() {
+  ScheduleCalls(kCheckSeconds);
+  SetProperties();
+  CallAfter("SetMisssionButtons", 1.f, &Telefon::SetMisssionButtons);
+  ShowGold();
+  MusicsControl();
+  MissionButtonTicks(true);
+}
+
+std::vector<Telefon::Place> Telefon::AllPlaces() const {
+  std::vector<Place> places;
+  for (size_t contact = 0; contact < Missions.size(); ++contact) {
+    for (size_t mission = 0; mission < Missions[contact].characterMissions.size(); ++mission) {
+      places.push_back({contact, mission});
+    }
+  }
+  return places;
+}
+
+void Telefon::ScheduleCalls(float firstDelay) {
+  CallEvery(kMissionCalling, firstDelay, kCheckSeconds, &Telefon::MissionCalling);
+}
+
+void Telefon::MissionCalling() {
+  if (!enableCalls || tracked_ || isSideMission_) return;
+  playingTime_ += kCheckSeconds;
+  if (callTimeIndex_ >= callTimes.size() || playingTime_ < callTimes[callTimeIndex_] * 60.f) return;
+  for (const Place place : AllPlaces()) {
+    if (ConfigOf(place).IsDone() || ConfigOf(place).locked) continue;
+    offered_ = place;
+    playingTime_ = 0.f;
+    ++callTimeIndex_;
+    Call();
+    return CancelCalls(kMissionCalling);
+  }
+}
+
+void Telefon::Call() {
+  RingAnim->Play("call notification open");
+  ShowOnlyChild(RingAnim->Owner().Child(0).Child(0), offered_.value().contact);
+  enableCalls = false;
+  callingNow_ = true;
+}
+
+void Telefon::TelefonCharacterAnimF() {
+  if (!callingNow_ || IsCallPending(kEndCall)) return;
+  _navMenuActiver->OpenMenuByName("CallScreen");
+  TelefonCharacterAnim->Play();
+  TelefonAudioSource->Play();
+  ShowOnlyChild(TelefonCharacterAnim->Owner(), offered_.value().contact);
+  CallAfter(kEndCall, kTalkSeconds, &Telefon::EndCall);
+}
+
+void Telefon::EndCall() {
+  Panel->Get<SoundSource>()->Stop();
+  CallAfter(kTelefonAnimF, kHangUpSeconds, &Telefon::TelefonAnimF);
+  callEnded_ = true;
+  StartTracking();
+  callingNow_ = false;
+}
+
+void Telefon::TelefonAnimF() {
+  CancelCalls(kTelefonAnimF);
+  callEnded_ = !callEnded_;
+  if (callEnded_) {
+    CallAfter(kTelefonAnimF, kHangUpSeconds, &Telefon::TelefonAnimF);
+    return RejectCall();
+  }
+  if (!tracked_) return;
+  const MissionConfigChar& caller = Missions[tracked_->contact];
+  SetMissionConfiguration();
+  if (!caller.isActivateInContacts) GorevAcmaF(caller.CharacterButton);
+}
+
+void Telefon::RejectCall() {
+  enableCalls = true;
+  callingNow_ = false;
+}
+
+void Telefon::Incalling() {
+  constexpr float kPatience = 4.f;
+  callTime_ += Time::PhysicsStep();
+  if (callTime_ <= kPatience && !enableCalls) return;
+  callTime_ = 0.f;
+  RejectCall();
+}
+
+void Telefon::SetEnableCalls(bool value) {
+  isEnableTracking_ = value;
+  CancelCalls(kMissionCalling);
+  if (!value) RingAnim->Owner().Child(0).SetActive(false);
+  Panel->SetActive(false);
+  RejectCall();
+}
+
+void Telefon::StartTracking() {
+  if (!isEnableTracking_ || !offered_ || isSideMission_) return;
+  Track(*offered_);
+  _navMenuActiver->OpenMenuByName("MainScreen");
+}
+
+void Telefon::StartTracking(Object* missionButton) {
+  if (callingNow_ || (tracked_ && isSideMission_)) return;
+  for (const Place place : AllPlaces()) {
+    if (&ButtonOf(place) != missionButton || ConfigOf(place).IsDone()) continue;
+    Track(place);
+    return SetMissionConfiguration();
+  }
+  ShowMarkers(tracked_);
+}
+
+void Telefon::Track(Place place) {
+  tracked_ = place;
+  isSideMission_ = false;
+  enableCalls = false;
+  ShowMarkers(place);
+  SetActiveEnvironments(false);
+  _missionCanvas->TrackMission(ConfigOf(place)._canvasConfig);
+}
+
+void Telefon::SetMissionConfiguration() {
+  const MissionConfig& mission = ConfigOf(*tracked_);
+  DeliveryItems::Instance->AddDeliveredItems(mission.delivredItems);
+  KOV_MissionController::Instance->SetActiveMissionGO(mission.saveSlot);
+  Common::OnMissionActivated.Raise();
+}
+
+void Telefon::StartTrackingSideMission(const std::string& slot) {
+  if (tracked_ || !isEnableTracking_) return;
+  enableCalls = false;
+  isSideMission_ = true;
+  KOV_MissionController::Instance->SetActiveMissionGO(slot);
+  // The scrapyard's job borrows the panels of the fifth contact's third mission.
+  if (slot == "HurdaMekan") _missionCanvas->TrackMission(Missions.at(4).characterMissions.at(2)._canvasConfig);
+}
+
+void Telefon::StopTracking() {
+  if (callingNow_ || !tracked_) return;
+  tracked_.reset();
+  HideArrow();
+  ShowMarkers(std::nullopt);
+  DeliveryItems::Instance->ResetDeliverdItems();
+  SetActiveEnvironments(true);
+  enableCalls = true;
+  if (callTimeIndex_ < callTimes.size()) ScheduleCalls(callTimes[callTimeIndex_]);
+  KOV_MissionController::Instance->SetActiveMissionGO("");
+}
+
+void Telefon::SetMissionCompleted(bool value) { value ? Complete() : Claim(); }
+
+void Telefon::Complete() {
+  if (MissionCompleted->IsActiveSelf()) return;
+  if (isSideMission_) {
+    HideArrow();
+    return _missionCanvas->PassMission();
+  }
+  if (!tracked_) return;
+  const MissionConfig& mission = ConfigOf(*tracked_);
+  Common::OnSetPogressionSave.Raise(mission._canvasConfig.progressionType);
+  Common::OnUpdateVisuals.Raise();
+  _missionCanvas->PassMission();
+  claimXp_ = mission.missionXp;
+  claimGold_ = Dice().Range(0, 2) == 0 ? 2 * mission.missionGold : mission.missionGold + kClaimBonus;
+  Preferences::SetInt(mission.saveSlot, 1);
+  SetMisssionButtons();
+  StopTracking();
+}
+
+void Telefon::Claim() {
+  Time::SetScale(1.f);
+  MissionCompleted->SetActive(false);
+  if (const float xp = std::exchange(claimXp_, 0.f); xp > 0.f) LevelSystem::instance->GainXp(xp);
+  balance::kGold.Add(std::exchange(claimGold_, 0));
+  ShowGold();
+  isSideMission_ = false;
+  enableCalls = true;
+  StopTracking();
+}
+
+void Telefon::SetActiveEnvironments(bool value) {
+  for (Object* object : MissionDeactivatedObjects) OtherExtentions::SetActive(object, value);
+}
+
+void TelefonGorev::OnStart() {
+  StartTracking->clicked.Bind(this, [this] { Telefon::instance->StartTracking(&Owner()); });
+  StopTracking->clicked.Bind(Telefon::instance, &Telefon::StopTracking);
+}
