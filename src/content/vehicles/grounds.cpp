@@ -20,11 +20,11 @@ ParticleSettings Thrown(const Table& look) {
   if (kind == "dust") {
     return {.life = {0.6f, 1.2f},
             .speed = {0.4f, 1.2f},
-            .size = {0.3f, 0.55f},
-            .growth = 3.2f,
+            .size = {0.5f, 0.8f},
+            .growth = 2.6f,
             .cone = 50.f,
             .drag = 2.f,
-            .colour = colour.WithAlpha(0.2f)};
+            .colour = colour.WithAlpha(0.34f)};
   }
   if (kind == "spray") {
     return {.life = {0.35f, 0.7f},
@@ -38,8 +38,8 @@ ParticleSettings Thrown(const Table& look) {
   if (kind != "chips") look.Reject("expected dust, spray or chips");
   return {.shape = ParticleSettings::Shape::kChip,
           .life = {0.45f, 0.8f},
-          .speed = {1.5f, 3.8f},
-          .size = {0.04f, 0.11f},
+          .speed = {2.f, 4.5f},
+          .size = {0.07f, 0.17f},
           .cone = 35.f,
           .gravity = 1.f,
           .colour = colour,
@@ -80,7 +80,7 @@ void BuildGroundRegister(Object& root) {
                                .IdleParticles = AddParticles(root, ground, "rolling"),
                                .SlipParticles = AddParticles(root, ground, "slipping"),
                                .TemperatureDependent = row.Bool("smokesWhenHot", false),
-                               .SpeedDependent = !row.Bool("smokesWhenHot", false),
+                               .SpeedDependent = row.Bool("dustsAtSpeed", false),
                                .WheelStiffness = row["grip"].Float(),
                                .ForwardVelocityMax = row["topSpeed"].Float()});
   }

@@ -55,6 +55,7 @@ SharedSound EngineLoop(const std::string& name, Voice voice, float strain) {
       Fire(tape, voice, at, (1.f + 0.4f * unevenness) * tape.Dice().Range(0.88f, 1.f), strain);
     }
     tape.Drive(1.3f + strain);
+    tape.Apply(HighPass(30.f));
     tape.Apply(LowPass(900.f + 1500.f * strain));
   };
   return Loop(name, float(firings) * interval, recipe, kEnginePeak);

@@ -37,6 +37,7 @@ TEST_P(Roster, PullsAwayReachesTopGearBrakesAndReverses) {
   EXPECT_NEAR(Position().x, 0.f, 1.f);
   RunSeconds(2);
   EXPECT_LT(Speed(), TopSpeed() + 0.2f);
+  EXPECT_FALSE(Gearbox().ChangingGear()) << "the dashboard would show neutral at top speed";
 
   Pedals(0, 1);
   ASSERT_TRUE(RunUntil([&] { return Speed() < 0.f; }, TopSpeed() / 3.5f));

@@ -6,6 +6,7 @@
 #include "game/vehicles/framework/game_controller.h"
 #include "game/vehicles/framework/rig/car_controller_input.h"
 #include "game/vehicles/framework/rig/player_controller.h"
+#include "game/vehicles/framework/rig/scene_start.h"
 #include "game/vehicles/framework/settings.h"
 #include "game/vehicles/framework/vehicle_loader.h"
 #include "proving_ground.h"
@@ -78,6 +79,22 @@ TEST_F(SceneStart, ThePlayerGetsInDrivesByKeyAndGetsOut) {
   EXPECT_EQ(heard, "hub-in car-in car-out rig-out hub-out ");
   EXPECT_FALSE(car->EngineIsOn() || car->CarControl || car->IsPlayerVehicle);
   EXPECT_NEAR(Speed(), 0.f, 0.1f);
+}
+
+TEST_F(SceneStart, AManualSpawnPlacesTheCarAndAnnouncesIt) {
+  int announced = 0;
+  Build("GameController", [&](Object& object) {
+    auto& game = object.Add<GameController>();
+    game.manualSpawnCar = game.isGamingMap = true;
+    object.Add<ManualSpawnMainCar>().SpawnTrans = object.AddChild("Place", {-7, 0, 9});
+    GameController::OnPlayerCarSpawned.Bind(game, [&](Qz::CarController* spawned) {
+      car = spawned;
+      ++announced;
+    });
+  });
+  RunSeconds(1);
+  ASSERT_EQ(announced, 1);
+  EXPECT_TRUE(Near(Position(), {-7, 0, 9}, 0.1f));
 }
 
 TEST_F(SceneStart, TheLoaderWaitsUntilItIsToldWhere) {

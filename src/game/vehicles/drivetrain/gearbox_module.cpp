@@ -95,6 +95,7 @@ void KOV_GearBoxModule::DriveForward(float pedal, float speed) {
 }
 
 void KOV_GearBoxModule::ChooseGear(float speed) {
+  const int before = gear_;
   if (speed >= _maxVelocitiesForGears.at(gear_)) {
     Shift(1);
     _car->PlayBackfireWithProbability();
@@ -102,6 +103,7 @@ void KOV_GearBoxModule::ChooseGear(float speed) {
     Shift(-1);
   }
   gear_ = Clamp(gear_, kFirstGear, int(_gearRatios.size()) - 1);
+  gearDiffers_ = gear_ != before;
 }
 
 void KOV_GearBoxModule::Shift(int by) {

@@ -24,7 +24,8 @@ class KOV_GearBoxModule : public engine::Component {
   float _maxBrakeTorque = 3000.f;
 
   int CurrentGear() const { return gear_; }
-  bool ChangingGear() const { return changingGear_; }
+  /// For a second after a change. A try to go below first or above top gear only holds up the next change.
+  bool ChangingGear() const { return changingGear_ && gearDiffers_; }
   float CurrentTorque() const { return torque_; }
   void SetMaxMotorTorque(float torque) { _maxMotorTorque = torque; }
   void SetMaxBrakeTorque(float torque) { _maxBrakeTorque = torque; }
@@ -47,6 +48,7 @@ class KOV_GearBoxModule : public engine::Component {
   float torque_ = 0.f;
   float brakeTorque_ = 0.f;
   bool changingGear_ = false;
+  bool gearDiffers_ = false;
   bool inLowGear_ = false;
   bool engaged_ = false;
 };

@@ -15,12 +15,12 @@ namespace {
 
 constexpr float kSlipping = 2.5f;  ///< Times the slip of the best grip.
 constexpr float kLeastTreadSpeed = 1.5f;
-constexpr float kFullEffectSpeed = 15.f;
-constexpr float kRollingRate = 14.f;  ///< Particles a second and wheel.
+constexpr float kFullEffectSpeed = 12.f;
+constexpr float kRollingRate = 16.f;  ///< Particles a second and wheel.
 constexpr float kSlippingRate = 30.f;
 constexpr float kHotTyre = 0.05f;
-constexpr float kThrownBack = 0.25f;   ///< Of the speed at which the tread slides.
-constexpr float kDraggedAlong = 0.3f;  ///< Of the vehicle's velocity.
+constexpr float kThrownBack = 0.25f;    ///< Of the speed at which the tread slides.
+constexpr float kDraggedAlong = 0.55f;  ///< Of the vehicle's velocity.
 constexpr float kTrailLift = 0.03f;
 constexpr float kExhaustLoad = 0.1f;
 constexpr int kBackfireParticles = 6;
@@ -70,7 +70,8 @@ void VehicleVFX::ThrowUp(const Wheel& wheel, WheelEffects& effects) {
 
   const Vec3 forward = vehicle_->Owner().Forward();
   const Vec3 thrown = forward * ((vehicle_->LocalVelocity().z - treadSpeed) * kThrownBack);
-  const Vec3 behindTyre = wheel.HitPoint() - forward * (Sign(treadSpeed) * wheel.WheelCollider()->radius / 2);
+  const Vec3 behindTyre =
+      wheel.HitPoint() + (wheel.HitNormal() - forward * Sign(treadSpeed)) * (wheel.WheelCollider()->radius / 2);
   particles->Emit(count,
                   {.position = behindTyre, .addedVelocity = thrown + vehicle_->RB()->Velocity() * kDraggedAlong});
 }
