@@ -146,16 +146,39 @@ void Builder::Row(int count, Vec3 step, const std::function<void()>& draw) {
 
 Shape& Builder::Add(Shape shape) { return pieces_.emplace_back(Piece{std::move(shape), frame_}).shape; }
 
+void Builder::Piece::BakeInto(Mesh& mesh, const Unwrap& unwrap) const {
+  Shape placed = shape;
+  placed.Deform([&](Vec3 p) { return Vec3(frame * Vec4(p, 1.f)); });
+  if (glm::determinant(Mat3(frame)) < 0.f) placed.Invert();
+  Baker(placed, unwrap, mesh).Bake();
+}
+
 std::shared_ptr<Mesh> Builder::Build(const Unwrap& unwrap) const {
   auto mesh = std::make_shared<Mesh>();
-  Shape placed;
+  for (const Piece& piece : pieces_) piece.BakeInto(*mesh, unwrap);
+  return mesh;
+}
+
+std::shared_ptr<Mesh> Builder::BuildCoarse(float width) const {
+  constexpr float kLong = 8.f;
+  auto mesh = std::make_shared<Mesh>();
   for (const Piece& piece : pieces_) {
-    placed = piece.shape;
-    placed.Deform([&](Vec3 p) { return Vec3(piece.frame * Vec4(p, 1.f)); });
-    if (glm::determinant(Mat3(piece.frame)) < 0.f) placed.Invert();
-    Baker(placed, unwrap, *mesh).Bake();
+    const Vec3 size = piece.shape.Bounds().Size();
+    std::array sides{size.x, size.y, size.z};
+    std::ranges::sort(sides);
+    if (sides[1] >= width || (sides[2] >= width * kLong && sides[0] > 0.f)) piece.BakeInto(*mesh, {});
   }
   return mesh;
+}
+
+std::vector<Path> Builder::Hulls() const {
+  std::vector<Path> hulls;
+  for (const Piece& piece : pieces_) {
+    if (!piece.shape.IsSolid()) continue;
+    Path& hull = hulls.emplace_back();
+    for (const Shape::Point& point : piece.shape.Points()) hull.emplace_back(piece.frame * Vec4(point.position, 1.f));
+  }
+  return hulls;
 }
 
 }  // namespace content::mesh

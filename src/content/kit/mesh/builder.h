@@ -116,11 +116,17 @@ class Builder {
   bool IsEmpty() const { return pieces_.empty(); }
   /// The mesh has texture coordinates only when it is given an unwrap.
   std::shared_ptr<engine::Mesh> Build(const Unwrap& unwrap = {}) const;
+  /// A mesh for the distance, without the shapes that are both narrower than `width` and shorter than 8 times that.
+  std::shared_ptr<engine::Mesh> BuildCoarse(float width) const;
+  /// The points of each shape that was marked solid, for convex colliders.
+  std::vector<Path> Hulls() const;
 
  private:
   struct Piece {
     Shape shape;
     engine::Mat4 frame;
+
+    void BakeInto(engine::Mesh& mesh, const Unwrap& unwrap) const;
   };
 
   std::deque<Piece> pieces_;

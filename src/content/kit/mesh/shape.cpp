@@ -133,6 +133,16 @@ Shape& Shape::Mottle(float amount, int seed) {
   return *this;
 }
 
+Shape& Shape::Solid() {
+  solid_ = true;
+  return *this;
+}
+
+Shape& Shape::Unseen() {
+  triangles_.clear();
+  return Solid();
+}
+
 int Shape::AddPoint(Vec3 position) {
   points_.push_back({position, kWhite});
   return int(points_.size()) - 1;
@@ -147,6 +157,8 @@ void Shape::AddFace(std::span<const int> corners, Colour colour) {
   for (size_t i = 2; i < corners.size(); ++i) {
     normal += glm::cross(points_[corners[i - 1]].position - origin, points_[corners[i]].position - origin);
   }
+  if (corners.size() == 4 && AddConvexQuad(corners, normal, colour)) return;
+
   const Vec3 size = glm::abs(normal);
   const int axis = size.x > size.y && size.x > size.z ? 0 : (size.y > size.z ? 1 : 2);
   Outline flat;
@@ -156,6 +168,18 @@ void Shape::AddFace(std::span<const int> corners, Colour colour) {
     flat.push_back({p[(axis + 1) % 3], p[(axis + 2) % 3]});
   }
   for (const auto& [a, b, c] : Triangulate(flat)) AddTriangle(corners[a], corners[b], corners[c], colour);
+}
+
+// Most faces are such, and spared the general method.
+bool Shape::AddConvexQuad(std::span<const int> corners, Vec3 normal, Colour colour) {
+  const auto at = [&](int i) { return points_[corners[i % 4]].position; };
+  for (int i = 0; i < 4; ++i) {
+    if (glm::dot(glm::cross(at(i + 1) - at(i), at(i + 2) - at(i + 1)), normal) <= 0.f) return false;
+  }
+  const int first = glm::distance(at(0), at(2)) < glm::distance(at(1), at(3)) * 0.999f ? 0 : 1;
+  AddTriangle(corners[first], corners[first + 1], corners[first + 2], colour);
+  AddTriangle(corners[first], corners[first + 2], corners[(first + 3) % 4], colour);
+  return true;
 }
 
 void Shape::AddTriangle(int a, int b, int c, Colour colour) {

@@ -67,6 +67,14 @@ class Shape {
   /// Makes each face up to this fraction lighter or darker.
   Shape& Mottle(float amount = 0.06f, int seed = 0);
 
+  // Collision
+
+  /// Its convex hull is one of the Builder's Hulls.
+  Shape& Solid();
+  /// Solid, and not drawn: one plain volume for a heap of details.
+  Shape& Unseen();
+  bool IsSolid() const { return solid_; }
+
   // Making one by hand
 
   int AddPoint(Vec3 position);
@@ -85,11 +93,13 @@ class Shape {
 
  private:
   void AddTriangle(int a, int b, int c, Colour colour);
+  bool AddConvexQuad(std::span<const int> corners, Vec3 normal, Colour colour);
   bool SplitLongEdges(float longestEdge);
 
   std::vector<Point> points_;
   std::vector<Triangle> triangles_;
   float crease_ = 0.f;
+  bool solid_ = false;
 };
 
 }  // namespace content::mesh
