@@ -89,7 +89,7 @@ void Spruce(Builder& b, Range range) {
   }
   Trunk(b.Paint(kBark), range, kUp * 3.6f, 0.27f);
   if (range == Range::kMiddle) {
-    for (const Vec3 tier : {Vec3{2.f, 7.f, 2.7f}, Vec3{4.8f, 9.4f, 2.05f}, Vec3{7.6f, kHeight, 1.35f}}) {
+    for (const Vec3& tier : {Vec3{2.f, 7.f, 2.7f}, Vec3{4.8f, 9.4f, 2.05f}, Vec3{7.6f, kHeight, 1.35f}}) {
       b.Paint(Lerp(kNeedles, Rgb(0x5C8A48), tier.x / 9.f))
           .Cone(kUp * tier.x, kUp * tier.y, tier.z, 0, 6, tier.x < 3.f ? Ends::kCapped : Ends::kOpen).Flat().ShadeDown(0.88f);
     }
