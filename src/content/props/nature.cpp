@@ -102,7 +102,7 @@ void Spruce(Builder& b, Range range) {
 }
 
 void Pine(Builder& b, Range range) {
-  Trunk(b.Paint(Rgb(0x8E5C3A)), range, {0.6f, 11.f, 0.2f}, 0.27f);
+  Trunk(b.Paint(Rgb(0x87634A)), range, {0.6f, 11.f, 0.2f}, 0.27f);
   const std::vector<Clump> clumps{{{0.6f, 11.6f, 0.2f}, {2.1f, 1.3f, 2.1f}},
                                   {{-1.3f, 9.3f, 0.7f}, {1.8f, 0.9f, 1.7f}},
                                   {{1.9f, 8.6f, -0.9f}, {1.7f, 0.85f, 1.6f}},

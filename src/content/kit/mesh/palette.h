@@ -38,7 +38,7 @@ inline constexpr Colour kAmberLight = Rgb(0xFFA42B);
 inline constexpr Colour kRedLight = Rgb(0xE02A1E);
 
 // Wood, cloth and masonry
-inline constexpr Colour kBark = Rgb(0x6B4A32);
+inline constexpr Colour kBark = Rgb(0x6B513C);
 inline constexpr Colour kTimber = Rgb(0x7F5A3A);
 inline constexpr Colour kPlank = Rgb(0xB88A56);
 inline constexpr Colour kCutWood = Rgb(0xE2BF88);

@@ -1,5 +1,7 @@
 #include "content/maps/land/ground.h"
 
+#include "content/kit/mesh/library.h"
+#include "content/kit/noise.h"
 #include "content/maps/land/landscape.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/height_field.h"
@@ -57,6 +59,36 @@ void AddSea(Object& map, Terrain& terrain) {
   // One zone for the whole map, since a car in two would drown twice as fast. All dry land lies above it.
   Object& deep = sea.AddChild("DeepWater").SetTag("WaterOverZone");
   deep.Add<BoxCollider>(Vec3{kMapSize, kWaterLevel, kMapSize}, Vec3{0, -kWaterLevel * 0.5f, 0}).SetTrigger(true);
+}
+
+void AddPonds(Object& map, const Landscape& land, Terrain& terrain) {
+  for (const Site& site : land.plan.sites) {
+    if (!site.pond) continue;
+    auto& water = map.AddChild("Pond", AtHeight(site.centre, *site.pond)).SetLayer(layer::kWater).Add<Water>();
+    water.size = site.size - site.round * 0.5f;
+    water.terrain = &terrain;
+    water.shallow = Rgb(0x5E5636);
+    water.deep = Rgb(0x3C4430);
+    water.deepAt = 0.3f;
+    water.foam = 0.f;
+  }
+}
+
+void AddHorizon(Object& map) {
+  constexpr int kPeaks = 19;
+  mesh::Builder b;
+  for (int i = 0; i < kPeaks; ++i) {
+    const float bearing = Lerp(-104.f, 104.f, float(i) / (kPeaks - 1));
+    const float height = (190.f + 170.f * CellValue(i, 0)) * (1.f - std::abs(bearing) / 260.f), radius = height * 1.25f;
+    const Vec3 way = Euler(0, bearing, 0) * kForward;
+    const float toEdge = kMapSize * 0.5f / std::max(std::abs(way.x), std::abs(way.z));
+    const auto peak = b.At(way * (toEdge + radius * 0.9f + float(i % 2) * 90.f));
+    b.Lathe({{radius, -20}, {radius * 0.62f, height * 0.36f}, {radius * 0.36f, height * 0.6f}, {radius * 0.17f, height * 0.82f}, {0, height}}, mesh::Axis::kY, 10)
+        .Roughen(height * 0.13f, height * 0.3f, i)
+        .Flat()
+        .Paint([](Vec3 at, Vec3) { return at.y > 205.f ? mesh::palette::kChalk : at.y > 90.f ? Rgb(0x7D7B7C) : mesh::palette::kNeedles; });
+  }
+  mesh::Show(map.AddChild("Horizon"), b.Build()).castsShadow = false;
 }
 
 void AddBounds(Object& map, float reach) {

@@ -13,6 +13,10 @@ struct Landscape;
 engine::Terrain& AddTerrain(engine::Object& map, const Landscape& land);
 /// The child "Sea", which fills the river too, and the zone below its surface that drowns engines.
 void AddSea(engine::Object& map, engine::Terrain& terrain);
+/// Murky water in the sites that hold some.
+void AddPonds(engine::Object& map, const Landscape& land, engine::Terrain& terrain);
+/// Mountain ranges beyond the terrain's northern half, only to be looked at.
+void AddHorizon(engine::Object& map);
 /// Unseen walls all round, `reach` metres from the origin.
 void AddBounds(engine::Object& map, float reach);
 /// Empty objects that mark the sites, spots and waypoints by name.

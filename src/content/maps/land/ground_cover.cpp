@@ -19,7 +19,7 @@ void Deepen(std::int8_t& stored, float metres) {
 float Ragged(Vec2 place) { return Fractal(place / 11.f, 2, 20); }
 
 float WoodsOf(const Plan& plan, const Relief& relief, Vec2 place) {
-  constexpr float kTreeLine = 88.f;
+  constexpr float kTreeLine = 100.f;
   const float north = SmoothStep(-200.f, 300.f, place.y), rim = SmoothStep(380.f, 470.f, std::abs(place.x));
   float density = Fractal(place / 130.f, 3, 21) * 1.1f + north * 0.45f + rim * 0.5f;
   density -= SmoothStep(70.f, 15.f, std::abs(relief.Inland(place))) * 1.5f;
@@ -43,14 +43,14 @@ GroundCover::GroundCover(const Plan& plan, const Relief& relief) {
 
 // Heights and slopes are turned into rough metres from the border that they make.
 void GroundCover::LayNature(const Relief& relief) {
-  constexpr float kBareSlope = 0.79f;  // The up of the normal.
+  constexpr float kBareSlope = 0.72f;  // The up of the normal.
   depths_.ForAll([&](Vec2 p, Depths& depths) {
     const auto lay = [&](Surface surface, float depth) { Deepen(depths[int(surface)], depth); };
     const float aboveWater = relief.HeightAt(p) - kWaterLevel, ragged = Ragged(p);
     lay(Surface::kForestFloor, (WoodsAt(p) - 0.55f) * 10.f + ragged * 2.f - SmoothStep(7.f, 0.f, relief.FromWorks(p)) * 7.f);
     lay(Surface::kSand, std::min(42.f - relief.Inland(p), (1.7f - aboveWater) * 9.f) + ragged * 3.f);
     lay(Surface::kSand, (0.45f - aboveWater) * 5.f + ragged);
-    lay(Surface::kRock, (kBareSlope - relief.NormalAt(p).y) * 40.f + ragged * 2.f + SmoothStep(75.f, 105.f, aboveWater) * 11.f);
+    lay(Surface::kRock, (kBareSlope - relief.NormalAt(p).y) * 40.f + ragged * 2.f + SmoothStep(85.f, 115.f, aboveWater) * 12.f);
     lay(Surface::kSeabed, -aboveWater * 9.f);
   });
 }

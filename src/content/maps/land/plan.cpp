@@ -1,5 +1,6 @@
 #include "content/maps/land/plan.h"
 
+#include "content/props/props.h"
 #include "engine/storage/table.h"
 
 namespace content::land {
@@ -47,10 +48,27 @@ Site ReadSite(const std::string& name, const Table& table) {
     const Table spots = table["spots"];
     for (const std::string& spot : spots.Keys()) site.spots.push_back(ReadPlacement(spot, spots[spot], 0, site.centre));
   }
-  if (table.Has("props")) {
-    for (const Table& row : table["props"].Items()) site.props.push_back(ReadPlacement(row[0].String(), row, 1, site.centre));
-  }
+  if (table.Has("pond")) site.pond = table["pond"].Float();
   return site;
+}
+
+Fence ReadFence(const Table& table, Vec2 origin) {
+  constexpr std::array<std::string_view, 5> kKinds{"pickets", "rails", "sheets", "stone", "hedge"};
+  const auto kind = std::ranges::find(kKinds, table["kind"].String());
+  if (kind == kKinds.end()) table["kind"].Reject("expected the name of a fence");
+  Fence fence{Fence::Kind(kind - kKinds.begin()), ReadLine(table["points"])};
+  for (Vec2& corner : fence.corners) corner += origin;
+  return fence;
+}
+
+/// Of a site or of the whole map.
+void ReadWorks(const Table& table, Vec2 origin, Plan& plan) {
+  for (const Table& row : table.Has("props") ? table["props"].Items() : std::vector<Table>{}) {
+    if (!props::FindProp(row[0].String())) row[0].Reject("expected the name of a prop");
+    plan.props.push_back(ReadPlacement(row[0].String(), row, 1, origin));
+  }
+  if (!table.Has("fences")) return;
+  for (const Table& fence : table["fences"].Items()) plan.fences.push_back(ReadFence(fence, origin));
 }
 
 Road ReadRoad(const std::string& name, const Table& table) {
@@ -61,7 +79,7 @@ Road ReadRoad(const std::string& name, const Table& table) {
             .width = table["width"].Float(),
             .grade = table.Float("grade", 0.1f),
             .bumps = table.Float("bumps", 0.f),
-            .ramp = table.Bool("ramp", false),
+            .ramp = table.Bool("ramp", false), .poles = table.Bool("poles", false),
             .centre = Respaced(Curved(corners, kBendReach, 8), kStep)};
   for (Vec2 corner : corners) {
     road.waypoints.push_back(std::ranges::min(road.centre, {}, [&](Vec2 p) { return glm::distance(p, corner); }));
@@ -92,6 +110,8 @@ Plan Plan::Load(const std::string& file) {
   const Table sites = table["sites"], roads = table["roads"];
   for (const std::string& name : sites.Keys()) plan.sites.push_back(ReadSite(name, sites[name]));
   for (const std::string& name : roads.Keys()) plan.roads.push_back(ReadRoad(name, roads[name]));
+  for (const Site& site : plan.sites) ReadWorks(sites[site.name], site.centre, plan);
+  ReadWorks(table, {}, plan);
   return plan;
 }
 

@@ -60,12 +60,19 @@ struct Site {
   std::optional<Surface> surface;
   engine::Vec2 paved;            ///< The size of the part that has the surface.
   std::vector<Placement> spots;  ///< Kept clear for vehicles, machines and missions.
-  std::vector<Placement> props;
+  std::optional<float> pond;  ///< The height of the water that stands in it.
 
   /// Metres from its edge, positive inside.
   float Depth(engine::Vec2 place) const { return DepthIn(size, place); }
   float DepthIn(engine::Vec2 extent, engine::Vec2 place) const;
   engine::Rect Area(float margin) const { return {centre - size * 0.5f - margin, centre + size * 0.5f + margin}; }
+};
+
+struct Fence {
+  enum class Kind { kPickets, kRails, kSheets, kDryStone, kHedge };
+
+  Kind kind;
+  Line corners;
 };
 
 struct Road {
@@ -75,7 +82,8 @@ struct Road {
   float grade;  ///< The steepest rise over run that it should have.
   float bumps;
   bool ramp;       ///< One even slope between the sites at its ends, however steep.
-  Line waypoints;  ///< A straight line from one to the next stays on the road.
+  bool poles;  ///< Telegraph poles line it.
+ Line waypoints;  ///< A straight line from one to the next stays on the road.
   Line centre;     ///< Its middle, in short even steps.
 };
 
@@ -88,7 +96,10 @@ struct Plan {
   std::vector<Site> sites;
   std::vector<Road> roads;  ///< Each one meets the level of those before it.
 
-  static Plan Load(const std::string& file);
+  std::vector<Placement> props;
+ std::vector<Fence> fences;
+
+ static Plan Load(const std::string& file);
 };
 
 }  // namespace content::land

@@ -71,13 +71,17 @@ Relief::Relief(const Plan& plan) {
   for (const Site& site : plan.sites) {
     if (site.quay) Dredge(site);
   }
+  for (const Placement& prop : plan.props) {
+    fromWorks_.ForArea({prop.place - kVergeReach, prop.place + kVergeReach},
+                       [&](Vec2 p, float& from) { from = std::min(from, glm::distance(p, prop.place)); });
+  }
 }
 
 float Relief::HeightAt(Vec2 place) const {
   const auto [x, z, t] = heights_.CellAt(place);
   const float east = heights_.At(x + 1, z), north = heights_.At(x, z + 1);
-  if (t.x + t.y <= 1.f) return heights_.At(x, z) * (1.f - t.x - t.y) + east * t.x + north * t.y;
-  return heights_.At(x + 1, z + 1) * (t.x + t.y - 1.f) + east * (1.f - t.y) + north * (1.f - t.x);
+  const float least = std::min(t.x, t.y), most = std::max(t.x, t.y);
+  return heights_.At(x, z) * (1.f - most) + (t.x > t.y ? east : north) * (most - least) + heights_.At(x + 1, z + 1) * least;
 }
 
 Vec3 Relief::NormalAt(Vec2 place) const {

@@ -23,7 +23,7 @@ class Relief {
   float Inland(engine::Vec2 place) const { return inland_.Sample(place); }
   /// Metres from the middle of the river.
   float FromRiver(engine::Vec2 place) const;
-  /// Metres from the edge of the nearest road or site, negative on it. Far from them it is just large.
+  /// Metres from the edge of the nearest road, site or prop, negative on it. Far from them it is just large.
   float FromWorks(engine::Vec2 place) const { return fromWorks_.Sample(place); }
 
  private:

@@ -15,7 +15,7 @@ const SurfaceTraits& TraitsOf(Surface surface) {
       {"limestone", GroundType::Gravel, {.colour = Rgb(0xCDBFA2), .grit = 0.6f, .rock = 0.4f}, Rgb(0xB8A787), 4},
       {"stubble", GroundType::Ground, {Rgb(0xC4A855), 0.7f, 0.3f}, Rgb(0xB39549), 2},
       {"soil", GroundType::Dirt, {.colour = Rgb(0x7B5B3B), .grit = 1}, Rgb(0x6B5034), 2},
-      {"dirt", GroundType::Dirt, {.colour = Rgb(0xA9845A), .grit = 0.7f}, Rgb(0x95714A), 2.2f},
+      {"dirt", GroundType::Dirt, {.colour = Rgb(0xA48B68), .grit = 0.7f}, Rgb(0x927A58), 1.6f},
       {"mud", GroundType::Mud, {.colour = Rgb(0x57402C), .grit = 0.6f, .wet = 0.8f}, Rgb(0x4A3A28), 4},
       {"ballast", GroundType::Gravel, {.colour = Rgb(0x857B70), .grit = 1}, Rgb(0x7C6C5E), 1.5f},
       {"gravel", GroundType::Gravel, {.colour = Rgb(0xB0A38C), .grit = 1}, Rgb(0xA6937A), 2},

@@ -3,6 +3,7 @@
 #include "content/maps/land/ground.h"
 #include "content/maps/land/landscape.h"
 #include "content/maps/land/wilds.h"
+#include "content/maps/land/works.h"
 #include "content/maps/rarezaz/layout.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
@@ -23,8 +24,11 @@ Object& MapOf(Scene& scene) { return **std::ranges::find(scene.Roots(), kMapName
 void AddLand(Scene& scene) {
   Object& map = scene.Add(kMapName);
   map.AddChild("Sun", {}, {33, 38, 0}).Add<Light>(Light::Kind::kSun);
-  map.Add<Environment>();
-  land::AddSea(map, land::AddTerrain(map, Land()));
+  map.Add<Environment>().haze = {.start = 40.f, .halfDistance = 750.f};
+  Terrain& terrain = land::AddTerrain(map, Land());
+  land::AddSea(map, terrain);
+  land::AddPonds(map, Land(), terrain);
+  land::AddHorizon(map);
   land::AddBounds(map, kReach);
   land::AddPlaceMarks(map, Land());
 }
@@ -35,6 +39,9 @@ void AddNature(Scene& scene) {
   land::AddUndergrowth(map, Land());
 }
 
-void AddSettlements(Scene&) {}
+void AddSettlements(Scene& scene) {
+ land::AddWorks(MapOf(scene), Land());
+ land::AddRoadMarks(MapOf(scene), Land());
+}
 
 }  // namespace content::rarezaz

@@ -1,0 +1,32 @@
+// What people have built on a map.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "content/kit/mesh/builder.h"
+
+namespace engine {
+class Object;
+}
+
+namespace content::land {
+
+struct Landscape;
+
+/// Something to be drawn, in world space, with whatever else is near `place`.
+struct Work {
+  engine::Vec2 place;
+  std::function<void(mesh::Builder&)> draw;
+};
+
+/// The child "Works": every building, prop, fence, rail and pole, merged into one mesh for each neighbourhood.
+void AddWorks(engine::Object& map, const Landscape& land);
+/// The child "RoadMarks": paint on the asphalt and ruts in the tracks.
+void AddRoadMarks(engine::Object& map, const Landscape& land);
+
+// The parts of AddWorks that follow lines.
+void PlanFences(const Landscape& land, std::vector<Work>& works);
+void PlanRoadsides(const Landscape& land, std::vector<Work>& works);
+
+}  // namespace content::land
