@@ -25,11 +25,11 @@ struct Species {
 };
 
 constexpr Species kSpecies[kKindCount] = {
-    {props::Spruce, 52, 170, 1000, 0.2f, 0.3f},  {props::Pine, 48, 130, 620, 0.3f, 0.28f},
-    {props::Oak, 52, 130, 700, 0.15f, 0.38f},    {props::Maple, 52, 130, 700, 0.15f, 0.36f},
-    {props::Birch, 45, 115, 560, 0.3f, 0.2f},    {props::DeadTree, 45, 110, 260, 0, 0.27f},
-    {props::Bush, 40, 0, 150, 0.04f, 0},         {props::Windfall, 30, 0, 80, 0, 0},
-    {props::Boulder, 38, 0, 170, 0, 0},          {props::Boulder, 90, 0, 620, 0, 0},
+    {props::Spruce, 52, 170, 1000, 0.2f, 0.3f}, {props::Pine, 48, 130, 620, 0.3f, 0.28f},
+    {props::Oak, 52, 130, 700, 0.15f, 0.38f},   {props::Maple, 52, 130, 700, 0.15f, 0.36f},
+    {props::Birch, 45, 115, 560, 0.3f, 0.2f},   {props::DeadTree, 45, 110, 260, 0, 0.27f},
+    {props::Bush, 40, 0, 150, 0.04f, 0},        {props::Windfall, 30, 0, 80, 0, 0},
+    {props::Boulder, 38, 0, 170, 0, 0},         {props::Boulder, 90, 0, 620, 0, 0},
 };
 
 constexpr float kTreeSpacing = 6.4f;
@@ -96,14 +96,15 @@ class Planter {
 
     const float size = bare ? random_.Range(1.f, 4.2f) : 0.5f + std::pow(random_.Value(), 3.f) * 2.f;
     if (land_.relief.FromWorks(place) < size * 1.3f + 1.f) return;
-    const Colour tint = surface == Surface::kLimestone || surface == Surface::kDesert ? Colour{1.3f, 1.25f, 1.15f} : kWhite;
+    const Colour tint =
+        surface == Surface::kLimestone || surface == Surface::kDesert ? Colour{1.3f, 1.25f, 1.15f} : kWhite;
     const Vec3 scale = size * Vec3{random_.Range(0.8f, 1.2f), random_.Range(0.75f, 1.3f), 1.f};
     const ScatterInstance stone =
         Place(size > 1.8f ? kCrag : kBoulder, place, scale, tint.Shaded(random_.Range(0.88f, 1.1f)), true);
     if (!IsReachable(place)) return;
     std::vector<Vec3> hull;
     for (Vec3 point : stoneHull_) hull.push_back(stone.position + stone.rotation * (point * scale));
-    wilds_.Add<ConvexCollider>(std::move(hull));
+    wilds_.AddChild("Rock").Add<ConvexCollider>(std::move(hull));
   }
 
  private:
@@ -113,7 +114,8 @@ class Planter {
   Kind TreeFor(Vec2 place, float woods) {
     if (random_.Chance(0.012f)) return kDeadTree;
     const float height = land_.relief.HeightAt(place);
-    const float conifers = (height - 22.f) / 22.f + Noise(place / 85.f, 32) + woods * 0.45f + random_.Range(-0.4f, 0.4f);
+    const float conifers =
+        (height - 22.f) / 22.f + Noise(place / 85.f, 32) + woods * 0.45f + random_.Range(-0.4f, 0.4f);
     const float stand = Noise(place / 60.f, 33) + random_.Range(-0.35f, 0.35f);
     if (conifers > 0.15f) return stand > 0.3f && height < 48.f ? kPine : kSpruce;
     if (land_.relief.Inland(place) < 70.f && stand > -0.1f) return kPine;
@@ -133,7 +135,8 @@ class Planter {
     const ScatterInstance tree = Place(kind, place, size * Vec3{1, random_.Range(0.9f, 1.15f), 1}, Foliage(), false);
     terrain_.AddFarShade(place + shadeOffset * size, 3.6f * size, 0.75f);
     if (!IsReachable(place)) return;
-    wilds_.Add<CapsuleCollider>(kSpecies[kind].trunkRadius * size, kTrunkHeight, tree.position + kUp * (kTrunkHeight * 0.5f - 1.f));
+    wilds_.AddChild("Tree", tree.position)
+        .Add<CapsuleCollider>(kSpecies[kind].trunkRadius * size, kTrunkHeight, kUp * (kTrunkHeight * 0.5f - 1.f));
   }
 
   ScatterInstance Place(Kind kind, Vec2 place, Vec3 scale, Colour tint, bool lying) {

@@ -38,10 +38,11 @@ struct Neighbourhood {
 
 void PlanProps(const Landscape& land, std::vector<Work>& works) {
   for (const Placement& placement : land.plan.props) {
-    works.push_back({placement.place, [prop = props::FindProp(placement.name), pose = land.PoseOf(placement)](mesh::Builder& b) {
-                       const auto placed = b.At(pose);
-                       prop(b);
-                     }});
+    works.push_back(
+        {placement.place, [prop = props::FindProp(placement.name), pose = land.PoseOf(placement)](mesh::Builder& b) {
+           const auto placed = b.At(pose);
+           prop(b);
+         }});
   }
 }
 
@@ -72,8 +73,9 @@ void AddWorks(Object& map, const Landscape& land) {
     Object& object = root.AddChild("Neighbourhood");
     MeshRenderer& renderer = mesh::Show(object, each.mesh);
     renderer.detailLevels = std::move(each.detailLevels);
-    renderer.maxDistance = std::max(renderer.detailLevels.back().mesh->LocalBounds().Size().y * kSeenPerMetreOfHeight, kLeastSeen);
-    for (mesh::Path& hull : each.hulls) object.Add<ConvexCollider>(std::move(hull));
+    renderer.maxDistance =
+        std::max(renderer.detailLevels.back().mesh->LocalBounds().Size().y * kSeenPerMetreOfHeight, kLeastSeen);
+    for (mesh::Path& hull : each.hulls) object.AddChild("Solid").Add<ConvexCollider>(std::move(hull));
   }
 }
 
