@@ -1,5 +1,7 @@
 #include "game/foundation/object_helpers.h"
 
+#include "engine/ui/widget.h"
+
 using namespace engine;
 
 bool TransformExtensions::CheckParent(const Object& object, const Object& parent) {
@@ -33,4 +35,9 @@ Ref<Object> OtherExtentions::FindInChildren(Object& object, std::string_view nam
     if (const Ref<Object> found = FindInChildren(*child, name)) return found;
   }
   return nullptr;
+}
+
+void TransformExtensions::SetAnchoredY(Object& object, float y) {
+  const Ref<Widget> widget = object.Get<Widget>();
+  widget->SetAnchoredPosition({widget->AnchoredPosition().x, y});
 }

@@ -1,6 +1,7 @@
 #include "game/player/hud/touch_schemes.h"
 
 #include "engine/input/input.h"
+#include "engine/physics/body.h"
 #include "game/player/hud/press_button.h"
 #include "game/vehicles/framework/car_controller.h"
 #include "game/vehicles/framework/rig/car_controller_input.h"
@@ -13,7 +14,8 @@ namespace {
 constexpr float kFullLock = 90.f;
 
 template <class Value>
-void WhilePressed(ButtonCustom* button, CarControllerInput& input, void (CarControllerInput::*set)(Value), Value value) {
+void WhilePressed(ButtonCustom* button, CarControllerInput& input, void (CarControllerInput::*set)(Value),
+                  Value value) {
   if (!button) return;
   button->OnPointerDownAction.Bind(input, set, value);
   button->OnPointerUpAction.Bind(input, set, Value{});
@@ -25,11 +27,15 @@ void WhileTouched(ButtonCustom* button, CarControllerInput& input, void (CarCont
   button->OnPointerExitAction.Bind(input, set, false);
 }
 
-/// The angle of the car's slide, while it is one that counter-steering can catch; else 0.
+/// The angle of the car's slide, while it is one that counter-steering can catch; else 0. A car that merely corners
+/// also moves at an angle to its nose, but into the turn: following that would hold it in the turn for good.
 float SlideAngle(const CarControllerInput* input) {
+  constexpr float kLeastSlide = 10.f;
   const CarController* car = input ? input->Car().Get() : nullptr;
-  const bool slides = car && car->CurrentSpeed() > 1.f && std::abs(car->VelocityAngle()) < kFullLock;
-  return slides ? car->VelocityAngle() : 0.f;
+  if (!car || car->CurrentSpeed() <= 1.f) return 0.f;
+  const float angle = car->VelocityAngle();
+  const bool tailIsOut = angle * car->RB()->AngularVelocity().y < 0.f;
+  return tailIsOut && std::abs(angle) > kLeastSlide && std::abs(angle) < kFullLock ? angle : 0.f;
 }
 
 /// A scheme that steers in every frame would leave its last value behind for the next one.
@@ -95,7 +101,8 @@ void SteerWheelUI::OnFrame() {
 Vec2 SteerWheelUI::FromNearestFinger() const {
   const Vec2 hub(Owner().Position());
   const std::span<const Touch> fingers = Input::Pointers();
-  const auto nearest = std::ranges::min_element(fingers, {}, [&](const Touch& each) { return distance(each.position, hub); });
+  const auto nearest =
+      std::ranges::min_element(fingers, {}, [&](const Touch& each) { return distance(each.position, hub); });
   return nearest == fingers.end() ? *grip_ : hub - nearest->position;
 }
 
