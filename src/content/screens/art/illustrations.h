@@ -1,0 +1,16 @@
+// The full-page pictures. Each call makes a new sprite, so that its pixels go with the scene that shows it.
+#pragma once
+
+#include "engine/ui/sprite.h"
+
+namespace content::art {
+
+inline constexpr int kStoryPages = 4;
+inline constexpr int kPostcards = 4;
+
+/// The valley as it was, the storm, the workshop, the first climb.
+engine::SpritePtr StoryPage(int page);
+/// The forest, the coast, the quarry, the fields.
+engine::SpritePtr Postcard(int index);
+
+}  // namespace content::art
