@@ -1,6 +1,9 @@
 #include "content/catalogue.h"
 
 #include "content/maps/rarezaz/rarezaz.h"
+#include "content/screens/hub/hub.h"
+#include "content/screens/stage.h"
+#include "content/screens/waiting_screens.h"
 #include "content/vehicles/fleet.h"
 #include "game/foundation/flow/scene_names.h"
 
@@ -8,6 +11,10 @@ namespace content {
 
 void RegisterAll() {
   vehicles::RegisterResources();
+  screens::RegisterStageResources();
+  engine::Scenes::Register(kFirstScene, screens::BuildIntro);
+  engine::Scenes::Register(scene_name::kHub, screens::BuildHub);
+  engine::Scenes::Register(scene_name::kLoading, screens::BuildLoadingScreen);
   engine::Scenes::Register(scene_name::kRarezaz, rarezaz::Build);
 }
 

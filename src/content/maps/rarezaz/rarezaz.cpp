@@ -4,10 +4,10 @@
 #include "content/characters/walker.h"
 #include "content/maps/rarezaz/layout.h"
 #include "content/maps/rarezaz/scenery.h"
+#include "content/screens/stage.h"
 #include "content/vehicles/fleet.h"
 #include "content/vehicles/vehicle.h"
 #include "engine/render/camera.h"
-#include "game/foundation/scene_manager.h"
 
 namespace content::rarezaz {
 
@@ -24,9 +24,8 @@ SceneBuild Build(Scene& scene) {
   co_yield 0.7f;
 
   // Components are created in the order of these lines.
-  scene.Add("Scene Manager").Add<KOV_SceneManager>();
-  Camera& camera = scene.Add("Main Camera").SetTag(kMainCameraTag).Add<Camera>();
-  characters::AddPlayerOnFoot(scene, Spot("CharacterStart"), camera.Owner(), kWaterLevel);
+  const screens::Stage stage = screens::AddMapStage(scene);
+  characters::AddPlayerOnFoot(scene, Spot("CharacterStart"), stage.camera.Owner(), kWaterLevel);
   cameras::AddMapCamera(scene);
   vehicles::AddGameController(scene, AddAtSpot(scene, "StartPoint", "CarStart", {0, 0.5f, 0}).SetTag("Respawn"));
   AddAtSpot(scene, "RescueStation", "RescueStation", {0, 0.5f, 0}).SetTag("ResqueStation");

@@ -1,12 +1,12 @@
 #include "content/screens/hub/hub.h"
 
+#include "content/cameras/hub_cameras.h"
 #include "content/kit/ui/widgets.h"
 #include "content/screens/art/illustrations.h"
 #include "content/screens/common/currency_panel.h"
 #include "content/screens/common/settings_panels.h"
 #include "content/screens/hub/car_browser.h"
 #include "content/screens/hub/first_run.h"
-#include "content/screens/hub/hub_cameras.h"
 #include "content/screens/hub/workshop.h"
 #include "content/screens/stage.h"
 #include "game/foundation/flow/loading_screens.h"
@@ -23,28 +23,33 @@ namespace {
 
 constexpr int kHubFrameRate = 30;
 
-void AddMenuTile(Object& mainMenu, MenuActiver& menus, int slot, const std::string& menu, const char* caption, SpritePtr icon) {
+void AddMenuTile(Object& mainMenu, MenuActiver& menus, int slot, const std::string& menu, const char* caption,
+                 SpritePtr icon) {
   const Vec2 size{150, 120};
   const ui::Place place{ui::kBottomLeft, {ui::kMargin + float(slot) * (size.x + ui::kGap), ui::kMargin}, size};
-  const ui::ButtonLook look{.text = caption, .icon = std::move(icon), .stacked = true, .textSize = 19, .sound = button_sound::kOpen};
+  const ui::ButtonLook look{
+      .text = caption, .icon = std::move(icon), .stacked = true, .textSize = 19, .sound = button_sound::kOpen};
   ui::Button(mainMenu, "Open" + menu, place, look).clicked.Bind(menus, &MenuActiver::OpenMenuByName, menu);
 }
 
 void AddPlay(Object& mainMenu) {
-  Object& card = ui::Panel(mainMenu, "MapCard", {ui::kBottomRight, {-ui::kMargin, ui::kMargin}, {300, 216}}, ui::colour::kPanel, 20);
+  Object& card = ui::Panel(mainMenu, "MapCard", {ui::kBottomRight, {-ui::kMargin, ui::kMargin}, {300, 216}},
+                           ui::colour::kPanel, 20);
   Object& window = ui::Group(card, "Window", ui::Inside({8, 96, 8, 8}));
   window.Add<Mask>().cornerRadius = ui::kRadius;
   ui::Shape(window, "Postcard", ui::Inside(), art::Postcard(0)).fit = Image::Fit::kCover;
   ui::Shape(window, "Shade", {ui::kAlongTop, {}, {0, 64}}, ui::shape::Fade(true), ui::colour::kScrim);
   ui::Title(window, "MapName", {ui::kAlongTop, {0, -4}, {-24, 34}}, "RAREZAZ", 24, ui::kAlignLeft);
-  ui::Button(card, "Play", {ui::kBottom, {0, 8}, {284, 82}}, {.text = "PLAY", .icon = ui::icon::kPlay, .tone = ui::Tone::kPrimary, .textSize = 36})
+  ui::Button(card, "Play", {ui::kBottom, {0, 8}, {284, 82}},
+             {.text = "PLAY", .icon = ui::icon::kPlay, .tone = ui::Tone::kPrimary, .textSize = 36})
       .clicked.Bind([] { Loading::Open(scene_name::kRarezaz); });
 }
 
 MenuActiver& AddMenus(Scene& scene) {
   Object& screen = ui::Screen(scene.Add("Menus"), ui::order::kMenus);
   // So that lettering reads against any room.
-  ui::Shape(screen, "TopShade", {ui::kAlongTop, {}, {0, 170}}, ui::shape::Fade(true), ui::colour::kScrim.WithAlpha(0.45f));
+  ui::Shape(screen, "TopShade", {ui::kAlongTop, {}, {0, 170}}, ui::shape::Fade(true),
+            ui::colour::kScrim.WithAlpha(0.45f));
   ui::Shape(screen, "BottomShade", {ui::kAlongBottom, {}, {0, 220}}, ui::shape::Fade(), ui::colour::kScrim);
 
   MenuActiver& menus = ui::SafeArea(screen).Add<MenuActiver>();
@@ -59,10 +64,12 @@ MenuActiver& AddMenus(Scene& scene) {
 
 /// The player's name below the level bar, the story and the settings: all that is about the player.
 void AddProfile(Scene& scene, Object& parent, Settings& settings) {
-  Button& chip = ui::Button(parent.Child(MenuActiver::kRootMenu), "OpenName", {ui::kTopLeft, {ui::kMargin, -92}, {220, 44}},
-                            {.tone = ui::Tone::kGlass, .round = true, .sound = button_sound::kOpen});
+  Button& chip =
+      ui::Button(parent.Child(MenuActiver::kRootMenu), "OpenName", {ui::kTopLeft, {ui::kMargin, -92}, {220, 44}},
+                 {.tone = ui::Tone::kGlass, .round = true, .sound = button_sound::kOpen});
   ui::Picture(chip.Owner(), "Icon", {ui::kLeft, {12, 0}, {26, 26}}, ui::icon::kPerson, ui::colour::kAmber);
-  Text& name = ui::Label(chip.Owner(), "PlayerName", ui::Inside({46, 0, 16, 0}), "", {.size = 19, .align = ui::kAlignLeft});
+  Text& name =
+      ui::Label(chip.Owner(), "PlayerName", ui::Inside({46, 0, 16, 0}), "", {.size = 19, .align = ui::kAlignLeft});
   TextStyle literal = name.Style();
   literal.rich = false;
   name.SetStyle(literal);
@@ -70,11 +77,14 @@ void AddProfile(Scene& scene, Object& parent, Settings& settings) {
   chip.clicked.Bind(firstRun.namePanel, &Object::SetActive, true);
 
   const ui::DialogParts dialog = AddSettingsDialog(scene, "SettingsPanel", "SETTINGS", settings);
-  ui::Button(parent, "OpenSettings", SettingsCorner(), {.icon = ui::icon::kSettings, .tone = ui::Tone::kGlass, .round = true, .sound = button_sound::kOpen})
+  ui::Button(parent, "OpenSettings", SettingsCorner(),
+             {.icon = ui::icon::kSettings, .tone = ui::Tone::kGlass, .round = true, .sound = button_sound::kOpen})
       .clicked.Bind(dialog.root, &Object::SetActive, true);
-  ui::Button(dialog.body, "CloseSettings", SettingsAction(true), {.text = "DONE", .icon = ui::icon::kCheck, .tone = ui::Tone::kConfirm, .sound = button_sound::kBack})
+  ui::Button(dialog.body, "CloseSettings", SettingsAction(true),
+             {.text = "DONE", .icon = ui::icon::kCheck, .tone = ui::Tone::kConfirm, .sound = button_sound::kBack})
       .clicked.Bind(dialog.root, &Object::SetActive, false);
-  Button& watch = ui::Button(dialog.body, "WatchStory", SettingsAction(false), {.text = "THE STORY", .icon = ui::icon::kStory});
+  Button& watch =
+      ui::Button(dialog.body, "WatchStory", SettingsAction(false), {.text = "THE STORY", .icon = ui::icon::kStory});
   watch.clicked.Bind(dialog.root, &Object::SetActive, false);
   watch.clicked.Bind(firstRun.story, &StartingUI::HikayeyeBak);
 }
@@ -90,7 +100,8 @@ SceneBuild BuildHub(Scene& scene) {
   co_yield 0.7f;
 
   MenuActiver& menus = AddMenus(scene);
-  AddHubCameras(scene, stage.camera, AddCarBrowser(scene, menus, spawnPoint));
+  AddCarBrowser(scene, menus, spawnPoint);
+  cameras::AddHubCameras(scene, stage.camera, spawnPoint.Position(), menus);
   AddProfile(scene, menus.Owner(), stage.settings);
   // Over the shop, which has no other in the hub.
   Object& overShop = ui::SafeArea(ui::Screen(scene.Add("Balances"), ui::order::kShop + 1));

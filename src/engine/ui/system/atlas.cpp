@@ -61,9 +61,9 @@ Atlas::Patch Atlas::Insert(const Bitmap& picture, bool repeatEdge) {
       sheet.At(corner->x + x + 1, corner->y + y + 1) = pixel;
     }
   }
-  // Without a repeated edge, the clear rim belongs to the patch: it is what the edge fades into.
-  const int rim = repeatEdge ? 0 : 1;
-  const Rect area{Vec2(Int2{-rim}), Vec2(size + rim)};
+  // An edge fades into a clear rim, but only as far as its middle: beyond that the filter would read the neighbour.
+  const float rim = repeatEdge ? 0.f : 0.5f;
+  const Rect area{Vec2{-rim}, Vec2(size) + rim};
   const Vec2 origin(*corner + 1), side(texture_.Size());
   return {&texture_, {(origin + area.min) / side, (origin + area.max) / side}, area};
 }
@@ -72,7 +72,8 @@ Atlas::Patch Atlas::Find(const Glyph& glyph, float pixelsPerEm, float spread) {
   const float reduction = std::min(1.f, kLargestGlyph / pixelsPerEm);
   const int sizeStep = std::max(1, RoundToInt(pixelsPerEm * reduction * kSizeSteps));
   const int spreadStep = Clamp(RoundToInt(spread * reduction * kSizeSteps), 0, 255);
-  const std::uint64_t key = std::uint64_t(glyph.index) << 32 | unsigned(sizeStep << 16 | spreadStep << 8 | int(glyph.font));
+  const std::uint64_t key =
+      std::uint64_t(glyph.index) << 32 | unsigned(sizeStep << 16 | spreadStep << 8 | int(glyph.font));
   const auto [entry, isNew] = glyphs_.try_emplace(key);
   if (isNew) {
     const GlyphPicture picture = PaintGlyph(glyph, float(sizeStep) / kSizeSteps, float(spreadStep) / kSizeSteps);

@@ -1,9 +1,25 @@
 #include "engine/ui/system/world_view.h"
 
+#include "engine/physics/body.h"
+#include "engine/physics/character_mover.h"
+#include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "engine/ui/system/pointer_router.h"
 
 namespace engine {
+namespace {
+
+constexpr size_t kMostHits = 32;
+
+bool IsTouchable(Object& object) {
+  return NearestWith<PointerDownHandler, PointerUpHandler, PointerClickHandler, PointerEnterHandler, DragHandler>(
+      &object);
+}
+
+/// What moves does not get in the way: the player's own figure often stands before what is tapped.
+bool IsScenery(const Object& object) { return !object.GetAbove<Body>() && !object.GetAbove<CharacterMover>(); }
+
+}  // namespace
 
 std::optional<Vec2> ProjectToScreen(Vec3 point) {
   const Camera* camera = Camera::Main();
@@ -21,8 +37,20 @@ std::optional<Quat> ViewRotation() {
   return camera ? std::optional(camera->Owner().Rotation()) : std::nullopt;
 }
 
-// Colliders can be touched once physics answers queries.
-Ref<Object> PickTouchable(const Ray&, float) { return nullptr; }
+Ref<Object> PickTouchable(const Ray& ray, float maxDistance) {
+  std::array<Hit, kMostHits> hits;
+  Object* picked = nullptr;
+  // Far to near. A wall hides a button, unless the two are parts of one thing.
+  for (const Hit& hit : std::span(hits).first(size_t(RaycastAll(ray, maxDistance, hits)))) {
+    Object& object = hit.collider->Owner();
+    if (IsTouchable(object)) {
+      picked = &object;
+    } else if (picked && !hit.collider->IsTrigger() && &object.Root() != &picked->Root() && IsScenery(object)) {
+      picked = nullptr;
+    }
+  }
+  return picked;
+}
 
 std::optional<PlaneHit> MeetPlane(const Ray& ray, const Object& object) {
   const Vec3 normal = object.Forward();
