@@ -1,11 +1,14 @@
 #include "content/cameras/hub_cameras.h"
 
 #include "content/kit/ui/widgets.h"
+#include "content/vehicles/dimensions.h"
 #include "engine/render/camera.h"
 #include "engine/storage/table.h"
 #include "game/foundation/ui/menus.h"
 #include "game/player/cameras/showroom_cameras.h"
 #include "game/player/on_foot/drag_pad.h"
+#include "game/vehicles/facade/car_manager.h"
+#include "game/vehicles/facade/roster.h"
 
 namespace content::cameras {
 using namespace engine;
@@ -22,30 +25,42 @@ Orbit& AddOrbit(Scene& scene, std::string name, Vec3 centre, const Table& row) {
 }
 
 void AddDragPad(Scene& scene) {
-  Image& pad = ui::Shape(ui::Screen(scene.Add("PadScreen"), ui::order::kMarkers), "CameraPad", ui::Inside(), nullptr, kClear);
+  Image& pad =
+      ui::Shape(ui::Screen(scene.Add("PadScreen"), ui::order::kMarkers), "CameraPad", ui::Inside(), nullptr, kClear);
   pad.catches = Graphic::Catch::kLeftovers;
   pad.Owner().Add<VHX_MobileUIDrag>();
 }
 
 }  // namespace
 
-void AddHubCameras(Scene& scene, Camera& camera, Vec3 centre, MenuActiver& menus) {
+void AddHubCameras(Scene& scene, Camera& camera, CarManager& browser, MenuActiver& menus) {
+  const Vec3 stand = browser._spawnPoint->Position();
   const Table hub = Table::Load("cameras.json")["hub"];
-  auto& garage = AddOrbit<CarCustomCamera>(scene, "GarageCamera", centre, hub["garage"]);
+  auto& garage = AddOrbit<CarCustomCamera>(scene, "GarageCamera", stand, hub["garage"]);
   garage.OrbitYLimits = hub["garage"]["yawLimits"].Vector2();
-  garage.cameraDistance = -hub["distance"].Float();
 
   // It hears drags only while it is the view.
-  auto& showroom = AddOrbit<CarBuyCamera>(scene, "ShowroomCamera", centre, hub["showroom"]);
+  auto& showroom = AddOrbit<CarBuyCamera>(scene, "ShowroomCamera", stand, hub["showroom"]);
   showroom.clampYOrbit = false;
   showroom.useAutoReset = true;
   showroom.rotationMultiplayer = hub["showroom"]["dragGain"].Float();
   showroom.SetEnabled(false);
 
+  const auto frame = [&garage, &showroom, stand, hub](int rosterIndex) {
+    const Bounds car = vehicles::Dimensions::Read(vehicles::Row(KOV_Vehicles::kRoster[rosterIndex].key)).Whole();
+    const Vec3 centre = stand + kUp * car.max.y * hub["lookAtShareOfHeight"].Float();
+    garage.Owner().SetPosition(centre);
+    showroom.Owner().SetPosition(centre);
+    garage.cameraDistance = -hub["distanceByCarLength"].Curve().At(car.Size().z);
+  };
+  frame(KOV_Vehicles::SelectedIndex());
+  browser.OnBrowsed.Bind(garage, frame);
+
   camera.fieldOfView = hub["fieldOfView"].Float();
   camera.Owner().SetParent(&garage.Owner());
   camera.Owner().SetLocalPose({0, 0, garage.cameraDistance}, {});
-  menus.OnMenuChanged.Bind(camera, [&camera, garage = Ref<Object>(garage.Owner()), showroom = Ref<CarBuyCamera>(showroom)](const std::string& menu) {
+  menus.OnMenuChanged.Bind(camera, [&camera, garage = Ref<Object>(garage.Owner()),
+                                    showroom = Ref<CarBuyCamera>(showroom)](const std::string& menu) {
     showroom->SetEnabled(menu == "Showroom");
     camera.Owner().SetParent(showroom->IsEnabled() ? &showroom->Owner() : garage.Get(), Keep::kLocalPose);
   });

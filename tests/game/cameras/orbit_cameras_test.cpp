@@ -11,6 +11,7 @@
 #include "game/player/cameras/car_orbit_cameras.h"
 #include "game/player/cameras/showroom_cameras.h"
 #include "game/player/cameras/touch_orbit.h"
+#include "game/vehicles/facade/car_manager.h"
 #include "support/scene_fixtures.h"
 
 using namespace engine;
@@ -55,7 +56,9 @@ TEST_F(OrbitCameraTest, TheCustomisationViewStopsAtItsLimitsAndReturns) {
 TEST_F(OrbitCameraTest, InTheHubAFingerTurnsTheViewAndTheShowroomHasItsOwn) {
   RegisterScene("Hub", [](Scene& scene) {
     Camera& camera = scene.Add("Camera").Add<Camera>();
-    content::cameras::AddHubCameras(scene, camera, kUp, scene.Add("Menus").Add<MenuActiver>());
+    auto& browser = AddHidden(scene.Add("Browser")).Add<CarManager>();
+    browser._spawnPoint = scene.Add("Stand");
+    content::cameras::AddHubCameras(scene, camera, browser, scene.Add("Menus").Add<MenuActiver>());
   });
   Scenes::Load("Hub");
   RunFrames(3);
@@ -73,7 +76,7 @@ TEST_F(OrbitCameraTest, InTheHubAFingerTurnsTheViewAndTheShowroomHasItsOwn) {
   FindFirst<MenuActiver>()->OpenMenuByName("Showroom");
   RunFrames(2);
   EXPECT_GT(glm::distance(camera.Position(), garageView), 2.f);
-  EXPECT_LT(Angle(camera.Forward(), kUp - camera.Position()), 0.1f);
+  EXPECT_LT(Angle(camera.Forward(), camera.Parent()->Position() - camera.Position()), 0.1f);
   FindFirst<MenuActiver>()->OpenMenuByName("MainMenu");
   EXPECT_TRUE(Near(camera.Position(), garageView, 0.01f));
 }

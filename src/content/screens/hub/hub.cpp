@@ -100,8 +100,7 @@ SceneBuild BuildHub(Scene& scene) {
   co_yield 0.7f;
 
   MenuActiver& menus = AddMenus(scene);
-  AddCarBrowser(scene, menus, spawnPoint);
-  cameras::AddHubCameras(scene, stage.camera, spawnPoint.Position(), menus);
+  cameras::AddHubCameras(scene, stage.camera, AddCarBrowser(scene, menus, spawnPoint), menus);
   AddProfile(scene, menus.Owner(), stage.settings);
   // Over the shop, which has no other in the hub.
   Object& overShop = ui::SafeArea(ui::Screen(scene.Add("Balances"), ui::order::kShop + 1));
