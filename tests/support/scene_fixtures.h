@@ -29,7 +29,8 @@ inline engine::Object& AddHidden(engine::Object& parent, std::string name = "Hid
 }
 
 /// Registers a scene that `fill` builds in one go.
-inline void RegisterScene(std::string name, std::function<void(engine::Scene&)> fill = [](engine::Scene&) {}) {
+inline void RegisterScene(
+    std::string name, std::function<void(engine::Scene&)> fill = [](engine::Scene&) {}) {
   const auto build = [](engine::Scene& scene, std::function<void(engine::Scene&)> fill) -> engine::SceneBuild {
     fill(scene);
     co_return;

@@ -30,7 +30,8 @@ struct Face {
 void Clapboards(Builder& b, const Face& face, Colour wall) {
   constexpr float kBoard = 0.36f;
   b.Paint(wall.Shaded(0.78f));
-  for (float y = kFooting + kBoard; face.WidthAt(y) > 0.5f; y += kBoard) Patch(b, {0, y}, {face.WidthAt(y), 0.04f}, 0.015f);
+  for (float y = kFooting + kBoard; face.WidthAt(y) > 0.5f; y += kBoard)
+    Patch(b, {0, y}, {face.WidthAt(y), 0.04f}, 0.015f);
 }
 
 void UprightBoards(Builder& b, const Face& face, Colour wall) {
@@ -68,8 +69,10 @@ void HalfTimber(Builder& b, const Face& face) {
 /// A few stones that show stand for all of them.
 void Masonry(Builder& b, const Face& face, Colour wall) {
   for (int i = 0; i < int(face.width * face.eaves * 0.45f); ++i) {
-    const Vec2 at{(CellValue(i, 1) - 0.5f) * (face.width - 1.f), kFooting + 0.2f + CellValue(i, 2) * (face.eaves - 0.9f)};
-    Patch(b.Paint(wall.Shaded(i % 2 ? 0.86f : 1.08f)), glm::round(at / Vec2{0.6f, 0.25f}) * Vec2{0.6f, 0.25f}, {0.55f, 0.21f}, 0.015f);
+    const Vec2 at{(CellValue(i, 1) - 0.5f) * (face.width - 1.f),
+                  kFooting + 0.2f + CellValue(i, 2) * (face.eaves - 0.9f)};
+    Patch(b.Paint(wall.Shaded(i % 2 ? 0.86f : 1.08f)), glm::round(at / Vec2{0.6f, 0.25f}) * Vec2{0.6f, 0.25f},
+          {0.55f, 0.21f}, 0.015f);
   }
 }
 
@@ -121,7 +124,8 @@ void Raise(Builder& b, const Hall& hall) {
   const Vec2 half = hall.size * 0.5f;
   b.Paint(kStone).Box({0, kFooting - 0.6f, 0}, {hall.size.x + 0.16f, 1.2f, hall.size.y + 0.16f});
   b.Paint(hall.wall)
-      .Extrude(Symmetric({{half.x, 0}, {half.x, hall.eaves}, {0, hall.eaves + hall.roof.rise}}), Axis::kZ, -half.y, half.y)
+      .Extrude(Symmetric({{half.x, 0}, {half.x, hall.eaves}, {0, hall.eaves + hall.roof.rise}}), Axis::kZ, -half.y,
+               half.y)
       .ShadeDown(0.9f)
       .Solid();
   for (const Wall wall : {Wall::kFront, Wall::kRight, Wall::kBack, Wall::kLeft}) {
@@ -130,7 +134,8 @@ void Raise(Builder& b, const Hall& hall) {
     const auto on = OnWall(b, hall.size, wall);
     Clad(b, face, hall);
     if (hall.cladding == Cladding::kLogs) continue;
-    b.Paint(hall.trim).TaperedBox({face.width * 0.5f - 0.07f, kFooting, -0.07f}, Vec2{0.24f}, Vec2{0.24f}, hall.eaves - kFooting);
+    b.Paint(hall.trim).TaperedBox({face.width * 0.5f - 0.07f, kFooting, -0.07f}, Vec2{0.24f}, Vec2{0.24f},
+                                  hall.eaves - kFooting);
   }
   GabledRoof(b, hall.size, hall.eaves, hall.roof, hall.trim);
 }
@@ -204,7 +209,8 @@ void BarnDoor(Builder& b, Vec2 foot, Vec2 size, Colour colour, Colour braces) {
   b.Paint(kIron).Box({0, size.y + 0.1f, 0.1f}, {size.x * 1.3f, 0.1f, 0.14f});
   b.Paint(braces).Mirrored([&] {
     const float x = size.x * 0.5f - 0.08f, y = size.y - 0.08f;
-    const std::vector<Vec2> lines[] = {{{0.1f, 0.08f}, {x, 0.08f}, {x, y}, {0.1f, y}, {0.1f, 0.16f}}, {{0.1f, 0.1f}, {x, y}}, {{0.1f, y}, {x, 0.1f}}};
+    const std::vector<Vec2> lines[] = {
+        {{0.1f, 0.08f}, {x, 0.08f}, {x, y}, {0.1f, y}, {0.1f, 0.16f}}, {{0.1f, 0.1f}, {x, y}}, {{0.1f, y}, {x, 0.1f}}};
     for (const auto& line : lines) {
       for (size_t i = 1; i < line.size(); ++i) {
         b.Polygon(Section(Stroke({line[i - 1], line[i]}, 0.16f), Axis::kZ, 0.15f), kForward);
@@ -218,7 +224,9 @@ void RollerDoor(Builder& b, float x, Vec2 size, Colour colour) {
   Patch(b.Paint(colour), {x, size.y * 0.5f}, size, 0.14f);
   b.Paint(colour.Shaded(0.72f));
   for (float y = 0.45f; y < size.y; y += 0.45f) Patch(b, {x, y}, {size.x, 0.04f}, 0.155f);
-  b.Paint(kWindow).Row(3, {size.x * 0.3f, 0, 0}, [&] { Patch(b, {x - size.x * 0.3f, 2.02f}, {size.x * 0.22f, 0.3f}, 0.16f); });
+  b.Paint(kWindow).Row(3, {size.x * 0.3f, 0, 0}, [&] {
+    Patch(b, {x - size.x * 0.3f, 2.02f}, {size.x * 0.22f, 0.3f}, 0.16f);
+  });
   b.Paint(kConcrete).Box({x, -0.06f, 0.9f}, {size.x + 0.6f, 0.2f, 1.8f});
 }
 
@@ -240,8 +248,11 @@ void Awning(Builder& b, Vec3 top, Vec2 size, Colour stripes) {
   const float width = size.x / float(count), drop = size.y * 0.45f;
   for (int i = 0; i < count; ++i) {
     const float x = top.x - size.x * 0.5f + width * float(i);
-    const Outline side = Stroke({{top.z, top.y}, {top.z + size.y, top.y - drop}, {top.z + size.y, top.y - drop - 0.2f}}, 0.02f);
-    b.Paint(i % 2 ? kChalk : stripes).Extrude(side, Axis::kX, x, x + width).Cut([](Vec3, Vec3 n) { return std::abs(n.x) > 0.9f; });
+    const Outline side =
+        Stroke({{top.z, top.y}, {top.z + size.y, top.y - drop}, {top.z + size.y, top.y - drop - 0.2f}}, 0.02f);
+    b.Paint(i % 2 ? kChalk : stripes).Extrude(side, Axis::kX, x, x + width).Cut([](Vec3, Vec3 n) {
+      return std::abs(n.x) > 0.9f;
+    });
   }
 }
 
@@ -252,7 +263,9 @@ void Chimney(Builder& b, Vec3 top, float height) {
 }
 
 void Railing(Builder& b, const Path& path, float height, float thickness, float postSpacing) {
-  const auto post = [&](Vec3 foot) { b.TaperedBox(foot, Vec2{thickness * 1.3f}, Vec2{thickness * 1.3f}, height + thickness); };
+  const auto post = [&](Vec3 foot) {
+    b.TaperedBox(foot, Vec2{thickness * 1.3f}, Vec2{thickness * 1.3f}, height + thickness);
+  };
   post(path.front());
   for (size_t i = 1; i < path.size(); ++i) {
     const Vec3 from = path[i - 1], to = path[i];

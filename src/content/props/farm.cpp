@@ -63,8 +63,13 @@ void RoundBales(Builder& b) {
 }
 
 void Haystack(Builder& b) {
-  b.Paint(kHay).Lathe({{0, -0.2f}, {1.5f, -0.2f}, {1.65f, 1}, {1.1f, 2.3f}, {0, 3.1f}}, Axis::kY, 9)
-      .Roughen(0.15f).Flat().Mottle().ShadeDown(0.8f).Solid();
+  b.Paint(kHay)
+      .Lathe({{0, -0.2f}, {1.5f, -0.2f}, {1.65f, 1}, {1.1f, 2.3f}, {0, 3.1f}}, Axis::kY, 9)
+      .Roughen(0.15f)
+      .Flat()
+      .Mottle()
+      .ShadeDown(0.8f)
+      .Solid();
   b.Paint(kTimber).Cone({0, 2.8f, 0}, {0.05f, 3.9f, 0}, 0.06f, 0.04f, 4);
 }
 

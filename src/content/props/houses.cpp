@@ -77,7 +77,8 @@ void Shop(Builder& b, const Livery& livery, std::string_view name) {
 }
 
 void Cabin(Builder& b) {
-  const Hall hall{{5.4f, 6.6f}, 3.1f, kTimber, Cladding::kLogs, kBark, {.colour = kMoss, .rise = 1.9f, .overhang = 0.7f}};
+  const Hall hall{{5.4f, 6.6f},    3.1f,  kTimber,
+                  Cladding::kLogs, kBark, {.colour = kMoss, .rise = 1.9f, .overhang = 0.7f}};
   Dwelling(b, hall, Wall::kFront, kClear);
   const auto front = OnWall(b, hall.size, Wall::kFront);
   Door(b, 0, kBarnRed, kPlank);
@@ -97,7 +98,8 @@ void Chapel(Builder& b) {
   b.Paint(kTeal).Lathe({{0, 12.65f}, {3.3f, 12.65f}, {1.7f, 14.2f}, {0, 20.f}}, Axis::kY, 4).Flat();
   b.Paint(kYellow).Sphere({0, 20, 0}, 0.28f, 6);
   b.Around(Axis::kY, 4, [&] {
-    b.Paint(kSoot).Polygon(Section(Join({{{-0.55f, 9.9f}, {0.55f, 9.9f}}, Arc({0, 11.3f}, 0.55f, 0, 180, 4)}), Axis::kZ, 1.93f), kForward);
+    b.Paint(kSoot).Polygon(
+        Section(Join({{{-0.55f, 9.9f}, {0.55f, 9.9f}}, Arc({0, 11.3f}, 0.55f, 0, 180, 4)}), Axis::kZ, 1.93f), kForward);
     b.Paint(kNavy).Cylinder({0, 7.6f, 1.9f}, {0, 7.6f, 1.98f}, 0.85f, 12);
     b.Paint(kYellow).Polygon(Section(Stroke({{0, 8.3f}, {0, 7.6f}, {-0.45f, 7.4f}}, 0.1f), Axis::kZ, 2.01f), kForward);
   });
@@ -130,7 +132,8 @@ void RescuePost(Builder& b) {
   Window(b, {1.1f, 1.7f}, {.size = {1.8f, 1.1f}, .panesAcross = 3});
   NameBoard(b, "RESCUE", {0, 3.2f, 0.1f}, {3.4f, 0.8f}, kRed);
   b.Paint(kConcrete).Box({0, -0.17f, 6.5f}, {6, 0.4f, 9});
-  b.Paint(kYellow).Polygon(Section(Stroke({{-2.5f, 10.5f}, {-2.5f, 2.6f}, {2.5f, 2.6f}, {2.5f, 10.5f}}, 0.2f), Axis::kY, 0.05f), kUp);
+  b.Paint(kYellow).Polygon(
+      Section(Stroke({{-2.5f, 10.5f}, {-2.5f, 2.6f}, {2.5f, 2.6f}, {2.5f, 10.5f}}, 0.2f), Axis::kY, 0.05f), kUp);
 }
 
 void SiteHut(Builder& b) {
@@ -153,15 +156,42 @@ void Shed(Builder& b) {
 
 PropList Houses() {
   return {
-      {"RedCottage", [](Builder& b) { Cottage(b, {kBarnRed, Cladding::kBoards, kSlate, kGreen}); }},
-      {"CreamCottage", [](Builder& b) { Cottage(b, {kCream, Cladding::kPlaster, kRoofTile, kTeal}); }},
-      {"BlueCottage", [](Builder& b) { Cottage(b, {kSkyBlue, Cladding::kBoards, kRoofTile, kNavy}); }},
-      {"TimberedHouse", [](Builder& b) { Townhouse(b, {kChalk, Cladding::kHalfTimber, kRoofTile, kBarnRed, kBark}); }},
-      {"OchreHouse", [](Builder& b) { Townhouse(b, {kOchre, Cladding::kPlaster, kBarnRed, kGreen}); }},
-      {"BrickHouse", [](Builder& b) { Townhouse(b, {kBrick, Cladding::kBrick, kSlate, kNavy, kCream}); }},
-      {"Store", [](Builder& b) { Shop(b, {kCream, Cladding::kBoards, kRoofTile, kGreen}, "STORE"); }},
-      {"Bakery", [](Builder& b) { Shop(b, {Rgb(0xE3B49A), Cladding::kPlaster, kSlate, kRed}, "BAKERY"); }},
-      {"Inn", [](Builder& b) { Shop(b, {kCream, Cladding::kHalfTimber, kBarnRed, kBlue, kBark}, "INN"); }},
+      {"RedCottage",
+       [](Builder& b) {
+         Cottage(b, {kBarnRed, Cladding::kBoards, kSlate, kGreen});
+       }},
+      {"CreamCottage",
+       [](Builder& b) {
+         Cottage(b, {kCream, Cladding::kPlaster, kRoofTile, kTeal});
+       }},
+      {"BlueCottage",
+       [](Builder& b) {
+         Cottage(b, {kSkyBlue, Cladding::kBoards, kRoofTile, kNavy});
+       }},
+      {"TimberedHouse",
+       [](Builder& b) {
+         Townhouse(b, {kChalk, Cladding::kHalfTimber, kRoofTile, kBarnRed, kBark});
+       }},
+      {"OchreHouse",
+       [](Builder& b) {
+         Townhouse(b, {kOchre, Cladding::kPlaster, kBarnRed, kGreen});
+       }},
+      {"BrickHouse",
+       [](Builder& b) {
+         Townhouse(b, {kBrick, Cladding::kBrick, kSlate, kNavy, kCream});
+       }},
+      {"Store",
+       [](Builder& b) {
+         Shop(b, {kCream, Cladding::kBoards, kRoofTile, kGreen}, "STORE");
+       }},
+      {"Bakery",
+       [](Builder& b) {
+         Shop(b, {Rgb(0xE3B49A), Cladding::kPlaster, kSlate, kRed}, "BAKERY");
+       }},
+      {"Inn",
+       [](Builder& b) {
+         Shop(b, {kCream, Cladding::kHalfTimber, kBarnRed, kBlue, kBark}, "INN");
+       }},
       {"Cabin", Cabin},
       {"Chapel", Chapel},
       {"Garage", Garage},

@@ -25,7 +25,8 @@ void Works(Builder& b, const Hall& hall, std::string_view name, Colour accent) {
 }
 
 void Sawmill(Builder& b) {
-  Works(b, {{13, 18}, 5.4f, kPlank, Cladding::kUpright, kBark, {kGreen, Roofing::kSheets, 3.4f, 0.8f}}, "SAWMILL", kBarnRed);
+  Works(b, {{13, 18}, 5.4f, kPlank, Cladding::kUpright, kBark, {kGreen, Roofing::kSheets, 3.4f, 0.8f}}, "SAWMILL",
+        kBarnRed);
   b.Paint(kIron).Cylinder({-3, 6, -5}, {-3, 12.5f, -5}, 0.35f, 8);
   b.Cone({-3, 12.7f, -5}, {-3, 13.2f, -5}, 0.65f, 0, 8);
 }
@@ -39,7 +40,8 @@ void SawShed(Builder& b) {
   b.Paint(kBark).Cylinder({0, 1.25f, -5.2f}, {0, 1.25f, -0.4f}, 0.4f, 8).PaintFacing(-kForward, kCutWood, 10);
   b.Paint(kCutWood).Mirrored([&] { b.Box({0.27f, 0.95f, 3}, {0.4f, 0.14f, 4}); });
   Outline teeth;
-  for (int i = 0; i < 28; ++i) teeth.push_back(Arc({0, 1.1f}, i % 2 ? 0.95f : 1.1f, float(i) * 360.f / 28.f, 0, 1).front());
+  for (int i = 0; i < 28; ++i)
+    teeth.push_back(Arc({0, 1.1f}, i % 2 ? 0.95f : 1.1f, float(i) * 360.f / 28.f, 0, 1).front());
   b.Paint(kChrome).Extrude(teeth, Axis::kX, -0.02f, 0.02f);
   b.Paint(kCutWood).Blob({1.8f, -0.1f, 0}, {1.2f, 0.7f, 1.5f}, 0.15f, 2, 1);
 }
@@ -54,10 +56,16 @@ void Ironworks(Builder& b) {
 }
 
 void Furnace(Builder& b) {
-  b.Paint(kRust).Lathe({{0, -0.3f}, {2, -0.3f}, {2, 2}, {2.7f, 4}, {1.7f, 11}, {0.9f, 12}, {0, 12}}, Axis::kY, 10).ShadeDown(0.75f).Solid();
+  b.Paint(kRust)
+      .Lathe({{0, -0.3f}, {2, -0.3f}, {2, 2}, {2.7f, 4}, {1.7f, 11}, {0.9f, 12}, {0, 12}}, Axis::kY, 10)
+      .ShadeDown(0.75f)
+      .Solid();
   b.Paint(kIron).Torus({0, 4, 0}, Axis::kY, 2.9f, 0.32f, 10, 5);
   b.Tube(Bent({{0, 11.5f, 0}, {0, 14, 0}, {5.2f, 11, 0}, {5.2f, 7, 0}}, 1.f, 2), 0.45f);
-  b.Paint(kSteel).Lathe({{0, -0.3f}, {1.5f, -0.3f}, {1.5f, 6.8f}, {0.9f, 7.8f}, {0, 8}}, Axis::kY, 10).Move({5.2f, 0, 0}).Solid();
+  b.Paint(kSteel)
+      .Lathe({{0, -0.3f}, {1.5f, -0.3f}, {1.5f, 6.8f}, {0.9f, 7.8f}, {0, 8}}, Axis::kY, 10)
+      .Move({5.2f, 0, 0})
+      .Solid();
   b.Paint(kAmberLight).Box({0, 0.8f, 1.9f}, {0.9f, 0.9f, 0.2f});
   Trestle(b.Paint(kIron), 6, 4.4f, 9, 0.24f, 2);
 }
@@ -76,7 +84,13 @@ void Crusher(Builder& b) {
     const Vec3 at = Lerp(low, high, t);
     b.Paint(kIron).Mirrored([&] { b.Beam({1.3f, -0.2f, at.z}, at + kRight * 0.5f, Vec2{0.18f}).Solid(); });
   }
-  b.Paint(kLimestone).Lathe({{0, -0.2f}, {4.4f, -0.2f}, {2, 2.4f}, {0, 4}}).Move({0, 0, 14.5f}).Roughen(0.3f, 1.5f).Flat().Mottle().Solid();
+  b.Paint(kLimestone)
+      .Lathe({{0, -0.2f}, {4.4f, -0.2f}, {2, 2.4f}, {0, 4}})
+      .Move({0, 0, 14.5f})
+      .Roughen(0.3f, 1.5f)
+      .Flat()
+      .Mottle()
+      .Solid();
 }
 
 void WaterTower(Builder& b) {
@@ -113,7 +127,9 @@ void FireTower(Builder& b) {
 
 PropList IndustrialProps() {
   const auto warehouse = [](Colour wall, Colour roof, const char* name, Colour accent) {
-    return [=](Builder& b) { Works(b, {{14, 17}, 5.8f, wall, Cladding::kUpright, kChalk, {roof, Roofing::kSheets, 2.4f}}, name, accent); };
+    return [=](Builder& b) {
+      Works(b, {{14, 17}, 5.8f, wall, Cladding::kUpright, kChalk, {roof, Roofing::kSheets, 2.4f}}, name, accent);
+    };
   };
   return {{"Sawmill", Sawmill},
           {"SawShed", SawShed},
@@ -126,7 +142,9 @@ PropList IndustrialProps() {
           {"Warehouse", warehouse(kTeal, kSteel, "HARBOUR", kNavy)},
           {"FishHall", warehouse(kBarnRed, kSlate, "FISH", kBlue)},
           {"ScrapHall", warehouse(kOlive, kRust, "SCRAP", kRed)},
-          {"OpenShed", [](Builder& b) { Shelter(b, {6, 9}, 3.2f, {kRust, Roofing::kSheets, 1.4f}, kTimber); }}};
+          {"OpenShed", [](Builder& b) {
+             Shelter(b, {6, 9}, 3.2f, {kRust, Roofing::kSheets, 1.4f}, kTimber);
+           }}};
 }
 
 }  // namespace content::props

@@ -53,16 +53,25 @@ void Crown(Builder& b, Range range, Colour leaves, const std::vector<Clump>& clu
   for (const Clump& clump : clumps) whole.Include(Bounds::Around(clump.centre, clump.radii * 2.f));
   const Vec3 half = whole.Size() * 0.5f;
   if (range == Range::kFar) {
-    b.Paint(leaves).Lathe({{0, -1.1f}, {0.95f, -0.35f}, {0.62f, 0.7f}, {0, 0.9f}}, Axis::kY, 4)
-        .Deform([&](Vec3 p) { return whole.Centre() + p * half; }).Smooth(180).ShadeDown(0.75f);
+    b.Paint(leaves)
+        .Lathe({{0, -1.1f}, {0.95f, -0.35f}, {0.62f, 0.7f}, {0, 0.9f}}, Axis::kY, 4)
+        .Deform([&](Vec3 p) { return whole.Centre() + p * half; })
+        .Smooth(180)
+        .ShadeDown(0.75f);
     return;
   }
   const bool near = range == Range::kNear;
   for (int i = 0; i < (near ? int(clumps.size()) : std::min(int(clumps.size()), 3)); ++i) {
     const Colour colour = leaves.Shaded(0.9f + 0.22f * InverseLerp(whole.min.y, whole.max.y, clumps[i].centre.y));
     const int detail = near && i == 0 ? 1 : 0;
-    b.Paint(colour).Blob(clumps[i].centre, clumps[i].radii * (detail ? 1.f : near ? 1.12f : 1.22f), 0.22f, i + 1, detail)
-        .ShadeDown(0.8f).Mottle(0.07f);
+    b.Paint(colour)
+        .Blob(clumps[i].centre,
+              clumps[i].radii * (detail ? 1.f
+                                 : near ? 1.12f
+                                        : 1.22f),
+              0.22f, i + 1, detail)
+        .ShadeDown(0.8f)
+        .Mottle(0.07f);
   }
 }
 
@@ -91,7 +100,9 @@ void Spruce(Builder& b, Range range) {
   if (range == Range::kMiddle) {
     for (const Vec3& tier : {Vec3{2.f, 7.f, 2.7f}, Vec3{4.8f, 9.4f, 2.05f}, Vec3{7.6f, kHeight, 1.35f}}) {
       b.Paint(Lerp(kNeedles, Rgb(0x5C8A48), tier.x / 9.f))
-          .Cone(kUp * tier.x, kUp * tier.y, tier.z, 0, 6, tier.x < 3.f ? Ends::kCapped : Ends::kOpen).Flat().ShadeDown(0.88f);
+          .Cone(kUp * tier.x, kUp * tier.y, tier.z, 0, 6, tier.x < 3.f ? Ends::kCapped : Ends::kOpen)
+          .Flat()
+          .ShadeDown(0.88f);
     }
     return;
   }
@@ -137,7 +148,8 @@ void Birch(Builder& b, Range range) {
   Trunk(b.Paint(Rgb(0xE6DFCC)), range, {0.35f, 7.f, 0}, 0.17f);
   for (int i = 0; range == Range::kNear && i < 5; ++i) {
     const Vec3 at = Outward(float(i) * 140.f) * 0.035f + Vec3{0.012f * float(i * i), 0.9f + 0.7f * float(i), 0};
-    b.Paint(kCharcoal).Cone(at, at + kUp * 0.12f, 0.165f - 0.008f * float(i), 0.16f - 0.008f * float(i), 4, Ends::kOpen);
+    b.Paint(kCharcoal).Cone(at, at + kUp * 0.12f, 0.165f - 0.008f * float(i), 0.16f - 0.008f * float(i), 4,
+                            Ends::kOpen);
   }
   Crown(b, range, Rgb(0x9BB347),
         {{{0.3f, 7.2f, 0}, {1.6f, 2.5f, 1.6f}},
@@ -161,7 +173,10 @@ void Bush(Builder& b, Range range) {
   const Colour leaves = Rgb(0x5C8C3E);
   b.Paint(leaves).Blob({0, 0.5f, 0}, {1.15f, 0.95f, 1.1f}, 0.25f, 4, 0).Cut(FacesDown).ShadeDown(0.7f);
   if (range != Range::kNear) return;
-  b.Paint(leaves.Shaded(1.12f)).Blob({0.85f, 0.3f, 0.3f}, {0.75f, 0.62f, 0.75f}, 0.25f, 5, 0).Cut(FacesDown).ShadeDown(0.7f);
+  b.Paint(leaves.Shaded(1.12f))
+      .Blob({0.85f, 0.3f, 0.3f}, {0.75f, 0.62f, 0.75f}, 0.25f, 5, 0)
+      .Cut(FacesDown)
+      .ShadeDown(0.7f);
   b.Blob({-0.6f, 0.3f, -0.6f}, {0.8f, 0.6f, 0.7f}, 0.25f, 6, 0).Cut(FacesDown).ShadeDown(0.7f);
 }
 
@@ -169,14 +184,20 @@ void Boulder(Builder& b, Range range) {
   const bool near = range == Range::kNear;
   b.Paint(kStone)
       .Blob({0, 0.2f, 0}, Vec3{1.1f, 0.8f, 0.9f} * (near ? 1.f : 1.12f), 0.3f, 11, near ? 1 : 0)
-      .Deform([](Vec3 p) { return Vec3{p.x, std::min(p.y, 0.78f + p.x * 0.18f), p.z}; })
-      .Cut(FacesDown).ShadeDown(0.72f).Mottle(0.09f);
+      .Deform([](Vec3 p) {
+        return Vec3{p.x, std::min(p.y, 0.78f + p.x * 0.18f), p.z};
+      })
+      .Cut(FacesDown)
+      .ShadeDown(0.72f)
+      .Mottle(0.09f);
 }
 
 void Windfall(Builder& b, Range range) {
   const int sides = range == Range::kNear ? 7 : 4;
   b.Paint(kBark).Cone({0, -0.3f, 0}, {0, 0.4f, 0}, 0.5f, 0.3f, sides).PaintFacing(kUp, kCutWood, 20);
-  b.Cone({0.7f, 0.13f, 0.4f}, {3.9f, 0.05f, 1.3f}, 0.26f, 0.19f, sides).PaintFacing(kUp, kMoss, 35).PaintFacing(-kRight, kCutWood, 25);
+  b.Cone({0.7f, 0.13f, 0.4f}, {3.9f, 0.05f, 1.3f}, 0.26f, 0.19f, sides)
+      .PaintFacing(kUp, kMoss, 35)
+      .PaintFacing(-kRight, kCutWood, 25);
 }
 
 void GrassTuft(Builder& b) {

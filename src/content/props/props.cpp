@@ -28,7 +28,8 @@ void Sign(Builder& b, std::string_view text) {
 
 PropList AllProps() {
   PropList all;
-  for (PropList list : {Houses(), FarmProps(), IndustrialProps(), RailwayProps(), WatersideProps(), YardProps(), StreetProps()}) {
+  for (PropList list :
+       {Houses(), FarmProps(), IndustrialProps(), RailwayProps(), WatersideProps(), YardProps(), StreetProps()}) {
     all.merge(list);
   }
   return all;

@@ -21,7 +21,11 @@ void Underframe(Builder& b, float length, const std::vector<float>& axles) {
       b.Paint(kIron).Cylinder({0.66f, 0.62f, z}, {0.84f, 0.62f, z}, 0.46f, 10);
       b.Paint(kSoot).TaperedBox({0.95f, 0.5f, z}, {0.14f, 0.35f}, {0.14f, 1.2f}, 0.5f);
     }
-    b.Paint(kSteel).Mirrored([&] { b.Cone({0.85f, 1.08f, length * 0.5f}, {0.85f, 1.08f, length * 0.5f + 0.42f}, 0.08f, 0.2f, 6); }, Axis::kZ);
+    b.Paint(kSteel).Mirrored(
+        [&] {
+          b.Cone({0.85f, 1.08f, length * 0.5f}, {0.85f, 1.08f, length * 0.5f + 0.42f}, 0.08f, 0.2f, 6);
+        },
+        Axis::kZ);
   });
 }
 
@@ -69,7 +73,10 @@ void BufferStop(Builder& b) {
 void TunnelMouth(Builder& b) {
   const Outline arch = Join({{{-2.9f, -0.5f}}, Arc({0, 3.6f}, 2.9f, 180, 0, 8), {{2.9f, -0.5f}}});
   b.Paint(kStone).Extrude(Join({{{-11, -0.5f}}, arch, {{11, -0.5f}, {11, 9.5f}, {-11, 9.5f}}}), Axis::kZ, -3, 0);
-  b.Paint(kSoot).Box({0, 4.5f, -8}, {21, 9.9f, 10}).Paint([](Vec3, Vec3 n) { return n.z > 0.5f ? kSoot : kStone; }).Solid();
+  b.Paint(kSoot)
+      .Box({0, 4.5f, -8}, {21, 9.9f, 10})
+      .Paint([](Vec3, Vec3 n) { return n.z > 0.5f ? kSoot : kStone; })
+      .Solid();
   b.Paint(kLimestone).Extrude(Stroke(arch, 0.7f), Axis::kZ, -0.3f, 0.2f);
   b.Box({0, 9.5f, -1.3f}, {22.6f, 0.5f, 3.4f});
   b.Mirrored([&] {
@@ -102,8 +109,9 @@ void Halt(Builder& b) {
 }  // namespace
 
 PropList RailwayProps() {
-  return {{"OreWagon", OreWagon},       {"BoxWagon", BoxWagon},         {"Shunter", Shunter}, {"BufferStop", BufferStop},
-          {"TunnelMouth", TunnelMouth}, {"CrossingSign", CrossingSign}, {"Halt", Halt}};
+  return {
+      {"OreWagon", OreWagon},       {"BoxWagon", BoxWagon},         {"Shunter", Shunter}, {"BufferStop", BufferStop},
+      {"TunnelMouth", TunnelMouth}, {"CrossingSign", CrossingSign}, {"Halt", Halt}};
 }
 
 }  // namespace content::props

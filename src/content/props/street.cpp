@@ -20,7 +20,9 @@ void Lamp(Builder& b) {
 void Floodlight(Builder& b) {
   b.Paint(kSteel).Cone({0, -0.2f, 0}, {0, 8, 0}, 0.16f, 0.09f, 6).Solid();
   b.Box({0, 7.9f, 0}, {1.7f, 0.1f, 0.1f});
-  b.Paint(kIron).Mirrored([&] { b.Box({0.55f, 8.15f, 0.1f}, {0.65f, 0.45f, 0.25f}).PaintFacing(kForward, kLampLight).Turn({25, 0, 0}); });
+  b.Paint(kIron).Mirrored([&] {
+    b.Box({0.55f, 8.15f, 0.1f}, {0.65f, 0.45f, 0.25f}).PaintFacing(kForward, kLampLight).Turn({25, 0, 0});
+  });
 }
 
 void Bench(Builder& b) {
@@ -36,17 +38,23 @@ void PicnicTable(Builder& b) {
   b.Paint(kPlank).Box({0, 0.76f, 0}, {0.85f, 0.06f, 2}).Solid();
   b.Mirrored([&] {
     b.Box({0.75f, 0.45f, 0}, {0.3f, 0.06f, 2});
-    b.Paint(kTimber).Mirrored([&] {
-      b.Beam({0.7f, 0, 0.7f}, {0.25f, 0.74f, 0.7f}, Vec2{0.08f});
-      b.Box({0.43f, 0.38f, 0.7f}, {0.86f, 0.08f, 0.06f});
-    }, Axis::kZ);
+    b.Paint(kTimber).Mirrored(
+        [&] {
+          b.Beam({0.7f, 0, 0.7f}, {0.25f, 0.74f, 0.7f}, Vec2{0.08f});
+          b.Box({0.43f, 0.38f, 0.7f}, {0.86f, 0.08f, 0.06f});
+        },
+        Axis::kZ);
   });
 }
 
 void Fountain(Builder& b) {
   b.Paint(kConcrete).Cylinder({0, -0.3f, 0}, {0, 0.04f, 0}, 5.5f, 16);
-  b.Paint(kLimestone).Lathe({{2.4f, 0}, {2.4f, 0.65f}, {2.05f, 0.65f}, {2.05f, 0.3f}, {0, 0.3f}}, Axis::kY, 8).Flat().Solid();
-  b.Lathe({{0.5f, 0.3f}, {0.25f, 1.4f}, {1.05f, 1.8f}, {0.2f, 1.8f}, {0.15f, 2.4f}, {0.3f, 2.6f}, {0, 2.9f}}, Axis::kY, 8);
+  b.Paint(kLimestone)
+      .Lathe({{2.4f, 0}, {2.4f, 0.65f}, {2.05f, 0.65f}, {2.05f, 0.3f}, {0, 0.3f}}, Axis::kY, 8)
+      .Flat()
+      .Solid();
+  b.Lathe({{0.5f, 0.3f}, {0.25f, 1.4f}, {1.05f, 1.8f}, {0.2f, 1.8f}, {0.15f, 2.4f}, {0.3f, 2.6f}, {0, 2.9f}}, Axis::kY,
+          8);
   b.Paint(Rgb(0x6DBFC4)).Polygon(Section(Circle(2.1f, 8), Axis::kY, 0.5f), kUp);
   b.Polygon(Section(Circle(0.9f, 8), Axis::kY, 1.82f), kUp);
 }
@@ -59,7 +67,8 @@ void Stall(Builder& b, Colour stripes) {
   });
   Awning(b, {0, 3, -0.9f}, {3.1f, 1.9f}, stripes);
   const Colour wares[] = {kRed, kLeaf, kOrange, kYellow};
-  for (int i = 0; i < 4; ++i) b.Paint(wares[i]).Blob({0.66f * float(i) - 1.f, 0.95f, 0.3f}, {0.3f, 0.18f, 0.4f}, 0.25f, i, 0);
+  for (int i = 0; i < 4; ++i)
+    b.Paint(wares[i]).Blob({0.66f * float(i) - 1.f, 0.95f, 0.3f}, {0.3f, 0.18f, 0.4f}, 0.25f, i, 0);
 }
 
 void FuelPump(Builder& b) {
@@ -67,7 +76,8 @@ void FuelPump(Builder& b) {
   b.Paint(kRed).Box({0, 0.9f, 0}, {0.7f, 1.6f, 0.5f}, 0.09f).Solid();
   b.Paint(kChalk).Box({0, 1.3f, 0}, {0.46f, 0.36f, 0.53f});
   b.Ellipsoid({0, 1.9f, 0}, {0.22f, 0.22f, 0.12f}, 8);
-  b.Paint(kRubber).Tube(Bent({{0.35f, 1.4f, 0}, {0.6f, 0.9f, 0}, {0.5f, 0.3f, 0}, {0.38f, 1.05f, 0.1f}}, 0.3f, 2), 0.03f, 4);
+  b.Paint(kRubber).Tube(Bent({{0.35f, 1.4f, 0}, {0.6f, 0.9f, 0}, {0.5f, 0.3f, 0}, {0.38f, 1.05f, 0.1f}}, 0.3f, 2),
+                        0.03f, 4);
 }
 
 void Barrier(Builder& b) {
@@ -85,8 +95,11 @@ void DepthPole(Builder& b) {
 
 void Flagpole(Builder& b) {
   b.Paint(kChalk).Cone({0, -0.2f, 0}, {0, 7.5f, 0}, 0.08f, 0.04f, 5).Solid();
-  b.Paint(kOrange).Polygon({{0, 6.2f, 0}, {0, 7.4f, 0}, {2.3f, 6.7f, 0}}, kForward).Subdivide(0.7f)
-      .Deform([](Vec3 p) { return p + kForward * std::sin(p.x * 3.f) * 0.14f; }).TwoSided();
+  b.Paint(kOrange)
+      .Polygon({{0, 6.2f, 0}, {0, 7.4f, 0}, {2.3f, 6.7f, 0}}, kForward)
+      .Subdivide(0.7f)
+      .Deform([](Vec3 p) { return p + kForward * std::sin(p.x * 3.f) * 0.14f; })
+      .TwoSided();
 }
 
 void Tent(Builder& b, Colour colour) {
@@ -98,13 +111,17 @@ void Tent(Builder& b, Colour colour) {
 void Campfire(Builder& b) {
   b.Paint(kStone).Around(Axis::kY, 8, [&] { b.Blob({0, 0.06f, 0.7f}, {0.24f, 0.17f, 0.18f}, 0.2f, 1, 0); });
   b.Paint(kCharcoal).Around(Axis::kY, 4, [&] { b.Cylinder({0, 0, 0.45f}, {0, 0.5f, 0.03f}, 0.06f, 4); });
-  b.Paint(kBark).Around(Axis::kY, 3, [&] { b.Cylinder({-0.9f, 0.2f, 2.1f}, {0.9f, 0.2f, 2.1f}, 0.24f, 7).PaintFacing(kRight, kCutWood, 10).Solid(); });
+  b.Paint(kBark).Around(Axis::kY, 3, [&] {
+    b.Cylinder({-0.9f, 0.2f, 2.1f}, {0.9f, 0.2f, 2.1f}, 0.24f, 7).PaintFacing(kRight, kCutWood, 10).Solid();
+  });
 }
 
 void FlowerBed(Builder& b) {
   const Colour blooms[] = {kRed, kYellow, kChalk, Rgb(0xC97BB0)};
   for (int i = 0; i < 4; ++i) {
-    b.Paint(kLeaf).Blob({0.8f * float(i) - 1.2f, 0.2f, 0}, {0.55f, 0.45f, 0.5f}, 0.25f, i, 0).PaintFacing({0.3f, 1, 0.3f}, blooms[i], 48);
+    b.Paint(kLeaf)
+        .Blob({0.8f * float(i) - 1.2f, 0.2f, 0}, {0.55f, 0.45f, 0.5f}, 0.25f, i, 0)
+        .PaintFacing({0.3f, 1, 0.3f}, blooms[i], 48);
   }
 }
 

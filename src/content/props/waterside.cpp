@@ -17,7 +17,8 @@ void Decking(Builder& b, float width, float from, float to, float plank) {
   b.Box({0, -0.25f, (from + to) * 0.5f}, {width, 0.5f, to - from}).Unseen();
   for (int i = 0; i < int((to - from) / plank); ++i) {
     const Colour wood = Lerp(kPlank, kDriftwood, CellValue(i, 0)).Shaded(0.9f + 0.15f * CellValue(i, 1));
-    b.Paint(wood).Box({(CellValue(i, 2) - 0.5f) * 0.15f, -0.03f, from + plank * (float(i) + 0.5f)}, {width, 0.1f, plank - 0.04f});
+    b.Paint(wood).Box({(CellValue(i, 2) - 0.5f) * 0.15f, -0.03f, from + plank * (float(i) + 0.5f)},
+                      {width, 0.1f, plank - 0.04f});
   }
 }
 
@@ -27,12 +28,14 @@ void TimberBridge(Builder& b) {
   b.Mirrored([&] {
     b.Paint(kTimber).Box({kSide, 0.6f, 0}, {0.25f, 1.2f, kHalfLength * 2.f - 4.f}).Unseen();
     Railing(b, {{kSide, 0, 2 - kHalfLength}, {kSide, 0, kHalfLength - 2}}, 1.05f, 0.16f, 2.8f);
-    b.Paint(kBarnRed).Mirrored([&] {
-      b.Beam({kSide + 0.25f, -0.2f, 12}, {kSide + 0.25f, 3.2f, 5}, Vec2{0.34f});
-      b.Beam({kSide + 0.25f, 3.2f, 5.1f}, {kSide + 0.25f, 3.2f, 0}, Vec2{0.33f});
-      b.Beam({kSide + 0.25f, 3.2f, 5}, {kSide + 0.25f, -0.3f, 5}, Vec2{0.26f});
-      b.Beam({kSide + 0.25f, 3.1f, 5}, {kSide + 0.25f, -0.2f, 0}, Vec2{0.22f});
-    }, Axis::kZ);
+    b.Paint(kBarnRed).Mirrored(
+        [&] {
+          b.Beam({kSide + 0.25f, -0.2f, 12}, {kSide + 0.25f, 3.2f, 5}, Vec2{0.34f});
+          b.Beam({kSide + 0.25f, 3.2f, 5.1f}, {kSide + 0.25f, 3.2f, 0}, Vec2{0.33f});
+          b.Beam({kSide + 0.25f, 3.2f, 5}, {kSide + 0.25f, -0.3f, 5}, Vec2{0.26f});
+          b.Beam({kSide + 0.25f, 3.1f, 5}, {kSide + 0.25f, -0.2f, 0}, Vec2{0.22f});
+        },
+        Axis::kZ);
     b.Paint(kBark).Row(4, {0, 0, 8}, [&] {
       b.Cylinder({kSide + 0.2f, -8, -12}, {kSide - 0.6f, -0.3f, -12}, 0.3f, 6).Solid();
       b.Beam({kSide - 0.2f, -4.6f, -12}, {0.6f - kSide, -0.6f, -12}, Vec2{0.2f});
@@ -42,17 +45,25 @@ void TimberBridge(Builder& b) {
 
 /// Two stone stumps with 14 metres of air between them.
 void BrokenBridge(Builder& b) {
-  b.Mirrored([&] {
-    const Outline side = Join({{{22, 0}, {7, 0}, {7.5f, -0.7f}, {7.1f, -1.1f}}, Arc({6.5f, -6.2f}, 5, 75, 0, 4), {{11.5f, -8}, {22, -8}}});
-    b.Paint(kStone).Extrude(side, Axis::kX, -4.6f, 4.6f).PaintFacing(kUp, Rgb(0x57565A), 5);
-    b.Box({0, -0.5f, 14.5f}, {9.2f, 1.04f, 15}).Unseen();
-    b.Box({0, -4, 16.7f}, {9.2f, 7, 10.5f}).Unseen();
-    b.Paint(kLimestone).Mirrored([&] {
-      b.Extrude({{22, -0.2f}, {22, 0.9f}, {10, 0.9f}, {9.3f, 0.4f}, {8.4f, 0.3f}, {8, -0.2f}}, Axis::kX, 4.25f, 4.75f).Solid();
-      b.Box({4.5f, 0.55f, 22}, {0.85f, 1.6f, 0.85f}, 0.08f).Solid();
-    });
-    b.Paint(kRust).Row(6, {1.4f, 0, 0}, [&] { b.Tube({{-3.5f, -0.3f, 7.4f}, {-3.4f, -0.35f, 6.4f}, {-3.3f, -0.8f, 5.8f}}, 0.03f, 3); });
-  }, Axis::kZ);
+  b.Mirrored(
+      [&] {
+        const Outline side = Join({{{22, 0}, {7, 0}, {7.5f, -0.7f}, {7.1f, -1.1f}},
+                                   Arc({6.5f, -6.2f}, 5, 75, 0, 4),
+                                   {{11.5f, -8}, {22, -8}}});
+        b.Paint(kStone).Extrude(side, Axis::kX, -4.6f, 4.6f).PaintFacing(kUp, Rgb(0x57565A), 5);
+        b.Box({0, -0.5f, 14.5f}, {9.2f, 1.04f, 15}).Unseen();
+        b.Box({0, -4, 16.7f}, {9.2f, 7, 10.5f}).Unseen();
+        b.Paint(kLimestone).Mirrored([&] {
+          b.Extrude({{22, -0.2f}, {22, 0.9f}, {10, 0.9f}, {9.3f, 0.4f}, {8.4f, 0.3f}, {8, -0.2f}}, Axis::kX, 4.25f,
+                    4.75f)
+              .Solid();
+          b.Box({4.5f, 0.55f, 22}, {0.85f, 1.6f, 0.85f}, 0.08f).Solid();
+        });
+        b.Paint(kRust).Row(6, {1.4f, 0, 0}, [&] {
+          b.Tube({{-3.5f, -0.3f, 7.4f}, {-3.4f, -0.35f, 6.4f}, {-3.3f, -0.8f, 5.8f}}, 0.03f, 3);
+        });
+      },
+      Axis::kZ);
   for (int i = 0; i < 6; ++i) {
     const Vec3 at{CellValue(i, 4) * 9.f - 4.5f, -4.7f, CellValue(i, 5) * 11.f - 5.5f};
     b.Paint(kStone).Box(at, {2.4f, 1.5f, 1.9f}, 0.15f).Turn({float(i) * 37.f, float(i) * 71.f, 20}).Solid();
@@ -76,7 +87,10 @@ void Quay(Builder& b) {
   b.Paint(kConcrete).Box({0, -3.98f, 0}, {30, 8, 5}).ShadeDown(0.45f).Solid();
   b.Paint(kYellow).Box({0, 0.1f, 2.3f}, {30, 0.2f, 0.3f}).Solid();
   b.Row(4, {7.5f, 0, 0}, [&] {
-    b.Paint(kCharcoal).Lathe({{0.26f, 0}, {0.18f, 0.42f}, {0.32f, 0.52f}, {0, 0.66f}}, Axis::kY, 7).Move({-11.25f, 0, 1.6f}).Solid();
+    b.Paint(kCharcoal)
+        .Lathe({{0.26f, 0}, {0.18f, 0.42f}, {0.32f, 0.52f}, {0, 0.66f}}, Axis::kY, 7)
+        .Move({-11.25f, 0, 1.6f})
+        .Solid();
     b.Paint(kRubber).Torus({-9.5f, -0.9f, 2.65f}, Axis::kZ, 0.45f, 0.19f, 8, 4);
     b.Paint(kBark).Box({-13, -2, 2.6f}, {0.4f, 4, 0.3f});
   });
@@ -107,9 +121,11 @@ void Lighthouse(Builder& b) {
 /// Floats at the origin's height, bow to +z.
 void Hull(Builder& b, Vec3 size, Colour colour, Colour inside) {
   std::vector<Path> ribs;
-  for (const Vec3& rib : {Vec3{0.75f, 1, -0.5f}, Vec3{1, 0.95f, -0.1f}, Vec3{0.8f, 1.08f, 0.25f}, Vec3{0.04f, 1.35f, 0.5f}}) {
+  for (const Vec3& rib :
+       {Vec3{0.75f, 1, -0.5f}, Vec3{1, 0.95f, -0.1f}, Vec3{0.8f, 1.08f, 0.25f}, Vec3{0.04f, 1.35f, 0.5f}}) {
     const float half = size.x * 0.5f * rib.x, top = size.y * rib.y, floor = top - size.y * 0.45f;
-    const Outline rightHalf{{0, -size.y * 0.5f}, {half * 0.75f, -size.y * 0.25f}, {half, top}, {half * 0.9f, top}, {half * 0.8f, floor}};
+    const Outline rightHalf{
+        {0, -size.y * 0.5f}, {half * 0.75f, -size.y * 0.25f}, {half, top}, {half * 0.9f, top}, {half * 0.8f, floor}};
     ribs.push_back(Section(Symmetric(rightHalf), Axis::kZ, size.z * rib.z));
   }
   b.Paint(colour).Loft(ribs).PaintFacing(kUp, inside, 30).Solid();

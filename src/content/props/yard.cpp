@@ -16,7 +16,8 @@ void LogPile(Builder& b, int rows, float radius, float length) {
   const int across = rows + 1;
   for (int row = 0; row < rows; ++row) {
     for (int i = 0; i < across - row; ++i) {
-      const Vec3 at{(float(i * 2 + row - across + 1)) * radius, radius * (0.9f + 1.68f * float(row)), (CellValue(i, row) - 0.5f) * length * 0.12f};
+      const Vec3 at{(float(i * 2 + row - across + 1)) * radius, radius * (0.9f + 1.68f * float(row)),
+                    (CellValue(i, row) - 0.5f) * length * 0.12f};
       const Vec3 half = kForward * length * 0.5f;
       b.Paint(kBark.Shaded(0.9f + 0.35f * CellValue(i, row, 1)))
           .Cylinder(at - half, at + half, radius * (0.95f + 0.12f * CellValue(i, row, 2)), 7)
@@ -24,7 +25,8 @@ void LogPile(Builder& b, int rows, float radius, float length) {
           .PaintFacing(-kForward, kCutWood, 10);
     }
   }
-  b.TaperedBox({}, {radius * 2.f * float(across), length}, {radius * 4.f, length}, radius * 1.75f * float(rows)).Unseen();
+  b.TaperedBox({}, {radius * 2.f * float(across), length}, {radius * 4.f, length}, radius * 1.75f * float(rows))
+      .Unseen();
 }
 
 void PlankStack(Builder& b) {
@@ -44,7 +46,9 @@ void Barrels(Builder& b) {
   for (int i = 0; i < 4; ++i) {
     const auto at = b.At({float(i % 2) * 0.68f + float(i / 2) * 0.3f - 0.5f, 0, float(i / 2) * 0.64f - 0.3f});
     b.Paint(colours[i]).Cylinder({}, kUp * 0.9f, 0.3f, 9).PaintFacing(kUp, colours[i].Shaded(0.8f), 10);
-    b.Paint(colours[i].Shaded(0.7f)).Row(2, kUp * 0.3f, [&] { b.Cone(kUp * 0.28f, kUp * 0.33f, 0.315f, 0.315f, 9, Ends::kOpen); });
+    b.Paint(colours[i].Shaded(0.7f)).Row(2, kUp * 0.3f, [&] {
+      b.Cone(kUp * 0.28f, kUp * 0.33f, 0.315f, 0.315f, 9, Ends::kOpen);
+    });
   }
   b.Box({0, 0.45f, 0}, {1.5f, 0.9f, 1.25f}).Unseen();
 }
@@ -72,20 +76,38 @@ void Tyres(Builder& b) {
 
 void Heap(Builder& b, Colour colour, float radius) {
   b.Paint(colour)
-      .Lathe({{0, -0.3f}, {radius, -0.3f}, {radius * 0.68f, radius * 0.2f}, {radius * 0.3f, radius * 0.5f}, {0, radius * 0.6f}}, Axis::kY, 11)
-      .Roughen(radius * 0.09f, radius * 0.4f).Flat().Mottle(0.09f).ShadeDown(0.88f).Solid();
+      .Lathe({{0, -0.3f},
+              {radius, -0.3f},
+              {radius * 0.68f, radius * 0.2f},
+              {radius * 0.3f, radius * 0.5f},
+              {0, radius * 0.6f}},
+             Axis::kY, 11)
+      .Roughen(radius * 0.09f, radius * 0.4f)
+      .Flat()
+      .Mottle(0.09f)
+      .ShadeDown(0.88f)
+      .Solid();
 }
 
 void StoneBlocks(Builder& b) {
-  for (const Vec4& block : {Vec4{-1.2f, 0.6f, 0, 0}, Vec4{1.15f, 0.6f, 0.2f, 7}, Vec4{-0.2f, 1.85f, 0.1f, -9}, Vec4{0.6f, 0.55f, 2, 25}}) {
-    b.Paint(kLimestone).Box(Vec3{block}, {2.1f, 1.25f, 1.4f}, 0.09f).Turn({0, block.w, 0}).Roughen(0.05f).Mottle().Solid();
+  for (const Vec4& block :
+       {Vec4{-1.2f, 0.6f, 0, 0}, Vec4{1.15f, 0.6f, 0.2f, 7}, Vec4{-0.2f, 1.85f, 0.1f, -9}, Vec4{0.6f, 0.55f, 2, 25}}) {
+    b.Paint(kLimestone)
+        .Box(Vec3{block}, {2.1f, 1.25f, 1.4f}, 0.09f)
+        .Turn({0, block.w, 0})
+        .Roughen(0.05f)
+        .Mottle()
+        .Solid();
   }
 }
 
 void Girders(Builder& b) {
-  const Outline section = Symmetric({{0.2f, 0}, {0.2f, 0.05f}, {0.03f, 0.05f}, {0.03f, 0.35f}, {0.2f, 0.35f}, {0.2f, 0.4f}});
+  const Outline section =
+      Symmetric({{0.2f, 0}, {0.2f, 0.05f}, {0.03f, 0.05f}, {0.03f, 0.35f}, {0.2f, 0.35f}, {0.2f, 0.4f}});
   for (int i = 0; i < 5; ++i) {
-    b.Paint(i % 2 ? kRust : kIron).Extrude(section, Axis::kZ, -3, 3).Move({float(i % 3) * 0.5f - (i < 3 ? 0.5f : 0.25f), i < 3 ? 0 : 0.4f, CellValue(i, 0) * 0.4f});
+    b.Paint(i % 2 ? kRust : kIron)
+        .Extrude(section, Axis::kZ, -3, 3)
+        .Move({float(i % 3) * 0.5f - (i < 3 ? 0.5f : 0.25f), i < 3 ? 0 : 0.4f, CellValue(i, 0) * 0.4f});
   }
   b.Box({0, 0.4f, 0.2f}, {1.4f, 0.8f, 6}).Unseen();
 }
@@ -93,7 +115,9 @@ void Girders(Builder& b) {
 /// A saloon that has lost its wheels and its glass.
 void Wreck(Builder& b, Colour colour, int seed) {
   const auto rusty = [&](Vec3 at, Vec3) { return Lerp(colour, kRust, SmoothStep(0.f, 0.5f, Noise(at * 1.1f, seed))); };
-  const Outline side = Join({{{-2.05f, 0.1f}}, Arc({-1.25f, 0.1f}, 0.42f, 180, 0, 3), Arc({1.25f, 0.1f}, 0.42f, 180, 0, 3),
+  const Outline side = Join({{{-2.05f, 0.1f}},
+                             Arc({-1.25f, 0.1f}, 0.42f, 180, 0, 3),
+                             Arc({1.25f, 0.1f}, 0.42f, 180, 0, 3),
                              {{2.05f, 0.1f}, {2.05f, 0.58f}, {0.9f, 0.76f}, {-2, 0.72f}}});
   b.Extrude(side, Axis::kX, -0.85f, 0.85f, 0.07f).Roughen(0.07f, 0.7f, seed).Paint(rusty).Solid();
   b.Paint(kSoot).Box({0, 0.3f, 0}, {1.4f, 0.5f, 3.6f});
@@ -111,7 +135,8 @@ void Wreck(Builder& b, Colour colour, int seed) {
 void WreckStack(Builder& b) {
   const Colour colours[] = {kOlive, kSkyBlue, kRed};
   for (int i = 0; i < 3; ++i) {
-    const auto crushed = b.At({0, 0.82f * float(i), 0}, {0, float(i) * 171.f, float(i) * 3.f}, {1, i < 2 ? 0.75f : 1.f, 1});
+    const auto crushed =
+        b.At({0, 0.82f * float(i), 0}, {0, float(i) * 171.f, float(i) * 3.f}, {1, i < 2 ? 0.75f : 1.f, 1});
     Wreck(b, colours[i], i);
   }
 }
@@ -121,7 +146,8 @@ void ScrapHeap(Builder& b) {
   Heap(b, Lerp(kRust, kIron, 0.5f), 4.2f);
   for (int i = 0; i < 26; ++i) {
     const float out = std::sqrt(CellValue(i, 0)) * 3.6f;
-    const auto at = b.At(Euler(0, float(i) * 137.f, 0) * Vec3{0, 2.55f - out * 0.62f, out}, Vec3{CellValue(i, 1), CellValue(i, 2), CellValue(i, 3)} * 180.f);
+    const auto at = b.At(Euler(0, float(i) * 137.f, 0) * Vec3{0, 2.55f - out * 0.62f, out},
+                         Vec3{CellValue(i, 1), CellValue(i, 2), CellValue(i, 3)} * 180.f);
     b.Paint(colours[i % 7]);
     if (i % 4 == 0) b.Paint(kRubber).Torus({}, Axis::kY, 0.35f, 0.15f, 8, 4);
     if (i % 4 == 1) b.Cylinder(-kUp, kUp, 0.12f, 5);

@@ -38,7 +38,8 @@ void Paint(ui::Painter& p, const Mood& mood, Random dice) {
 SpritePtr RecordSleeve(int index) {
   static std::array<SpritePtr, std::size(kMoods)> sleeves;
   const size_t place = size_t(index) % sleeves.size();
-  if (!sleeves[place]) sleeves[place] = ui::Painted({64, 64}, [place](ui::Painter& p) { Paint(p, kMoods[place], Random(place)); });
+  if (!sleeves[place])
+    sleeves[place] = ui::Painted({64, 64}, [place](ui::Painter& p) { Paint(p, kMoods[place], Random(place)); });
   return sleeves[place];
 }
 

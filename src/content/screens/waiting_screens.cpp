@@ -32,7 +32,8 @@ void AddLogo(Object& parent) {
   style.shadowColour = Rgb(0x2A1A2E, 0.6f);
   name.SetStyle(style);
 
-  Text& line = ui::Label(logo, "Line", {ui::kBottom, {0, 6}, {800, 36}}, "OFF-ROAD  ·  HAUL  ·  BUILD", {.size = 25, .font = Font::kBlack});
+  Text& line = ui::Label(logo, "Line", {ui::kBottom, {0, 6}, {800, 36}}, "OFF-ROAD  ·  HAUL  ·  BUILD",
+                         {.size = 25, .font = Font::kBlack});
   style = line.Style();
   style.letterSpacing = 0.26f;
   line.SetStyle(style);
@@ -48,7 +49,8 @@ void AddWelcome(Object& splash) {
   AnimationClip& clip = Play(welcome, "Lines", kFirst + kEach * kLines.size());
   for (size_t i = 0; i < kLines.size(); ++i) {
     const std::string name = fmt::format("Line{}", i);
-    ui::Label(welcome, name, ui::Inside(), kLines[i], {.size = ui::type::kHeading}).Owner().Add<WidgetGroup>().alpha = 0.f;
+    ui::Label(welcome, name, ui::Inside(), kLines[i], {.size = ui::type::kHeading}).Owner().Add<WidgetGroup>().alpha =
+        0.f;
     const float start = kFirst + kEach * float(i);
     Fade(clip, name, {{start, 0.f}, {start + kBlend, 1.f}, {start + kEach - kBlend, 1.f}, {start + kEach, 0.f}});
   }
@@ -69,14 +71,18 @@ std::string Destination() {
 
 void AddLoadingFooter(Object& screen) {
   ui::Shape(screen, "Shade", {ui::kAlongBottom, {}, {0, 170}}, ui::shape::Fade(), ui::colour::kScrim);
-  Object& footer = ui::Group(ui::SafeArea(screen), "Footer", {ui::kAlongBottom, {0, ui::kMargin}, {-4 * ui::kMargin, 88}});
+  Object& footer =
+      ui::Group(ui::SafeArea(screen), "Footer", {ui::kAlongBottom, {0, ui::kMargin}, {-4 * ui::kMargin, 88}});
   ui::Title(footer, "Destination", {ui::kTopLeft, {}, {800, 54}}, Destination(), 46, ui::kAlignLeft);
   ui::Label(footer, "Tip", {ui::kBottomLeft, {}, {940, 32}}, kTips[Dice().Range(0, int(kTips.size()))],
             {21, ui::colour::kText.WithAlpha(0.85f), Font::kMedium, ui::kAlignLeft});
-  ui::Label(footer, "Loading", {ui::kRight, {-84, 0}, {140, 32}}, "LOADING", {ui::type::kBody, ui::colour::kAmber, Font::kBlack, ui::kAlignRight});
+  ui::Label(footer, "Loading", {ui::kRight, {-84, 0}, {140, 32}}, "LOADING",
+            {ui::type::kBody, ui::colour::kAmber, Font::kBlack, ui::kAlignRight});
   Object& spinner = ui::Group(footer, "Spinner", {ui::kRight, {}, {68, 68}});
   ui::Shape(spinner, "Disc", ui::Inside(), ui::shape::Disc(), ui::colour::kAmber);
-  const SpritePtr wheel = ui::Painted({62, 62}, [](ui::Painter& p) { p.At({31, 31}, 1.f, [&] { art::Wheel(p, art::mood::kNoon); }); });
+  const SpritePtr wheel = ui::Painted({62, 62}, [](ui::Painter& p) {
+    p.At({31, 31}, 1.f, [&] { art::Wheel(p, art::mood::kNoon); });
+  });
   Spin(ui::Picture(spinner, "Wheel", ui::Inside(3), wheel).Owner(), 200);
 }
 
@@ -105,7 +111,8 @@ SceneBuild BuildLoadingScreen(Scene& scene) {
   loading.animatedBg->SetActive(false);
   loading.staticBg = ui::Group(screen, "staticBg", ui::Inside().Hidden());
   for (int i = 0; i < art::kPostcards; ++i) {
-    ui::Shape(*loading.staticBg, fmt::format("Postcard{}", i), ui::Inside().Hidden(), art::Postcard(i)).fit = Image::Fit::kCover;
+    ui::Shape(*loading.staticBg, fmt::format("Postcard{}", i), ui::Inside().Hidden(), art::Postcard(i)).fit =
+        Image::Fit::kCover;
   }
   AddLoadingFooter(screen);
   co_return;

@@ -30,7 +30,8 @@ Int2 RenderTexture::Size() const { return glm::max(size_ == kScreenSize ? ThisDe
 void Blit(std::shared_ptr<const Texture> source, const std::shared_ptr<RenderTexture>& target, Colour tint) {
   if (!source || !target || source == target) return;
   auto& blits = Stage::Get().blits;
-  std::erase_if(blits, [&](const Stage::PendingBlit& blit) { return blit.target.expired() || blit.target.lock() == target; });
+  std::erase_if(blits,
+                [&](const Stage::PendingBlit& blit) { return blit.target.expired() || blit.target.lock() == target; });
   blits.push_back({std::move(source), target, tint});
 }
 

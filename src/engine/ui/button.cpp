@@ -54,8 +54,6 @@ void Toggle::OnPointerClick(const PointerEvent&) {
   clicked.Raise();
 }
 
-void Toggle::OnEnabled() {
-  SetOnSilently(on_);
-}
+void Toggle::OnEnabled() { SetOnSilently(on_); }
 
 }  // namespace engine

@@ -19,7 +19,7 @@ class Canvas : public Widget {
 
   int order;                 ///< Screen canvases with a higher one lie on top.
   bool facesCamera = false;  ///< A world canvas turns to the main camera in every frame.
-  bool onTop = false;  ///< A world canvas shows through what stands in front of it.
+  bool onTop = false;        ///< A world canvas shows through what stands in front of it.
 
   bool IsInWorld() const { return space_ == Space::kWorld; }
   /// Screen pixels per unit of a screen canvas.

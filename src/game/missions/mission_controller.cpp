@@ -6,7 +6,8 @@
 using namespace engine;
 
 void KOV_MissionController::SetActiveMissionGO(std::string slot) {
-  // The old mission goes first: as it ends it hides the arrow and withdraws its count, which may be the new one's by then.
+  // The old mission goes first: as it ends it hides the arrow and withdraws its count, which may be the new one's by
+  // then.
   for (const bool starting : {false, true}) {
     for (auto* missions : {&ControlConfig, &SideMissionConfig}) {
       for (MissionControlConfig& mission : *missions) {

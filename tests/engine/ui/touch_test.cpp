@@ -15,8 +15,11 @@ class TouchTest : public InterfaceTest {
  protected:
   void Record(Object& object, std::string name) {
     PointerRelay& relay = object.Add<PointerRelay>();
-    for (auto [event, mark] : {std::pair{&relay.entered, "> "}, {&relay.down, "v "}, {&relay.up, "^ "},
-                               {&relay.clicked, "! "}, {&relay.exited, "< "}}) {
+    for (auto [event, mark] : {std::pair{&relay.entered, "> "},
+                               {&relay.down, "v "},
+                               {&relay.up, "^ "},
+                               {&relay.clicked, "! "},
+                               {&relay.exited, "< "}}) {
       event->Bind([this, entry = name + mark] { heard += entry; });
     }
   }

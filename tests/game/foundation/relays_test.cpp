@@ -100,7 +100,8 @@ TEST_F(RelaysTest, TheDestroyingRelayTakesAllOnItsLayersUnlessGivenATag) {
 TEST_F(RelaysTest, DetectionWatchesAnotherObjectsTrigger) {
   using KOV_TriggerDetection::TriggerDetection;
   std::string heard;
-  TriggerDetection::TriggerConfigure leaving{{"body"}, zone.Get<Collider>(), TriggerDetection::TriggerType::TriggerExit};
+  TriggerDetection::TriggerConfigure leaving{
+      {"body"}, zone.Get<Collider>(), TriggerDetection::TriggerType::TriggerExit};
   leaving.TriggerAction.Bind([&] { heard += "out"; });
   Build("Watcher", [&](Object& root) { root.Add<TriggerDetection>()._triggers = {{}, leaving}; });
   TriggerDetection::AddDynamicTriggerEnter(*zone.Get<Collider>(), {"body"}, [&](Collider&) { heard += "in "; });

@@ -61,7 +61,7 @@ TEST_F(SceneManagerTest, PublishesTheCameraOnceAndForgetsAllWhenItGoes) {
 }
 
 TEST_F(SceneManagerTest, FixesTheGoldOnceWithoutOverflow) {
-  const std::pair<int, int> cases[] = {{0, 5500},      {12000, 5500},        {100501, 5501},
+  const std::pair<int, int> cases[] = {{0, 5500},        {12000, 5500},         {100501, 5501},
                                        {250000, 155000}, {INT_MAX, 1000004999}, {INT_MIN, 5500}};
   for (const auto& [before, after] : cases) {
     Preferences::Remove("SaveFix1");

@@ -60,8 +60,8 @@ TEST_F(WidgetsTest, NamedMenusOpenGoBackAndReportTheRoot) {
                  {"Bare", "Garage", nullptr}};
   std::string heard;
   menus.OnMenuChanged.Bind([&](const std::string& name) { heard = name; });
-  const std::array<std::string, 3> steps[] = {{"Bare", "Bare", "000"},     {"back", "Garage", "011"},
-                                              {"back", "MainMenu", "100"}, {"back", "back", "100"},
+  const std::array<std::string, 3> steps[] = {{"Bare", "Bare", "000"},       {"back", "Garage", "011"},
+                                              {"back", "MainMenu", "100"},   {"back", "back", "100"},
                                               {"Unknown", "Unknown", "000"}, {"back", "MainMenu", "100"}};
   for (const auto& [asked, announced, shown] : steps) {
     menus.OpenMenuByName(asked);
@@ -145,7 +145,9 @@ TEST_F(WidgetsTest, TheSoundSwitcherFadesOverAndNeverToTheSameClip) {
 TEST_F(WidgetsTest, TheScaleEffectWaitsForTheFirstShowingOnly) {
   auto& effect = HiddenRow<ScaleEffectControl>();
   Object& row = effect.Owner();
-  const auto scales = [&] { return Vec3{row.Child(0).LocalScale().x, row.Child(1).LocalScale().y, row.Child(2).LocalScale().x}; };
+  const auto scales = [&] {
+    return Vec3{row.Child(0).LocalScale().x, row.Child(1).LocalScale().y, row.Child(2).LocalScale().x};
+  };
   effect.ScaleEffect(2);
   row.SetActive(true);
   RunFrames(3);
@@ -206,7 +208,10 @@ TEST_F(WidgetsTest, FocusScrollsOnlyToAButtonOutOfView) {
   auto& focus = view.Owner().Add<ScrollViewFocus>();
   focus.scrollRect = view;
   const auto buttonAt = [&](float top) -> Object& {
-    return AddWidget(view.content->Owner(), "Row", Anchor::At(0.5f, 1.f), {0, -top}, {200, 50}).Owner().Add<Button>().Owner();
+    return AddWidget(view.content->Owner(), "Row", Anchor::At(0.5f, 1.f), {0, -top}, {200, 50})
+        .Owner()
+        .Add<Button>()
+        .Owner();
   };
   focus.FocusButton(buttonAt(100));
   EXPECT_EQ(view.ScrollPosition().y, 1.f);

@@ -26,7 +26,8 @@ Rope& AddRope(Object& parent) {
   return rope;
 }
 
-/// The player sits in a car without wheels at the origin. It has a winch, a carry rope and a detector that reaches 20 m.
+/// The player sits in a car without wheels at the origin. It has a winch, a carry rope and a detector that reaches 20
+/// m.
 struct Ropes : MachineTest {
   Ropes() {
     Build("Camera", [](Object& root) { root.SetTag(kMainCameraTag).Add<Camera>().Owner().SetPosition({0, 3, 0}); });
@@ -91,9 +92,11 @@ struct Ropes : MachineTest {
   }
 
   Object& LoadWithPoint(float x) {
-    return Thing("Crate", {x, 0, 0}, [](Object& crate) {
-      AddTrigger(crate.AddChild("Point").SetTag(tag::kFreePoint), 0.1f).Add<AttachPoint>();
-    }).Child(0);
+    return Thing("Crate", {x, 0, 0},
+                 [](Object& crate) {
+                   AddTrigger(crate.AddChild("Point").SetTag(tag::kFreePoint), 0.1f).Add<AttachPoint>();
+                 })
+        .Child(0);
   }
 
   void Search(bool on) {

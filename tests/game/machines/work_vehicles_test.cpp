@@ -115,7 +115,9 @@ TEST_F(WorkVehicles, TheTipperFollowsThePourButtonOnlyWhileBound) {
 }
 
 TEST_F(WorkVehicles, TheSpawnerSetsDownOnlyATrailerThatExists) {
-  Resources::Register<Template>("Trailer_2", [] { return Template{"Two", [](Object& root) { root.SetTag("Trailer"); }}; });
+  Resources::Register<Template>("Trailer_2", [] {
+    return Template{"Two", [](Object& root) { root.SetTag("Trailer"); }};
+  });
   for (const auto& [selected, count] : {std::pair{-1, 0u}, {99, 0u}, {2, 1u}}) {
     Preferences::SetInt("SelectedTrailer", selected);
     NewObject("Spawner").Add<TrailerSpawner>();

@@ -20,12 +20,12 @@ TEST_F(PaymentTest, PaysOnlyARealPriceThatTheBalanceCovers) {
   };
   using namespace BuyHelpers;
   const Case cases[] = {
-      {BuyWithCash, "GoldText", 500, 500, 0},    {BuyWithCash, "GoldText", 500, 501, 500},
-      {BuyWithCash, "GoldText", 500, 0, 500},    {BuyWithCash, "GoldText", INT_MIN, 1, INT_MIN},
-      {BuyWithToken, "TokenText", 5, 3999, 4},   {BuyWithToken, "TokenText", 5, 7999, 4},
-      {BuyWithToken, "TokenText", 3, 12000, 0},  {BuyWithToken, "TokenText", 1, 8000, 1},
-      {BuyWithToken, "TokenText", 0, 10, 0},     {BuyWithToken, "TokenText", 5, 0, 5},
-      {BuyWithTokenNorm, "TokenText", 5, 5, 0},  {BuyWithTokenNorm, "TokenText", 5, 0, 5},
+      {BuyWithCash, "GoldText", 500, 500, 0},   {BuyWithCash, "GoldText", 500, 501, 500},
+      {BuyWithCash, "GoldText", 500, 0, 500},   {BuyWithCash, "GoldText", INT_MIN, 1, INT_MIN},
+      {BuyWithToken, "TokenText", 5, 3999, 4},  {BuyWithToken, "TokenText", 5, 7999, 4},
+      {BuyWithToken, "TokenText", 3, 12000, 0}, {BuyWithToken, "TokenText", 1, 8000, 1},
+      {BuyWithToken, "TokenText", 0, 10, 0},    {BuyWithToken, "TokenText", 5, 0, 5},
+      {BuyWithTokenNorm, "TokenText", 5, 5, 0}, {BuyWithTokenNorm, "TokenText", 5, 0, 5},
   };
   for (const Case& each : cases) {
     Preferences::SetInt(each.key, each.before);
@@ -35,7 +35,8 @@ TEST_F(PaymentTest, PaysOnlyARealPriceThatTheBalanceCovers) {
 }
 
 TEST_F(PaymentTest, RewardsReachTheirKeysAndSumsStopAtTheLimits) {
-  const char* keys[] = {"GoldText", "TokenText", "GearText", "RepairKit", "PlayerMysteryBox", "PlayerChest", "PlayerGiftBox"};
+  const char* keys[] = {"GoldText",         "TokenText",   "GearText",     "RepairKit",
+                        "PlayerMysteryBox", "PlayerChest", "PlayerGiftBox"};
   for (int type = -1; type <= 7; ++type) balance::Of(ERewardType(type)).Add(10 + type);
   for (int type = 0; type < 7; ++type) EXPECT_EQ(Preferences::GetInt(keys[type]), 10 + type);
   EXPECT_FALSE(Preferences::Has(""));
@@ -92,7 +93,8 @@ TEST_F(CurrencyPanelTest, SellsAndRefusesPacks) {
 }
 
 TEST(BalanceText, IsCompactFromAThousand) {
-  for (const auto& [value, text] : {std::pair{999, "999"}, {1000, "1.0K"}, {1049, "1.0K"}, {25000, "25.0K"}, {-2000, "-2000"}}) {
+  for (const auto& [value, text] :
+       {std::pair{999, "999"}, {1000, "1.0K"}, {1049, "1.0K"}, {25000, "25.0K"}, {-2000, "-2000"}}) {
     EXPECT_EQ(KOV_TGGR::FormatNumber(float(value)), text);
   }
 }

@@ -27,7 +27,8 @@ struct ButtonLayout {
 /// `lip` is the part of the height that is not the face.
 ButtonLayout LayOut(const ButtonLook& look, Vec2 size, float lip) {
   const float height = size.y - lip, middle = lip / 2, padding = std::min(14.f, size.x * 0.07f);
-  const float suited = look.stacked ? Clamp(height * 0.19f, 13.f, type::kBody) : Clamp(height * 0.4f, 16.f, type::kTitle);
+  const float suited =
+      look.stacked ? Clamp(height * 0.19f, 13.f, type::kBody) : Clamp(height * 0.4f, 16.f, type::kTitle);
   const float textSize = look.textSize > 0.f ? look.textSize : std::round(suited);
   const Place wholeFace = Inside({padding, lip, padding, 0});
   if (look.text.empty()) return {{kCentre, {0, middle}, Vec2{std::round(std::min(size.x, height) * 0.62f)}}};
@@ -41,11 +42,13 @@ ButtonLayout LayOut(const ButtonLook& look, Vec2 size, float lip) {
   }
   // The pair is centred as one.
   const float icon = std::round(textSize * 1.35f), lead = icon + textSize * 0.35f;
-  const float text = std::min(MeasureText(look.text, {.font = Font::kBlack, .size = textSize}).x, size.x - 2 * padding - lead);
+  const float text =
+      std::min(MeasureText(look.text, {.font = Font::kBlack, .size = textSize}).x, size.x - 2 * padding - lead);
   const float left = -(lead + text) / 2;
-  return {{kCentre, {left + icon / 2, middle}, Vec2{icon}},
-          {{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}}, {left + lead, middle}, {size.x / 2 - padding - left - lead, height}},
-          textSize};
+  return {
+      {kCentre, {left + icon / 2, middle}, Vec2{icon}},
+      {{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}}, {left + lead, middle}, {size.x / 2 - padding - left - lead, height}},
+      textSize};
 }
 
 /// An unseen rectangle that takes fingers.
@@ -135,7 +138,8 @@ InputField& Field(Object& parent, std::string name, const Place& place, std::str
   literal.rich = false;
   field.label->SetStyle(literal);
   field.caret = WidgetOf(Shape(field.label->Owner(), "Caret", Sized(3, size * 1.2f).Hidden(), nullptr, colour::kText));
-  field.placeholder = Label(well, "Hint", Inside({26, 0, 20, 0}), hint, {size, colour::kSlate, Font::kMedium, kAlignLeft}).Owner();
+  field.placeholder =
+      Label(well, "Hint", Inside({26, 0, 20, 0}), hint, {size, colour::kSlate, Font::kMedium, kAlignLeft}).Owner();
   return field;
 }
 
@@ -146,12 +150,14 @@ engine::Joystick& Joystick(Object& parent, std::string name, const Place& place)
   base.touchMargin = size * 0.08f;
   Object& root = base.Owner();
   Shape(root, "Rim", Inside(), shape::Ring(0.03f), kWhite.WithAlpha(0.35f));
-  for (const auto& [side, arrow] : {std::pair{kTop, icon::kCollapse}, {kBottom, icon::kExpand}, {kLeft, icon::kLeft}, {kRight, icon::kRight}}) {
+  for (const auto& [side, arrow] :
+       {std::pair{kTop, icon::kCollapse}, {kBottom, icon::kExpand}, {kLeft, icon::kLeft}, {kRight, icon::kRight}}) {
     Picture(root, "Arrow", {side, {}, Vec2{size * 0.2f}}, arrow, kWhite.WithAlpha(0.55f));
   }
   engine::Joystick& stick = root.Add<engine::Joystick>();
   stick.radius = size * 0.33f;
-  stick.knob = WidgetOf(Shape(root, "Knob", {.size = Vec2{size * 0.42f}}, shape::Disc(), colour::kText.WithAlpha(0.92f)));
+  stick.knob =
+      WidgetOf(Shape(root, "Knob", {.size = Vec2{size * 0.42f}}, shape::Disc(), colour::kText.WithAlpha(0.92f)));
   Shape(stick.knob->Owner(), "Grip", Inside(size * 0.07f), shape::Ring(0.14f), colour::kSlate.WithAlpha(0.45f));
   return stick;
 }

@@ -79,7 +79,10 @@ class Painter::Coverage {
 };
 
 Painter::Painter(Int2 pixels, Vec2 size)
-    : pixels_(pixels), size_(size), toPixels_(Transform({}, Vec2(pixels) / size, 0.f)), canvas_(size_t(pixels.x * pixels.y)) {}
+    : pixels_(pixels),
+      size_(size),
+      toPixels_(Transform({}, Vec2(pixels) / size, 0.f)),
+      canvas_(size_t(pixels.x * pixels.y)) {}
 
 void Painter::Blend(const Coverage& coverage, const Paint& paint) {
   const Mat3 toUnits = glm::inverse(toPixels_);

@@ -28,14 +28,16 @@ Path Path::Box(Vec2 min, Vec2 max, float radius) {
 
 Path Path::Ellipse(Vec2 centre, Vec2 radii) {
   Path ellipse = Polygon({});
-  for (float angle = 0.f; angle < 360.f; angle += kDegreesPerStep) ellipse.points.push_back(centre + Heading(angle) * radii);
+  for (float angle = 0.f; angle < 360.f; angle += kDegreesPerStep)
+    ellipse.points.push_back(centre + Heading(angle) * radii);
   return ellipse;
 }
 
 Path Path::Arc(Vec2 centre, float radius, float from, float to) {
   const int steps = std::max(1, int(std::abs(to - from) / kDegreesPerStep));
   Path arc;
-  for (int i = 0; i <= steps; ++i) arc.points.push_back(centre + Heading(Lerp(from, to, float(i) / float(steps))) * radius);
+  for (int i = 0; i <= steps; ++i)
+    arc.points.push_back(centre + Heading(Lerp(from, to, float(i) / float(steps))) * radius);
   return arc;
 }
 
@@ -101,7 +103,8 @@ Paint Radial(Vec2 centre, float radius, Colour inner, Colour outer) {
 }
 
 Paint Mottled(Paint base, Vec2 lump, float strength) {
-  return Paint([=](Vec2 at) { return (base.shade ? base.shade(at) : base.colour).Shaded(1.f + strength * Noise(at / lump)); });
+  return Paint(
+      [=](Vec2 at) { return (base.shade ? base.shade(at) : base.colour).Shaded(1.f + strength * Noise(at / lump)); });
 }
 
 }  // namespace content::ui

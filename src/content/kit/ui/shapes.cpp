@@ -35,7 +35,8 @@ void DrawKey(Painter& p, Colour colour, float radius) {
 }  // namespace
 
 SpritePtr Box(float radius) {
-  return Once({radius}, [=] { return Stretching(radius, [=](Painter& p) { p.Fill(Path::Box({}, p.Size(), radius), kWhite); }); });
+  return Once({radius},
+              [=] { return Stretching(radius, [=](Painter& p) { p.Fill(Path::Box({}, p.Size(), radius), kWhite); }); });
 }
 
 SpritePtr Frame(float radius, float width) {
@@ -59,25 +60,34 @@ SpritePtr Ring(float width) {
 }
 
 SpritePtr Glow() {
-  static const SpritePtr sprite = Painted({128, 128}, [](Painter& p) { p.Glow({64, 64}, {64, 64}, kWhite); }, {}, 1.f);
+  static const SpritePtr sprite = Painted(
+      {128, 128},
+      [](Painter& p) {
+        p.Glow({64, 64}, {64, 64}, kWhite);
+      },
+      {}, 1.f);
   return sprite;
 }
 
 SpritePtr Fade(bool fromTop) {
   return Once({float(fromTop)}, [=] {
     const Paint fade([=](Vec2 at) { return kWhite.WithAlpha(SmoothStep(0, 128, fromTop ? at.y : 128 - at.y)); });
-    return Painted({4, 128}, [=](Painter& p) { p.FillAll(fade); }, {}, 1.f);
+    return Painted(
+        {4, 128}, [=](Painter& p) { p.FillAll(fade); }, {}, 1.f);
   });
 }
 
 SpritePtr Rays() {
-  static const SpritePtr sprite = Painted({256, 256}, [](Painter& p) {
-    for (int beam = 0; beam < 12; ++beam) {
-      p.At({128, 128}, Vec2{1}, float(beam) * 30.f, [&] {
-        p.Fill(Path::Polygon({{0, 0}, {128, -17}, {128, 17}}), Radial({}, 126, kWhite, kWhite.WithAlpha(0)));
-      });
-    }
-  }, {}, 1.f);
+  static const SpritePtr sprite = Painted(
+      {256, 256},
+      [](Painter& p) {
+        for (int beam = 0; beam < 12; ++beam) {
+          p.At({128, 128}, Vec2{1}, float(beam) * 30.f, [&] {
+            p.Fill(Path::Polygon({{0, 0}, {128, -17}, {128, 17}}), Radial({}, 126, kWhite, kWhite.WithAlpha(0)));
+          });
+        }
+      },
+      {}, 1.f);
   return sprite;
 }
 
@@ -100,9 +110,12 @@ SpritePtr Plate(Colour colour, float radius) {
 }
 
 SpritePtr Gloss() {
-  static const SpritePtr sprite = Painted({40, 32}, [](Painter& p) {
-    p.Fill(Path::Box({}, p.Size(), 16), Vertical(0, 32, {kWhite.Shaded(0.78f), kWhite.Shaded(0.95f), kWhite}));
-  }, {16, 15.5f, 16, 15.5f});
+  static const SpritePtr sprite = Painted(
+      {40, 32},
+      [](Painter& p) {
+        p.Fill(Path::Box({}, p.Size(), 16), Vertical(0, 32, {kWhite.Shaded(0.78f), kWhite.Shaded(0.95f), kWhite}));
+      },
+      {16, 15.5f, 16, 15.5f});
   return sprite;
 }
 

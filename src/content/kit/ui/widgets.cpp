@@ -30,7 +30,8 @@ Object& Flowing(Object& group, Layout::Flow flow, float gap) {
 }  // namespace
 
 Place Inside(Insets margins) {
-  return {Anchor::Stretched(), Vec2{margins.left - margins.right, margins.bottom - margins.top} * 0.5f, -margins.Total()};
+  return {Anchor::Stretched(), Vec2{margins.left - margins.right, margins.bottom - margins.top} * 0.5f,
+          -margins.Total()};
 }
 
 Object& Screen(Object& root, int order) { return root.Add<Canvas>(Canvas::Space::kScreen, order).Owner(); }
@@ -127,7 +128,8 @@ Text& Counter(Object& parent, std::string name, const Place& place, SpritePtr pi
   const float height = place.size.y;
   Object& pill = Shape(parent, std::move(name), place, shape::Plate(colour::kGlass, height / 2)).Owner();
   Picture(pill, "Picture", {kLeft, {5, 0}, Vec2{height - 8}}, std::move(picture));
-  return Label(pill, "Amount", Inside({height, 0, height * 0.3f, 0}), amount, {.size = std::round(height * 0.47f), .font = Font::kBlack});
+  return Label(pill, "Amount", Inside({height, 0, height * 0.3f, 0}), amount,
+               {.size = std::round(height * 0.47f), .font = Font::kBlack});
 }
 
 }  // namespace content::ui

@@ -66,7 +66,8 @@ Object& SafeArea(Object& screen);
 /// A rectangle that shows nothing.
 Object& Group(Object& parent, std::string name, const Place& place = Inside());
 /// It stops fingers. Use colour::kCard on a panel, and colour::kGlass over the view.
-Object& Panel(Object& parent, std::string name, const Place& place, Colour colour = colour::kPanel, float radius = kRadius);
+Object& Panel(Object& parent, std::string name, const Place& place, Colour colour = colour::kPanel,
+              float radius = kRadius);
 /// Dims the whole parent and stops fingers.
 Object& Scrim(Object& parent, std::string name, bool shown = true);
 /// Children are centred unless you change the Layout's `align`.
@@ -89,14 +90,17 @@ struct Lettering {
   bool outlined = false;  ///< To be read over the 3D view.
 };
 
-engine::Text& Label(Object& parent, std::string name, const Place& place, std::string_view text, const Lettering& lettering = {});
+engine::Text& Label(Object& parent, std::string name, const Place& place, std::string_view text,
+                    const Lettering& lettering = {});
 /// A heading in the game's slanted display face; write it in capitals.
 engine::Text& Title(Object& parent, std::string name, const Place& place, std::string_view text,
                     float size = type::kTitle, Vec2 align = {0.5f, 0.5f});
 /// An icon or picture, which keeps its shape.
-engine::Image& Picture(Object& parent, std::string name, const Place& place, SpritePtr sprite, Colour tint = engine::kWhite);
+engine::Image& Picture(Object& parent, std::string name, const Place& place, SpritePtr sprite,
+                       Colour tint = engine::kWhite);
 /// One of `shape`, or for no sprite a plain rectangle, stretched over its place.
-engine::Image& Shape(Object& parent, std::string name, const Place& place, SpritePtr sprite, Colour tint = engine::kWhite);
+engine::Image& Shape(Object& parent, std::string name, const Place& place, SpritePtr sprite,
+                     Colour tint = engine::kWhite);
 
 // Buttons
 
@@ -140,14 +144,17 @@ DialogParts Dialog(Object& screen, std::string name, std::string_view title, Vec
 engine::Button& CloseButton(const DialogParts& dialog);
 
 /// A track whose child 0 is the filling that this returns: call SetFill on it.
-engine::Image& Bar(Object& parent, std::string name, const Place& place, Colour colour = colour::kAmber, float fill = 0.f);
+engine::Image& Bar(Object& parent, std::string name, const Place& place, Colour colour = colour::kAmber,
+                   float fill = 0.f);
 /// A dark pill with a picture (child 0) and an amount (child 1, returned).
-engine::Text& Counter(Object& parent, std::string name, const Place& place, SpritePtr picture, std::string_view amount = "0");
+engine::Text& Counter(Object& parent, std::string name, const Place& place, SpritePtr picture,
+                      std::string_view amount = "0");
 /// Upright when its place is higher than wide. Make it at least 44 thick: that is the finger's target.
 engine::Slider& Slider(Object& parent, std::string name, const Place& place, Colour colour = colour::kAmber);
 /// About 84x44.
 engine::Toggle& Switch(Object& parent, std::string name, const Place& place, bool on = false);
-engine::InputField& Field(Object& parent, std::string name, const Place& place, std::string_view hint, int characterLimit);
+engine::InputField& Field(Object& parent, std::string name, const Place& place, std::string_view hint,
+                          int characterLimit);
 /// Square; the knob is its last child.
 engine::Joystick& Joystick(Object& parent, std::string name, const Place& place);
 /// Add the items to `content->Owner()`. A row scrolls sideways; a column, whose items get its width, and a grid scroll

@@ -28,7 +28,8 @@ void Rails(Builder& b, float length, int seed) {
   b.Paint(kTimber).Box({0, 0.45f, 0}, {0.17f, 1.6f, 0.17f});
   for (const float y : {0.5f, 1.f}) {
     const float sag = (CellValue(seed, int(y * 2.f)) - 0.5f) * 0.12f;
-    b.Paint(Lerp(kPlank, kDriftwood, CellValue(seed, 5))).Beam({0.1f, y + sag, -0.1f}, {0.1f, y - sag, length + 0.1f}, {0.05f, 0.15f});
+    b.Paint(Lerp(kPlank, kDriftwood, CellValue(seed, 5)))
+        .Beam({0.1f, y + sag, -0.1f}, {0.1f, y - sag, length + 0.1f}, {0.05f, 0.15f});
   }
 }
 
@@ -38,21 +39,27 @@ void Sheets(Builder& b, float length, int seed) {
   for (int i = 0; i < 3; ++i) {
     const float height = 2.2f + CellValue(seed, i) * 0.4f;
     b.Paint(colours[int(CellValue(seed, i, 1) * 6.f)])
-        .Box({0.03f * float(i % 2), height * 0.5f - 0.2f, length * (float(i) + 0.5f) / 3.f}, {0.05f, height, length * 0.35f});
+        .Box({0.03f * float(i % 2), height * 0.5f - 0.2f, length * (float(i) + 0.5f) / 3.f},
+             {0.05f, height, length * 0.35f});
   }
 }
 
 void DryStone(Builder& b, float length, int seed) {
   for (int i = 0; i < 3; ++i) {
     b.Paint(kStone.Shaded(0.9f + 0.22f * CellValue(seed, i)))
-        .TaperedBox({0, -0.3f, length * (float(i) + 0.5f) / 3.f}, {0.7f, length * 0.36f}, {0.45f, length * 0.32f}, 1.05f + 0.15f * CellValue(seed, i, 1))
+        .TaperedBox({0, -0.3f, length * (float(i) + 0.5f) / 3.f}, {0.7f, length * 0.36f}, {0.45f, length * 0.32f},
+                    1.05f + 0.15f * CellValue(seed, i, 1))
         .Roughen(0.06f, 0.5f, seed + i)
         .ShadeDown(0.75f);
   }
 }
 
 void Hedge(Builder& b, float length, int seed) {
-  b.Paint(kLeaf.Shaded(0.88f)).Box({0, 0.55f, length * 0.5f}, {1, 1.5f, length + 0.4f}, 0.3f).Roughen(0.13f, 0.9f, seed).ShadeDown(0.7f).Mottle();
+  b.Paint(kLeaf.Shaded(0.88f))
+      .Box({0, 0.55f, length * 0.5f}, {1, 1.5f, length + 0.4f}, 0.3f)
+      .Roughen(0.13f, 0.9f, seed)
+      .ShadeDown(0.7f)
+      .Mottle();
 }
 
 struct Style {
@@ -61,7 +68,11 @@ struct Style {
 };
 
 /// In the order of Fence::Kind.
-const Style kStyles[] = {{Pickets, {0.15f, 1}}, {Rails, {0.2f, 1.15f}}, {Sheets, {0.2f, 2.3f}}, {DryStone, {0.6f, 0.85f}}, {Hedge, {0.9f, 1.25f}}};
+const Style kStyles[] = {{Pickets, {0.15f, 1}},
+                         {Rails, {0.2f, 1.15f}},
+                         {Sheets, {0.2f, 2.3f}},
+                         {DryStone, {0.6f, 0.85f}},
+                         {Hedge, {0.9f, 1.25f}}};
 
 }  // namespace
 

@@ -83,10 +83,17 @@ void AddHorizon(Object& map) {
     const Vec3 way = Euler(0, bearing, 0) * kForward;
     const float toEdge = kMapSize * 0.5f / std::max(std::abs(way.x), std::abs(way.z));
     const auto peak = b.At(way * (toEdge + radius * 0.9f + float(i % 2) * 90.f));
-    b.Lathe({{radius, -20}, {radius * 0.62f, height * 0.36f}, {radius * 0.36f, height * 0.6f}, {radius * 0.17f, height * 0.82f}, {0, height}}, mesh::Axis::kY, 10)
+    b.Lathe({{radius, -20},
+             {radius * 0.62f, height * 0.36f},
+             {radius * 0.36f, height * 0.6f},
+             {radius * 0.17f, height * 0.82f},
+             {0, height}},
+            mesh::Axis::kY, 10)
         .Roughen(height * 0.13f, height * 0.3f, i)
         .Flat()
-        .Paint([](Vec3 at, Vec3) { return at.y > 205.f ? mesh::palette::kChalk : at.y > 90.f ? Rgb(0x7D7B7C) : mesh::palette::kNeedles; });
+        .Paint([](Vec3 at, Vec3) {
+          return at.y > 205.f ? mesh::palette::kChalk : at.y > 90.f ? Rgb(0x7D7B7C) : mesh::palette::kNeedles;
+        });
   }
   mesh::Show(map.AddChild("Horizon"), b.Build()).castsShadow = false;
 }
@@ -103,7 +110,8 @@ void AddPlaceMarks(Object& map, const Landscape& land) {
   Object& marks = map.AddChild("Places");
   for (const Site& site : land.plan.sites) {
     marks.AddChild(site.name + "Site", AtHeight(site.centre, site.height));
-    for (const Placement& spot : site.spots) marks.AddChild(spot.name + "Spot", land.PoseOf(spot).position, {0, spot.yaw, 0});
+    for (const Placement& spot : site.spots)
+      marks.AddChild(spot.name + "Spot", land.PoseOf(spot).position, {0, spot.yaw, 0});
   }
   for (const Road& road : land.plan.roads) {
     for (size_t i = 0; i < road.waypoints.size(); ++i) {

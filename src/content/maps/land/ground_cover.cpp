@@ -47,10 +47,12 @@ void GroundCover::LayNature(const Relief& relief) {
   depths_.ForAll([&](Vec2 p, Depths& depths) {
     const auto lay = [&](Surface surface, float depth) { Deepen(depths[int(surface)], depth); };
     const float aboveWater = relief.HeightAt(p) - kWaterLevel, ragged = Ragged(p);
-    lay(Surface::kForestFloor, (WoodsAt(p) - 0.55f) * 10.f + ragged * 2.f - SmoothStep(7.f, 0.f, relief.FromWorks(p)) * 7.f);
+    lay(Surface::kForestFloor,
+        (WoodsAt(p) - 0.55f) * 10.f + ragged * 2.f - SmoothStep(7.f, 0.f, relief.FromWorks(p)) * 7.f);
     lay(Surface::kSand, std::min(42.f - relief.Inland(p), (1.7f - aboveWater) * 9.f) + ragged * 3.f);
     lay(Surface::kSand, (0.45f - aboveWater) * 5.f + ragged);
-    lay(Surface::kRock, (kBareSlope - relief.NormalAt(p).y) * 40.f + ragged * 2.f + SmoothStep(85.f, 115.f, aboveWater) * 12.f);
+    lay(Surface::kRock,
+        (kBareSlope - relief.NormalAt(p).y) * 40.f + ragged * 2.f + SmoothStep(85.f, 115.f, aboveWater) * 12.f);
     lay(Surface::kSeabed, -aboveWater * 9.f);
   });
 }
@@ -86,7 +88,8 @@ void GroundCover::Lay(const Road& road) {
 template <class Visit>
 void GroundCover::ForSurfacesAt(Vec2 place, Visit visit) const {
   const auto [x, z, t] = depths_.CellAt(place);
-  const Depths &a = depths_.At(x, z), &b = depths_.At(x + 1, z), &c = depths_.At(x, z + 1), &d = depths_.At(x + 1, z + 1);
+  const Depths &a = depths_.At(x, z), &b = depths_.At(x + 1, z), &c = depths_.At(x, z + 1),
+               &d = depths_.At(x + 1, z + 1);
   for (int i = 1; i < kSurfaceCount; ++i) {
     if (a[i] == kFarOutside && d[i] == kFarOutside) continue;
     const float steps = glm::mix(glm::mix<float>(a[i], b[i], t.x), glm::mix<float>(c[i], d[i], t.x), t.y);

@@ -27,7 +27,8 @@ Oval ReadOval(const Table& table) { return {table["at"].Vector2(), table["radii"
 
 /// From item `first` on: x and z from the site's centre, the yaw, and perhaps a world height.
 Placement ReadPlacement(std::string name, const Table& row, int first, Vec2 origin) {
-  Placement placement{std::move(name), origin + Vec2{row[first].Float(), row[first + 1].Float()}, row[first + 2].Float()};
+  Placement placement{std::move(name), origin + Vec2{row[first].Float(), row[first + 1].Float()},
+                      row[first + 2].Float()};
   if (int(row.Items().size()) > first + 3) placement.height = row[first + 3].Float();
   return placement;
 }
@@ -79,7 +80,8 @@ Road ReadRoad(const std::string& name, const Table& table) {
             .width = table["width"].Float(),
             .grade = table.Float("grade", 0.1f),
             .bumps = table.Float("bumps", 0.f),
-            .ramp = table.Bool("ramp", false), .poles = table.Bool("poles", false),
+            .ramp = table.Bool("ramp", false),
+            .poles = table.Bool("poles", false),
             .centre = Respaced(Curved(corners, kBendReach, 8), kStep)};
   for (Vec2 corner : corners) {
     road.waypoints.push_back(std::ranges::min(road.centre, {}, [&](Vec2 p) { return glm::distance(p, corner); }));

@@ -60,7 +60,7 @@ struct Site {
   std::optional<Surface> surface;
   engine::Vec2 paved;            ///< The size of the part that has the surface.
   std::vector<Placement> spots;  ///< Kept clear for vehicles, machines and missions.
-  std::optional<float> pond;  ///< The height of the water that stands in it.
+  std::optional<float> pond;     ///< The height of the water that stands in it.
 
   /// Metres from its edge, positive inside.
   float Depth(engine::Vec2 place) const { return DepthIn(size, place); }
@@ -82,8 +82,8 @@ struct Road {
   float grade;  ///< The steepest rise over run that it should have.
   float bumps;
   bool ramp;       ///< One even slope between the sites at its ends, however steep.
-  bool poles;  ///< Telegraph poles line it.
- Line waypoints;  ///< A straight line from one to the next stays on the road.
+  bool poles;      ///< Telegraph poles line it.
+  Line waypoints;  ///< A straight line from one to the next stays on the road.
   Line centre;     ///< Its middle, in short even steps.
 };
 
@@ -97,9 +97,9 @@ struct Plan {
   std::vector<Road> roads;  ///< Each one meets the level of those before it.
 
   std::vector<Placement> props;
- std::vector<Fence> fences;
+  std::vector<Fence> fences;
 
- static Plan Load(const std::string& file);
+  static Plan Load(const std::string& file);
 };
 
 }  // namespace content::land

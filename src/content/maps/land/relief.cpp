@@ -32,7 +32,8 @@ float Mountains(Vec2 place) {
 
 float HillsAt(const std::vector<Hill>& hills, Vec2 place) {
   float height = 0.f;
-  for (const Hill& hill : hills) height += hill.height * SmoothStep(hill.radius, 0.f, glm::distance(place, hill.centre));
+  for (const Hill& hill : hills)
+    height += hill.height * SmoothStep(hill.radius, 0.f, glm::distance(place, hill.centre));
   return height > 0.f ? height * (1.f + Fractal(place / 45.f, 2, 5) * 0.22f) : 0.f;
 }
 
@@ -81,7 +82,8 @@ float Relief::HeightAt(Vec2 place) const {
   const auto [x, z, t] = heights_.CellAt(place);
   const float east = heights_.At(x + 1, z), north = heights_.At(x, z + 1);
   const float least = std::min(t.x, t.y), most = std::max(t.x, t.y);
-  return heights_.At(x, z) * (1.f - most) + (t.x > t.y ? east : north) * (most - least) + heights_.At(x + 1, z + 1) * least;
+  return heights_.At(x, z) * (1.f - most) + (t.x > t.y ? east : north) * (most - least) +
+         heights_.At(x + 1, z + 1) * least;
 }
 
 Vec3 Relief::NormalAt(Vec2 place) const {
@@ -208,7 +210,8 @@ void Relief::Dredge(const Site& quay) {
   const Rect yard = quay.Area(0.f);
   heights_.ForArea({yard.min - kReach, {yard.max.x + kReach, yard.min.y}}, [&](Vec2 p, float& height) {
     const float aside = std::max(yard.min.x - p.x, p.x - yard.max.x);
-    if (p.y < yard.min.y) height = std::min(height, Lerp(kWaterLevel - kBerthDepth, height, SmoothStep(-8.f, 6.f, aside)));
+    if (p.y < yard.min.y)
+      height = std::min(height, Lerp(kWaterLevel - kBerthDepth, height, SmoothStep(-8.f, 6.f, aside)));
   });
 }
 

@@ -24,7 +24,9 @@ void Track(Builder& b, Vec3 from, Vec3 to, bool crossing) {
   });
   if (crossing) return;
   b.Paint(kBark).Row(kSleepers, {0, 0, length / kSleepers}, [&] {
-    b.Box({}, {2.4f, 0.14f, 0.26f}).Cut([](Vec3, Vec3 normal) { return normal.y < -0.5f || std::abs(normal.x) > 0.5f; });
+    b.Box({}, {2.4f, 0.14f, 0.26f}).Cut([](Vec3, Vec3 normal) {
+      return normal.y < -0.5f || std::abs(normal.x) > 0.5f;
+    });
   });
 }
 
@@ -46,16 +48,21 @@ std::vector<std::optional<Pose>> AlongVerge(const Landscape& land, const Road& r
   for (size_t i = every / 2; i + 1 < road.centre.size(); i += every) {
     const Quat heading = Euler(0, YawOf(road.centre[i + 1] - road.centre[i - 1]), 0);
     const Vec2 place = road.centre[i] + PlaceOf(heading * kRight) * (aside + Sign(aside) * road.width * 0.5f);
-    const bool free = land.relief.FromWorks(place) > std::abs(aside) - 0.4f && land.relief.HeightAt(place) > kWaterLevel;
+    const bool free =
+        land.relief.FromWorks(place) > std::abs(aside) - 0.4f && land.relief.HeightAt(place) > kWaterLevel;
     poses.push_back(free ? std::optional(Pose{land.OnGround(place), heading}) : std::nullopt);
   }
   return poses;
 }
 
 void TelegraphPole(Builder& b, const Pose& pose, const std::optional<Pose>& previous) {
-  const auto insulator = [](const Pose& pole, float side) { return pole.position + pole.rotation * Vec3{side, 7.35f, 0}; };
+  const auto insulator = [](const Pose& pole, float side) {
+    return pole.position + pole.rotation * Vec3{side, 7.35f, 0};
+  };
   for (const float side : {-0.75f, 0.75f}) {
-    if (previous) b.Paint(kCharcoal).Tube(Hanging(insulator(*previous, side), insulator(pose, side), 0.9f, 5), 0.022f, 3, Ends::kOpen);
+    if (previous)
+      b.Paint(kCharcoal).Tube(Hanging(insulator(*previous, side), insulator(pose, side), 0.9f, 5), 0.022f, 3,
+                              Ends::kOpen);
   }
   const auto placed = b.At(pose);
   b.Paint(kTimber).Cone({0, -0.4f, 0}, {0, 7.8f, 0}, 0.17f, 0.11f, 6).Solid();

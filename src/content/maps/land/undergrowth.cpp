@@ -36,7 +36,9 @@ Scatter::Grower GrowerOf(const Landscape& land, Habit habit, int seed) {
 }
 
 /// 0..1, in drifts about that many metres across.
-float Drifts(Vec2 place, float size, float from, int seed) { return SmoothStep(from, from + 0.3f, Noise(place / size, seed)); }
+float Drifts(Vec2 place, float size, float from, int seed) {
+  return SmoothStep(from, from + 0.3f, Noise(place / size, seed));
+}
 
 float GrassAt(Vec2 place, Surface surface) {
   switch (surface) {
@@ -89,7 +91,8 @@ void AddUndergrowth(Object& map, const Landscape& land) {
                        if (riverside) return Drifts(place, 9.f, -0.25f, 51);
                        return surface == Surface::kMud ? Drifts(place, 7.f, 0.38f, 51) * 0.7f : 0.f;
                      }});
-  add([](mesh::Builder& b) { props::Boulder(b, props::Range::kFar); }, {0.22f, 30, {0.05f, 0.15f}, 0.f, false, PebblesAt});
+  add([](mesh::Builder& b) { props::Boulder(b, props::Range::kFar); },
+      {0.22f, 30, {0.05f, 0.15f}, 0.f, false, PebblesAt});
 }
 
 }  // namespace content::land

@@ -14,7 +14,9 @@ namespace {
 
 constexpr const char* kFile = "rarezaz.json";
 
-[[noreturn]] void RejectUnknown(std::string_view name) { Table::Load(kFile).Reject(fmt::format("no place is named {}", name)); }
+[[noreturn]] void RejectUnknown(std::string_view name) {
+  Table::Load(kFile).Reject(fmt::format("no place is named {}", name));
+}
 
 template <class T>
 const T* Named(const std::vector<T>& items, std::string_view name) {

@@ -40,8 +40,8 @@ void AddNature(Scene& scene) {
 }
 
 void AddSettlements(Scene& scene) {
- land::AddWorks(MapOf(scene), Land());
- land::AddRoadMarks(MapOf(scene), Land());
+  land::AddWorks(MapOf(scene), Land());
+  land::AddRoadMarks(MapOf(scene), Land());
 }
 
 }  // namespace content::rarezaz

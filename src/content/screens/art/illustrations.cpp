@@ -70,9 +70,13 @@ void Lightning(Painter& p, const Mood& mood) {
 }
 
 void Cliff(Painter& p, const Mood& mood) {
-  p.Fill(Path::Polygon({{0, 338}, {200, 330}, {372, 326}, {384, 280}, {356, 236}, {410, 170}, {396, 110}, {470, 0}, {0, 0}}).Rounded(8),
+  p.Fill(Path::Polygon(
+             {{0, 338}, {200, 330}, {372, 326}, {384, 280}, {356, 236}, {410, 170}, {396, 110}, {470, 0}, {0, 0}})
+             .Rounded(8),
          ui::Vertical(0, 330, {mood.shade, mood.Land(0.84f)}));
-  p.Fill(Path::Polygon({{372, 326}, {384, 280}, {356, 236}, {410, 170}, {396, 110}, {350, 180}, {318, 240}, {340, 290}}), mood.Land(0.74f));
+  p.Fill(
+      Path::Polygon({{372, 326}, {384, 280}, {356, 236}, {410, 170}, {396, 110}, {350, 180}, {318, 240}, {340, 290}}),
+      mood.Land(0.74f));
   for (const Vec2& pine : {Vec2{30, 300}, {104, 220}}) Pine(p, {pine.x, 320}, pine.y, mood.shade);
 }
 
@@ -80,7 +84,8 @@ void Storm(Painter& p) {
   const Mood& mood = mood::kStorm;
   Sky(p, mood, 300);
   Lightning(p, mood);
-  for (const Vec3& cloud : {Vec3{140, 590, 620}, {1170, 600, 560}, {560, 640, 660}, {930, 668, 520}}) Cloud(p, Vec2(cloud), cloud.z, mood.sky.back());
+  for (const Vec3& cloud : {Vec3{140, 590, 620}, {1170, 600, 560}, {560, 640, 660}, {930, 668, 520}})
+    Cloud(p, Vec2(cloud), cloud.z, mood.sky.back());
   Mountains(p, mood, 250, 250, 0.3f, 9);
   WoodedHill(p, mood, {250, 26, 4, 3}, 0.55f, 64);
   const Colour steel = Rgb(0x8E4434);
@@ -103,13 +108,15 @@ void WorkshopInside(Painter& p) {
   p.Fill(Path::Box({-215, 0}, {215, 230}), ui::Radial({0, 200}, 300, Rgb(0xFFE2A0), Rgb(0xC7783A)));
   for (float x = -215; x < 215; x += 36) p.Fill(Path::Box({x, 0}, {x + 1.5f, 230}), timber.WithAlpha(0.16f));
   p.Fill(Path::Box({-205, 168}, {-120, 174}), timber);
-  for (const Vec3& tin : {Vec3{-198, 16, 22}, {-176, 20, 14}, {-150, 14, 26}}) p.Fill(Path::Box({tin.x, 174}, {tin.x + tin.y, 174 + tin.z}, 2), Rgb(0xA8432E));
+  for (const Vec3& tin : {Vec3{-198, 16, 22}, {-176, 20, 14}, {-150, 14, 26}})
+    p.Fill(Path::Box({tin.x, 174}, {tin.x + tin.y, 174 + tin.z}, 2), Rgb(0xA8432E));
   for (int tool = 0; tool < 4; ++tool) {
     const float x = 140 + 17.f * float(tool);
     p.Stroke(Path::Line({{x, 196}, {x, 168.f - 5 * float(tool)}}), 4, timber);
     p.Stroke(Path::Arc({x, 201}, 5, 130, 410), 3, timber);
   }
-  for (int tyre = 0; tyre < 3; ++tyre) p.Fill(Path::Box({-210, 19.f * float(tyre)}, {-156, 19.f * float(tyre) + 18}, 7), Rgb(0x3A2C26));
+  for (int tyre = 0; tyre < 3; ++tyre)
+    p.Fill(Path::Box({-210, 19.f * float(tyre)}, {-156, 19.f * float(tyre) + 18}, 7), Rgb(0x3A2C26));
   p.Fill(Path::Box({166, 0}, {208, 62}, 5), Rgb(0x3F7370));
   p.Stroke(Path::Line({{0, 230}, {0, 214}}), 2, timber);
   p.Fill(Path::Arc({0, 200}, 17, 0, 180), Rgb(0x3F5A4A));
@@ -118,8 +125,10 @@ void WorkshopInside(Painter& p) {
 
 void WorkshopFront(Painter& p, const Mood& mood) {
   const Colour wall = mood.Lit(0xB5523A);
-  p.Fill(Path::Polygon({{-290, 0}, {290, 0}, {290, 250}, {0, 372}, {-290, 250}}), ui::Vertical(0, 370, {wall, wall.Shaded(0.66f)}));
-  for (float x = -264; x < 290; x += 26) p.Fill(Path::Box({x, 0}, {x + 2, 366 - std::abs(x) * 0.42f}), kBlack.WithAlpha(0.16f));
+  p.Fill(Path::Polygon({{-290, 0}, {290, 0}, {290, 250}, {0, 372}, {-290, 250}}),
+         ui::Vertical(0, 370, {wall, wall.Shaded(0.66f)}));
+  for (float x = -264; x < 290; x += 26)
+    p.Fill(Path::Box({x, 0}, {x + 2, 366 - std::abs(x) * 0.42f}), kBlack.WithAlpha(0.16f));
   p.Stroke(Path::Line({{-318, 240}, {0, 376}, {318, 240}}), 20, mood.Lit(0x3A3F4A));
   p.Fill(Path::Box({-226, 0}, {226, 241}), mood.Lit(0xF6EBD0));
   WorkshopInside(p);
@@ -138,7 +147,8 @@ void Workshop(Painter& p) {
   p.Fill(Path::Box({}, {kPage.x, 216}), ui::Vertical(0, 216, {mood.shade, mood.Land(0.78f)}));
   p.At({640, 212}, 1.08f, [&] {
     WorkshopFront(p, mood);
-    p.Fill(Path::Polygon({{-215, 0}, {215, 0}, {420, -190}, {-420, -190}}), ui::Vertical(-190, 0, {Rgb(0xF0A850, 0), Rgb(0xF0A850, 0.75f)}));
+    p.Fill(Path::Polygon({{-215, 0}, {215, 0}, {420, -190}, {-420, -190}}),
+           ui::Vertical(-190, 0, {Rgb(0xF0A850, 0), Rgb(0xF0A850, 0.75f)}));
     p.At({0, -4}, 1.12f, [&] { OffRoader(p, mood::kMorning); });
   });
   for (const Vec2& stone : {Vec2{250, 196}, {1040, 190}}) Boulder(p, stone, 70, mood.Land(0.6f));
@@ -196,7 +206,8 @@ void Coast(Painter& p) {
   Cloud(p, {700, 610}, 220, mood.sky[0].WithAlpha(0.4f));
   Water(p, mood, 340, 400);
   p.At({220, 318}, 0.55f, [&] { Freighter(p, mood); });
-  p.Fill(Path::Polygon({{700, 150}, {790, 250}, {812, 322}, {880, 356}, {1280, 372}, {1280, 0}, {700, 0}}).Rounded(18), mood.Land(0.68f));
+  p.Fill(Path::Polygon({{700, 150}, {790, 250}, {812, 322}, {880, 356}, {1280, 372}, {1280, 0}, {700, 0}}).Rounded(18),
+         mood.Land(0.68f));
   p.At({970, 356}, 1.1f, [&] { Lighthouse(p, mood); });
   p.At({1080, 362}, 0.9f, [&] { Cottage(p, mood, 0xF6EBD0); });
   Birds(p, {600, 470}, mood.Land(0.7f));
@@ -216,13 +227,16 @@ void Quarry(Painter& p) {
   for (int bench = 3; bench >= 0; --bench) {
     const float left = 480 + 125.f * float(bench), top = 270 + 72.f * float(bench);
     const Colour stone = Rgb(0xDCCBA6).Shaded(0.86f + 0.05f * float(bench));
-    if (bench == 3) for (float x = left + 60; x < kPage.x; x += 52) Pine(p, {x, top - 4}, 80 + Wrap(x * 7, 44), mood.Land(0.7f));
-    p.Fill(Path::Polygon({{left - 60, top - 100}, {left - 12, top - 30}, {left, top}, {kPage.x, top + 8}, {kPage.x, top - 100}}),
+    if (bench == 3)
+      for (float x = left + 60; x < kPage.x; x += 52) Pine(p, {x, top - 4}, 80 + Wrap(x * 7, 44), mood.Land(0.7f));
+    p.Fill(Path::Polygon(
+               {{left - 60, top - 100}, {left - 12, top - 30}, {left, top}, {kPage.x, top + 8}, {kPage.x, top - 100}}),
            ui::Mottled(ui::Vertical(top - 80, top, {stone.Shaded(0.76f), stone}), {14, 70}, 0.1f));
   }
   p.At({800, 270}, 1.3f, [&] { TowerCrane(p, Rgb(0xC4452F)); });
   Hill(p, mood, {206, 10, 3, 44}, 0.66f);
-  for (const Vec3& stone : {Vec3{930, 190, 120}, {1020, 190, 80}, {200, 190, 90}}) Boulder(p, Vec2(stone), stone.z, Rgb(0xB9AE9A));
+  for (const Vec3& stone : {Vec3{930, 190, 120}, {1020, 190, 80}, {200, 190, 90}})
+    Boulder(p, Vec2(stone), stone.z, Rgb(0xB9AE9A));
   const Ridge road{184, 4, 2, 3};
   Track(p, mood, road);
   OnRidge(p, road, 520, 1.15f, [&] { Tipper(p, mood); });

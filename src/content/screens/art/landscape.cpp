@@ -28,7 +28,8 @@ constexpr float kRidgeStep = 8.f;
 
 Path Crest(const Ridge& ridge, float drop = 0.f) {
   Path crest;
-  for (float x = -kRidgeStep; x <= kPage.x + kRidgeStep; x += kRidgeStep) crest.points.push_back({x, ridge.At(x) - drop});
+  for (float x = -kRidgeStep; x <= kPage.x + kRidgeStep; x += kRidgeStep)
+    crest.points.push_back({x, ridge.At(x) - drop});
   return crest;
 }
 
@@ -66,7 +67,8 @@ void Peak(Painter& p, const Mood& mood, Vec2 top, float foot, float nearness, in
   const std::vector<Vec2> left = flank(-1.35f), spine = flank(0.2f), right = flank(1.4f);
   const Colour rock = mood.Land(nearness), mist = Lerp(rock, mood.sky[0], 0.55f);
   p.Fill(between(left, right), ui::Vertical(foot, top.y, {mist, rock, rock.Shaded(0.9f)}));
-  p.Fill(between(spine, right), ui::Vertical(foot, top.y, {mist, Lerp(rock, mood.sun, 0.2f), Lerp(rock, mood.sun, 0.45f)}));
+  p.Fill(between(spine, right),
+         ui::Vertical(foot, top.y, {mist, Lerp(rock, mood.sun, 0.2f), Lerp(rock, mood.sun, 0.45f)}));
 }
 
 }  // namespace
@@ -100,16 +102,20 @@ void Stars(Painter& p, float above) {
 void Cloud(Painter& p, Vec2 foot, float width, Colour colour) {
   Path outline = Path::Polygon({});
   // Puffs from right to left: centre, radius, and the part of each that shows.
-  for (const Vec4& puff : {Vec4{33, 9, 0, 110}, {18, 16, 30, 125}, {-4, 22, 36, 150}, {-25, 13, 75, 155}, {-39, 7, 75, 180}}) {
+  for (const Vec4& puff :
+       {Vec4{33, 9, 0, 110}, {18, 16, 30, 125}, {-4, 22, 36, 150}, {-25, 13, 75, 155}, {-39, 7, 75, 180}}) {
     std::ranges::copy(Path::Arc({puff.x, 0}, puff.y, puff.z, puff.w).points, std::back_inserter(outline.points));
   }
-  p.At(foot, {width / 88, width / 110}, 0, [&] { p.Fill(outline, ui::Vertical(0, 20, {colour.WithAlpha(colour.a * 0.35f), colour})); });
+  p.At(foot, {width / 88, width / 110}, 0, [&] {
+    p.Fill(outline, ui::Vertical(0, 20, {colour.WithAlpha(colour.a * 0.35f), colour}));
+  });
 }
 
 void Birds(Painter& p, Vec2 centre, Colour colour) {
   for (const Vec3& bird : {Vec3{0, 0, 1.1f}, {46, 22, 0.85f}, {-40, 28, 0.7f}, {84, -6, 0.65f}, {22, 52, 0.55f}}) {
     p.At(centre + Vec2(bird), Vec2{bird.z}, bird.x * 0.15f, [&] {
-      for (const float side : {-1.f, 1.f}) p.Stroke(Path::Line({{0, 0}, {6 * side, 8}, {15 * side, 5}}).Smoothed(), 2.4f, colour);
+      for (const float side : {-1.f, 1.f})
+        p.Stroke(Path::Line({{0, 0}, {6 * side, 8}, {15 * side, 5}}).Smoothed(), 2.4f, colour);
     });
   }
 }
@@ -136,7 +142,9 @@ void WoodedHill(Painter& p, const Mood& mood, const Ridge& ridge, float nearness
     const float density = Ridge{0.75f, 0.9f, 5, ridge.seed + 9}.At(x);
     const float height = treeHeight * random.Range(0.65f, 1.1f) * std::min(density, 1.f);
     if (density < 0.45f) continue;
-    Wrapping(x, treeHeight, [&](float at) { Pine(p, {at, ridge.At(x) - height * 0.15f}, height, mood.Land(nearness)); });
+    Wrapping(x, treeHeight, [&](float at) {
+      Pine(p, {at, ridge.At(x) - height * 0.15f}, height, mood.Land(nearness));
+    });
   }
   Hill(p, mood, ridge, nearness);
 }
@@ -184,7 +192,8 @@ void Pine(Painter& p, Vec2 foot, float height, Colour colour) {
   }
   half.points.push_back({2.5f, 0});
   Path whole = half;
-  for (auto point = half.points.rbegin(); point != half.points.rend(); ++point) whole.points.push_back({-point->x, point->y + 2});
+  for (auto point = half.points.rbegin(); point != half.points.rend(); ++point)
+    whole.points.push_back({-point->x, point->y + 2});
   p.At(foot, height / 100, [&] { p.Fill(whole, colour); });
 }
 
@@ -197,7 +206,8 @@ void Boulder(Painter& p, Vec2 foot, float width, Colour colour) {
 
 void Tuft(Painter& p, Vec2 foot, float height, Colour colour) {
   p.At(foot, height / 10, [&] {
-    p.Fill(Path::Polygon({{-3, 0}, {-6, 7}, {-1.5f, 2.5f}, {-1, 10}, {1, 3}, {4, 9}, {2.6f, 2.4f}, {7, 5}, {3.5f, 0}}), colour);
+    p.Fill(Path::Polygon({{-3, 0}, {-6, 7}, {-1.5f, 2.5f}, {-1, 10}, {1, 3}, {4, 9}, {2.6f, 2.4f}, {7, 5}, {3.5f, 0}}),
+           colour);
   });
 }
 

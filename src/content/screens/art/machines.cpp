@@ -16,13 +16,16 @@ void WheelAt(Painter& p, const Mood& mood, float x, float scale = 1.f) {
   p.At({x, kWheelRadius * scale}, Vec2{scale}, x, [&] { Wheel(p, mood); });
 }
 
-void GroundShadow(Painter& p, float halfLength) { p.Fill(Path::Ellipse({0, 1}, {halfLength, 6}), kBlack.WithAlpha(0.28f)); }
+void GroundShadow(Painter& p, float halfLength) {
+  p.Fill(Path::Ellipse({0, 1}, {halfLength, 6}), kBlack.WithAlpha(0.28f));
+}
 
 void RoofLoad(Painter& p, const Mood& mood) {
   p.Fill(Path::Box({-84, 124}, {-46, 146}, 4), mood.Lit(0x7A8A4E));
   p.Fill(Path::Box({-42, 124}, {-24, 147}, 3), mood.Lit(0xD5482F));
   p.Fill(Path::Box({-20, 124}, {12, 140}, 8), mood.Lit(0xD9C291));
-  for (const float x : {-75.f, -57.f, -6.f}) p.Fill(Path::Box({x, 124}, {x + 2.5f, x < -10 ? 146.f : 140.f}), mood.Lit(kTrim).WithAlpha(0.6f));
+  for (const float x : {-75.f, -57.f, -6.f})
+    p.Fill(Path::Box({x, 124}, {x + 2.5f, x < -10 ? 146.f : 140.f}), mood.Lit(kTrim).WithAlpha(0.6f));
   p.Stroke(Path::Box({-90, 123}, {20, 133}, 4), 2.6f, mood.Lit(kTrim));
   for (const float x : {-80.f, -34.f, 10.f}) p.Stroke(Path::Line({{x, 117}, {x, 133}}), 2.6f, mood.Lit(kTrim));
   p.Fill(Path::Box({20, 123}, {28, 134}, 3), kLamp);
@@ -85,7 +88,8 @@ void OffRoader(Painter& p, const Mood& mood) {
 void Headlights(Painter& p, float reach) {
   const Vec2 lamp{102, 64};
   for (const float spread : {0.2f, 0.13f}) {
-    p.Fill(Path::Polygon({lamp + Vec2{0, 5}, lamp + Vec2{1, spread * 0.7f} * reach, lamp + Vec2{1, -spread} * reach, lamp - Vec2{0, 5}}),
+    p.Fill(Path::Polygon({lamp + Vec2{0, 5}, lamp + Vec2{1, spread * 0.7f} * reach, lamp + Vec2{1, -spread} * reach,
+                          lamp - Vec2{0, 5}}),
            ui::Linear(lamp, kLamp.WithAlpha(0.32f), lamp + Vec2{reach, 0}, kLamp.WithAlpha(0)));
   }
   p.Glow(lamp, Vec2{36}, kLamp);
@@ -94,7 +98,8 @@ void Headlights(Painter& p, float reach) {
 void Dust(Painter& p, Colour colour) {
   for (int puff = 0; puff < 9; ++puff) {
     const float age = float(puff);
-    p.Fill(Path::Circle({-92 - age * 19, 10 + age * 3.5f + float(puff % 2) * 9}, 11 + age * 2.6f), colour.WithAlpha(0.34f - age * 0.035f));
+    p.Fill(Path::Circle({-92 - age * 19, 10 + age * 3.5f + float(puff % 2) * 9}, 11 + age * 2.6f),
+           colour.WithAlpha(0.34f - age * 0.035f));
   }
 }
 
@@ -103,7 +108,8 @@ void LogTrailer(Painter& p, const Mood& mood) {
   for (int layer = 0; layer < 3; ++layer) {
     const float y = 58 + 21 * float(layer), end = 128.f - float(layer % 2) * 14;
     const Colour bark = mood.Lit(0x84562F).Shaded(1.f + 0.1f * float(layer));
-    p.Fill(Path::Box({-end - 8, y}, {end, y + 20}, 5), ui::Mottled(ui::Vertical(y, y + 20, {bark.Shaded(0.7f), bark}), {30, 2.5f}, 0.2f));
+    p.Fill(Path::Box({-end - 8, y}, {end, y + 20}, 5),
+           ui::Mottled(ui::Vertical(y, y + 20, {bark.Shaded(0.7f), bark}), {30, 2.5f}, 0.2f));
     p.Fill(Path::Ellipse({end - 2, y + 10}, {5, 10}), mood.Lit(0xEAC78E));
   }
   for (const float x : {-100.f, -8.f, 86.f}) p.Stroke(Path::Line({{x, 54}, {x, 126}}), 5, mood.Lit(0xC4452F));
@@ -114,12 +120,15 @@ void LogTrailer(Painter& p, const Mood& mood) {
 void Tipper(Painter& p, const Mood& mood) {
   const Colour yellow = mood.Lit(0xF4B62E), bed = mood.Lit(0xC9572F);
   GroundShadow(p, 160);
-  for (const Vec3& stone : {Vec3{-108, 112, 62}, {8, 112, 64}, {-26, 116, 78}, {-68, 118, 74}}) Boulder(p, Vec2(stone), stone.z, mood.Lit(0xB9AE9A));
+  for (const Vec3& stone : {Vec3{-108, 112, 62}, {8, 112, 64}, {-26, 116, 78}, {-68, 118, 74}})
+    Boulder(p, Vec2(stone), stone.z, mood.Lit(0xB9AE9A));
   p.Fill(Path::Box({-138, 34}, {146, 60}, 4), mood.Lit(kTrim));
-  p.Fill(Path::Polygon({{-140, 64}, {50, 64}, {56, 142}, {104, 146}, {104, 153}, {46, 151}, {40, 128}, {-152, 128}}).Rounded(3),
+  p.Fill(Path::Polygon({{-140, 64}, {50, 64}, {56, 142}, {104, 146}, {104, 153}, {46, 151}, {40, 128}, {-152, 128}})
+             .Rounded(3),
          ui::Vertical(64, 130, {bed.Shaded(0.78f), bed}));
   for (float x = -118; x < 40; x += 35) p.Fill(Path::Box({x, 68}, {x + 7, 122}, 2), bed.Shaded(0.66f));
-  p.Fill(Path::Polygon({{62, 46}, {152, 46}, {152, 96}, {138, 138}, {62, 138}}).Rounded(8), ui::Vertical(46, 120, {yellow.Shaded(0.8f), yellow}));
+  p.Fill(Path::Polygon({{62, 46}, {152, 46}, {152, 96}, {138, 138}, {62, 138}}).Rounded(8),
+         ui::Vertical(46, 120, {yellow.Shaded(0.8f), yellow}));
   p.Fill(Path::Polygon({{88, 98}, {142, 94}, {132, 129}, {88, 129}}).Rounded(5), Glass(mood, 94, 129));
   p.Fill(Path::Box({147, 60}, {154, 72}, 2), kLamp);
   p.Fill(Path::Box({138, 38}, {160, 52}, 3), mood.Lit(kSteel));
@@ -138,11 +147,13 @@ void Cottage(Painter& p, const Mood& mood, std::uint32_t wall) {
 void Lighthouse(Painter& p, const Mood& mood) {
   const auto band = [&](float from, float to, std::uint32_t hex) {
     const float low = 30 - from * 0.06f, high = 30 - to * 0.06f;
-    p.Fill(Path::Polygon({{-low, from}, {low, from}, {high, to}, {-high, to}}), ui::Linear({-28, 0}, mood.Lit(hex), {28, 0}, mood.Lit(hex).Shaded(0.62f)));
+    p.Fill(Path::Polygon({{-low, from}, {low, from}, {high, to}, {-high, to}}),
+           ui::Linear({-28, 0}, mood.Lit(hex), {28, 0}, mood.Lit(hex).Shaded(0.62f)));
   };
   band(-20, 180, kCream);
   for (const float from : {36.f, 108.f}) band(from, from + 36, 0xD0452F);
-  p.Fill(Path::Polygon({{0, 196}, {-520, 250}, {-520, 150}}), ui::Linear({0, 0}, kLamp.WithAlpha(0.5f), {-520, 0}, kLamp.WithAlpha(0)));
+  p.Fill(Path::Polygon({{0, 196}, {-520, 250}, {-520, 150}}),
+         ui::Linear({0, 0}, kLamp.WithAlpha(0.5f), {-520, 0}, kLamp.WithAlpha(0)));
   p.Fill(Path::Box({-14, 184}, {14, 208}), kLamp);
   p.Fill(Path::Box({-27, 178}, {27, 186}, 2), mood.Lit(kTrim));
   p.Fill(Path::Polygon({{-21, 207}, {21, 207}, {0, 228}}), mood.Lit(0xA83A2A));
@@ -174,7 +185,8 @@ void TowerCrane(Painter& p, Colour colour) {
 }
 
 void Windmill(Painter& p, const Mood& mood) {
-  p.Fill(Path::Polygon({{-34, -12}, {34, -12}, {20, 110}, {-20, 110}}), ui::Linear({-30, 0}, mood.Lit(kCream).Shaded(0.75f), {30, 0}, mood.Lit(kCream)));
+  p.Fill(Path::Polygon({{-34, -12}, {34, -12}, {20, 110}, {-20, 110}}),
+         ui::Linear({-30, 0}, mood.Lit(kCream).Shaded(0.75f), {30, 0}, mood.Lit(kCream)));
   p.Fill(Path::Arc({0, 108}, 25, 0, 180), mood.Lit(kRoof));
   p.Fill(Path::Box({-8, -4}, {8, 28}, 7), mood.Lit(0x6A4730));
   for (int sail = 0; sail < 4; ++sail) {

@@ -30,7 +30,8 @@ T& Function(Object& parent, std::string name, std::string text, SpritePtr icon) 
 }
 
 /// A button whose children are its two looks; the first one shows to begin with.
-Button& TwoLooks(Object& menu, std::string name, const ui::Place& place, const ui::ButtonLook& first, const ui::ButtonLook& second) {
+Button& TwoLooks(Object& menu, std::string name, const ui::Place& place, const ui::ButtonLook& first,
+                 const ui::ButtonLook& second) {
   Object& root = ui::Group(menu, std::move(name), place);
   ui::ButtonFace(root, "First", {.size = place.size}, first);
   ui::ButtonFace(root, "Second", {.size = place.size, .shown = false}, second);
@@ -43,16 +44,17 @@ Button& TwoLooks(Object& menu, std::string name, const ui::Place& place, const u
 void AddDriveSwitches(Panel& panel, Object& menu) {
   constexpr float kRow = 14.f;
   const auto lever = [&](std::string name, float x, const char* text, const SpritePtr& icon) -> Button& {
-    return TwoLooks(menu, std::move(name), {ui::kBottom, {x, kRow}, {72, 68}}, Captioned(text, icon, ui::Tone::kPrimary),
-                    Captioned(text, icon));
+    return TwoLooks(menu, std::move(name), {ui::kBottom, {x, kRow}, {72, 68}},
+                    Captioned(text, icon, ui::Tone::kPrimary), Captioned(text, icon));
   };
   panel.AwdButton = lever("AwdButton", 122, "4x4", art::Axles());
   panel.AwdButton->clicked.Bind(panel, &Panel::AwdToggle);
   panel.LowGearButton = lever("LowGearButton", 202, "LOW", ui::icon::kTerrain);
   panel.LowGearButton->clicked.Bind(panel, &Panel::LowGearToggle);
 
-  panel.StartStopButton = TwoLooks(menu, "StartStopButton", {ui::kBottom, {-186, kRow}, {84, 68}},
-                                   Captioned("START", ui::icon::kPower, ui::Tone::kConfirm), Captioned("STOP", ui::icon::kPower));
+  panel.StartStopButton =
+      TwoLooks(menu, "StartStopButton", {ui::kBottom, {-186, kRow}, {84, 68}},
+               Captioned("START", ui::icon::kPower, ui::Tone::kConfirm), Captioned("STOP", ui::icon::kPower));
   Pulse(panel.StartStopButton->Owner().Child(0), 0.1f);
 }
 
@@ -64,7 +66,10 @@ void AddWinch(Panel& panel, Object& menu, Object& row) {
                                  Captioned("RELEASE", art::Winch(), ui::Tone::kDanger));
   Object& hint = ui::ButtonFace(menu, "RCWorldTouchAnim", {ui::kCentre, {0, 190}, {560, 52}, false},
                                 {.text = "Tap a tree, a rock or the ground, then accelerate",
-                                 .icon = ui::icon::kTouch, .tone = ui::Tone::kGlass, .round = true, .textSize = 19});
+                                 .icon = ui::icon::kTouch,
+                                 .tone = ui::Tone::kGlass,
+                                 .round = true,
+                                 .textSize = 19});
   hint.Get<Image>()->catches = Graphic::Catch::kNothing;
   winch.RCWorldTouchAnim = Pulse(hint, 0.03f, "Winch Toggle");
 }
@@ -98,7 +103,8 @@ void AddFunctions(Panel& panel, Object& row) {
   ButtonCustom& loader = add(car_function::kCraneTrailer, "LOADER", ui::icon::kCrane);
   loader.clicked.Bind(panel, &Panel::OpenCraneControls, true);
   panel.CraneKumanda = loader.Owner();
-  for (ButtonCustom* pour : {&add(car_function::kSandTrailer, "POUR", art::Tipper()), &add(car_function::kTipper, "TIP", art::Tipper())}) {
+  for (ButtonCustom* pour :
+       {&add(car_function::kSandTrailer, "POUR", art::Tipper()), &add(car_function::kTipper, "TIP", art::Tipper())}) {
     pour->OnPointerDownAction.Bind(panel, &Panel::SetKumTrailerMotor, true);
     pour->OnPointerUpAction.Bind(panel, &Panel::SetKumTrailerMotor, false);
   }
@@ -124,7 +130,8 @@ void FillDrivingMenu(Panel& panel, Object& menu) {
   AddForks(panel, row);
   AddWinch(panel, menu, row);
 
-  panel.AttachDetach.TrailerNotify = Offer(menu, "TrailerNotify", 180, "HITCH TRAILER", ui::icon::kLink, ui::Tone::kPrimary);
+  panel.AttachDetach.TrailerNotify =
+      Offer(menu, "TrailerNotify", 180, "HITCH TRAILER", ui::icon::kLink, ui::Tone::kPrimary);
   Button& rescue = Offer(menu, "ResqueCarButton", 250, "CALL RESCUE", ui::icon::kRescue, ui::Tone::kDanger);
   rescue.clicked.Bind(panel, &Panel::ResqueCar);
   panel.ResqueCarButton = rescue.Owner();
@@ -141,7 +148,8 @@ void FillCraneTruckMenu(Panel& panel, Object& menu) {
                          void (CraneTruckInput::*motor)(float, float)) {
     Joystick& joystick = ui::Joystick(menu, name, {corner, {x, 36}, {200, 200}});
     joystick.moved.Bind(crane, [&crane, motor](Vec2 value) { (crane.*motor)(value.x, value.y); });
-    ui::Label(joystick.Owner(), "Caption", {ui::kTop, {0, 34}, {260, 28}}, caption, {.size = ui::type::kCaption, .outlined = true});
+    ui::Label(joystick.Owner(), "Caption", {ui::kTop, {0, 34}, {260, 28}}, caption,
+              {.size = ui::type::kCaption, .outlined = true});
   };
   stick("CraneMotorL", ui::kBottomLeft, 48, "↔ TURN    ↕ BOOM", &CraneTruckInput::CraneMotorL);
   stick("CraneMotorR", ui::kBottomRight, -48, "↔ REACH    ↕ HOOK", &CraneTruckInput::CraneMotorR);
@@ -169,11 +177,14 @@ void FillLoaderMenu(Panel& panel, Object& menu) {
   };
   const Vec2 places[] = {{-92, 0}, {92, 0}, {0, -42}, {0, 42}};
   for (const int side : {0, 1}) {
-    Object& cross = ui::Group(menu, "Keys", {Anchor::At(float(side), 0), {side ? -ui::kMargin : ui::kMargin, ui::kMargin}, {268, 160}});
+    Object& cross = ui::Group(
+        menu, "Keys", {Anchor::At(float(side), 0), {side ? -ui::kMargin : ui::kMargin, ui::kMargin}, {268, 160}});
     for (int i = 0; i < 4; ++i) {
       const Key& key = kKeys[side][i];
-      auto& button = ui::Button<ButtonCustom>(cross, key.name, {ui::kCentre, places[i], kFunctionSize}, Captioned(key.text, key.icon));
-      button.OnPointerDownAction.Bind(panel, key.positive ? &Panel::CranePositive : &Panel::CraneNegative, std::string(key.move));
+      auto& button = ui::Button<ButtonCustom>(cross, key.name, {ui::kCentre, places[i], kFunctionSize},
+                                              Captioned(key.text, key.icon));
+      button.OnPointerDownAction.Bind(panel, key.positive ? &Panel::CranePositive : &Panel::CraneNegative,
+                                      std::string(key.move));
       button.OnPointerUpAction.Bind(panel, &Panel::CraneReset);
     }
   }

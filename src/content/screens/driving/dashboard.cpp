@@ -23,7 +23,8 @@ void AddRevCounter(Qz::CarStateUI& dash, Object& dial) {
   dash.FillTachometrImage = Arc(dial, "FillTachometrImage", ui::colour::kAmber);
   ui::Picture(dial, "Marks", ui::Inside(), art::DialMarks());
   dash.ArrowRotateTransform = ui::Group(dial, "ArrowRotateTransform");
-  dash.ArrowImage = ui::Shape(*dash.ArrowRotateTransform, "ArrowImage", {ui::kTop, {0, -4}, {5, 26}}, ui::shape::Box(2));
+  dash.ArrowImage =
+      ui::Shape(*dash.ArrowRotateTransform, "ArrowImage", {ui::kTop, {0, -4}, {5, 26}}, ui::shape::Box(2));
   dash.ZeroRpmArrowAngle = kSweep / 2;
   dash.MaxRpmArrowAnle = -kSweep / 2;
   dash.LowRpmColor = ui::colour::kText;
@@ -37,7 +38,8 @@ void AddReadOuts(Qz::CarStateUI& dash, Object& dial) {
   dash.MeasurementUnits = ui::Label(dial, "MeasurementUnits", {ui::kCentre, {0, -16}, {60, 20}}, "",
                                     {.size = 15, .colour = ui::colour::kMuted});
   dash.GearCircleImage = ui::Shape(dial, "GearCircleImage", {ui::kBottom, {0, 8}, {40, 40}}, ui::shape::Ring(0.12f));
-  dash.CurrentGearText = ui::Label(dash.GearCircleImage->Owner(), "CurrentGearText", ui::Inside(), "N", {.font = Font::kBlack});
+  dash.CurrentGearText =
+      ui::Label(dash.GearCircleImage->Owner(), "CurrentGearText", ui::Inside(), "N", {.font = Font::kBlack});
 }
 
 /// Left and right of the dial's shoulders.
@@ -50,7 +52,8 @@ void AddLampsAndDamage(Qz::CarStateUI& dash, Object& root) {
   dash.TCSIcon = lamp("TCSIcon", {36, -52}, ui::icon::kSwap, ui::colour::kAmber);
 
   Object& card = ui::Shape(root, "Damage", {ui::kBottomLeft, {-58, 0}, {52, 68}},
-                           ui::shape::Plate(ui::colour::kGlass, ui::kRadius)).Owner();
+                           ui::shape::Plate(ui::colour::kGlass, ui::kRadius))
+                     .Owner();
   ui::Shape(card, "Outline", ui::Sized(20, 50), ui::shape::Frame(7, 2), kWhite.WithAlpha(0.35f));
   dash.EngineImage = ui::Shape(card, "EngineImage", {ui::kCentre, {0, 13}, {10, 12}}, ui::shape::Box(3));
   dash.WheelDiagram = ui::Group(card, "WheelDiagram");
@@ -68,7 +71,8 @@ void AddLampsAndDamage(Qz::CarStateUI& dash, Object& root) {
 }  // namespace
 
 Qz::CarStateUI& AddDashboard(Object& hud) {
-  Object& dial = ui::Shape(hud, "Dashboard", {ui::kBottom, {0, 14}, Vec2{kDial}}, ui::shape::Disc(), ui::colour::kGlass).Owner();
+  Object& dial =
+      ui::Shape(hud, "Dashboard", {ui::kBottom, {0, 14}, Vec2{kDial}}, ui::shape::Disc(), ui::colour::kGlass).Owner();
   auto& dash = dial.Add<Qz::CarStateUI>();
   AddRevCounter(dash, dial);
   AddReadOuts(dash, dial);

@@ -83,7 +83,8 @@ SpritePtr Handbrake() {
 SpritePtr SteeringWheel() {
   static const SpritePtr sprite = Icon([](Painter& p) {
     p.Stroke(Path::Circle({24, 24}, 21), 4.6f, kWhite);
-    p.Fill(Path::Polygon({{4, 27}, {24, 30}, {44, 27}, {44, 22}, {28, 19}, {26, 4}, {22, 4}, {20, 19}, {4, 22}}).Rounded(5),
+    p.Fill(Path::Polygon({{4, 27}, {24, 30}, {44, 27}, {44, 22}, {28, 19}, {26, 4}, {22, 4}, {20, 19}, {4, 22}})
+               .Rounded(5),
            kWhite);
     p.Erase(Path::Circle({24, 24}, 2.6f));
   });

@@ -42,8 +42,9 @@ Scheme& AddScheme(Qz::UI::MobileUI& controls, std::string name, Qz::KOV_Handbrak
 }
 
 ButtonCustom& Arrow(Object& scheme, std::string name, float x, SpritePtr icon) {
-  return ui::Button<ButtonCustom>(scheme, std::move(name), {ui::kBottomLeft, {x, ui::kMargin}, {132, 132}},
-                                  {.icon = std::move(icon), .tone = ui::Tone::kGlass, .round = true, .sound = ui::kSilent});
+  return ui::Button<ButtonCustom>(
+      scheme, std::move(name), {ui::kBottomLeft, {x, ui::kMargin}, {132, 132}},
+      {.icon = std::move(icon), .tone = ui::Tone::kGlass, .round = true, .sound = ui::kSilent});
 }
 
 Qz::UI::SteerWheelUI& Wheel(Object& scheme) {
@@ -58,15 +59,18 @@ Qz::UI::SteerWheelUI& Wheel(Object& scheme) {
 }
 
 SharedSound Ratchet(const char* name, int clicks) {
-  return sound::OneShot(name, 0.3f, [clicks](sound::Tape& tape) {
-    tape.Add({.hz = 130, .endHz = 70, .gain = 0.5f, .envelope = {.decay = 0.04f}});
-    for (int click = 0; click < clicks; ++click) {
-      tape.Add({.wave = sound::Wave::kNoise,
-                .start = 0.035f * float(click),
-                .envelope = {.attack = 0.001f, .decay = 0.008f},
-                .filter = sound::BandPass(1900.f + 160.f * float(click), 3)});
-    }
-  }, 0.4f);
+  return sound::OneShot(
+      name, 0.3f,
+      [clicks](sound::Tape& tape) {
+        tape.Add({.hz = 130, .endHz = 70, .gain = 0.5f, .envelope = {.decay = 0.04f}});
+        for (int click = 0; click < clicks; ++click) {
+          tape.Add({.wave = sound::Wave::kNoise,
+                    .start = 0.035f * float(click),
+                    .envelope = {.attack = 0.001f, .decay = 0.008f},
+                    .filter = sound::BandPass(1900.f + 160.f * float(click), 3)});
+        }
+      },
+      0.4f);
 }
 
 /// One button for all schemes. It is the button scheme's, since that is the binding under which it latches.
@@ -74,7 +78,8 @@ Qz::KOV_Handbrake& AddHandbrake(Object& controls) {
   static const SharedSound kPulled = Ratchet("Handbrake on", 6), kLetOff = Ratchet("Handbrake off", 1);
   const Vec2 size{kBrakeSize.x, kThrottleSize.y - kBrakeSize.y - 16};
   auto& handbrake = ui::Button<Qz::KOV_Handbrake>(
-      controls, "Handbrake", {ui::kBottomRight, {-kBrakeFromRight, ui::kMargin + kBrakeSize.y + 16}, size}, kQuietGlass);
+      controls, "Handbrake", {ui::kBottomRight, {-kBrakeFromRight, ui::kMargin + kBrakeSize.y + 16}, size},
+      kQuietGlass);
   Object& face = handbrake.Owner();
   handbrake.On = ui::Picture(face, "On", ui::Inside(10), art::Handbrake(), ui::colour::kText).Owner();
   handbrake.Off = ui::Shape(face, "Off", ui::Inside(), ui::shape::Plate(ui::colour::kRed, ui::kRadius)).Owner();

@@ -14,10 +14,14 @@ namespace {
 
 constexpr auto& kRoster = KOV_Vehicles::kRoster;
 /// In the roster's order.
-constexpr std::array<const char*, kRoster.size()> kBlurbs{
-    "Short 4×4 with winch, hitch and low gear", "Pickup with a carry rope",       "Wagon for the long way round",
-    "Van that goes where vans should not",      "Rock crawler, all axle and tyre", "Tipper for sand and stone",
-    "Crane truck with a long reach",            "Expedition truck, afraid of nothing"};
+constexpr std::array<const char*, kRoster.size()> kBlurbs{"Short 4×4 with winch, hitch and low gear",
+                                                          "Pickup with a carry rope",
+                                                          "Wagon for the long way round",
+                                                          "Van that goes where vans should not",
+                                                          "Rock crawler, all axle and tyre",
+                                                          "Tipper for sand and stone",
+                                                          "Crane truck with a long reach",
+                                                          "Expedition truck, afraid of nothing"};
 
 enum View { kGarage, kShowroom };
 
@@ -41,17 +45,21 @@ Object& AddMarkers(Object& menu, View view) {
 }
 
 Button& AddArrow(Object& menu, std::string name, const Anchor& side, float inward, SpritePtr icon) {
-  return ui::Button(menu, std::move(name), {side, {inward, 0}, {84, 84}}, {.icon = std::move(icon), .tone = ui::Tone::kGlass, .round = true});
+  return ui::Button(menu, std::move(name), {side, {inward, 0}, {84, 84}},
+                    {.icon = std::move(icon), .tone = ui::Tone::kGlass, .round = true});
 }
 
 Object& AddMenu(MenuActiver& menus, CarManager& browser, View view, const char* name, const char* heading) {
   Object& menu = ui::Group(menus.Owner(), name, ui::Inside().Hidden());
   menus._menu.push_back({name, MenuActiver::kRootMenu, menu});
   ui::Title(menu, "Heading", {ui::kTop, {0, -96}, {500, 50}}, heading);
-  ui::Button(menu, "Back", {ui::kBottomLeft, Vec2{ui::kMargin}, {190, 76}}, {.text = "BACK", .icon = ui::icon::kBack, .sound = button_sound::kBack})
+  ui::Button(menu, "Back", {ui::kBottomLeft, Vec2{ui::kMargin}, {190, 76}},
+             {.text = "BACK", .icon = ui::icon::kBack, .sound = button_sound::kBack})
       .clicked.Bind(menus, &MenuActiver::OpenMenuByName, std::string(MenuActiver::kBack));
-  browser._prevButtons[view] = AddArrow(menu, fmt::format("_prevButtons[{}]", int(view)), ui::kLeft, ui::kMargin, ui::icon::kLeft);
-  browser._nextButtons[view] = AddArrow(menu, fmt::format("_nextButtons[{}]", int(view)), ui::kRight, -ui::kMargin, ui::icon::kRight);
+  browser._prevButtons[view] =
+      AddArrow(menu, fmt::format("_prevButtons[{}]", int(view)), ui::kLeft, ui::kMargin, ui::icon::kLeft);
+  browser._nextButtons[view] =
+      AddArrow(menu, fmt::format("_nextButtons[{}]", int(view)), ui::kRight, -ui::kMargin, ui::icon::kRight);
   browser._showKnobs[view] = AddMarkers(menu, view);
   return menu;
 }
@@ -63,14 +71,16 @@ Object& AddBuyButton(Object& menu, std::string name, float y, ui::Tone tone, Spr
   ui::Shape(button, "Well", ui::Inside({88, 14, 10, 10}), ui::shape::Box(10), kBlack.WithAlpha(0.28f));
   ui::Label(button, "Caption", {ui::kLeft, {10, 2}, {72, 40}}, caption, {.size = 24, .font = Font::kBlack});
   ui::Picture(button, "Currency", {ui::kLeft, {95, 2}, {42, 42}}, std::move(currency));
-  ui::Label(button, "Price", ui::Inside({142, 14, 22, 10}), "", {.size = ui::type::kHeading, .font = Font::kBlack, .align = ui::kAlignRight});
+  ui::Label(button, "Price", ui::Inside({142, 14, 22, 10}), "",
+            {.size = ui::type::kHeading, .font = Font::kBlack, .align = ui::kAlignRight});
   return button;
 }
 
 void AddOwnedMark(Object& menu) {
   // The buy buttons cover it while the car is for sale.
   Object& mark = ui::Shape(menu, "Owned", {ui::kBottomRight, {-ui::kMargin - 30, ui::kMargin + 12}, {230, 54}},
-                           ui::shape::Plate(ui::colour::kGlass, 27)).Owner();
+                           ui::shape::Plate(ui::colour::kGlass, 27))
+                     .Owner();
   ui::Picture(mark, "Tick", {ui::kLeft, {14, 0}, {30, 30}}, ui::icon::kCheckCircle, ui::colour::kGreen);
   ui::Label(mark, "Caption", ui::Inside({48, 0, 16, 0}), "IN YOUR GARAGE", {.size = 18, .font = Font::kBlack});
 }
@@ -81,14 +91,17 @@ CarManager& AddCarBrowser(Scene& scene, MenuActiver& menus, Object& spawnPoint) 
   CarManager& browser = scene.Add("Car Browser").Add<CarManager>();
   browser._spawnPoint = spawnPoint;
   browser._menuActiver = menus;
-  CarManager::OnCarChanged.Bind(browser, [](Object& car) { VHX_Customization::LoadStats(*car.Get<Qz::KOV_CarController>()); });
+  CarManager::OnCarChanged.Bind(browser,
+                                [](Object& car) { VHX_Customization::LoadStats(*car.Get<Qz::KOV_CarController>()); });
 
   AddNamePlate(menus.Owner(), browser);
   AddMenu(menus, browser, kGarage, "Garage", "GARAGE");
   Object& showroom = AddMenu(menus, browser, kShowroom, "Showroom", "SHOWROOM");
   AddOwnedMark(showroom);
-  browser._buyGoldButton = AddBuyButton(showroom, "_buyGoldButton", ui::kMargin, ui::Tone::kConfirm, ui::picture::Coin(), "BUY");
-  browser._buyTokenButton = AddBuyButton(showroom, "_buyTokenButton", ui::kMargin + 86, ui::Tone::kInfo, ui::picture::Token(), "BUY");
+  browser._buyGoldButton =
+      AddBuyButton(showroom, "_buyGoldButton", ui::kMargin, ui::Tone::kConfirm, ui::picture::Coin(), "BUY");
+  browser._buyTokenButton =
+      AddBuyButton(showroom, "_buyTokenButton", ui::kMargin + 86, ui::Tone::kInfo, ui::picture::Token(), "BUY");
   return browser;
 }
 

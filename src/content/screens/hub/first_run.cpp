@@ -17,8 +17,10 @@ namespace content::screens {
 namespace {
 
 constexpr std::array<const char*, art::kStoryPages> kCaptions{
-    "Rarezaz was once the busiest valley on the coast.\nTimber, stone and iron rolled down to the harbour day and night.",
-    "Then came the great storm. It took the bridge and buried the roads in mud.\nOne by one, the trucks stopped coming.",
+    "Rarezaz was once the busiest valley on the coast.\nTimber, stone and iron rolled down to the harbour day and "
+    "night.",
+    "Then came the great storm. It took the bridge and buried the roads in mud.\nOne by one, the trucks stopped "
+    "coming.",
     "Now your grandfather has left you his workshop, and in it\nan old 4×4 that never learnt to give up.",
     "Fill the tank and check the winch.\nThe valley needs a driver, and that driver is you.",
 };
@@ -71,11 +73,13 @@ Object& AddNamePanel(Object& screen, Text& shownName) {
   dialog.card.Get<Widget>()->SetAnchoredPosition({0, 90});
 
   // The first three children are the ones that MyPlayerNameInputField describes.
-  InputField& field = ui::Field(dialog.body, "NameField", {ui::kAlongTop, {0, -42}, {0, 72}}, "Tap to type your name", kLongestName);
+  InputField& field =
+      ui::Field(dialog.body, "NameField", {ui::kAlongTop, {0, -42}, {0, 72}}, "Tap to type your name", kLongestName);
   Button& save = ui::Button(dialog.body, "SaveName", {ui::kBottomRight, {}, {240, 72}},
                             {.text = "SAVE", .icon = ui::icon::kCheck, .tone = ui::Tone::kConfirm});
   Object& onceSaved = ui::Group(dialog.body, "OnceSaved", ui::Inside().Hidden());
-  ui::Label(dialog.body, "Prompt", {ui::kAlongTop, {}, {0, 30}}, "The valley will want to know your name. Two letters will do.",
+  ui::Label(dialog.body, "Prompt", {ui::kAlongTop, {}, {0, 30}},
+            "The valley will want to know your name. Two letters will do.",
             {19, ui::colour::kMuted, Font::kMedium, ui::kAlignLeft});
 
   MyPlayerNameInputField& name = field.Owner().Add<MyPlayerNameInputField>();

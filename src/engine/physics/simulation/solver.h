@@ -14,8 +14,8 @@ namespace engine {
 class Solver : private btSequentialImpulseConstraintSolver {
  public:
   /// The manifolds are between colliders, each of which is static or on one of the bodies. Links may be null.
-  void Run(std::span<BodyState* const> bodies, std::span<btPersistentManifold*> manifolds,
-           std::span<Link* const> links, float seconds);
+  void Run(std::span<BodyState* const> bodies, std::span<btPersistentManifold*> manifolds, std::span<Link* const> links,
+           float seconds);
 
  private:
   void PutBodiesForColliders(btPersistentManifold& manifold);

@@ -63,7 +63,9 @@ void FlatPass::DrawOnScreen(const FlatQueue& queue, Int2 size) {
 }
 
 void FlatPass::DrawInWorld(const FlatQueue& queue, const View& view) {
-  const auto distanceOf = [&](const FlatBatch* batch) { return glm::distance(Vec3(batch->placement->localToWorld[3]), view.eye); };
+  const auto distanceOf = [&](const FlatBatch* batch) {
+    return glm::distance(Vec3(batch->placement->localToWorld[3]), view.eye);
+  };
   inWorld_.clear();
   for (const FlatBatch* batch : queue) {
     if (!batch->placement || !HasLayer(view.camera->layers, batch->placement->layer)) continue;

@@ -28,7 +28,8 @@ float Noise(Vec2 uv, int period) {
 
 float Octaves(Vec2 uv, int period, int count) {
   float sum = 0.f;
-  for (int octave = 0; octave < count; ++octave) sum += Noise(uv + 0.37f * float(octave), period << octave) / float(1 << octave);
+  for (int octave = 0; octave < count; ++octave)
+    sum += Noise(uv + 0.37f * float(octave), period << octave) / float(1 << octave);
   return sum;
 }
 
@@ -77,7 +78,8 @@ template <class Channels>
 Bitmap Bake(Channels channelsAt) {
   Bitmap bitmap(Int2{kSize});
   for (int y = 0; y < kSize; ++y) {
-    for (int x = 0; x < kSize; ++x) bitmap.Set(x, y, channelsAt(Vec2(x, y) / float(kSize)) + Colour{0.5f, 0.5f, 0.5f, 0.5f});
+    for (int x = 0; x < kSize; ++x)
+      bitmap.Set(x, y, channelsAt(Vec2(x, y) / float(kSize)) + Colour{0.5f, 0.5f, 0.5f, 0.5f});
   }
   return bitmap;
 }
@@ -90,7 +92,8 @@ Bitmap MakeGroundPatterns() {
 
 Bitmap MakeNoise() {
   return Bake([](Vec2 uv) {
-    return Colour{0.8f * Octaves(uv, 5, 5), 0.8f * Octaves(uv + 0.012f, 5, 4), Octaves(uv, 14, 2), Octaves(uv + 0.5f, 13, 2)};
+    return Colour{0.8f * Octaves(uv, 5, 5), 0.8f * Octaves(uv + 0.012f, 5, 4), Octaves(uv, 14, 2),
+                  Octaves(uv + 0.5f, 13, 2)};
   });
 }
 

@@ -115,7 +115,8 @@ size_t Interface::FillBatches() {
   size_t count = 1;
   for (const Canvas* canvas : canvases_) {
     FlatBatch& batch = batches[canvas->IsInWorld() ? count++ : 0];
-    if (canvas->IsInWorld()) batch.placement = {canvas->Owner().LocalToWorld(), canvas->Owner().Layer(), !canvas->onTop};
+    if (canvas->IsInWorld())
+      batch.placement = {canvas->Owner().LocalToWorld(), canvas->Owner().Layer(), !canvas->onTop};
     writer.BeginCanvas(batch, canvas->IsInWorld() ? kWorldCanvasDensity : Canvas::ScreenScale());
     walk_.Run(*canvas, WidgetWalk::Purpose::kDrawing, [this](const PlacedGraphic& placed) {
       if (!placed.IsUnclipped()) return;

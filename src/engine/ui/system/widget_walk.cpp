@@ -76,7 +76,8 @@ void WidgetWalk::Enter(const Widget& widget, Inherited& state) {
   if (const Control* control = purpose_ == Purpose::kDrawing ? widget.Owner().Get<Control>().Get() : nullptr) {
     const float depth = control->PressDepth();
     state.tint = state.tint * (control->interactable ? Lerp(kWhite, control->pressedTint, depth) : control->lockedTint);
-    if (depth > 0.f) state.toCanvas = state.toCanvas * ScaleAbout(rect.Centre(), Lerp(1.f, control->pressedScale, depth));
+    if (depth > 0.f)
+      state.toCanvas = state.toCanvas * ScaleAbout(rect.Centre(), Lerp(1.f, control->pressedScale, depth));
   }
   if (Graphic* graphic = widget.graphic_; graphic && graphic->IsRunning()) {
     (*visitor_)({graphic, rect, state.toCanvas, state.tint, state.touchable, clip_});

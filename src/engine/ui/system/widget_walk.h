@@ -15,7 +15,9 @@ struct Affine {
 
   Vec2 Direction(Vec2 v) const { return x * v.x + y * v.y; }
   Vec2 operator()(Vec2 point) const { return origin + Direction(point); }
-  Affine operator*(const Affine& inner) const { return {Direction(inner.x), Direction(inner.y), (*this)(inner.origin)}; }
+  Affine operator*(const Affine& inner) const {
+    return {Direction(inner.x), Direction(inner.y), (*this)(inner.origin)};
+  }
   float Determinant() const { return x.x * y.y - x.y * y.x; }
   /// Not finite for a transform that flattens.
   Vec2 Undo(Vec2 point) const {

@@ -16,8 +16,8 @@ class ObjectSender : public engine::Component {
 class TagRelay : public engine::Component {
  public:
   std::string Tag;
-  engine::Event<> OnTriggetEnterEvent;  ///< Also what the exit and stay relays raise.
-  bool ChangeTag = false;               ///< Untags what it accepts, so that nothing takes it twice.
+  engine::Event<> OnTriggetEnterEvent;     ///< Also what the exit and stay relays raise.
+  bool ChangeTag = false;                  ///< Untags what it accepts, so that nothing takes it twice.
   engine::Ref<ObjectSender> objectSender;  ///< Optional.
 
  protected:

@@ -21,7 +21,9 @@ void KargoYuklemeDetect::KargoYuklendi(QuestType type, bool loaded) {
   CallAfter("ResetTrigger", kLockSeconds, &KargoYuklemeDetect::ResetTrigger);
 }
 
-void RomorkAttachDetachDetect::OnEnabled() { Common::OnRomorkAttachDetach.Bind(this, &RomorkAttachDetachDetect::React); }
+void RomorkAttachDetachDetect::OnEnabled() {
+  Common::OnRomorkAttachDetach.Bind(this, &RomorkAttachDetachDetect::React);
+}
 
 void RomorkAttachDetachDetect::OnDisabled() { Common::OnRomorkAttachDetach.UnbindAll(this); }
 
@@ -31,8 +33,8 @@ void RomorkAttachDetachDetect::React(Object* trailer) {
 }
 
 void BicilmeDetect::OnEnabled() {
-  Common::OnBicilenler.Bind(this,
-                            [this](int count) { (count < _targetCount ? _bicilenUpdate : _bicilenFinish).Raise(count); });
+  Common::OnBicilenler.Bind(
+      this, [this](int count) { (count < _targetCount ? _bicilenUpdate : _bicilenFinish).Raise(count); });
 }
 
 void BicilmeDetect::OnDisabled() { Common::OnBicilenler.UnbindAll(this); }

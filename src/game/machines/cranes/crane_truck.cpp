@@ -85,7 +85,8 @@ void CraneTruckInput::Move(const CraneTruckController& truck) const {
                      truck.mainArmMaxAngle);
     truck.MainArmTransform->SetLocalAngles(angles);
   }
-  if (motion_.segments != 0) machine::Slide(truck.craneArm, machine::kY, seconds * kSegmentSpeed * float(motion_.segments));
+  if (motion_.segments != 0)
+    machine::Slide(truck.craneArm, machine::kY, seconds * kSegmentSpeed * float(motion_.segments));
   if (motion_.cabin != 0 && Time::Scale() > 0.f) {
     const float realStep = Time::PhysicsStep() / Time::Scale();
     truck.CabinTransform->Turn({0.f, 0.f, realStep * kDegreesPerSecond * float(motion_.cabin)});

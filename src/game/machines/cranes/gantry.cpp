@@ -12,7 +12,9 @@ namespace {
 
 constexpr float kSlideSpeed = 2.f;
 
-float StepBy(Key more, Key less) { return float(Input::IsHeld(more) - Input::IsHeld(less)) * kSlideSpeed * Time::Delta(); }
+float StepBy(Key more, Key less) {
+  return float(Input::IsHeld(more) - Input::IsHeld(less)) * kSlideSpeed * Time::Delta();
+}
 
 }  // namespace
 

@@ -59,6 +59,4 @@ void AttachRBToCraneHook::FreeSettlingLoad() {
   if (Body* load = std::exchange(settling_, nullptr)) load->SetKinematic(false);
 }
 
-void KOV_CarryRope::OnCreate() {
-  RigidAttachManager::onDetachRope.Bind(this, &KOV_CarryRope::AttactToPoint, nullptr);
-}
+void KOV_CarryRope::OnCreate() { RigidAttachManager::onDetachRope.Bind(this, &KOV_CarryRope::AttactToPoint, nullptr); }

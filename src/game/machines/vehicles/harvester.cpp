@@ -63,7 +63,9 @@ Routine KOV_Harvester::Sink(Ref<Object> crop) {
   if (crop) crop->Destroy();
 }
 
-void KOV_HarvestController::OnCreate() { Common::OnHarvestToggle.Assign(this, &KOV_HarvestController::OnHarvestToggle); }
+void KOV_HarvestController::OnCreate() {
+  Common::OnHarvestToggle.Assign(this, &KOV_HarvestController::OnHarvestToggle);
+}
 
 void KOV_HarvestController::OnHarvestToggle() {
   if (isActive()) {

@@ -92,7 +92,9 @@ bool TakeController::GetRequiredElement(QuestType type) const {
   return !info.saveSlot.empty() && std::ranges::any_of(info.Requirements, lacks);
 }
 
-bool TakeController::RequiredElemtPassed() const { return std::ranges::none_of(info.Requirements, &Requirement::IsShort); }
+bool TakeController::RequiredElemtPassed() const {
+  return std::ranges::none_of(info.Requirements, &Requirement::IsShort);
+}
 
 void TakeController::OnTriggerBegin(Collider& other) {
   if (info.saveSlot.empty()) return;
@@ -107,9 +109,8 @@ void TakeController::OnTriggerEnd(Collider& other) {
 }
 
 void TakeController::OfferToUnload(DenemeGorev& bed) {
-  const auto need = std::ranges::find_if(info.Requirements, [&](const Requirement& each) {
-    return each.type == bed.myQuestType && each.IsShort();
-  });
+  const auto need = std::ranges::find_if(
+      info.Requirements, [&](const Requirement& each) { return each.type == bed.myQuestType && each.IsShort(); });
   if (bed.loadCount == 0 || need == info.Requirements.end()) return;
   Offer(need->type, [this, need, bed = Ref<DenemeGorev>(bed)] {
     if (!bed || bed->myQuestType != need->type) return;

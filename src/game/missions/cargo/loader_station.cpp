@@ -65,9 +65,10 @@ void Deneme::Serve(DenemeGorev& bed) {
     bed.EnableContainer(true);
     return Announce(questType);
   }
-  ResourceManager::OnSetResource.Raise(missionInfo.questType, [station = Ref<Deneme>(this), bed = Ref<DenemeGorev>(bed)] {
-    if (station && bed) station->Load(*bed);
-  });
+  ResourceManager::OnSetResource.Raise(missionInfo.questType,
+                                       [station = Ref<Deneme>(this), bed = Ref<DenemeGorev>(bed)] {
+                                         if (station && bed) station->Load(*bed);
+                                       });
 }
 
 void Deneme::Load(DenemeGorev& bed) {

@@ -26,7 +26,8 @@ bool TrailerLoad::AttachToPoint(Object& load) {
   const CustomLoad* marker = load.Get<CustomLoad>();
   if (!marker) return false;
   if (myQuestType == QuestType::None) myQuestType = marker->myQuestType;
-  const auto free = std::ranges::find_if(AttachPoints, [](const Ref<Object>& point) { return point->ChildCount() == 0; });
+  const auto free =
+      std::ranges::find_if(AttachPoints, [](const Ref<Object>& point) { return point->ChildCount() == 0; });
   if (marker->myQuestType != myQuestType || free == AttachPoints.end()) return false;
   machine::HangOn(load, **free);
   Count(**free, myQuestType);

@@ -13,7 +13,8 @@ using namespace engine;
 namespace {
 
 /// Returns the row, if there is one of that name.
-const DeliveredItem* WriteCounter(const std::vector<DeliveredItem>& items, std::string_view name, int max, int current) {
+const DeliveredItem* WriteCounter(const std::vector<DeliveredItem>& items, std::string_view name, int max,
+                                  int current) {
   const auto row = std::ranges::find(items, name, &DeliveredItem::name);
   if (row == items.end()) return nullptr;
   row->text->SetValue(DeliveryCounter(max, current));

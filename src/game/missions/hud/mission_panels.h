@@ -10,8 +10,8 @@ class Image;
 
 /// Shows one of the two panels at a time. Opening the passed panel is what pays the listed rewards.
 ///
-/// A rewards layout has a child for each ERewardType, in order, whose child 0 is its text; on the passed panel each also
-/// has a WidgetGroup and a CanvasAlphaSetter. The progression icons are the two children of their group.
+/// A rewards layout has a child for each ERewardType, in order, whose child 0 is its text; on the passed panel each
+/// also has a WidgetGroup and a CanvasAlphaSetter. The progression icons are the two children of their group.
 class MissionCanvas : public engine::Component {
  public:
   engine::Ref<engine::Object> _missionStartPanel, _misssionStartRewardsLayout, _startProgressionIcons;

@@ -103,7 +103,9 @@ void PhoneLvlSystem::Take(int row, Column column) {
   if (!HasIndex(LvlContent, row) || !level_row::Claim(row, column)) return;
   const Cell& cell = LvlContent[size_t(row)].cells[column];
   const Prize prize = PrizeOf(row, column);
-  const int amount = prize < kGold ? 1 : prize == kGold ? ValueOf(row, column) : ParseInt(cell.amount->Value()).value_or(0);
+  const int amount = prize < kGold    ? 1
+                     : prize == kGold ? ValueOf(row, column)
+                                      : ParseInt(cell.amount->Value()).value_or(0);
   kPaidInto[prize].Add(amount);
 
   StopKonfetiAnim();
@@ -117,7 +119,8 @@ void PhoneLvlSystem::Take(int row, Column column) {
 void PhoneLvlSystem::AllGiftsReceipt() {
   bool waiting = false;
   for (int row = 0; row < std::ssize(LvlContent) && level_row::IsPassed(row); ++row) {
-    for (int column = 0; column < level_row::kColumnCount; ++column) waiting |= !level_row::IsClaimed(row, Column(column));
+    for (int column = 0; column < level_row::kColumnCount; ++column)
+      waiting |= !level_row::IsClaimed(row, Column(column));
   }
   OtherExtentions::SetActive(LvlPinch, waiting);
 }

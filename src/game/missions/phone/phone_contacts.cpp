@@ -46,7 +46,8 @@ void Telefon::SetProperties() {
 void Telefon::SetMisssionButtons() {
   for (MissionConfigChar& contact : Missions) {
     for (MissionConfig& mission : contact.characterMissions) mission.locked = IsLocked(mission);
-    OtherExtentions::SetActive(contact.CharacterButton, !std::ranges::all_of(contact.characterMissions, &MissionConfig::locked));
+    OtherExtentions::SetActive(contact.CharacterButton,
+                               !std::ranges::all_of(contact.characterMissions, &MissionConfig::locked));
     ShowMissions(contact);
   }
   for (const Place place : AllPlaces()) ButtonOf(place).GetBelow<Text>()->SetValue(ConfigOf(place).description);
@@ -60,7 +61,8 @@ void Telefon::MissionButtonTicks(bool isStart) {
 void Telefon::ShowMarkers(std::optional<Place> tracking) {
   for (const Place place : AllPlaces()) {
     const Marker shown = ConfigOf(place).IsDone() ? kDone : place == tracking ? kTracking : kOpen;
-    for (const Marker marker : {kOpen, kTracking, kDone}) ButtonOf(place).Child(1).Child(marker).SetActive(marker == shown);
+    for (const Marker marker : {kOpen, kTracking, kDone})
+      ButtonOf(place).Child(1).Child(marker).SetActive(marker == shown);
   }
 }
 
@@ -73,7 +75,8 @@ void Telefon::GorevAcmaF(Ref<Object> row) {
     contact.isActivateInContacts = !contact.isActivateInContacts && contact.CharacterButton == row;
     ShowMissions(contact);
     if (!contact.CharacterButton) continue;
-    TweenLocalRotation(contact.CharacterButton->Child(0), Euler(0, 0, contact.isActivateInContacts ? 180.f : 0.f), 0.2f);
+    TweenLocalRotation(contact.CharacterButton->Child(0), Euler(0, 0, contact.isActivateInContacts ? 180.f : 0.f),
+                       0.2f);
   }
 }
 

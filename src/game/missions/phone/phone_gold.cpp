@@ -45,7 +45,9 @@ Routine Telefon::SetGoldTextAnim() {
 
 void Telefon::ParaAnim(int prizeGold) {
   balance::kGold.Add(prizeGold);
-  const auto anywhere = [&] { return CenterPos->Position() + Vec3{Dice().Range(-250.f, 250.f), Dice().Range(-200.f, 200.f), 0.f}; };
+  const auto anywhere = [&] {
+    return CenterPos->Position() + Vec3{Dice().Range(-250.f, 250.f), Dice().Range(-200.f, 200.f), 0.f};
+  };
   for (const Ref<Object>& coin : Paralar) {
     const auto arrive = [this, coin] {
       coin->SetActive(false);

@@ -33,7 +33,8 @@ void KOV_GorevSistem::BindingFunctions(bool bind) {
   // This one stays: the phone deactivates a finished mission before its end is announced.
   if (bind) listen(Common::OnGorevBitti, &Script::OnAnyMissionEnded, true);
   listen(Common::OnKargoYuklendi, &Script::KargoYuklendi, bind && kargo_yuklenme);
-  listen(Common::OnRomorkAttachDetach, [this](Object* trailer) { RomorkTakildi(trailer); }, bind && romork_takilma);
+  listen(
+      Common::OnRomorkAttachDetach, [this](Object* trailer) { RomorkTakildi(trailer); }, bind && romork_takilma);
   listen(Common::OnHarvesterBindi, &Script::HarvesterBindi, bind && harvest_binme);
   listen(Common::OnForkliftBindi, &Script::ForkliftBindi, bind && forklift_binme);
   listen(Common::OnSekerKamisiTarlasi, &Script::SekerKamisiTarlasi, bind && seker_kamisi_tarlasi);
@@ -48,9 +49,10 @@ void KOV_GorevSistem::BindingFunctions(bool bind) {
 // has all its cargo.
 void KOV_GorevSistem::OnAnyMissionEnded() {
   const bool wasRunning = IsRunning() || disabledInFrame_ == Time::Frame();
-  const bool delivered = _takeControllers.empty() || std::ranges::any_of(_takeControllers, [](const TakeController* point) {
-                           return point && point->RequiredElemtPassed();
-                         });
+  const bool delivered =
+      _takeControllers.empty() || std::ranges::any_of(_takeControllers, [](const TakeController* point) {
+        return point && point->RequiredElemtPassed();
+      });
   if (wasRunning && delivered && !std::exchange(_gorev_bitti_mi, true)) GorevBitti();
 }
 
@@ -59,7 +61,8 @@ void KOV_GorevSistem::GorevBitti() {
 }
 
 void KOV_GorevSistem::SetArrowTarget(Object* target) const {
-  if (MissionHelper_Arrow* arrow = MissionHelper_Arrow::instance) arrow->SetTarget(Owner().IsActive() ? target : nullptr);
+  if (MissionHelper_Arrow* arrow = MissionHelper_Arrow::instance)
+    arrow->SetTarget(Owner().IsActive() ? target : nullptr);
 }
 
 void KOV_GorevSistem::RequiredElementControl() {

@@ -109,7 +109,8 @@ void CameraController::SetNextCamera() {
   constexpr float kEyeRoom = 1.f;  // Held up by the height floor, the car is under water or under the map.
   const int count = int(CameraPresets.size());
   if (count == 0) return;
-  const bool stays = CameraPresets[(ActivePresetIndex + 1) % count].IsFirstPerson && clampedPos.y < minUpoffset + kEyeRoom;
+  const bool stays =
+      CameraPresets[(ActivePresetIndex + 1) % count].IsFirstPerson && clampedPos.y < minUpoffset + kEyeRoom;
   for (int step = stays ? 0 : 1; step <= count; ++step) {
     const int index = (ActivePresetIndex + step) % count;
     if (!CanUse(CameraPresets[index])) continue;

@@ -32,7 +32,8 @@ void CameraController::OnFrame() {
   TurnPivots();
 
   const float speedFactor = Clamp01(Car()->CurrentSpeed() / kFullSpeed);
-  Vec3 position = TargetPoint() + Car()->Owner().Forward() * std::max(0.f, ActivePreset.VelocityMultiplier) * speedFactor;
+  Vec3 position =
+      TargetPoint() + Car()->Owner().Forward() * std::max(0.f, ActivePreset.VelocityMultiplier) * speedFactor;
   if (!InFirstPerson()) {
     position.y = Clamp(position.y, minUpoffset, kHighest);
     clampedPos = position;
@@ -137,7 +138,8 @@ void CameraController::CheckObstacles() {
 
 void CameraController::ApplyGForce() {
   if (!ActivePreset.EnableGForceOffset) return;
-  const float gain = CarSpeedDelta > 0.f ? ActivePreset.AccelerationGForceMultiplier : ActivePreset.BrakeGForceMultiplier;
+  const float gain =
+      CarSpeedDelta > 0.f ? ActivePreset.AccelerationGForceMultiplier : ActivePreset.BrakeGForceMultiplier;
   CameraParentTransform->SetLocalPosition(CameraParentTransform->LocalPosition() - kForward * CarSpeedDelta * gain);
 }
 

@@ -27,9 +27,9 @@ class MyCamera : public TouchOrbitCamera {
   bool b_parentIsOverridingNow = false;
   float _distance = -4.5f;  ///< The arm's local z. It and the next two are set from the car's size.
   engine::Vec2 _distanceLimits{-6.f, -4.5f};
-  float _maxDampedDistance = 0.5f;  ///< The most metres by which it lags behind the target.
-  float _smoothTime = 0.f;          ///< Seconds, for the position.
-  float _smoothRotTime = 0.f;       ///< Seconds, for the heading.
+  float _maxDampedDistance = 0.5f;               ///< The most metres by which it lags behind the target.
+  float _smoothTime = 0.f;                       ///< Seconds, for the position.
+  float _smoothRotTime = 0.f;                    ///< Seconds, for the heading.
   engine::LayerMask _collisionLayers = 0;        ///< What it rises over.
   engine::LayerMask _collisionIgnoreLayers = 0;  ///< Those of them under which it stays, such as a tunnel's roof.
   engine::Vec3 _menuRootRotation{10.f, 135.f, 0.f};

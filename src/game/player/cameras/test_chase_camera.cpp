@@ -52,7 +52,8 @@ void CameraDeneme::LeadLook() {
   const float steering = UserControl->Horizontal();
   if (std::abs(steering) > kLeastSteering) _lookSide = FloatExtentions::Clamp0101(steering);
   const float lead = !action ? 0.f : (carController->VehicleDirection() == -1 ? -1.f : 1.f);
-  const Vec3 goal{_lookSide * lead, carController->Bounds().Size().y / 2.f, carController->CurrentAcceleration() * lead};
+  const Vec3 goal{_lookSide * lead, carController->Bounds().Size().y / 2.f,
+                  carController->CurrentAcceleration() * lead};
   LookPoint->SetLocalPosition(Lerp(LookPoint->LocalPosition(), goal, Time::Delta()));
 }
 

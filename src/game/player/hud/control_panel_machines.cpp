@@ -129,4 +129,6 @@ void KOV_InteractManager::HarvestToggle() {
 
 void KOV_InteractManager::SetKumTrailerMotor(bool on) { Common::OnTrailerPourMotor.Raise(on); }
 
-void KOV_InteractManager::Ping(std::string_view function) { SetAnimated(_functionsActiver->GetFunction(function), true); }
+void KOV_InteractManager::Ping(std::string_view function) {
+  SetAnimated(_functionsActiver->GetFunction(function), true);
+}

@@ -48,7 +48,8 @@ void CarStateUI::Uninitialize() {
 
 void CarStateUI::BuildDiagram() {
   float farthest = 1e-3f;
-  for (const Ref<Wheel>& wheel : Car()->Wheels) farthest = std::max(farthest, glm::length(wheel->LocalPositionOnAwake()));
+  for (const Ref<Wheel>& wheel : Car()->Wheels)
+    farthest = std::max(farthest, glm::length(wheel->LocalPositionOnAwake()));
   for (const Ref<Wheel>& wheel : Car()->Wheels) {
     Object& marker = Instantiate(WheelImageRef, WheelDiagram);
     marker.SetName(fmt::format("{}_{}", WheelImageRef.name, wheelMarkers_.size()));
@@ -63,7 +64,9 @@ void CarStateUI::BuildDiagram() {
 }
 
 void CarStateUI::ShowHealth(DamageableObject& part, Image& marker) {
-  const auto recolour = [this, &part, image = Ref<Image>(marker)] { image->colour = HealthColour(part.HealthPercent()); };
+  const auto recolour = [this, &part, image = Ref<Image>(marker)] {
+    image->colour = HealthColour(part.HealthPercent());
+  };
   recolour();
   part.OnChangeHealthAction.Bind(this, recolour);
   watchedParts_.emplace_back(part);
@@ -98,7 +101,8 @@ void CarStateUI::ShowSpeed() {
 void CarStateUI::ShowGear() {
   constexpr std::string_view kBySlot[] = {"R", "L", "1", "2", "3"};
   if (!gearbox_ || gearbox_->ChangingGear()) return CurrentGearText->SetValue("N");
-  if (const auto slot = size_t(gearbox_->CurrentGear()); slot < std::size(kBySlot)) CurrentGearText->SetValue(kBySlot[slot]);
+  if (const auto slot = size_t(gearbox_->CurrentGear()); slot < std::size(kBySlot))
+    CurrentGearText->SetValue(kBySlot[slot]);
 }
 
 void CarStateUI::ShowRevs(const CarController& car) {
