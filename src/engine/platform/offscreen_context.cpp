@@ -35,7 +35,6 @@ OffscreenContext::OffscreenContext(Int2 size) : display_(OpenDisplay()) {
   const auto require = [&](bool succeeded, const char* what) {
     if (succeeded) return;
     const EGLint error = eglGetError();
-    if (display_) eglTerminate(display_);
     throw std::runtime_error(fmt::format("cannot draw without a window: no {} (EGL error {:#x})", what, error));
   };
   require(display_, "EGL driver");
@@ -49,11 +48,12 @@ OffscreenContext::OffscreenContext(Int2 size) : display_(OpenDisplay()) {
   require(context_ && eglMakeCurrent(display_, surface_, surface_, context_), "OpenGL ES 3.0 context");
 }
 
+// The display is left initialised: it is the same for every context of the process, so terminating it would pull it
+// from under another picture, and the driver that it loaded stays until exit.
 OffscreenContext::~OffscreenContext() {
   eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   eglDestroyContext(display_, context_);
   eglDestroySurface(display_, surface_);
-  eglTerminate(display_);
 }
 
 }  // namespace engine
