@@ -291,6 +291,7 @@ void Furnish(Room& room) {
     const auto left = At(room, Side::kLeft);
     Wall(room.shell, WidthOf(Side::kLeft), kEaves);
     for (const float x : {-12.5f, -7.5f, -2.5f, 2.5f, 7.5f, 12.5f}) Window(room, {x, 4.9f}, {3.4f, 1.5f}, 3);
+    workshop::Poster(room.fittings, {-7.3f, 2.2f, 0}, 2);
     for (const Vec2& rack : {Vec2{10.f, 1}, Vec2{7.05f, 2}}) {
       const auto at = room.fittings.At({rack.x, 0, 0});
       workshop::Rack(room.fittings, int(rack.y));
@@ -316,6 +317,7 @@ void Furnish(Room& room) {
     const auto right = At(room, Side::kRight);
     Wall(room.shell, WidthOf(Side::kRight), kEaves);
     RollerDoor(room, 2.5f, {4.3f, 4.6f}, 2.9f, kSteel);
+    workshop::Poster(room.fittings, {-2.5f, 2.4f, 0}, 0);
     for (const float x : {-12.5f, -7.5f, -2.5f, 7.5f, 12.5f}) Window(room, {x, 4.9f}, {3.4f, 1.5f}, 3);
     {
       const auto at = room.fittings.At({-8.f, 0, 0});
@@ -335,6 +337,7 @@ void Furnish(Room& room) {
     Wall(room.shell, WidthOf(Side::kFront), kEaves);
     for (const float x : {-13.33f, -8.f, -2.67f, 2.67f, 8.f, 13.33f}) Window(room, {x, 3.1f}, {3.6f, 1.8f}, 4);
     props::NameBoard(room.shell, "QUORRIN", {0, 5.6f, 0.12f}, {4.6f, 1.1f}, kNavy);
+    workshop::Clock(room.fittings, {-8.f, 4.95f, 0.02f});
     {
       const auto at = room.fittings.At({-8.f, 0, 0});
       workshop::TyreRack(room.fittings);

@@ -261,4 +261,39 @@ void Lift(Builder& b) {
   b.Paint(kCharcoal).Box({1.7f, 1.3f, 0.55f}, {0.2f, 0.28f, 0.1f});
 }
 
+void Poster(Builder& b, Vec3 centre, int seed) {
+  constexpr Vec2 kSize{1.1f, 1.5f};
+  const Colour skies[] = {kSkyBlue, kOchre, kTeal};
+  const auto at = b.At(centre);
+  b.Paint(kTimber).Box({0, 0, 0.02f}, {kSize + 0.1f, 0.04f});
+  b.Paint(skies[seed % 3]).Box({0, 0.1f, 0.045f}, {kSize.x - 0.06f, kSize.y - 0.26f, 0.01f});
+  b.Paint(kCream).Cylinder({0.25f, 0.4f, 0.05f}, {0.25f, 0.4f, 0.055f}, 0.12f, 12);
+  const auto peak = [&](float x, float width, float height, Colour colour) {
+    b.Paint(colour).Polygon({{x - width, -0.3f, 0.056f}, {x, -0.3f + height, 0.056f}, {x + width, -0.3f, 0.056f}},
+                            kForward);
+  };
+  peak(-0.2f, 0.4f, 0.75f, kSlate);
+  peak(0.25f, 0.3f, 0.5f, kSlate.Shaded(0.8f));
+  b.Paint(kGreen).Box({0, -0.41f, 0.058f}, {kSize.x - 0.06f, 0.22f, 0.01f});
+  b.Paint(kDirt).Polygon(
+      {{-0.1f, -0.52f, 0.062f}, {0.05f, -0.3f, 0.062f}, {0.1f, -0.3f, 0.062f}, {0.25f, -0.52f, 0.062f}}, kForward);
+  b.Paint(kCream).Box({0, -0.64f, 0.048f}, {kSize.x - 0.06f, 0.16f, 0.01f});
+  b.Paint(kBarnRed).Box({0, -0.64f, 0.055f}, {0.6f, 0.05f, 0.01f});
+}
+
+void Clock(Builder& b, Vec3 centre) {
+  const auto at = b.At(centre);
+  b.Paint(kCharcoal).Cylinder({}, {0, 0, 0.08f}, 0.36f, 20);
+  b.Paint(kChalk).Cylinder({0, 0, 0.08f}, {0, 0, 0.085f}, 0.31f, 20);
+  b.Paint(kCharcoal);
+  for (int hour = 0; hour < 12; ++hour) {
+    const float angle = glm::radians(30.f * float(hour));
+    const Vec3 mark{std::sin(angle) * 0.26f, std::cos(angle) * 0.26f, 0.09f};
+    b.Box(mark, {0.02f, 0.02f, 0.01f});
+  }
+  b.Beam({0, 0, 0.095f}, {-0.13f, 0.08f, 0.095f}, {0.025f, 0.01f});
+  b.Beam({0, 0, 0.1f}, {0.16f, 0.12f, 0.1f}, {0.018f, 0.01f});
+  b.Paint(kRed).Beam({0, 0, 0.105f}, {0.02f, -0.24f, 0.105f}, {0.008f, 0.008f});
+}
+
 }  // namespace content::screens::workshop

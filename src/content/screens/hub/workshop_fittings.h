@@ -19,5 +19,9 @@ void Compressor(mesh::Builder& b);
 void Lockers(mesh::Builder& b);
 /// A two-post car lift, its arms folded.
 void Lift(mesh::Builder& b);
+/// A framed print of a mountain road, hung with its middle at `centre`. `seed` picks the sky.
+void Poster(mesh::Builder& b, engine::Vec3 centre, int seed);
+/// A round wall clock, at ten past ten, facing +z from `centre`.
+void Clock(mesh::Builder& b, engine::Vec3 centre);
 
 }  // namespace content::screens::workshop
