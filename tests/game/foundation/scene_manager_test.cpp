@@ -161,6 +161,11 @@ TEST_F(TimeTest, AScalerThatGoesTakesItsSlowMotionAlong) {
   NewObject("Idle").Add<KOV_TimeScaler>().SetEnabled(false);
   EXPECT_EQ(Time::PhysicsStep(), 0.02f);
 
+  auto& held = NewObject("Held").Add<KOV_TimeScaler>();
+  held.ManualSetTimeScale();
+  held.SetEnabled(false);
+  EXPECT_TRUE(Near(ScaleStepAndVolume(), {1.f, 0.04f, 1.f}, 1e-5f)) << "switched off while slowed";
+
   auto& scaler = NewObject("Scaler").Add<KOV_TimeScaler>();
   scaler.ManualSetTimeScale();
   EXPECT_TRUE(Near(ScaleStepAndVolume(), {0.05f, 0.002f, 0.3f}, 1e-5f));
