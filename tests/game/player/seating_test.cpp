@@ -260,3 +260,13 @@ TEST_F(OnlineSeatingTest, OnlyWellFormedCallsFromTheOwnerCount) {
 }
 
 }  // namespace
+
+TEST_F(OnlineSeatingTest, TheOnScreenControlsDriveMyCharacterAndNotTheOthers) {
+  auto& controls = NewObject("Controls").Add<Pedway::UICanvasControllerInput>();
+  Join();
+  ASSERT_EQ(controls.inputs.Get(), me->Owner().Get<Pedway::PedwayInputs>().Get());
+  controls.VirtualMoveInput({0, 1});
+  RunSeconds(0.5f);
+  EXPECT_GT(me->Owner().Position().z, 0.5f);
+  EXPECT_TRUE(Near(Copy(kPeersCharacter).Position(), {20, 0, 0}, 0.1f));
+}
