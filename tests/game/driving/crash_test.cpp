@@ -42,6 +42,14 @@ class Crash : public ProvingGround, public testing::WithParamInterface<int> {
     }
     return furthest;
   }
+  void HitTheWall() {
+    Start();
+    Pedals(1, 0);
+    ASSERT_TRUE(RunUntil([&] { return Position().z > kWall / 2; }, 10));
+    ASSERT_TRUE(RunUntil([&] { return Speed() < 2.f; }, 3)) << "it should stop at the wall";
+    Pedals(0, 0);
+    RunSeconds(1);
+  }
   int BrokenPanes() const {
     int broken = 0;
     for (const Ref<Qz::GlassDO>& glass : car->Owner().GetAllBelow<Qz::GlassDO>()) broken += glass->IsDead();
@@ -51,12 +59,7 @@ class Crash : public ProvingGround, public testing::WithParamInterface<int> {
 
 TEST_P(Crash, AHitDentsTheBodyAndBreaksGlassAndARepairUndoesBoth) {
   const Shapes whole = ShapeNow();
-  Start();
-  Pedals(1, 0);
-  ASSERT_TRUE(RunUntil([&] { return Position().z > kWall / 2; }, 10));
-  ASSERT_TRUE(RunUntil([&] { return Speed() < 2.f; }, 3)) << "it should stop at the wall";
-  Pedals(0, 0);
-  RunSeconds(1);
+  HitTheWall();
   EXPECT_GT(Moved(whole), 0.05f) << "no panel was dented";
   EXPECT_GT(BrokenPanes(), 0);
 
@@ -65,6 +68,26 @@ TEST_P(Crash, AHitDentsTheBodyAndBreaksGlassAndARepairUndoesBoth) {
   EXPECT_LT(Moved(whole), 1e-4f);
   EXPECT_EQ(BrokenPanes(), 0);
   EXPECT_LT(Tilt(), 3.f);
+}
+
+TEST_P(Crash, ARepairLeavesAPanelThatChangedItsShapeAndMendsTheRest) {
+  Shapes whole = ShapeNow();
+  HitTheWall();
+  const auto dented = std::ranges::max_element(whole, {}, [](const auto& shape) { return Moved({shape}); });
+  ASSERT_GT(Moved({*dented}), 0.05f);
+  Mesh& changed = *dented->first->mesh;
+  changed.positions.push_back(changed.positions.back());
+  if (!changed.normals.empty()) changed.normals.push_back(changed.normals.back());
+  if (!changed.uvs.empty()) changed.uvs.push_back(changed.uvs.back());
+  if (!changed.colours.empty()) changed.colours.push_back(changed.colours.back());
+  const std::vector<Vec3> kept = changed.positions;
+  whole.erase(dented);
+
+  car->RestoreVehicle();
+  RunSeconds(2);
+  EXPECT_LT(Moved(whole), 1e-4f);
+  EXPECT_EQ(changed.positions, kept);
+  EXPECT_TRUE(WasLogged("Verticle sayisi Esit degil"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, Crash, testing::Range(0, int(KOV_Vehicles::kRoster.size())),
