@@ -83,6 +83,8 @@ void AssembleMotorbike(Object& root) {
   bike.RearFork = vehicle.Moving("RearFork");
   bike.Handlebar->SetLocalRotation(SteeringHeadTilt(vehicle.size));  // It steers about the raked head.
   bike.FrontFork->SetParent(bike.Handlebar);
+  Object& stand = vehicle.Moving("KickStand");
+  bike.OnEnterExitAction.Bind(stand, [&stand](bool ridden) { stand.SetActive(!ridden); });
 }
 
 }  // namespace

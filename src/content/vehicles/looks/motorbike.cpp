@@ -94,6 +94,13 @@ void DrawSwingArm(const Dimensions& size, Panel& panel) {
   trim.Beam(kSwingArmPivot + chain + Vec3{0, -0.07f, 0.1f}, hub + chain + Vec3{0, -0.1f, 0}, {0.012f, 0.02f});
 }
 
+/// Down on the left while nobody rides; the assembly folds it away under a rider.
+void DrawKickStand(Vec3 mount, Panel& panel) {
+  const Vec3 foot{-0.3f, 0.015f, mount.z - 0.16f};
+  panel.trim.Paint(kFrameColour).Cylinder(mount, foot, 0.014f, 6);
+  panel.trim.Box(foot, {0.06f, 0.02f, 0.04f}, 0.005f);
+}
+
 void DrawFrame(const Dimensions& size, mesh::Builder& trim) {
   trim.Paint(kFrameColour);
   trim.Cylinder(OnSteeringAxis(size, 0.1f), OnSteeringAxis(size, 0.32f), 0.036f, 10);
@@ -184,6 +191,8 @@ void DrawMotorbike(const Dimensions& size, Look& look) {
   DrawHandlebar(size, look.moving.emplace_back(MovingPart{"Handlebar", size.steeringWheel}).panel);
   DrawForkLegs(size, look.moving.emplace_back(MovingPart{"FrontFork", size.Hub(0)}).panel);
   DrawSwingArm(size, look.moving.emplace_back(MovingPart{"RearFork", kSwingArmPivot}).panel);
+  const Vec3 standMount{-0.08f, 0.28f, -0.06f};
+  DrawKickStand(standMount, look.moving.emplace_back(MovingPart{"KickStand", standMount}).panel);
   look.flagMount = {0.1f, 0.99f, -0.9f};
   look.airIntake = {0, 0.95f, 0};
 }
