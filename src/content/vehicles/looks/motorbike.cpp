@@ -160,7 +160,7 @@ void DrawBodywork(const Dimensions& size, mesh::Builder& paint) {
   paint.Paint(kWhite);
   paint.TaperedBox({0, 0.84f, 0.17f}, {0.3f, 0.44f}, {0.22f, 0.34f}, 0.22f, 0.05f, {0, -0.02f}).Subdivide(kDentSpacing);
   paint.Mirrored([&] {
-    paint.Box({0.165f, 0.87f, 0.3f}, {0.025f, 0.2f, 0.24f}, 0.01f).Turn({0, 14, 0}).Subdivide(kDentSpacing);
+    paint.Box({0.165f, 0.88f, 0.34f}, {0.025f, 0.19f, 0.22f}, 0.01f).Turn({0, 14, 0}).Subdivide(kDentSpacing);
     paint.Box({0.125f, 0.84f, -0.33f}, {0.02f, 0.15f, 0.3f}, 0.008f).Subdivide(kDentSpacing);
   });
   // The tail, which is the rear mudguard too.
