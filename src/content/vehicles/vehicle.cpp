@@ -4,6 +4,7 @@
 #include "content/kit/mesh/library.h"
 #include "content/vehicles/assembly/stations.h"
 #include "content/vehicles/fittings/fittings.h"
+#include "content/vehicles/looks/motorbike.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "game/foundation/layers.h"
@@ -80,7 +81,10 @@ void AssembleMotorbike(Object& root) {
   bike.Handlebar = vehicle.Moving("Handlebar");
   bike.FrontFork = vehicle.Moving("FrontFork");
   bike.RearFork = vehicle.Moving("RearFork");
+  bike.Handlebar->SetLocalRotation(SteeringHeadTilt(vehicle.size));  // It steers about the raked head.
   bike.FrontFork->SetParent(bike.Handlebar);
+  Object& stand = vehicle.Moving("KickStand");
+  bike.OnEnterExitAction.Bind(stand, [&stand](bool ridden) { stand.SetActive(!ridden); });
 }
 
 }  // namespace
