@@ -1,0 +1,246 @@
+#include "content/maps/rarezaz/missions.h"
+
+#include "content/kit/mesh/library.h"
+#include "content/kit/sound/interface_sounds.h"
+#include "content/kit/ui/widgets.h"
+#include "content/maps/rarezaz/layout.h"
+#include "content/props/mission_sites.h"
+#include "content/screens/phone/mission_screens.h"
+#include "content/screens/phone/phone_screen.h"
+#include "content/screens/stage.h"
+#include "content/vehicles/fittings/markers.h"
+#include "engine/audio/sound_source.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/storage/table.h"
+#include "engine/ui/canvas.h"
+#include "game/foundation/layers.h"
+#include "game/machines/tags.h"
+#include "game/missions/cargo/cargo_bed.h"
+#include "game/missions/cargo/drop_off_point.h"
+#include "game/missions/cargo/loader_station.h"
+#include "game/missions/mission_controller.h"
+#include "game/missions/phone/phone.h"
+#include "game/missions/steps/haul_missions.h"
+#include "game/world/indicators.h"
+
+namespace content::rarezaz {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kFile = "missions.json";
+const Vec2 kDeck{1.72f, 3.5f};
+constexpr float kDeckTop = 0.72f;  ///< Of the bed trailer, above its origin.
+constexpr float kLoadHeight = 0.55f;
+/// A bed's stack rises a fifteenth of this per unit, as it does by a 75th in its parent's space.
+constexpr float kRise = 0.55f * 75.f / 15.f;
+
+QuestType CargoNamed(const Table& entry) {
+  for (int type = 0; type <= int(QuestType::Sand); ++type) {
+    if (NameOf(QuestType(type)) == entry.String()) return QuestType(type);
+  }
+  entry.Reject("is no kind of cargo");
+}
+
+ERewardType RewardNamed(const Table& entry) {
+  constexpr const char* kNames[] = {"GOLD", "TOKEN", "GEAR", "KIT", "MYSTERYBOX", "CHEST", "GIFTBOX"};
+  for (int type = 0; type < std::ssize(kNames); ++type) {
+    if (entry.String() == kNames[type]) return ERewardType(type);
+  }
+  entry.Reject("is no kind of reward");
+}
+
+/// A static model with solid parts, as a child.
+Object& AddModel(Object& parent, std::string name, const mesh::Model& model) {
+  Object& object = parent.AddChild(name);
+  mesh::Builder b;
+  model(b);
+  mesh::Show(object, b.Build());
+  for (mesh::Path& hull : b.Hulls()) object.AddChild("Solid").Add<ConvexCollider>(std::move(hull));
+  return object;
+}
+
+Object& AddTrigger(Object& parent, std::string name, Vec3 size) {
+  Object& zone = parent.AddChild(std::move(name), {0, size.y * 0.5f, 0}).SetLayer(layer::kTrigger);
+  zone.Add<BoxCollider>(size).SetTrigger(true);
+  return zone;
+}
+
+void AddMarker(Object& parent, float height, SpritePtr icon, Colour colour) {
+  auto& marker = parent.AddChild("MarkerPoint", {0, height, 0}).Add<IndicatorManagement::ObjectIndicator>();
+  marker.indicator = vehicles::Marker("MissionMarker", std::move(icon), colour, {25, 400});
+}
+
+/// A board over the station that turns to the camera, with the stock in large figures.
+Text& AddStockBoard(Object& station, QuestType type, float height) {
+  constexpr float kMetresPerUnit = 0.012f;
+  Object& board = station.AddChild("StockBoard", {0, height, 0});
+  board.Add<Canvas>(Canvas::Space::kWorld).facesCamera = true;
+  board.SetLocalScale(Vec3{kMetresPerUnit});
+  Object& plate = ui::Shape(board, "Plate", ui::Sized(260, 96), ui::shape::Plate(ui::colour::kGlass, 48)).Owner();
+  ui::Picture(plate, "Icon", {ui::kLeft, {10, 0}, {76, 76}}, screens::CargoIcon(type));
+  ui::Label(plate, "Caption", {ui::kTopLeft, {96, -10}, {150, 24}}, "IN STOCK",
+            {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .font = Font::kBlack, .align = ui::kAlignLeft});
+  return ui::Label(
+      plate, "Stock", {ui::kBottomLeft, {96, 8}, {150, 52}}, "0",
+      {.size = ui::type::kTitle, .colour = ui::colour::kAmber, .font = Font::kBlack, .align = ui::kAlignLeft});
+}
+
+struct StationKind {
+  const char* model;
+  void (*draw)(mesh::Builder&);
+  float boardHeight;
+};
+
+constexpr StationKind kStationKinds[] = {
+    {"LogYard", props::LogYard, 7.2f}, {"StoneChute", props::StoneChute, 8.2f}, {"OreHopper", props::OreHopper, 9.6f}};
+
+std::map<QuestType, Ref<Deneme>> AddStations(Scene& scene, const Table& table) {
+  std::map<QuestType, Ref<Deneme>> stations;
+  for (const Table& entry : table.Items()) {
+    const QuestType type = CargoNamed(entry["type"]);
+    const auto kind = std::ranges::find(kStationKinds, entry["model"].String(), &StationKind::model);
+    if (kind == std::end(kStationKinds)) entry["model"].Reject("is no station's model");
+    Object& station = AddAtSpot(scene, entry["spot"].String(), entry["spot"].String());
+    AddModel(station, kind->model, kind->draw);
+    Deneme& loader = AddTrigger(station, "Bay", {2 * props::kBayHalfWidth, 4, 9}).Add<Deneme>();
+    loader.missionInfo = {entry["stockKey"].String(), type};
+    loader.questType = type;
+    loader.text = AddStockBoard(station, type, kind->boardHeight);
+    AddMarker(station, kind->boardHeight + 1.6f, screens::CargoIcon(type), ui::colour::kAmber);
+    stations[type] = loader;
+  }
+  return stations;
+}
+
+/// The bed is a trigger over the trailer's deck; its stacks rise from below the deck, hidden by its skirt.
+DenemeGorev& AddBed(Object& trailer, const screens::MissionScreens& screens) {
+  Object& bed = trailer.AddChild("CargoBed", {0, kDeckTop, 0}).SetTag(tag::kTrailerBed).SetLayer(layer::kTrigger);
+  bed.Add<BoxCollider>(Vec3{kDeck.x, 1.2f, kDeck.y}, Vec3{0, 0.6f, 0}).SetTrigger(true);
+  mesh::AddPart(bed, "Sides", mesh::Cached("bed sides", [](mesh::Builder& b) { props::BedSides(b, kDeck); }));
+  // Each load stands on its origin, so at rest its top is at the deck, and a full load stands all above it.
+  Object& rise = bed.AddChild("Rise", {0, -kLoadHeight, 0});
+  rise.SetLocalScale({1, kRise, 1});
+  const auto stack = [&](std::string name, const mesh::Model& load) -> Object& {
+    Object& object = mesh::AddPart(rise, std::move(name), mesh::Cached("bed " + name, load));
+    object.SetLocalScale({1, 1.f / kRise, 1});
+    object.SetActive(false);
+    return object;
+  };
+  DenemeGorev& cargo = bed.Add<DenemeGorev>();
+  cargo.LogParent = stack("LogParent", [](mesh::Builder& b) { props::LogLoad(b, kDeck, kLoadHeight); });
+  cargo.StoneParent = stack("StoneParent", [](mesh::Builder& b) { props::StoneLoad(b, kDeck, kLoadHeight); });
+  cargo.IronParent = stack("IronParent", [](mesh::Builder& b) { props::IronLoad(b, kDeck, kLoadHeight); });
+  cargo._itemIcon = screens.bedIcon;
+  cargo._iconImage = screens.bedPicture;
+  cargo.text = screens.bedCount;
+  for (const QuestType type : {QuestType::Log, QuestType::Stone, QuestType::Iron})
+    cargo.sprites[type] = screens::CargoIcon(type);
+  cargo.CargoSource = bed.Add<SoundSource>();
+  cargo.CargoSource->spatialBlend = 1.f;
+  cargo.cargoClips.fill(sound::InterfaceSound(sound::Cue::kPickup));
+  return cargo;
+}
+
+MissionConfig ReadMission(const Table& entry, const screens::Looks& looks) {
+  MissionConfig mission;
+  mission.saveSlot = entry["saveSlot"].String();
+  mission.description = entry["description"].String();
+  mission.missionXp = entry["xp"].Float();
+  mission.missionGold = entry["gold"].Int();
+  for (const Table& cargo : entry["cargo"].Items())
+    mission.delivredItems.emplace_back(NameOf(CargoNamed(cargo["type"])));
+  for (const Table& slot : entry["requires"].Items()) mission.Requirements.push_back(slot.String());
+  MissionCanvasConfig& panels = mission._canvasConfig;
+  panels._characterSpite = screens::Portrait(looks);
+  panels._characterPassedSpite = screens::Portrait(looks, true);
+  panels.progressionType = entry["progressionType"].Int();
+  for (const Table& line : entry["introductions"].Items()) panels.introuctions.push_back(line.String());
+  panels.passedIntrouction = entry["passed"].String();
+  for (const Table& reward : entry["rewards"].Items())
+    panels.MissionRewards.push_back({RewardNamed(reward["type"]), reward["count"].Float()});
+  return mission;
+}
+
+screens::Looks ReadLooks(const Table& entry) {
+  screens::Looks looks{entry["skin"].Colour(), entry["hair"].Colour(), entry["shirt"].Colour(),
+                       entry["backdrop"].Colour()};
+  if (!entry["hat"].String().empty()) looks.hat = entry["hat"].Colour();
+  looks.beard = entry["beard"].Bool();
+  return looks;
+}
+
+KOV_Gorev_Sistem::KOV_GorevSistem& AddScript(Object& root, const Table& name) {
+  if (name.String() == "TasMadeniOlusturma") return root.Add<TasMadeniOlusturma>();
+  if (name.String() == "DemirMadeniOlusturma") return root.Add<DemirMadeniOlusturma>();
+  if (name.String() == "HarvesterOlusturma") return root.Add<HarvesterOlusturma>();
+  name.Reject("is no mission's script");
+}
+
+/// The mission's root, inactive until it is tracked, with its script and drop-off point; and its building site.
+Object& AddMission(Scene& scene, const Table& entry, const std::map<QuestType, Ref<Deneme>>& stations,
+                   DenemeGorev& bed) {
+  const std::string slot = entry["saveSlot"].String();
+  Object& root = scene.Add(slot);
+  auto& script = AddScript(root, entry["script"]);
+  script.kargo_yuklenme = script.romork_takilma = true;
+  script._denemeGorevs = {bed};
+
+  const Pose drop = Spot(slot + "DropOff");
+  Object& point = root.AddChild("DropOff", drop.position, ToEuler(drop.rotation));
+  AddModel(point, "Pad " + slot, [title = entry["title"].String()](mesh::Builder& b) { props::DropOffPad(b, title); });
+  TakeController& dropOff = AddTrigger(point, "Zone", {7.6f, 4, 9.6f}).Add<TakeController>();
+  dropOff.info.saveSlot = slot;
+  for (const Table& cargo : entry["cargo"].Items()) {
+    const QuestType type = CargoNamed(cargo["type"]);
+    dropOff.info.Requirements.push_back({.type = type, .required = cargo["count"].Int()});
+    script.istenilenSayisi += cargo["count"].Int();
+    if (!stations.contains(type)) cargo["type"].Reject("has no station");
+    script._loaders.push_back(stations.at(type));
+  }
+  script._takeControllers = {dropOff};
+  AddMarker(point, 5.f, ui::icon::kUnload, ui::colour::kGreen);
+
+  const Pose site = Spot(slot + "Building");
+  Object& building = scene.Add(slot + "Site", site.position, ToEuler(site.rotation));
+  AddModel(building, "Site " + slot,
+           [title = entry["title"].String()](mesh::Builder& b) { props::BuildingSite(b, title); });
+  root.SetActive(false);
+  return root;
+}
+
+}  // namespace
+
+void AddMissions(Scene& scene, const screens::Stage& stage) {
+  const Table table = Table::Load(kFile);
+  const screens::MissionScreens screens =
+      screens::AddMissionScreens(scene, {QuestType::Log, QuestType::Stone, QuestType::Iron});
+  screens::AddGuidanceArrow(stage.camera.Owner(), scene);
+
+  Object& trailer = **std::ranges::find(scene.Roots(), "Trailer", &Object::Name);
+  DenemeGorev& bed = AddBed(trailer, screens);
+  const std::map<QuestType, Ref<Deneme>> stations = AddStations(scene, table["stations"]);
+
+  KOV_MissionController& controller = scene.Add("Missions").Add<KOV_MissionController>();
+  controller.Owner().Add<KOV_MissionManager>();
+  screens::PhoneBook book;
+  for (const Table& entry : table["contacts"].Items()) {
+    screens::Contact& contact = book.contacts.emplace_back();
+    contact.name = entry["name"].String();
+    contact.role = entry["role"].String();
+    contact.looks = ReadLooks(entry["looks"]);
+    for (const Table& line : entry["story"].Items()) contact.story.push_back(line.String());
+    for (const Table& mission : entry["missions"].Items()) {
+      contact.missions.push_back(ReadMission(mission, contact.looks));
+      controller.ControlConfig.push_back({contact.missions.back().saveSlot, AddMission(scene, mission, stations, bed)});
+    }
+  }
+  book.callMinutes = table["callMinutes"].Floats();
+  book.musicPrices = table["musicPrices"].Ints();
+  Telefon& phone = screens::AddPhone(scene, *stage.phone, book, screens.canvas, screens.passed);
+  screens.claim.clicked.Bind(phone, &Telefon::SetMissionCompleted, false);
+}
+
+}  // namespace content::rarezaz
