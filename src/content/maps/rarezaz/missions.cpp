@@ -191,7 +191,7 @@ Object& AddMission(Scene& scene, const Table& entry, const std::map<QuestType, R
   const Pose drop = Spot(slot + "DropOff");
   Object& point = root.AddChild("DropOff", drop.position, ToEuler(drop.rotation));
   AddModel(point, "Pad " + slot, [title = entry["title"].String()](mesh::Builder& b) { props::DropOffPad(b, title); });
-  TakeController& dropOff = AddTrigger(point, "Zone", {7.6f, 4, 9.6f}).Add<TakeController>();
+  TakeController& dropOff = AddTrigger(point, "Zone", {13.f, 4, 13.f}).Add<TakeController>();
   dropOff.info.saveSlot = slot;
   for (const Table& cargo : entry["cargo"].Items()) {
     const QuestType type = CargoNamed(cargo["type"]);

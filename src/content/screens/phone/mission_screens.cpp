@@ -54,11 +54,11 @@ Object& Chip(Object& parent, std::string name, const ui::Place& place) {
 }
 
 DeliveryItems& AddChecklist(Object& screen, const std::vector<QuestType>& rows) {
-  Object& list = ui::Column(screen, "Checklist", {ui::kTopLeft, {ui::kMargin, -176}, {240, 3 * (kRowHeight + 8)}}, 8);
+  Object& list = ui::Column(screen, "Checklist", {ui::kTopLeft, {ui::kMargin, -176}, {262, 3 * (kRowHeight + 8)}}, 8);
   list.Get<Layout>()->align = {0, 1};
   DeliveryItems& checklist = list.Add<DeliveryItems>();
   for (const QuestType type : rows) {
-    Object& row = Chip(list, std::string(NameOf(type)), ui::Sized(240, kRowHeight));
+    Object& row = Chip(list, std::string(NameOf(type)), ui::Sized(262, kRowHeight));
     row.SetActive(false);
     ui::Picture(row, "Icon", {ui::kLeft, {8, 0}, {36, 36}}, CargoIcon(type));
     ui::Label(row, "Name", {ui::kLeft, {52, 0}, {90, 30}}, NameOf(type), {.align = ui::kAlignLeft});
