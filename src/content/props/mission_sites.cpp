@@ -15,14 +15,14 @@ namespace {
 
 constexpr float kPostX = kBayHalfWidth + 0.6f;
 
-/// Yellow and black bands up a post, to be seen from the cab.
+/// Yellow and black bands up a post, to be seen from the cab. It stops nothing, so that a trailer that cuts the corner
+/// is not caught on it.
 void ChevronPost(Builder& b, Vec3 foot, float height) {
   constexpr int kBands = 6;
   for (int band = 0; band < kBands; ++band) {
     const float from = height * float(band) / kBands, to = height * float(band + 1) / kBands;
     b.Paint(band % 2 ? kCharcoal : kYellow).Box(foot + kUp * (from + to) * 0.5f, {0.22f, to - from, 0.22f});
   }
-  b.Box(foot + kUp * height * 0.5f, {0.22f, height, 0.22f}).Unseen();
 }
 
 /// A timber sign on two legs, its face toward +z.
@@ -31,7 +31,17 @@ void SignBoard(Builder& b, std::string_view text, Vec3 foot, Colour colour) {
   NameBoard(b, text, foot + Vec3{0, 2.0f, 0.1f}, {3.2f, 0.9f}, colour);
 }
 
+/// The lanes painted either side of a bay, with a post at each corner.
+void BayMarks(Builder& b) {
+  constexpr float kLength = 10.f;
+  b.Paint(kYellow).Mirrored([&] { b.Box({kBayHalfWidth, 0.03f, 0}, {0.22f, 0.06f, kLength}); });
+  for (const float z : {-kLength * 0.5f, kLength * 0.5f}) {
+    b.Paint(kYellow).Mirrored([&] { ChevronPost(b, {kBayHalfWidth + 0.35f, 0, z}, 1.1f); });
+  }
+}
+
 void Gantry(Builder& b, float height, Colour colour) {
+  BayMarks(b);
   b.Paint(colour).Mirrored([&] { b.Box({kPostX, height * 0.5f, 0}, {0.35f, height, 0.35f}).Solid(); });
   b.Box({0, height, 0}, {2 * kPostX + 0.5f, 0.4f, 0.45f});
   b.Paint(kIron).Mirrored([&] {
@@ -60,6 +70,7 @@ void LogYard(Builder& b) {
 }
 
 void StoneChute(Builder& b) {
+  BayMarks(b);
   const auto bin = b.At({kPostX + 2.8f, 0, 0});
   Trestle(b.Paint(kIron), 3.4f, 3.0f, 4.2f, 0.24f, 2);
   b.Paint(kOrange).TaperedBox({0, 4.2f, 0}, {1.6f, 1.6f}, {3.8f, 3.8f}, 2.4f, 0.06f).Solid();
@@ -123,35 +134,37 @@ void BuildingSite(Builder& b, std::string_view name) {
     b.Paint(kBrick.Shaded(0.9f + 0.1f * CellValue(course, 0)))
         .Box({-2.75f, 0.62f + 0.24f * float(course), -4.f}, {5.1f - 0.7f * float(course), 0.22f, 0.3f});
   }
-  // Scaffolding along the front.
-  const auto scaffold = b.At({0, 0.5f, -5.3f});
-  b.Paint(kSteel);
-  for (int i = 0; i <= 4; ++i) {
-    for (const float z : {-0.5f, 0.5f})
-      b.Cylinder({-6 + 3.f * float(i), 0, z}, {-6 + 3.f * float(i), 6.5f, z}, 0.05f, 5);
-  }
-  for (const float y : {2.f, 4.f, 6.f}) {
-    b.Mirrored([&] { b.Cylinder({-6, y, 0.5f}, {6, y, 0.5f}, 0.05f, 5); }, Axis::kZ);
-    b.Paint(kPlank).Box({0, y + 0.05f, 0}, {12, 0.06f, 0.9f});
+  // Scaffolding along the back, so that the frame shows from the front.
+  {
+    const auto scaffold = b.At({0, 0.5f, -5.3f});
     b.Paint(kSteel);
+    for (int i = 0; i <= 4; ++i) {
+      for (const float z : {-0.5f, 0.5f})
+        b.Cylinder({-6 + 3.f * float(i), 0, z}, {-6 + 3.f * float(i), 6.5f, z}, 0.05f, 5);
+    }
+    for (const float y : {2.f, 4.f, 6.f}) {
+      b.Mirrored([&] { b.Cylinder({-6, y, 0.5f}, {6, y, 0.5f}, 0.05f, 5); }, Axis::kZ);
+      b.Paint(kPlank).Box({0, y + 0.05f, 0}, {12, 0.06f, 0.9f});
+      b.Paint(kSteel);
+    }
+    b.Box({0, 3.2f, 0}, {12.2f, 6.5f, 1.2f}).Unseen();
   }
-  b.Box({0, 3.2f, 0}, {12.2f, 6.5f, 1.2f}).Unseen();
-  SignBoard(b, name, {-4.f, -0.5f, -7.5f}, kNavy);
+  SignBoard(b, name, {-3.5f, 0, 6.6f}, kNavy);
+  const auto barrels = b.At({4.5f, 0, 6.4f}, {0, 20, 0});
+  FindProp("Barrels")(b);
 }
 
 void BedSides(Builder& b, Vec2 deck) {
-  constexpr float kHeight = 0.55f, kBoard = 0.08f;
-  b.Paint(kTimber).Mirrored([&] {
-    b.Box({deck.x * 0.5f - kBoard * 0.5f, kHeight * 0.5f, 0}, {kBoard, kHeight, deck.y});
-  });
-  b.Mirrored([&] { b.Box({0, kHeight * 0.5f, deck.y * 0.5f - kBoard * 0.5f}, {deck.x, kHeight, kBoard}); }, Axis::kZ);
+  // The boards reach below the deck too, where they hide the lower part of a load.
+  constexpr float kTop = 0.4f, kBottom = -0.62f, kBoard = 0.08f;
+  const float middle = (kTop + kBottom) * 0.5f, height = kTop - kBottom;
+  b.Paint(kTimber).Mirrored([&] { b.Box({deck.x * 0.5f - kBoard * 0.5f, middle, 0}, {kBoard, height, deck.y}); });
+  b.Mirrored([&] { b.Box({0, middle, deck.y * 0.5f - kBoard * 0.5f}, {deck.x, height, kBoard}); }, Axis::kZ);
   b.Paint(kIron).Mirrored([&] {
-    for (const float z : {-0.33f, 0.f, 0.33f})
-      b.Box({deck.x * 0.5f, kHeight * 0.5f, z * deck.y}, {0.1f, kHeight, 0.1f});
+    for (const float z : {-0.5f, -0.17f, 0.17f, 0.5f})
+      b.Box({deck.x * 0.5f, middle, z * deck.y}, {0.1f, height + 0.04f, 0.1f});
   });
-  // The skirt that hides a load's lower part below the deck.
-  b.Paint(kCharcoal).Mirrored([&] { b.Box({deck.x * 0.5f - 0.03f, -0.35f, 0}, {0.05f, 0.7f, deck.y}); });
-  b.Mirrored([&] { b.Box({0, -0.35f, deck.y * 0.5f - 0.03f}, {deck.x, 0.7f, 0.05f}); }, Axis::kZ);
+  b.Mirrored([&] { b.Box({deck.x * 0.5f, kTop, 0}, {0.12f, 0.06f, deck.y + 0.08f}); });
 }
 
 void LogLoad(Builder& b, Vec2 deck, float height) {

@@ -19,8 +19,8 @@ TEST_F(MissionRulesTest, LevelRowsArePassedOnLeavingTheirLevelAndPayEachCellOnce
     int level, row;
     bool passed;
   };
-  const Case cases[] = {{0, 0, false}, {1, 0, true}, {1, 1, false}, {2, 1, false}, {3, 1, true},
-                        {30, 29, false}, {31, 29, true}, {-4, 0, false}};
+  const Case cases[] = {{0, 0, false}, {1, 0, true},    {1, 1, false},  {2, 1, false},
+                        {3, 1, true},  {30, 29, false}, {31, 29, true}, {-4, 0, false}};
   for (const Case& each : cases) {
     Preferences::SetInt("PlayerLevel", each.level);
     EXPECT_EQ(level_row::IsPassed(each.row), each.passed) << each.level << " " << each.row;
@@ -77,11 +77,11 @@ TEST_F(MissionRulesTest, AScriptEndsOnceForItsOwnMissionHoweverOftenItRan) {
 TEST_F(MissionRulesTest, ADropOffPointReadsItsCountsBackAndKnowsWhatItLacks) {
   Preferences::SetInt("HouseLog", 12);
   Preferences::SetInt("HouseStone", 99);  // More than asked: a damaged save.
-  TakeController& point = *Build("DropOff", [](Object& object) {
-                            object.Add<TakeController>().info = {
-                                "House",
-                                {{.type = QuestType::Log, .required = 15}, {.type = QuestType::Stone, .required = 5}}};
-                          }).Get<TakeController>();
+  TakeController& point =
+      *Build("DropOff", [](Object& object) {
+         object.Add<TakeController>().info = {
+             "House", {{.type = QuestType::Log, .required = 15}, {.type = QuestType::Stone, .required = 5}}};
+       }).Get<TakeController>();
   EXPECT_TRUE(point.GetRequiredElement(QuestType::Log));
   EXPECT_FALSE(point.GetRequiredElement(QuestType::Stone));
   EXPECT_FALSE(point.GetRequiredElement(QuestType::Iron));
@@ -99,12 +99,12 @@ TEST_F(MissionRulesTest, ADropOffPointReadsItsCountsBackAndKnowsWhatItLacks) {
 
 TEST_F(MissionRulesTest, TheChecklistTicksACompleteRowAndResetsToNothing) {
   DeliveryItems& list = *Build("Checklist", [](Object& object) {
-                          auto& checklist = object.Add<DeliveryItems>();
-                          for (const char* name : {"Log", "Stone"}) {
-                            Object& row = AddHidden(object, name);
-                            checklist.items.push_back({name, row, AddPart<Text>(row), AddHidden(row, "Tick")});
-                          }
-                        }).Get<DeliveryItems>();
+                           auto& checklist = object.Add<DeliveryItems>();
+                           for (const char* name : {"Log", "Stone"}) {
+                             Object& row = AddHidden(object, name);
+                             checklist.items.push_back({name, row, AddPart<Text>(row), AddHidden(row, "Tick")});
+                           }
+                         }).Get<DeliveryItems>();
   list.AddDeliveredItems({"Stone", "Hay"});
   EXPECT_FALSE(list.items[0].trans->IsActiveSelf());
   EXPECT_TRUE(list.items[1].trans->IsActiveSelf());

@@ -33,9 +33,9 @@ namespace {
 constexpr const char* kFile = "missions.json";
 const Vec2 kDeck{1.72f, 3.5f};
 constexpr float kDeckTop = 0.72f;  ///< Of the bed trailer, above its origin.
-constexpr float kLoadHeight = 0.55f;
+constexpr float kLoadHeight = 0.62f;
 /// A bed's stack rises a fifteenth of this per unit, as it does by a 75th in its parent's space.
-constexpr float kRise = 0.55f * 75.f / 15.f;
+constexpr float kRise = kLoadHeight * 75.f / 15.f;
 
 QuestType CargoNamed(const Table& entry) {
   for (int type = 0; type <= int(QuestType::Sand); ++type) {
@@ -75,7 +75,7 @@ void AddMarker(Object& parent, float height, SpritePtr icon, Colour colour) {
 
 /// A board over the station that turns to the camera, with the stock in large figures.
 Text& AddStockBoard(Object& station, QuestType type, float height) {
-  constexpr float kMetresPerUnit = 0.012f;
+  constexpr float kMetresPerUnit = 0.02f;
   Object& board = station.AddChild("StockBoard", {0, height, 0});
   board.Add<Canvas>(Canvas::Space::kWorld).facesCamera = true;
   board.SetLocalScale(Vec3{kMetresPerUnit});
@@ -95,7 +95,7 @@ struct StationKind {
 };
 
 constexpr StationKind kStationKinds[] = {
-    {"LogYard", props::LogYard, 7.2f}, {"StoneChute", props::StoneChute, 8.2f}, {"OreHopper", props::OreHopper, 9.6f}};
+    {"LogYard", props::LogYard, 4.4f}, {"StoneChute", props::StoneChute, 4.4f}, {"OreHopper", props::OreHopper, 4.4f}};
 
 std::map<QuestType, Ref<Deneme>> AddStations(Scene& scene, const Table& table) {
   std::map<QuestType, Ref<Deneme>> stations;
