@@ -68,9 +68,10 @@ Object& AddTrigger(Object& parent, std::string name, Vec3 size) {
   return zone;
 }
 
-void AddMarker(Object& parent, float height, SpritePtr icon, Colour colour) {
+/// Shown between 25 m and `range`.
+void AddMarker(Object& parent, float height, SpritePtr icon, Colour colour, float range) {
   auto& marker = parent.AddChild("MarkerPoint", {0, height, 0}).Add<IndicatorManagement::ObjectIndicator>();
-  marker.indicator = vehicles::Marker("MissionMarker", std::move(icon), colour, {25, 400});
+  marker.indicator = vehicles::Marker("MissionMarker", std::move(icon), colour, {25, range});
 }
 
 /// A board over the station that turns to the camera, with the stock in large figures.
@@ -109,7 +110,8 @@ std::map<QuestType, Ref<Deneme>> AddStations(Scene& scene, const Table& table) {
     loader.missionInfo = {entry["stockKey"].String(), type};
     loader.questType = type;
     loader.text = AddStockBoard(station, type, kind->boardHeight);
-    AddMarker(station, kind->boardHeight + 1.6f, screens::CargoIcon(type), ui::colour::kAmber);
+    // Near enough to find the bay; the arrow leads there from afar.
+    AddMarker(station, kind->boardHeight + 1.6f, screens::CargoIcon(type), ui::colour::kAmber, 160.f);
     stations[type] = loader;
   }
   return stations;
@@ -201,7 +203,7 @@ Object& AddMission(Scene& scene, const Table& entry, const std::map<QuestType, R
     script._loaders.push_back(stations.at(type));
   }
   script._takeControllers = {dropOff};
-  AddMarker(point, 5.f, ui::icon::kUnload, ui::colour::kGreen);
+  AddMarker(point, 5.f, ui::icon::kUnload, ui::colour::kGreen, 600.f);
 
   const Pose site = Spot(slot + "Building");
   Object& building = scene.Add(slot + "Site", site.position, ToEuler(site.rotation));

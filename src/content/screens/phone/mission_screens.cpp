@@ -177,8 +177,9 @@ Object& AddBedIcon(Object& screen, Image*& picture, Text*& count) {
 
 /// A cone on a shaft, pointing along +z, that reads from every side.
 void Arrow(mesh::Builder& b) {
-  b.Paint(mesh::palette::kAmberLight).Cone({0, 0, 0.03f}, {0, 0, 0.45f}, 0.2f, 0.f, 12);
+  b.Paint(ui::colour::kAmber).Cone({0, 0, 0.03f}, {0, 0, 0.45f}, 0.2f, 0.f, 12);
   b.Cylinder({0, 0, -0.33f}, {0, 0, 0.05f}, 0.075f, 10);
+  b.Paint(ui::colour::kOrange).Torus({0, 0, 0.03f}, mesh::Axis::kZ, 0.18f, 0.035f, 12, 5);
 }
 
 }  // namespace
@@ -219,7 +220,7 @@ MissionHelper_Arrow& AddGuidanceArrow(Object& camera, Scene& scene) {
   guide.arrowParent = holder.AddChild("Arrow", {0, 1.7f, 5.f});
   guide.arrowParent->SetActive(false);
   guide.arrow =
-      mesh::AddPart(*guide.arrowParent, "Pointer", mesh::Cached("guidance arrow", Arrow), mesh::Finish::kGlow);
+      mesh::AddPart(*guide.arrowParent, "Pointer", mesh::Cached("guidance arrow", Arrow), mesh::Finish::kPaint);
 
   Object& hud = ui::SafeArea(ui::Screen(scene.Add("ArrowMark"), ui::order::kMarkers));
   guide.TargetImage = Chip(hud, "TargetImage", ui::Place{ui::kTop, {0, -ui::kMargin}, {64, 40}}.Hidden());

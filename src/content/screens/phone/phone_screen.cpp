@@ -301,6 +301,7 @@ Telefon& AddPhone(Scene& scene, Button& open, const PhoneBook& book, MissionCanv
   // Accepting a job puts the phone away.
   canvas._missionStartPanel->FindBelow("StartMission")->Get<Button>()->clicked.Bind(handset, &Object::SetActive, false);
   open.clicked.Bind(handset, &Object::SetActive, true);
+  open.clicked.Bind(phone, &Telefon::ShowGold);
   open.clicked.Bind(screens, &MenuActiver::OpenMenuByName, std::string("MainScreen"));
   AddRing(scene, phone, book.contacts, handset);
   return phone;
