@@ -145,6 +145,9 @@ void AddStartPanel(Object& screen, MissionCanvas& canvas) {
   canvas._introductions = lines;
   canvas._misssionStartRewardsLayout = AddRewards(card, {ui::kBottomLeft, {26, 30}, {420, 52}}, false);
   canvas._misssionStartRewardsLayout->Get<Layout>()->align = {0, 0.5f};
+  // The offer puts itself away after ten seconds; the bar shows how long it stays.
+  auto& timeout = canvas._missionStartPanel->Add<ScrollMission>();
+  timeout.scrollBar = ui::Bar(card, "Timeout", {ui::kAlongBottom, {0, 8}, {-52, 6}}, ui::colour::kGreen, 1.f);
   ui::Button(card, "StartMission", {ui::kBottomRight, {-26, 24}, {240, 68}},
              {.text = "LET'S GO", .icon = ui::icon::kPlay, .tone = ui::Tone::kConfirm, .round = true})
       .clicked.Bind(canvas._missionStartPanel.Get(), &Object::SetActive, false);
@@ -162,6 +165,11 @@ Button& AddPassedPanel(Object& screen, MissionCanvas& canvas) {
   ui::Label(text, "Text", ui::Inside(), "", {.size = ui::type::kHeading, .align = ui::kAlignTopLeft, .wraps = true});
   canvas._passedIntroductions = text;
   canvas._missionPassedRewardsLayout = AddRewards(card, {ui::kAlongBottom, {0, 118}, {-52, 56}}, true);
+  Object& hint = ui::Group(card, "ClaimHint", ui::Place{ui::kBottomRight, {-24, 36}, {160, 48}}.Hidden());
+  ui::Picture(hint, "Finger", {ui::kLeft, {}, {40, 40}}, ui::icon::kTouch, ui::colour::kAmber);
+  ui::Label(hint, "Words", {ui::kRight, {}, {112, 44}}, "Tap to collect",
+            {.size = ui::type::kCaption, .colour = ui::colour::kAmber, .align = ui::kAlignLeft, .wraps = true});
+  canvas._missionPassedPanel->Add<MissionPassedClaimerFinger>().Next = hint;
   return ui::Button(card, "ClaimButton", {ui::kBottom, {0, 24}, {300, 72}},
                     {.text = "CLAIM", .icon = ui::icon::kCheck, .tone = ui::Tone::kConfirm, .round = true, .sound = 3});
 }
