@@ -74,10 +74,11 @@ void AddMarker(Object& parent, float height, SpritePtr icon, Colour colour, floa
   marker.indicator = vehicles::Marker("MissionMarker", std::move(icon), colour, {25, range});
 }
 
-/// A board over the station that turns to the camera, with the stock in large figures.
-Text& AddStockBoard(Object& station, QuestType type, float height) {
-  constexpr float kMetresPerUnit = 0.02f;
-  Object& board = station.AddChild("StockBoard", {0, height, 0});
+/// A board high over the bay, where the camera of a car in the bay does not meet it, that turns to the camera: the
+/// stock in large figures.
+Text& AddStockBoard(Object& station, QuestType type, Vec3 place) {
+  constexpr float kMetresPerUnit = 0.014f;
+  Object& board = station.AddChild("StockBoard", place);
   board.Add<Canvas>(Canvas::Space::kWorld).facesCamera = true;
   board.SetLocalScale(Vec3{kMetresPerUnit});
   Object& plate = ui::Shape(board, "Plate", ui::Sized(260, 96), ui::shape::Plate(ui::colour::kGlass, 48)).Owner();
@@ -92,11 +93,12 @@ Text& AddStockBoard(Object& station, QuestType type, float height) {
 struct StationKind {
   const char* model;
   void (*draw)(mesh::Builder&);
-  float boardHeight;
+  Vec3 board;  ///< Above the model.
 };
 
-constexpr StationKind kStationKinds[] = {
-    {"LogYard", props::LogYard, 4.4f}, {"StoneChute", props::StoneChute, 4.4f}, {"OreHopper", props::OreHopper, 4.4f}};
+constexpr StationKind kStationKinds[] = {{"LogYard", props::LogYard, {0, 7.6f, 0}},
+                                         {"StoneChute", props::StoneChute, {0, 8.6f, 0}},
+                                         {"OreHopper", props::OreHopper, {0, 11.f, 0}}};
 
 std::map<QuestType, Ref<Deneme>> AddStations(Scene& scene, const Table& table) {
   std::map<QuestType, Ref<Deneme>> stations;
@@ -109,9 +111,9 @@ std::map<QuestType, Ref<Deneme>> AddStations(Scene& scene, const Table& table) {
     Deneme& loader = AddTrigger(station, "Bay", {2 * props::kBayHalfWidth, 4, 9}).Add<Deneme>();
     loader.missionInfo = {entry["stockKey"].String(), type};
     loader.questType = type;
-    loader.text = AddStockBoard(station, type, kind->boardHeight);
+    loader.text = AddStockBoard(station, type, kind->board);
     // Near enough to find the bay; the arrow leads there from afar.
-    AddMarker(station, kind->boardHeight + 1.6f, screens::CargoIcon(type), ui::colour::kAmber, 160.f);
+    AddMarker(station, kind->board.y + 1.6f, screens::CargoIcon(type), ui::colour::kAmber, 160.f);
     stations[type] = loader;
   }
   return stations;
