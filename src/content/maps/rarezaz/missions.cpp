@@ -34,6 +34,8 @@ constexpr const char* kFile = "missions.json";
 const Vec2 kDeck{1.72f, 3.5f};
 constexpr float kDeckTop = 0.72f;  ///< Of the bed trailer, above its origin.
 constexpr float kLoadHeight = 0.62f;
+/// Of the board of a drop-off point's first requirement, and between the boards of the others.
+constexpr float kCounterHeight = 7.f, kCounterSpacing = 1.6f;
 /// A bed's stack rises a fifteenth of this per unit, as it does by a 75th in its parent's space.
 constexpr float kRise = kLoadHeight * 75.f / 15.f;
 
@@ -74,19 +76,19 @@ void AddMarker(Object& parent, float height, SpritePtr icon, Colour colour, floa
   marker.indicator = vehicles::Marker("MissionMarker", std::move(icon), colour, {25, range});
 }
 
-/// A board high over the bay, where the camera of a car in the bay does not meet it, that turns to the camera: the
-/// stock in large figures.
-Text& AddStockBoard(Object& station, QuestType type, Vec3 place) {
+/// A board high over a station or a drop-off point, where the camera of a car below does not meet it, that turns to
+/// the camera: a caption over a figure.
+Text& AddBoard(Object& parent, std::string name, QuestType type, Vec3 place, std::string_view caption) {
   constexpr float kMetresPerUnit = 0.014f;
-  Object& board = station.AddChild("StockBoard", place);
+  Object& board = parent.AddChild(std::move(name), place);
   board.Add<Canvas>(Canvas::Space::kWorld).facesCamera = true;
   board.SetLocalScale(Vec3{kMetresPerUnit});
   Object& plate = ui::Shape(board, "Plate", ui::Sized(260, 96), ui::shape::Plate(ui::colour::kGlass, 48)).Owner();
   ui::Picture(plate, "Icon", {ui::kLeft, {10, 0}, {76, 76}}, screens::CargoIcon(type));
-  ui::Label(plate, "Caption", {ui::kTopLeft, {96, -10}, {150, 24}}, "IN STOCK",
+  ui::Label(plate, "Caption", {ui::kTopLeft, {96, -10}, {150, 24}}, caption,
             {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .font = Font::kBlack, .align = ui::kAlignLeft});
   return ui::Label(
-      plate, "Stock", {ui::kBottomLeft, {96, 8}, {150, 52}}, "0",
+      plate, "Figure", {ui::kBottomLeft, {96, 8}, {150, 52}}, "0",
       {.size = ui::type::kTitle, .colour = ui::colour::kAmber, .font = Font::kBlack, .align = ui::kAlignLeft});
 }
 
@@ -111,7 +113,7 @@ std::map<QuestType, Ref<Deneme>> AddStations(Scene& scene, const Table& table) {
     Deneme& loader = AddTrigger(station, "Bay", {2 * props::kBayHalfWidth, 4, 9}).Add<Deneme>();
     loader.missionInfo = {entry["stockKey"].String(), type};
     loader.questType = type;
-    loader.text = AddStockBoard(station, type, kind->board);
+    loader.text = AddBoard(station, "StockBoard", type, kind->board, "IN STOCK");
     // Near enough to find the bay; the arrow leads there from afar.
     AddMarker(station, kind->board.y + 1.6f, screens::CargoIcon(type), ui::colour::kAmber, 160.f);
     stations[type] = loader;
@@ -199,13 +201,18 @@ Object& AddMission(Scene& scene, const Table& entry, const std::map<QuestType, R
   dropOff.info.saveSlot = slot;
   for (const Table& cargo : entry["cargo"].Items()) {
     const QuestType type = CargoNamed(cargo["type"]);
-    dropOff.info.Requirements.push_back({.type = type, .required = cargo["count"].Int()});
+    const float height = kCounterHeight + kCounterSpacing * float(dropOff.info.Requirements.size());
+    dropOff.info.Requirements.push_back(
+        {.type = type,
+         .required = cargo["count"].Int(),
+         .text = AddBoard(point, std::string(NameOf(type)) + "Counter", type, {0, height, 0}, "DELIVERED")});
     script.istenilenSayisi += cargo["count"].Int();
     if (!stations.contains(type)) cargo["type"].Reject("has no station");
     script._loaders.push_back(stations.at(type));
   }
   script._takeControllers = {dropOff};
-  AddMarker(point, 5.f, ui::icon::kUnload, ui::colour::kGreen, 600.f);
+  AddMarker(point, kCounterHeight + kCounterSpacing * float(dropOff.info.Requirements.size()), ui::icon::kUnload,
+            ui::colour::kGreen, 600.f);
 
   const Pose site = Spot(slot + "Building");
   Object& building = scene.Add(slot + "Site", site.position, ToEuler(site.rotation));
