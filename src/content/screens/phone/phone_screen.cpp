@@ -300,6 +300,8 @@ Telefon& AddPhone(Scene& scene, Button& open, const PhoneBook& book, MissionCanv
 
   // Accepting a job puts the phone away.
   canvas._missionStartPanel->FindBelow("StartMission")->Get<Button>()->clicked.Bind(handset, &Object::SetActive, false);
+  // Switching calls off puts the whole phone away; the button brings it back.
+  open.clicked.Bind(panel, &Object::SetActive, true);
   open.clicked.Bind(handset, &Object::SetActive, true);
   open.clicked.Bind(phone, &Telefon::ShowGold);
   open.clicked.Bind(screens, &MenuActiver::OpenMenuByName, std::string("MainScreen"));
