@@ -107,9 +107,9 @@ TEST_F(PhoneTest, ACompletedJobPaysItsRewardsAndItsClaimOnce) {
   EXPECT_EQ(phone->GetActiveMission().saveSlot, "");
 }
 
-TEST_F(PhoneTest, StartingAMainJobEndsASideJob) {
+TEST_F(PhoneTest, StartingAMainJobEndsASideJobThatHadNoPanels) {
   balance::kGold.Set(0);
-  phone->StartTrackingSideMission("Side");
+  phone->StartTrackingSideMission("HurdaMekan");  // Its panels are not on this phone.
   phone->StartTracking(phone->Missions[0].missionButtons[0]);
   phone->SetMissionCompleted(true);
   phone->SetMissionCompleted(false);

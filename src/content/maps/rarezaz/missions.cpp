@@ -175,6 +175,7 @@ screens::Looks ReadLooks(const Table& entry) {
                        entry["backdrop"].Colour()};
   if (!entry["hat"].String().empty()) looks.hat = entry["hat"].Colour();
   looks.beard = entry["beard"].Bool();
+  looks.longHair = entry.Bool("longHair", false);
   return looks;
 }
 

@@ -37,7 +37,9 @@ Object& AddContactRow(Object& list, const Contact& contact) {
   std::erase(name, ' ');
   Object& row = ui::Panel(list, name, ui::Sized(kListWidth, 150), ui::colour::kCard, 18);
   row.Add<Button>();
-  ui::Picture(row, "Chevron", {ui::kTopRight, {-14, -14}, {36, 36}}, ui::icon::kExpand, ui::colour::kMuted);
+  // It turns about its middle.
+  const Anchor corner{{1, 1}, {1, 1}, {0.5f, 0.5f}};
+  ui::Picture(row, "Chevron", {corner, {-32, -32}, {36, 36}}, ui::icon::kExpand, ui::colour::kMuted);
   ui::Shape(row, "Backdrop", {ui::kTopLeft, {12, -12}, {84, 84}}, ui::shape::Disc(), ui::colour::kWell);
   ui::Picture(row, "Portrait", {ui::kTopLeft, {14, -14}, {80, 80}}, Portrait(contact.looks));
   ui::Label(row, "Name", {ui::kTopLeft, {108, -16}, {240, 30}}, contact.name,

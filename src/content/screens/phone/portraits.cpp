@@ -19,6 +19,10 @@ void Face(Painter& p, const Looks& looks, bool smiling) {
          ui::Vertical(0, 38, {looks.shirt.Shaded(0.8f), looks.shirt}));
   p.Fill(Path::Polygon({{54, 36}, {64, 28}, {74, 36}}), looks.shirt.Shaded(0.7f));
   p.Fill(Path::Box({53, 34}, {75, 52}, 6), shade);
+  if (looks.longHair) {
+    p.Fill(Path::Polygon({{32, 76}, {30, 44}, {40, 30}, {88, 30}, {98, 44}, {96, 76}, {64, 104}}).Smoothed(),
+           looks.hair.Shaded(0.85f));
+  }
   // Ears, head and hair.
   for (const float x : {37.f, 91.f}) p.Fill(Path::Ellipse({x, 68}, {6, 9}), shade);
   p.Fill(Path::Ellipse({64, 70}, {27, 32}), ui::Vertical(40, 100, {shade, looks.skin}));

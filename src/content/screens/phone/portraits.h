@@ -10,6 +10,7 @@ struct Looks {
   engine::Colour skin, hair, shirt, backdrop;
   engine::Colour hat{0, 0, 0, 0};  ///< Clear for none.
   bool beard = false;
+  bool longHair = false;  ///< Down to the shoulders.
 };
 
 /// Head and shoulders in a disc, square. `smiling` for the passed panel.
