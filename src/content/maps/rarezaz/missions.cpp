@@ -31,8 +31,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kFile = "missions.json";
-const Vec2 kDeck{1.72f, 3.5f};
-constexpr float kDeckTop = 0.72f;  ///< Of the bed trailer, above its origin.
 constexpr float kLoadHeight = 0.62f;
 /// Of the board of a drop-off point's first requirement, and between the boards of the others.
 constexpr float kCounterHeight = 7.f, kCounterSpacing = 1.6f;
@@ -121,11 +119,25 @@ std::map<QuestType, Ref<Deneme>> AddStations(Scene& scene, const Table& table) {
   return stations;
 }
 
-/// The bed is a trigger over the trailer's deck; its stacks rise from below the deck, hidden by its skirt.
+/// The top of a trailer's body, from vehicles.json.
+struct Deck {
+  Vec3 centre;  ///< On top, in the trailer's space.
+  Vec2 size;    ///< Across and along.
+};
+
+Deck DeckOf(const std::string& trailer) {
+  const Table body = Table::Load("vehicles.json")[trailer]["size"]["body"];
+  const Vec3 low = body[0].Vector3(), high = body[1].Vector3();
+  return {{(low.x + high.x) * 0.5f, high.y, (low.z + high.z) * 0.5f}, {high.x - low.x, high.z - low.z}};
+}
+
+/// The bed is a trigger over the trailer's deck; its stacks rise from below the deck, hidden by its boards.
 DenemeGorev& AddBed(Object& trailer, const screens::MissionScreens& screens) {
-  Object& bed = trailer.AddChild("CargoBed", {0, kDeckTop, 0}).SetTag(tag::kTrailerBed).SetLayer(layer::kTrigger);
-  bed.Add<BoxCollider>(Vec3{kDeck.x, 1.2f, kDeck.y}, Vec3{0, 0.6f, 0}).SetTrigger(true);
-  mesh::AddPart(bed, "Sides", mesh::Cached("bed sides", [](mesh::Builder& b) { props::BedSides(b, kDeck); }));
+  const Deck deck = DeckOf(trailer.Name());
+  Object& bed = trailer.AddChild("CargoBed", deck.centre).SetTag(tag::kTrailerBed).SetLayer(layer::kTrigger);
+  bed.Add<BoxCollider>(Vec3{deck.size.x, 1.2f, deck.size.y}, Vec3{0, 0.6f, 0}).SetTrigger(true);
+  const Vec2 size = deck.size;
+  mesh::AddPart(bed, "Sides", mesh::Cached("bed sides", [size](mesh::Builder& b) { props::BedSides(b, size); }));
   // Each load stands on its origin, so at rest its top is at the deck, and a full load stands all above it.
   Object& rise = bed.AddChild("Rise", {0, -kLoadHeight, 0});
   rise.SetLocalScale({1, kRise, 1});
@@ -136,9 +148,9 @@ DenemeGorev& AddBed(Object& trailer, const screens::MissionScreens& screens) {
     return object;
   };
   DenemeGorev& cargo = bed.Add<DenemeGorev>();
-  cargo.LogParent = stack("LogParent", [](mesh::Builder& b) { props::LogLoad(b, kDeck, kLoadHeight); });
-  cargo.StoneParent = stack("StoneParent", [](mesh::Builder& b) { props::StoneLoad(b, kDeck, kLoadHeight); });
-  cargo.IronParent = stack("IronParent", [](mesh::Builder& b) { props::IronLoad(b, kDeck, kLoadHeight); });
+  cargo.LogParent = stack("LogParent", [size](mesh::Builder& b) { props::LogLoad(b, size, kLoadHeight); });
+  cargo.StoneParent = stack("StoneParent", [size](mesh::Builder& b) { props::StoneLoad(b, size, kLoadHeight); });
+  cargo.IronParent = stack("IronParent", [size](mesh::Builder& b) { props::IronLoad(b, size, kLoadHeight); });
   cargo._itemIcon = screens.bedIcon;
   cargo._iconImage = screens.bedPicture;
   cargo.text = screens.bedCount;
