@@ -3,6 +3,7 @@
 #include "content/cameras/driving_cameras.h"
 #include "content/characters/walker.h"
 #include "content/maps/rarezaz/layout.h"
+#include "content/maps/rarezaz/missions.h"
 #include "content/maps/rarezaz/scenery.h"
 #include "content/screens/stage.h"
 #include "content/vehicles/fleet.h"
@@ -31,6 +32,7 @@ SceneBuild Build(Scene& scene) {
   AddAtSpot(scene, "RescueStation", "RescueStation", {0, 0.5f, 0}).SetTag("ResqueStation");
   vehicles::Motorbike().build(AddAtSpot(scene, "Motorbike", "Motorbike"));
   vehicles::BedTrailer().build(AddAtSpot(scene, "Trailer", "BedTrailer"));
+  AddMissions(scene, stage);
 }
 
 }  // namespace content::rarezaz
