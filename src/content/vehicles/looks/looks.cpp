@@ -1,5 +1,8 @@
+#include <map>
+
 #include "content/kit/mesh/palette.h"
 #include "content/vehicles/look.h"
+#include "content/vehicles/looks/roster.h"
 
 namespace content::vehicles {
 using namespace engine;
@@ -45,6 +48,10 @@ void DrawPlainMotorbike(const Dimensions& size, Look& look) {
 }  // namespace
 
 DrawLook LookOf(const std::string& key) {
+  static const std::map<std::string, DrawLook, std::less<>> kLooks{
+      {"Vh_0", DrawOffRoader},
+  };
+  if (const auto found = kLooks.find(key); found != kLooks.end()) return found->second;
   if (key == "Trailer") return DrawPlainTrailer;
   return key == "Motorbike" ? DrawPlainMotorbike : DrawPlainCar;
 }
