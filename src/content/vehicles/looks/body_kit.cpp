@@ -32,6 +32,16 @@ bool InsideArch(const Dimensions& size, float radius, Vec3 point) {
 
 }  // namespace
 
+float NoseAt(const Side& side, float y) {
+  const Vec2 top = side.top.back();
+  return Lerp(top.x - side.noseChin, top.x, Clamp01((y - side.sill) / (top.y - side.sill)));
+}
+
+float TailAt(const Side& side, float y) {
+  const Vec2 top = side.top.front();
+  return Lerp(top.x + side.tailChin, top.x, Clamp01((y - side.sill) / (top.y - side.sill)));
+}
+
 float ArchRadius(const Dimensions& size, float clearance) { return size.wheelRadius + clearance; }
 
 Outline ArchedSide(const Dimensions& size, const Side& side) {
@@ -73,8 +83,10 @@ void ArchWells(Panel& panel, const Dimensions& size, float sill, float clearance
 // The glasshouse
 
 Vec3 Glasshouse::On(float side, float z, float up) const {
-  if (z >= nose - 0.001f) z = Lerp(nose, RoofFront(), up);
-  else if (z <= tail + 0.001f) z = Lerp(tail, RoofRear(), up);
+  if (z >= nose - 0.001f)
+    z = Lerp(nose, RoofFront(), up);
+  else if (z <= tail + 0.001f)
+    z = Lerp(tail, RoofRear(), up);
   return {side * (halfWidth - tumble * up), Lerp(belt, roof, up), z};
 }
 
@@ -85,8 +97,8 @@ std::vector<Path> Glasshouse::SideWindows(float side) const {
   std::vector<Path> windows;
   for (std::size_t i = 1; i < stations.size(); ++i) {
     const float rear = stations[i - 1], front = stations[i];
-    windows.push_back(Inset({On(side, rear, 0), On(side, front, 0), On(side, front, 1), On(side, rear, 1)},
-                            kGlassInset));
+    windows.push_back(
+        Inset({On(side, rear, 0), On(side, front, 0), On(side, front, 1), On(side, rear, 1)}, kGlassInset));
   }
   return windows;
 }
@@ -154,7 +166,7 @@ HingedPart& AddDoor(Look& look, std::string name, float side, float x, Vec2 rear
   return door;
 }
 
-HingedPart& AddBonnet(Look& look, float y, float halfWidth, Vec2 rearToFront) {
+HingedPart& AddBonnet(Look& look, float y, float halfWidth, Vec2 rearToFront, float drop) {
   HingedPart& bonnet = look.hinged.emplace_back(HingedPart{.name = "Bonnet",
                                                            .kind = HingedPart::Kind::kBonnet,
                                                            .hinge = {0, y, rearToFront.x + 0.02f},
@@ -162,7 +174,8 @@ HingedPart& AddBonnet(Look& look, float y, float halfWidth, Vec2 rearToFront) {
                                                            .openAngle = -55.f});
   const float length = rearToFront.y - rearToFront.x - 0.03f;
   bonnet.panel.paint.Paint(kWhite)
-      .Box({0, y + 0.012f, rearToFront.x + 0.015f + length / 2}, {halfWidth * 2, 0.035f, length}, 0.012f)
+      .Box({0, y + 0.012f - drop / 2, rearToFront.x + 0.015f + length / 2}, {halfWidth * 2, 0.035f, length}, 0.012f)
+      .Turn({std::atan2(drop, length) * kRadToDeg, 0, 0})
       .Subdivide(kDentSpacing);
   return bonnet;
 }
@@ -220,8 +233,9 @@ void Grille(Panel& panel, Vec3 centre, Vec2 size, int slats, float facing, bool 
     const float y = centre.y - size.y / 2 + pitch * (float(i) + 0.5f);
     bars.Box({centre.x, y, centre.z + facing * 0.01f}, {size.x, pitch * 0.45f, 0.03f});
   }
-  bars.Box(centre + kForward * (facing * 0.012f), {size.x + 0.05f, size.y + 0.05f, 0.02f}).Cut(
-      [](Vec3, Vec3 normal) { return std::abs(normal.z) > 0.5f; });
+  bars.Box(centre + kForward * (facing * 0.012f), {size.x + 0.05f, size.y + 0.05f, 0.02f}).Cut([](Vec3, Vec3 normal) {
+    return std::abs(normal.z) > 0.5f;
+  });
 }
 
 void Mirrors(Panel& panel, Vec3 rightFoot, float reach, float size) {
@@ -241,7 +255,8 @@ void DoorHandle(Builder& chrome, Vec3 at, float side) {
 }
 
 void HitchReceiver(Panel& panel, Vec3 hitch, float rearFace) {
-  panel.trim.Paint(palette::kIron).Beam({0, hitch.y - 0.06f, rearFace + 0.1f}, {0, hitch.y - 0.06f, hitch.z}, {0.07f, 0.07f});
+  panel.trim.Paint(palette::kIron)
+      .Beam({0, hitch.y - 0.06f, rearFace + 0.1f}, {0, hitch.y - 0.06f, hitch.z}, {0.07f, 0.07f});
   panel.trim.Box({0, hitch.y - 0.045f, hitch.z}, {0.1f, 0.03f, 0.12f});
   panel.chrome.Paint(palette::kChrome).Cylinder({0, hitch.y - 0.03f, hitch.z}, {0, hitch.y, hitch.z}, 0.02f, 6);
   panel.chrome.Sphere(hitch, 0.035f, 8);
@@ -251,7 +266,8 @@ void Winch(Panel& panel, Vec3 winch, float width) {
   const Vec3 drum = winch - kForward * 0.1f;
   winch += kForward * 0.08f;  // The fairlead stands out of whatever bumper is fitted.
   panel.trim.Paint(palette::kSoot).Cylinder(drum - kRight * (width / 2), drum + kRight * (width / 2), 0.07f, 8);
-  panel.trim.Paint(palette::kRust).Cylinder(drum - kRight * (width * 0.35f), drum + kRight * (width * 0.35f), 0.075f, 8);
+  panel.trim.Paint(palette::kRust)
+      .Cylinder(drum - kRight * (width * 0.35f), drum + kRight * (width * 0.35f), 0.075f, 8);
   panel.chrome.Paint(palette::kSteel).Box(winch + Vec3{0, -0.02f, 0.02f}, {0.16f, 0.05f, 0.03f});
   panel.trim.Paint(palette::kRed).Box(winch + Vec3{0, -0.08f, 0.05f}, {0.03f, 0.09f, 0.03f}, 0.01f);
 }
@@ -302,15 +318,18 @@ void Dashboard(Builder& trim, const Dimensions& size, float halfWidth, float z, 
 }
 
 void CabFloor(Builder& trim, float y, float halfWidth, Vec2 tailToNose) {
-  trim.Paint(palette::kSoot).Box({0, y + 0.004f, (tailToNose.x + tailToNose.y) / 2},
-                                 {halfWidth * 2, 0.008f, tailToNose.y - tailToNose.x});
+  trim.Paint(palette::kSoot)
+      .Box({0, y + 0.004f, (tailToNose.x + tailToNose.y) / 2}, {halfWidth * 2, 0.008f, tailToNose.y - tailToNose.x});
 }
 
 void Frame(Builder& trim, const Dimensions& size, float top, float halfGap, Vec2 tailToNose, float railHeight) {
   trim.Paint(palette::kIron);
   const float y = top - railHeight / 2;
-  trim.Mirrored([&] { trim.Box({halfGap, y, (tailToNose.x + tailToNose.y) / 2}, {0.09f, railHeight, tailToNose.y - tailToNose.x}); });
-  for (const float z : {size.wheelbase / 2 - 0.45f, -size.wheelbase / 2 + 0.45f, tailToNose.x + 0.05f, tailToNose.y - 0.05f})
+  trim.Mirrored([&] {
+    trim.Box({halfGap, y, (tailToNose.x + tailToNose.y) / 2}, {0.09f, railHeight, tailToNose.y - tailToNose.x});
+  });
+  for (const float z :
+       {size.wheelbase / 2 - 0.45f, -size.wheelbase / 2 + 0.45f, tailToNose.x + 0.05f, tailToNose.y - 0.05f})
     trim.Box({0, y, z}, {halfGap * 2, railHeight * 0.7f, 0.08f});
   // The fuel tank on the left, the transfer box in the middle.
   trim.Paint(palette::kSoot).Box({-halfGap - 0.18f, y - 0.04f, -size.wheelbase * 0.12f}, {0.26f, 0.26f, 0.6f}, 0.04f);
@@ -318,8 +337,8 @@ void Frame(Builder& trim, const Dimensions& size, float top, float halfGap, Vec2
 }
 
 void ExhaustPipe(Builder& trim, Vec3 tip, float fromZ, float y) {
-  trim.Paint(palette::kRust).Tube({{tip.x, y, fromZ}, {tip.x, y, tip.z + 0.5f}, {tip.x, tip.y, tip.z + 0.2f}, tip},
-                                  0.035f, 6);
+  trim.Paint(palette::kRust)
+      .Tube({{tip.x, y, fromZ}, {tip.x, y, tip.z + 0.5f}, {tip.x, tip.y, tip.z + 0.2f}, tip}, 0.035f, 6);
   trim.Paint(palette::kSteel).Cylinder(tip + kForward * 0.12f, tip - kForward * 0.02f, 0.045f, 8);
   trim.Paint(palette::kIron).Box({tip.x, y, (fromZ + tip.z) / 2 + 0.3f}, {0.18f, 0.14f, 0.45f}, 0.04f);
 }

@@ -30,6 +30,9 @@ struct Side {
   float archClearance = 0.07f;  ///< Between the tyre and its arch.
 };
 
+/// The z of the nose's face, and of the tail's, at height `y` below the ends of the top line.
+float NoseAt(const Side& side, float y);
+float TailAt(const Side& side, float y);
 /// The radius of the arches over the wheels.
 float ArchRadius(const Dimensions& size, float clearance);
 /// The outline of the side, to extrude along x.
@@ -71,8 +74,8 @@ void Glaze(Look& look, const std::vector<Path>& windows);
 /// its front edge, or at its rear for a van's back doors. Its window comes with it.
 HingedPart& AddDoor(Look& look, std::string name, float side, float x, Vec2 rearToFront, Vec2 bottomToTop,
                     const Path& window = {}, bool hungAtRear = false);
-/// A panel that lifts: a bonnet over its top from `rearToFront`, hinged at the rear.
-HingedPart& AddBonnet(Look& look, float y, float halfWidth, Vec2 rearToFront);
+/// A panel that lifts: a bonnet over the top from `rearToFront`, hinged at the rear, its front `drop` lower.
+HingedPart& AddBonnet(Look& look, float y, float halfWidth, Vec2 rearToFront, float drop = 0.f);
 
 // Small things, each drawn facing front (+1) or back (-1).
 

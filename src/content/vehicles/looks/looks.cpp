@@ -49,7 +49,8 @@ void DrawPlainMotorbike(const Dimensions& size, Look& look) {
 
 DrawLook LookOf(const std::string& key) {
   static const std::map<std::string, DrawLook, std::less<>> kLooks{
-      {"Vh_0", DrawOffRoader},
+      {"Vh_0", DrawOffRoader},   {"Vh_4", DrawPickup}, {"Vh_2", DrawWagon},       {"Vh_5", DrawVan},
+      {"Vh_1", DrawRockCrawler}, {"Vh_8", DrawTipper}, {"Vh_10", DrawCraneTruck}, {"Vh_100", DrawExpeditionTruck},
   };
   if (const auto found = kLooks.find(key); found != kLooks.end()) return found->second;
   if (key == "Trailer") return DrawPlainTrailer;

@@ -14,10 +14,11 @@ void DrawOffRoader(const Dimensions& size, Look& look) {
   const float half = body.max.x - 0.03f, waist = body.max.y;
   const float tail = body.min.z, nose = body.max.z;
 
-  const Side side{.top = {{tail, waist - 0.04f}, {tail + 0.04f, waist}, {nose - 0.05f, waist - 0.01f}, {nose, waist - 0.07f}},
-                  .sill = body.min.y,
-                  .tailChin = 0.03f,
-                  .noseChin = 0.05f};
+  const Side side{
+      .top = {{tail, waist - 0.04f}, {tail + 0.04f, waist}, {nose - 0.05f, waist - 0.01f}, {nose, waist - 0.07f}},
+      .sill = body.min.y,
+      .tailChin = 0.03f,
+      .noseChin = 0.05f};
   Slab(look.shell, size, side, half);
   ArchWells(look.shell, size, body.min.y, side.archClearance);
 
@@ -48,7 +49,9 @@ void DrawOffRoader(const Dimensions& size, Look& look) {
                                                          .hinge = {0.5f, waist - 0.3f, tail - 0.01f},
                                                          .axis = kUp,
                                                          .openAngle = -80.f});
-  door.panel.paint.Paint(kWhite).Box({0, waist - 0.3f, tail - 0.02f}, {1.0f, 0.56f, 0.035f}, 0.012f).Subdivide(kDentSpacing);
+  door.panel.paint.Paint(kWhite)
+      .Box({0, waist - 0.3f, tail - 0.02f}, {1.0f, 0.56f, 0.035f}, 0.012f)
+      .Subdivide(kDentSpacing);
   DoorHandle(door.panel.chrome, {-0.4f, waist - 0.12f, tail - 0.04f}, 0);
   SpareWheel(door.panel, {0, waist - 0.3f, tail - 0.17f}, size.wheelRadius * 0.88f, size.wheelWidth * 0.8f);
 

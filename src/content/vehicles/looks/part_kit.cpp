@@ -44,38 +44,47 @@ Vec2 SillSpan(const Dimensions& size) {
 void PlainBumper(Panel& panel, const Fitting& f, float face, float facing) {
   const float z = face + facing * kBumperDepth / 2;
   BumperFinish(panel, f).Box({0, f.bumperY, z}, {f.halfWidth * 2 + 0.04f, 0.2f, kBumperDepth}, 0.05f).Subdivide(0.3f);
-  panel.trim.Paint(palette::kRubber).Box({0, f.bumperY - 0.03f, z + facing * kBumperDepth / 2}, {f.halfWidth * 1.6f, 0.05f, 0.02f});
+  panel.trim.Paint(palette::kRubber)
+      .Box({0, f.bumperY - 0.03f, z + facing * kBumperDepth / 2}, {f.halfWidth * 1.6f, 0.05f, 0.02f});
 }
 
 void TubeBumper(Panel& panel, const Fitting& f, float face, float facing, bool guard) {
   const float z = face + facing * 0.1f, y = f.bumperY;
   panel.trim.Paint(kBlackSteel).Beam({-f.halfWidth - 0.03f, y, z}, {f.halfWidth + 0.03f, y, z}, {0.14f, 0.15f}, 0.02f);
-  panel.trim.Tube(mesh::Bent({{-f.halfWidth, y + 0.02f, z - facing * 0.05f}, {-f.halfWidth - 0.02f, y + 0.02f, z + facing * 0.06f},
-                              {f.halfWidth + 0.02f, y + 0.02f, z + facing * 0.06f}, {f.halfWidth, y + 0.02f, z - facing * 0.05f}},
+  panel.trim.Tube(mesh::Bent({{-f.halfWidth, y + 0.02f, z - facing * 0.05f},
+                              {-f.halfWidth - 0.02f, y + 0.02f, z + facing * 0.06f},
+                              {f.halfWidth + 0.02f, y + 0.02f, z + facing * 0.06f},
+                              {f.halfWidth, y + 0.02f, z - facing * 0.05f}},
                              0.08f),
                   kTube, 6);
   if (!guard) return;
   const float high = y + 0.42f, inner = f.halfWidth * 0.42f;
-  panel.trim.Tube(mesh::Bent({{-inner, y + 0.05f, z + facing * 0.05f}, {-inner * 0.8f, high, z + facing * 0.03f},
-                              {inner * 0.8f, high, z + facing * 0.03f}, {inner, y + 0.05f, z + facing * 0.05f}},
+  panel.trim.Tube(mesh::Bent({{-inner, y + 0.05f, z + facing * 0.05f},
+                              {-inner * 0.8f, high, z + facing * 0.03f},
+                              {inner * 0.8f, high, z + facing * 0.03f},
+                              {inner, y + 0.05f, z + facing * 0.05f}},
                              0.1f),
                   kTube, 6);
-  panel.trim.Mirrored([&] { panel.trim.Beam({inner * 0.45f, y + 0.05f, z + facing * 0.05f}, {inner * 0.45f, high, z + facing * 0.03f}, {0.04f, 0.04f}); });
+  panel.trim.Mirrored([&] {
+    panel.trim.Beam({inner * 0.45f, y + 0.05f, z + facing * 0.05f}, {inner * 0.45f, high, z + facing * 0.03f},
+                    {0.04f, 0.04f});
+  });
 }
 
 void WinchPlate(Panel& panel, const Fitting& f, float face, float facing) {
   const float z = face + facing * 0.1f, y = f.bumperY;
-  panel.trim.Paint(kBlackSteel).TaperedBox({0, y - 0.12f, z}, {f.halfWidth * 2 + 0.06f, 0.2f},
-                                          {f.halfWidth * 2 - 0.1f, 0.16f}, 0.26f, 0.02f);
+  panel.trim.Paint(kBlackSteel)
+      .TaperedBox({0, y - 0.12f, z}, {f.halfWidth * 2 + 0.06f, 0.2f}, {f.halfWidth * 2 - 0.1f, 0.16f}, 0.26f, 0.02f);
   panel.trim.Paint(palette::kSoot).Box({0, y, z + facing * 0.1f}, {0.34f, 0.1f, 0.02f});
   panel.trim.Paint(palette::kRed).Mirrored([&] {
     panel.trim.Torus({f.halfWidth * 0.62f, y - 0.02f, z + facing * 0.12f}, Axis::kX, 0.045f, 0.014f, 8, 4);
   });
   panel.trim.Paint(kBlackSteel).Mirrored([&] {
-    panel.trim.Beam({f.halfWidth * 0.82f, y + 0.13f, z}, {f.halfWidth * 0.6f, y + 0.32f, z - facing * 0.02f}, {0.05f, 0.05f});
+    panel.trim.Beam({f.halfWidth * 0.82f, y + 0.13f, z}, {f.halfWidth * 0.6f, y + 0.32f, z - facing * 0.02f},
+                    {0.05f, 0.05f});
   });
-  panel.trim.Beam({-f.halfWidth * 0.6f, y + 0.32f, z - facing * 0.02f}, {f.halfWidth * 0.6f, y + 0.32f, z - facing * 0.02f},
-                  {0.05f, 0.05f});
+  panel.trim.Beam({-f.halfWidth * 0.6f, y + 0.32f, z - facing * 0.02f},
+                  {f.halfWidth * 0.6f, y + 0.32f, z - facing * 0.02f}, {0.05f, 0.05f});
 }
 
 void StepBumper(Panel& panel, const Fitting& f) {
@@ -101,8 +110,8 @@ void DrivingLamps(Panel& panel, const Fitting& f) {
 void RallyPods(Panel& panel, const Fitting& f) {
   const float y = f.bonnet.IsEmpty() ? f.roof.max.y + 0.12f : f.bonnet.max.y + 0.1f;
   const float z = f.bonnet.IsEmpty() ? f.roof.max.z - 0.05f : f.bonnet.max.z - 0.2f;
-  panel.trim.Paint(kBlackSteel).Beam({-f.halfWidth * 0.6f, y - 0.08f, z - 0.02f}, {f.halfWidth * 0.6f, y - 0.08f, z - 0.02f},
-                                     {0.03f, 0.03f});
+  panel.trim.Paint(kBlackSteel)
+      .Beam({-f.halfWidth * 0.6f, y - 0.08f, z - 0.02f}, {f.halfWidth * 0.6f, y - 0.08f, z - 0.02f}, {0.03f, 0.03f});
   for (const float x : {-0.45f, -0.15f, 0.15f, 0.45f}) {
     const Vec3 at{x * f.halfWidth * 1.2f, y, z};
     panel.trim.Paint(kBlackSteel).Box(at - kForward * 0.04f, {0.2f, 0.15f, 0.08f}, 0.02f);
@@ -115,7 +124,8 @@ void RallyPods(Panel& panel, const Fitting& f) {
 void SillStrips(Panel& panel, const Dimensions& size, const Fitting& f) {
   const Vec2 span = SillSpan(size);
   panel.trim.Paint(body_kit::kPlastic).Mirrored([&] {
-    panel.trim.Box({f.halfWidth + 0.01f, f.sill + 0.06f, (span.x + span.y) / 2}, {0.05f, 0.12f, span.y - span.x}, 0.015f);
+    panel.trim.Box({f.halfWidth + 0.01f, f.sill + 0.06f, (span.x + span.y) / 2}, {0.05f, 0.12f, span.y - span.x},
+                   0.015f);
   });
 }
 
@@ -123,8 +133,9 @@ void RockSliders(Panel& panel, const Dimensions& size, const Fitting& f) {
   const Vec2 span = SillSpan(size);
   panel.trim.Paint(kBlackSteel).Mirrored([&] {
     const float x = f.halfWidth + 0.06f, y = f.sill - 0.02f;
-    panel.trim.Tube({{x - 0.08f, y, span.x - 0.04f}, {x, y, span.x + 0.1f}, {x, y, span.y - 0.1f}, {x - 0.08f, y, span.y + 0.04f}},
-                    kTube * 1.3f, 6);
+    panel.trim.Tube(
+        {{x - 0.08f, y, span.x - 0.04f}, {x, y, span.x + 0.1f}, {x, y, span.y - 0.1f}, {x - 0.08f, y, span.y + 0.04f}},
+        kTube * 1.3f, 6);
     for (const float z : {span.x + 0.25f, span.y - 0.25f})
       panel.trim.Beam({f.halfWidth - 0.2f, y + 0.02f, z}, {x, y, z}, {0.05f, 0.05f});
   });
@@ -153,7 +164,9 @@ void Flares(Panel& panel, const Dimensions& size, const Fitting& f, bool square)
     panel.trim.Mirrored([&] {
       if (square) {
         const float top = size.wheelRadius + radius, low = std::max(f.sill, size.wheelRadius);
-        const Path corners{{x, low, hubZ + radius + 0.06f}, {x, top, hubZ + radius * 0.55f}, {x, top, hubZ - radius * 0.55f},
+        const Path corners{{x, low, hubZ + radius + 0.06f},
+                           {x, top, hubZ + radius * 0.55f},
+                           {x, top, hubZ - radius * 0.55f},
                            {x, low, hubZ - radius - 0.06f}};
         for (std::size_t i = 1; i < corners.size(); ++i) panel.trim.Beam(corners[i - 1], corners[i], {0.12f, 0.04f});
         return;
@@ -175,7 +188,10 @@ void RoofRack(Panel& panel, const Fitting& f) {
   const Bounds& r = f.roof;
   const float y = r.max.y + 0.12f, x = r.max.x - 0.06f;
   panel.trim.Paint(kBlackSteel);
-  const Path rim = {{-x, y, r.min.z + 0.1f}, {-x, y, r.max.z - 0.08f}, {x, y, r.max.z - 0.08f}, {x, y, r.min.z + 0.1f},
+  const Path rim = {{-x, y, r.min.z + 0.1f},
+                    {-x, y, r.max.z - 0.08f},
+                    {x, y, r.max.z - 0.08f},
+                    {x, y, r.min.z + 0.1f},
                     {-x, y, r.min.z + 0.1f}};
   for (std::size_t i = 1; i < rim.size(); ++i) panel.trim.Beam(rim[i - 1], rim[i], {0.04f, 0.04f});
   const int slats = std::max(3, int((r.max.z - r.min.z) / 0.4f));
@@ -189,7 +205,8 @@ void RoofRack(Panel& panel, const Fitting& f) {
   });
   // A jerrycan and a spade, which it carries.
   panel.trim.Paint(palette::kGreen).Box({x - 0.2f, y + 0.13f, r.min.z + 0.3f}, {0.16f, 0.24f, 0.34f}, 0.02f);
-  panel.trim.Paint(palette::kTimber).Beam({-x + 0.12f, y + 0.03f, r.min.z + 0.2f}, {-x + 0.12f, y + 0.03f, r.max.z - 0.4f}, {0.03f, 0.03f});
+  panel.trim.Paint(palette::kTimber)
+      .Beam({-x + 0.12f, y + 0.03f, r.min.z + 0.2f}, {-x + 0.12f, y + 0.03f, r.max.z - 0.4f}, {0.03f, 0.03f});
   panel.trim.Paint(palette::kSteel).Box({-x + 0.12f, y + 0.03f, r.max.z - 0.35f}, {0.16f, 0.015f, 0.2f});
 }
 
@@ -199,23 +216,29 @@ void RoofTent(Panel& panel, const Fitting& f) {
   const float z = r.max.z - size.z / 2 - 0.05f;
   panel.trim.Paint(palette::kCharcoal).Box({0, r.max.y + 0.07f, z}, {size.x + 0.04f, 0.05f, size.z + 0.04f}, 0.01f);
   panel.trim.Paint(palette::kCanvas).Box({0, r.max.y + 0.1f + size.y / 2, z}, size, 0.05f);
-  panel.trim.Paint(palette::kOlive).Box({0, r.max.y + 0.1f + size.y * 0.55f, z}, {size.x + 0.01f, 0.05f, size.z + 0.01f});
-  panel.trim.Paint(palette::kSteel).Beam({r.max.x - 0.15f, r.max.y + 0.1f, z - size.z / 2}, {r.max.x - 0.15f, r.max.y + 0.34f, z - size.z / 2}, {0.03f, 0.03f});
+  panel.trim.Paint(palette::kOlive)
+      .Box({0, r.max.y + 0.1f + size.y * 0.55f, z}, {size.x + 0.01f, 0.05f, size.z + 0.01f});
+  panel.trim.Paint(palette::kSteel)
+      .Beam({r.max.x - 0.15f, r.max.y + 0.1f, z - size.z / 2}, {r.max.x - 0.15f, r.max.y + 0.34f, z - size.z / 2},
+            {0.03f, 0.03f});
 }
 
 void CargoBox(Panel& panel, const Fitting& f) {
   const Bounds& r = f.roof;
   const float length = std::min(r.Size().z * 0.8f, 1.8f), width = r.Size().x * 0.6f;
-  panel.trim.Paint(palette::kCharcoal).TaperedBox({0, r.max.y + 0.06f, r.Centre().z}, {width, length}, {width * 0.8f, length * 0.85f},
-                                                  0.34f, 0.1f, {0, -0.05f});
-  panel.trim.Paint(kBlackSteel).Mirrored([&] { panel.trim.Box({width * 0.3f, r.max.y + 0.03f, r.Centre().z}, {0.05f, 0.06f, length * 0.9f}); });
+  panel.trim.Paint(palette::kCharcoal)
+      .TaperedBox({0, r.max.y + 0.06f, r.Centre().z}, {width, length}, {width * 0.8f, length * 0.85f}, 0.34f, 0.1f,
+                  {0, -0.05f});
+  panel.trim.Paint(kBlackSteel).Mirrored([&] {
+    panel.trim.Box({width * 0.3f, r.max.y + 0.03f, r.Centre().z}, {0.05f, 0.06f, length * 0.9f});
+  });
 }
 
 void Snorkel(Panel& panel, const Fitting& f) {
   const Vec3 foot = f.snorkelFoot;
   const float top = f.roof.max.y + 0.12f;
-  panel.trim.Paint(palette::kSoot).Tube(mesh::Bent({foot, {foot.x + 0.02f, top, foot.z - 0.12f}, {foot.x, top, foot.z + 0.02f}}, 0.08f),
-                                        0.055f, 8);
+  panel.trim.Paint(palette::kSoot)
+      .Tube(mesh::Bent({foot, {foot.x + 0.02f, top, foot.z - 0.12f}, {foot.x, top, foot.z + 0.02f}}, 0.08f), 0.055f, 8);
   panel.trim.Box({foot.x, top, foot.z + 0.06f}, {0.16f, 0.14f, 0.16f}, 0.04f);
   panel.trim.Paint(kBlackSteel).Box({foot.x, top, foot.z + 0.145f}, {0.12f, 0.1f, 0.01f});
 }
@@ -230,7 +253,8 @@ void TwinTips(Panel& panel, const Fitting& f) {
 }
 
 void BigBore(Panel& panel, const Fitting& f) {
-  panel.chrome.Paint(palette::kChrome).Cone(f.exhaust + kForward * 0.1f, f.exhaust - kForward * 0.1f, 0.05f, 0.075f, 10);
+  panel.chrome.Paint(palette::kChrome)
+      .Cone(f.exhaust + kForward * 0.1f, f.exhaust - kForward * 0.1f, 0.05f, 0.075f, 10);
   panel.trim.Paint(kBlackSteel).Box(f.exhaust + Vec3{0, 0.07f, 0.12f}, {0.18f, 0.01f, 0.3f});
 }
 
@@ -249,7 +273,9 @@ void LightBar(Panel& panel, const Fitting& f) {
   const Bounds& r = f.roof;
   const float y = r.max.y + 0.1f, z = r.max.z - 0.1f, half = r.Size().x * 0.42f;
   panel.trim.Paint(kBlackSteel).Box({0, y, z}, {half * 2, 0.1f, 0.1f}, 0.02f);
-  panel.trim.Mirrored([&] { panel.trim.Beam({half - 0.05f, r.max.y, z - 0.05f}, {half - 0.05f, y, z}, {0.03f, 0.03f}); });
+  panel.trim.Mirrored([&] {
+    panel.trim.Beam({half - 0.05f, r.max.y, z - 0.05f}, {half - 0.05f, y, z}, {0.03f, 0.03f});
+  });
   panel.chrome.Paint(kLens).Box({0, y, z + 0.052f}, {half * 2 - 0.04f, 0.07f, 0.008f});
 }
 
@@ -257,17 +283,20 @@ void Beacons(Panel& panel, const Fitting& f) {
   const Bounds& r = f.roof;
   panel.trim.Paint(kBlackSteel).Box({0, r.max.y + 0.02f, r.max.z - 0.25f}, {r.Size().x * 0.6f, 0.04f, 0.1f});
   panel.chrome.Paint(kAmber).Mirrored([&] {
-    panel.chrome.Cylinder({r.Size().x * 0.26f, r.max.y + 0.04f, r.max.z - 0.25f}, {r.Size().x * 0.26f, r.max.y + 0.16f, r.max.z - 0.25f}, 0.06f, 10);
+    panel.chrome.Cylinder({r.Size().x * 0.26f, r.max.y + 0.04f, r.max.z - 0.25f},
+                          {r.Size().x * 0.26f, r.max.y + 0.16f, r.max.z - 0.25f}, 0.06f, 10);
   });
-  panel.trim.Paint(palette::kSoot).Cone({-r.max.x + 0.1f, r.max.y, r.min.z + 0.2f}, {-r.max.x + 0.1f, r.max.y + 0.9f, r.min.z + 0.14f}, 0.012f,
-                                        0.004f, 4);
+  panel.trim.Paint(palette::kSoot)
+      .Cone({-r.max.x + 0.1f, r.max.y, r.min.z + 0.2f}, {-r.max.x + 0.1f, r.max.y + 0.9f, r.min.z + 0.14f}, 0.012f,
+            0.004f, 4);
 }
 
 void Scoop(Panel& panel, const Fitting& f) {
   const Bounds& b = f.bonnet;
-  panel.paint.Paint(kWhite).TaperedBox({0, b.max.y, b.Centre().z - 0.05f}, {0.6f, b.Size().z * 0.45f}, {0.5f, b.Size().z * 0.25f}, 0.09f,
-                                       0.03f, {0, -0.05f});
-  panel.trim.Paint(palette::kSoot).Box({0, b.max.y + 0.05f, b.Centre().z - 0.05f + b.Size().z * 0.12f}, {0.4f, 0.05f, 0.02f});
+  panel.paint.Paint(kWhite).TaperedBox({0, b.max.y, b.Centre().z - 0.05f}, {0.6f, b.Size().z * 0.45f},
+                                       {0.5f, b.Size().z * 0.25f}, 0.09f, 0.03f, {0, -0.05f});
+  panel.trim.Paint(palette::kSoot)
+      .Box({0, b.max.y + 0.05f, b.Centre().z - 0.05f + b.Size().z * 0.12f}, {0.4f, 0.05f, 0.02f});
 }
 
 void Vents(Panel& panel, const Fitting& f) {
@@ -283,18 +312,22 @@ void Vents(Panel& panel, const Fitting& f) {
 
 void SunVisor(Panel& panel, const Fitting& f) {
   const Bounds& r = f.roof;
-  panel.paint.Paint(kWhite).Box({0, r.max.y - 0.03f, r.max.z + 0.14f}, {r.Size().x, 0.03f, 0.3f}, 0.01f).Turn({8, 0, 0});
+  panel.paint.Paint(kWhite)
+      .Box({0, r.max.y - 0.03f, r.max.z + 0.14f}, {r.Size().x, 0.03f, 0.3f}, 0.01f)
+      .Turn({8, 0, 0});
 }
 
 void WindDeflector(Panel& panel, const Fitting& f) {
   const Bounds& r = f.roof;
-  panel.paint.Paint(kWhite).TaperedBox({0, r.max.y, r.max.z - 0.55f}, {r.Size().x * 0.9f, 0.8f}, {r.Size().x * 0.8f, 0}, 0.45f, 0.03f,
-                                       {0, -0.35f});
+  panel.paint.Paint(kWhite).TaperedBox({0, r.max.y, r.max.z - 0.55f}, {r.Size().x * 0.9f, 0.8f}, {r.Size().x * 0.8f, 0},
+                                       0.45f, 0.03f, {0, -0.35f});
 }
 
 void RoofLip(Panel& panel, const Fitting& f) {
   const Bounds& r = f.roof;
-  panel.paint.Paint(kWhite).Box({0, r.max.y + 0.02f, r.min.z - 0.06f}, {r.Size().x * 0.95f, 0.03f, 0.26f}, 0.01f).Turn({-8, 0, 0});
+  panel.paint.Paint(kWhite)
+      .Box({0, r.max.y + 0.02f, r.min.z - 0.06f}, {r.Size().x * 0.95f, 0.03f, 0.26f}, 0.01f)
+      .Turn({-8, 0, 0});
 }
 
 void Wing(Panel& panel, const Fitting& f) {

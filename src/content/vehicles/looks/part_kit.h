@@ -24,8 +24,6 @@ struct Fitting {
   float sill = 0.f;               ///< y of the underside.
   engine::Bounds roof;            ///< Its top face.
   engine::Bounds bonnet;          ///< Its top face; empty on a cab-over, whose hood-top parts go on the roof.
-  std::vector<Vec3> headlamps;    ///< The right-hand ones' middles, which the stock bezels surround.
-  float headlampRadius = 0.1f;
   Vec3 exhaust;                   ///< The stock tip, which the others replace.
   Vec3 snorkelFoot;               ///< On the right wing, in front of the windscreen.
   float plateY = 0.f;             ///< Of both plates, which sit on the bumpers' faces.
