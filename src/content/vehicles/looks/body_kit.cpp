@@ -10,7 +10,7 @@ namespace palette = mesh::palette;
 
 namespace {
 
-constexpr int kArchSegments = 8;
+constexpr int kArchSegments = 7;
 constexpr float kPaneThickness = 0.02f;
 constexpr float kGlassInset = 0.045f;  ///< From the middle of a pillar to the edge of its glass.
 constexpr float kDoorThickness = 0.035f;
@@ -23,6 +23,17 @@ float ArchFoot(const Dimensions& size, float sill, float radius) {
   return std::asin(Clamp((sill - size.wheelRadius) / radius, -0.99f, 0.99f)) * kRadToDeg;
 }
 
+/// With points added along its long sides, so that it splits into even triangles rather than slivers.
+Outline Resampled(const Outline& outline, float step) {
+  Outline even;
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const Vec2 from = outline[i], to = outline[(i + 1) % outline.size()];
+    const int pieces = std::max(1, int(std::ceil(glm::distance(from, to) / step)));
+    for (int piece = 0; piece < pieces; ++piece) even.push_back(Lerp(from, to, float(piece) / float(pieces)));
+  }
+  return even;
+}
+
 bool InsideArch(const Dimensions& size, float radius, Vec3 point) {
   for (const float hubZ : {size.wheelbase / 2, -size.wheelbase / 2}) {
     if (glm::length(Vec2{point.z - hubZ, point.y - size.wheelRadius}) < radius + 0.02f) return true;
@@ -31,6 +42,18 @@ bool InsideArch(const Dimensions& size, float radius, Vec3 point) {
 }
 
 }  // namespace
+
+float PanelEdge(const Dimensions& size) { return kPanelEdge * Clamp(size.wheelbase / 2.8f, 1.f, 1.5f); }
+
+mesh::Shape& ForDents(Builder& panel, mesh::Shape& shape, float edge, bool coveredTop) {
+  constexpr float kFlat = 0.9f;
+  const auto unseen = [coveredTop](Vec3 normal) { return normal.y < -kFlat || (coveredTop && normal.y > kFlat); };
+  mesh::Shape underside = shape;
+  underside.Cut([&](Vec3, Vec3 normal) { return !unseen(normal); });
+  shape.Cut([&](Vec3, Vec3 normal) { return unseen(normal); }).Subdivide(edge);
+  panel.Add(std::move(underside));
+  return shape;
+}
 
 float NoseAt(const Side& side, float y) {
   const Vec2 top = side.top.back();
@@ -56,14 +79,15 @@ Outline ArchedSide(const Dimensions& size, const Side& side) {
   }
   outline.emplace_back(tail, side.sill);
   outline.insert(outline.end(), side.top.begin(), side.top.end());
-  return outline;
+  return Resampled(outline, kDentSpacing);
 }
 
-mesh::Shape& Slab(Panel& panel, const Dimensions& size, const Side& side, float halfWidth, float bevel) {
+mesh::Shape& Slab(Panel& panel, const Dimensions& size, const Side& side, float halfWidth, float bevel,
+                  bool coveredTop) {
   const float radius = ArchRadius(size, side.archClearance);
-  return panel.paint.Paint(kWhite)
-      .Extrude(ArchedSide(size, side), Axis::kX, -halfWidth, halfWidth, bevel)
-      .Subdivide(kDentSpacing)
+  Builder& paint = panel.paint.Paint(kWhite);
+  return ForDents(paint, paint.Extrude(ArchedSide(size, side), Axis::kX, -halfWidth, halfWidth, bevel), PanelEdge(size),
+                  coveredTop)
       .Paint([&size, radius](Vec3 centre, Vec3 normal) {
         return std::abs(normal.x) < 0.5f && InsideArch(size, radius, centre) ? kArchDark : kWhite;
       });
@@ -114,10 +138,11 @@ Path Glasshouse::RearWindow() const {
 void Glasshouse::DrawFrame(Panel& shell, float roofThickness) const {
   const float top = halfWidth - tumble;
   const float length = RoofFront() - RoofRear();
-  shell.paint.Paint(kWhite)
-      .Box({0, roof + roofThickness / 2, (RoofFront() + RoofRear()) / 2},
-           {top * 2 + 0.05f, roofThickness, length + 0.06f}, roofThickness * 0.45f)
-      .Subdivide(kDentSpacing);
+  Builder& paint = shell.paint.Paint(kWhite);
+  ForDents(paint,
+           paint.Box({0, roof + roofThickness / 2, (RoofFront() + RoofRear()) / 2},
+                     {top * 2 + 0.05f, roofThickness, length + 0.06f}, roofThickness * 0.45f),
+           panelEdge);
   const Vec2 section{pillar, pillar};
   for (const float side : {-1.f, 1.f}) {
     shell.paint.Beam(On(side, nose, 0), On(side, nose, 1.02f), section);
@@ -158,9 +183,8 @@ HingedPart& AddDoor(Look& look, std::string name, float side, float x, Vec2 rear
                                                          .openAngle = (hungAtRear ? -70.f : 70.f) * -side});
   const Outline outline = mesh::Rectangle({front - rear, top - bottom}, {(front + rear) / 2, (bottom + top) / 2});
   const float inner = x - 0.01f, outer = x + kDoorThickness;
-  door.panel.paint.Paint(kWhite)
-      .Extrude(outline, Axis::kX, side < 0 ? -outer : inner, side < 0 ? -inner : outer, 0.012f)
-      .Subdivide(kDentSpacing);
+  Builder& paint = door.panel.paint.Paint(kWhite);
+  ForDents(paint, paint.Extrude(outline, Axis::kX, side < 0 ? -outer : inner, side < 0 ? -inner : outer, 0.012f));
   DoorHandle(door.panel.chrome, {side * outer, top - 0.12f, hungAtRear ? front - 0.14f : rear + 0.14f}, side);
   if (!window.empty()) door.pane.Plate(window, kPaneThickness);
   return door;
@@ -173,10 +197,10 @@ HingedPart& AddBonnet(Look& look, float y, float halfWidth, Vec2 rearToFront, fl
                                                            .axis = kRight,
                                                            .openAngle = -55.f});
   const float length = rearToFront.y - rearToFront.x - 0.03f;
-  bonnet.panel.paint.Paint(kWhite)
-      .Box({0, y + 0.012f - drop / 2, rearToFront.x + 0.015f + length / 2}, {halfWidth * 2, 0.035f, length}, 0.012f)
-      .Turn({std::atan2(drop, length) * kRadToDeg, 0, 0})
-      .Subdivide(kDentSpacing);
+  Builder& paint = bonnet.panel.paint.Paint(kWhite);
+  ForDents(paint,
+           paint.Box({0, y + 0.012f - drop / 2, rearToFront.x + 0.015f + length / 2}, {halfWidth * 2, 0.035f, length})
+               .Turn({std::atan2(drop, length) * kRadToDeg, 0, 0}));
   return bonnet;
 }
 
@@ -187,14 +211,14 @@ void RoundLamp(Builder& lens, Vec3 centre, float radius, float facing) {
 }
 
 void FlatLamp(Builder& lens, Vec3 centre, Vec2 size, float facing) {
-  lens.Box(centre + kForward * (facing * 0.005f), {size, 0.03f}, 0.008f);
+  lens.Box(centre + kForward * (facing * 0.005f), {size, 0.03f});
 }
 
 void RoundHeadlamps(Look& look, Vec3 rightLamp, float radius, float turnOffset) {
   for (const float side : {-1.f, 1.f}) {
     const Vec3 at{rightLamp.x * side, rightLamp.y, rightLamp.z};
     RoundLamp(look.AddLamp(LampKind::kHead), at, radius, 1);
-    look.shell.chrome.Paint(kLensTrim).Torus(at - kForward * 0.01f, Axis::kZ, radius + 0.012f, 0.016f, 10, 4);
+    look.shell.chrome.Paint(kLensTrim).Torus(at - kForward * 0.01f, Axis::kZ, radius + 0.012f, 0.016f, 8, 3);
     const Vec3 turn = at + Vec3{side * turnOffset, 0, -0.01f};
     FlatLamp(look.AddLamp(side < 0 ? LampKind::kTurnLeft : LampKind::kTurnRight), turn, {0.09f, 0.06f}, 1);
   }
@@ -204,7 +228,7 @@ void FlatHeadlamps(Look& look, Vec3 rightLamp, Vec2 size, float turnOffset) {
   for (const float side : {-1.f, 1.f}) {
     const Vec3 at{rightLamp.x * side, rightLamp.y, rightLamp.z};
     FlatLamp(look.AddLamp(LampKind::kHead), at, size, 1);
-    look.shell.trim.Paint(kPlastic).Box(at - kForward * 0.015f, {size.x + 0.04f, size.y + 0.04f, 0.03f}, 0.01f);
+    look.shell.trim.Paint(kPlastic).Box(at - kForward * 0.015f, {size.x + 0.04f, size.y + 0.04f, 0.03f});
     const Vec3 turn = at + Vec3{side * turnOffset, 0, -0.005f};
     FlatLamp(look.AddLamp(side < 0 ? LampKind::kTurnLeft : LampKind::kTurnRight), turn, {0.08f, size.y * 0.8f}, 1);
   }
@@ -216,8 +240,7 @@ void RearClusters(Look& look, Vec3 rightCluster, Vec2 lampSize, bool stacked) {
     const Vec3 step = stacked ? Vec3{0, -lampSize.y - 0.012f, 0} : Vec3{-side * (lampSize.x + 0.012f), 0, 0};
     const float lamps = side > 0 ? 4.f : 3.f;
     look.shell.trim.Paint(kPlastic).Box(at + step * ((lamps - 1) / 2) + kForward * 0.006f,
-                                        Vec3{lampSize, 0} + glm::abs(step) * (lamps - 1) + Vec3{0.035f, 0.035f, 0.02f},
-                                        0.008f);
+                                        Vec3{lampSize, 0} + glm::abs(step) * (lamps - 1) + Vec3{0.035f, 0.035f, 0.02f});
     FlatLamp(look.AddLamp(LampKind::kTail), at, lampSize, -1);
     FlatLamp(look.AddLamp(LampKind::kBrake), at + step, lampSize, -1);
     FlatLamp(look.AddLamp(side < 0 ? LampKind::kTurnLeft : LampKind::kTurnRight), at + step * 2.f, lampSize, -1);
@@ -242,7 +265,7 @@ void Mirrors(Panel& panel, Vec3 rightFoot, float reach, float size) {
   panel.trim.Paint(kPlastic).Mirrored([&] {
     const Vec3 head = rightFoot + Vec3{reach, 0.06f, -0.04f};
     panel.trim.Beam(rightFoot, head, {0.035f, 0.035f});
-    panel.trim.Box(head + Vec3{0.02f, 0, 0}, {size * 0.9f, size * 0.7f, 0.07f}, 0.02f);
+    panel.trim.Box(head + Vec3{0.02f, 0, 0}, {size * 0.9f, size * 0.7f, 0.07f});
   });
   panel.chrome.Paint(palette::kSkyBlue).Mirrored([&] {
     const Vec3 head = rightFoot + Vec3{reach + 0.02f, 0.06f, -0.078f};
@@ -274,10 +297,10 @@ void Winch(Panel& panel, Vec3 winch, float width) {
 
 void SpareWheel(Panel& panel, Vec3 centre, float radius, float width) {
   const Vec3 back = centre - kForward * (width / 2), front = centre + kForward * (width / 2);
-  panel.trim.Paint(palette::kRubber).Cylinder(front, back, radius, 14, width * 0.3f);
+  panel.trim.Paint(palette::kRubber).Cylinder(front, back, radius, 12);
   {
     auto turned = panel.trim.At(centre);
-    panel.trim.Around(Axis::kZ, 14, [&] {
+    panel.trim.Around(Axis::kZ, 8, [&] {
       panel.trim.Box({0, radius - 0.01f, 0}, {radius * 0.2f, 0.04f, width * 0.9f});
     });
   }
@@ -288,7 +311,7 @@ void SpareWheel(Panel& panel, Vec3 centre, float radius, float width) {
 // Inside and underneath
 
 void SteeringWheel(Builder& b) {
-  b.Paint(palette::kRubber).Torus({}, Axis::kZ, Look::kSteeringWheelRadius, 0.02f, 14, 5);
+  b.Paint(palette::kRubber).Torus({}, Axis::kZ, Look::kSteeringWheelRadius, 0.02f, 12, 4);
   b.Paint(kPlastic).Cylinder({0, 0, -0.03f}, {0, 0, 0.02f}, 0.05f, 8);
   for (const float angle : {90.f, 210.f, 330.f}) {
     const Vec3 rim = Euler(0, 0, angle) * kRight * Look::kSteeringWheelRadius;
@@ -300,7 +323,7 @@ void SteeringWheel(Builder& b) {
 void Seat(Builder& trim, Vec3 hips, float width, Colour colour) {
   trim.Paint(colour).Box(hips + Vec3{0, -0.06f, 0.1f}, {width, 0.14f, 0.48f}, 0.04f);
   trim.Beam(hips + Vec3{0, -0.1f, -0.14f}, hips + Vec3{0, 0.55f, -0.24f}, {width * 0.95f, 0.13f}, 0.04f);
-  trim.Paint(colour.Shaded(0.85f)).Box(hips + Vec3{0, 0.66f, -0.25f}, {width * 0.55f, 0.16f, 0.1f}, 0.03f);
+  trim.Paint(colour.Shaded(0.85f)).Box(hips + Vec3{0, 0.66f, -0.25f}, {width * 0.55f, 0.16f, 0.1f});
 }
 
 void Bench(Builder& trim, Vec3 hips, float width) {
@@ -332,15 +355,15 @@ void Frame(Builder& trim, const Dimensions& size, float top, float halfGap, Vec2
        {size.wheelbase / 2 - 0.45f, -size.wheelbase / 2 + 0.45f, tailToNose.x + 0.05f, tailToNose.y - 0.05f})
     trim.Box({0, y, z}, {halfGap * 2, railHeight * 0.7f, 0.08f});
   // The fuel tank on the left, the transfer box in the middle.
-  trim.Paint(palette::kSoot).Box({-halfGap - 0.18f, y - 0.04f, -size.wheelbase * 0.12f}, {0.26f, 0.26f, 0.6f}, 0.04f);
-  trim.Paint(palette::kIron).Box({0, y - 0.06f, size.wheelbase * 0.12f}, {0.26f, 0.2f, 0.36f}, 0.03f);
+  trim.Paint(palette::kSoot).Box({-halfGap - 0.18f, y - 0.04f, -size.wheelbase * 0.12f}, {0.26f, 0.26f, 0.6f});
+  trim.Paint(palette::kIron).Box({0, y - 0.06f, size.wheelbase * 0.12f}, {0.26f, 0.2f, 0.36f});
 }
 
 void ExhaustPipe(Builder& trim, Vec3 tip, float fromZ, float y) {
   trim.Paint(palette::kRust)
       .Tube({{tip.x, y, fromZ}, {tip.x, y, tip.z + 0.5f}, {tip.x, tip.y, tip.z + 0.2f}, tip}, 0.035f, 6);
   trim.Paint(palette::kSteel).Cylinder(tip + kForward * 0.12f, tip - kForward * 0.02f, 0.045f, 8);
-  trim.Paint(palette::kIron).Box({tip.x, y, (fromZ + tip.z) / 2 + 0.3f}, {0.18f, 0.14f, 0.45f}, 0.04f);
+  trim.Paint(palette::kIron).Box({tip.x, y, (fromZ + tip.z) / 2 + 0.3f}, {0.18f, 0.14f, 0.45f});
 }
 
 }  // namespace content::vehicles::body_kit

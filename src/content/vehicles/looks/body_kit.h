@@ -16,6 +16,14 @@ using engine::Vec3;
 using mesh::Builder;
 using mesh::Path;
 
+/// The longest edge of a panel, so that its vertices stand about kDentSpacing apart along both sides.
+inline constexpr float kPanelEdge = kDentSpacing * 1.42f;
+/// Longer vehicles dent in bigger dents, and are drawn a little coarser.
+float PanelEdge(const Dimensions& size);
+/// Splits a shape of `panel` to dent, but for its underside, which nobody sees dented and stays as drawn; and its
+/// top too when something covers it.
+mesh::Shape& ForDents(Builder& panel, mesh::Shape& shape, float edge = kPanelEdge, bool coveredTop = false);
+
 /// Darker than the paint, for the trim that a colour would spoil.
 inline constexpr engine::Colour kPlastic = mesh::palette::kCharcoal;
 inline constexpr engine::Colour kCloth = engine::Rgb(0x5A524A);
@@ -38,7 +46,8 @@ float ArchRadius(const Dimensions& size, float clearance);
 /// The outline of the side, to extrude along x.
 mesh::Outline ArchedSide(const Dimensions& size, const Side& side);
 /// A slab of paint between -halfWidth and halfWidth, subdivided to dent, with the insides of its arches dark.
-mesh::Shape& Slab(Panel& panel, const Dimensions& size, const Side& side, float halfWidth, float bevel = 0.035f);
+mesh::Shape& Slab(Panel& panel, const Dimensions& size, const Side& side, float halfWidth, float bevel = 0.035f,
+                  bool coveredTop = false);
 /// Dark plates inboard of the tyres, filling the arches, so that the far side doesn't show through them.
 void ArchWells(Panel& panel, const Dimensions& size, float sill, float clearance);
 
@@ -52,6 +61,7 @@ struct Glasshouse {
   float rearRake = 0.08f;        ///< How much further forward the rear window's top is.
   std::vector<float> posts;      ///< z of the upright posts between the side windows, rear to front.
   float pillar = 0.08f;
+  float panelEdge = kPanelEdge;
 
   /// A point on a side (-1 left, 1 right): `z` as at the belt, `up` 0 at the belt and 1 under the roof.
   Vec3 On(float side, float z, float up) const;

@@ -8,7 +8,8 @@ namespace palette = mesh::palette;
 Glasshouse DrawCabOver(const Dimensions& size, const CabOver& cab, Look& look) {
   const float face = cab.nose - cab.faceLean;
   const mesh::Outline lower{{cab.tail, cab.bottom}, {cab.nose, cab.bottom}, {face, cab.belt}, {cab.tail, cab.belt}};
-  look.shell.paint.Paint(kWhite).Extrude(lower, Axis::kX, -cab.halfWidth, cab.halfWidth, 0.04f).Subdivide(kDentSpacing);
+  Builder& paint = look.shell.paint.Paint(kWhite);
+  ForDents(paint, paint.Extrude(lower, Axis::kX, -cab.halfWidth, cab.halfWidth, 0.04f), PanelEdge(size));
 
   const Glasshouse glass{.belt = cab.belt,
                          .roof = cab.roof,
@@ -19,19 +20,23 @@ Glasshouse DrawCabOver(const Dimensions& size, const CabOver& cab, Look& look) {
                          .rake = cab.rake,
                          .rearRake = 0.f,
                          .posts = {cab.doorRear},
-                         .pillar = 0.1f};
+                         .pillar = 0.1f,
+                         .panelEdge = PanelEdge(size)};
   glass.DrawFrame(look.shell, 0.08f);
   look.AddPane().Plate(glass.Windscreen(), 0.02f);
   // The back of the cab is closed, with a small window.
-  look.shell.paint
-      .Plate({glass.On(1, cab.tail, 0), glass.On(-1, cab.tail, 0), glass.On(-1, cab.tail, 1), glass.On(1, cab.tail, 1)},
-             0.04f)
-      .Subdivide(kDentSpacing);
-  look.AddPane().Plate({{0.45f, cab.belt + 0.2f, cab.tail - 0.025f},
-                        {-0.45f, cab.belt + 0.2f, cab.tail - 0.025f},
-                        {-0.45f, cab.roof - 0.12f, cab.tail - 0.025f},
-                        {0.45f, cab.roof - 0.12f, cab.tail - 0.025f}},
-                       0.015f);
+  if (!cab.openBack) {
+    look.shell.paint
+        .Plate(
+            {glass.On(1, cab.tail, 0), glass.On(-1, cab.tail, 0), glass.On(-1, cab.tail, 1), glass.On(1, cab.tail, 1)},
+            0.04f)
+        .Subdivide(kPanelEdge);
+    look.AddPane().Plate({{0.45f, cab.belt + 0.2f, cab.tail - 0.025f},
+                          {-0.45f, cab.belt + 0.2f, cab.tail - 0.025f},
+                          {-0.45f, cab.roof - 0.12f, cab.tail - 0.025f},
+                          {0.45f, cab.roof - 0.12f, cab.tail - 0.025f}},
+                         0.015f);
+  }
   for (const float s : {-1.f, 1.f}) {
     const std::vector<mesh::Path> windows = glass.SideWindows(s);
     if (cab.rearWindows) {
@@ -58,11 +63,21 @@ Glasshouse DrawCabOver(const Dimensions& size, const CabOver& cab, Look& look) {
   return glass;
 }
 
+HingedPart& AddFrontFlap(Look& look, Vec3 centre, Vec2 size) {
+  HingedPart& flap = look.hinged.emplace_back(HingedPart{.name = "FrontFlap",
+                                                         .kind = HingedPart::Kind::kBonnet,
+                                                         .hinge = centre + Vec3{0, size.y / 2, 0},
+                                                         .axis = kRight,
+                                                         .openAngle = -60.f});
+  flap.panel.paint.Paint(kWhite).Box(centre + kForward * 0.015f, {size, 0.03f}, 0.01f).Subdivide(kPanelEdge);
+  return flap;
+}
+
 void CabSteps(Panel& panel, float x, Vec2 rearToFront, float low, float high) {
   panel.trim.Paint(palette::kIron).Mirrored([&] {
     const float z = (rearToFront.x + rearToFront.y) / 2, length = rearToFront.y - rearToFront.x;
-    panel.trim.Box({x + 0.1f, low, z}, {0.2f, 0.04f, length}, 0.01f);
-    panel.trim.Box({x + 0.06f, high, z}, {0.14f, 0.04f, length}, 0.01f);
+    panel.trim.Box({x + 0.1f, low, z}, {0.2f, 0.04f, length});
+    panel.trim.Box({x + 0.06f, high, z}, {0.14f, 0.04f, length});
     panel.trim.Box({x + 0.02f, (low + high) / 2, rearToFront.x + 0.02f}, {0.04f, high - low + 0.04f, 0.04f});
     panel.trim.Box({x + 0.02f, (low + high) / 2, rearToFront.y - 0.02f}, {0.04f, high - low + 0.04f, 0.04f});
   });

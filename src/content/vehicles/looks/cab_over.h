@@ -14,10 +14,13 @@ struct CabOver {
   float faceLean = 0.06f;   ///< How much further back the face is at the waist than at the bottom.
   float doorRear = 0.f;     ///< z of the rear edge of the doors.
   bool rearWindows = true;  ///< Behind the doors; closed panels otherwise.
+  bool openBack = false;    ///< Against a body that closes it.
 };
 
 /// Returns the glasshouse, whose roof the shop's parts go on.
 Glasshouse DrawCabOver(const Dimensions& size, const CabOver& cab, Look& look);
+/// The hinged flap over the engine at the foot of the face, its middle at `centre`; a truck draws its grille on it.
+HingedPart& AddFrontFlap(Look& look, Vec3 centre, Vec2 size);
 /// Steps up to a door, on both sides, just outside `x`.
 void CabSteps(Panel& panel, float x, Vec2 rearToFront, float low, float high);
 

@@ -18,9 +18,11 @@ constexpr float kDeckThickness = 0.08f;
 void DrawDeck(const Dimensions& size, Look& look, float cabTail) {
   const Bounds& body = size.body;
   const float deck = body.max.y, tail = body.min.z, length = cabTail - tail;
-  look.shell.paint.Paint(kWhite)
-      .Box({0, deck - kDeckThickness / 2, tail + length / 2}, {body.max.x * 2 - 0.04f, kDeckThickness, length}, 0.02f)
-      .Subdivide(kDentSpacing);
+  Builder& paint = look.shell.paint.Paint(kWhite);
+  ForDents(
+      paint,
+      paint.Box({0, deck - kDeckThickness / 2, tail + length / 2}, {body.max.x * 2 - 0.04f, kDeckThickness, length}),
+      PanelEdge(size));
   // Tread plate: low ribs across the top.
   look.shell.trim.Paint(palette::kSteel).Row(int(length / 0.45f), {0, 0, 0.45f}, [&] {
     look.shell.trim.Box({0, deck + 0.006f, tail + 0.25f}, {body.max.x * 2 - 0.3f, 0.012f, 0.05f});
@@ -88,7 +90,8 @@ void DrawCraneTruck(const Dimensions& size, Look& look) {
 
   // A tall chrome grille between pairs of round lamps.
   const float face = cab.max.z - 0.02f;
-  Grille(look.shell, {0, cab.min.y + 0.3f, face}, {0.7f, 0.5f}, 7, 1, true);
+  HingedPart& flap = AddFrontFlap(look, {0, cab.min.y + 0.3f, face}, {0.9f, 0.62f});
+  Grille(flap.panel, {0, cab.min.y + 0.3f, face + 0.03f}, {0.7f, 0.5f}, 7, 1, true);
   look.shell.trim.Paint(kPlastic).Box({0, body.max.y - 0.17f, nose + 0.01f}, {half * 2 - 0.2f, 0.28f, 0.03f}, 0.02f);
   RoundHeadlamps(look, {0.75f, body.max.y - 0.17f, nose + 0.03f}, 0.11f, 0.22f);
   look.shell.chrome.Paint(Rgb(0xE39A2E)).Mirrored([&] {

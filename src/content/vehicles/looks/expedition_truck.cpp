@@ -21,7 +21,8 @@ void DrawBox(const Dimensions& size, Look& look, float front) {
   const float tail = cab.min.z, bottom = body.max.y, top = cab.max.y, half = cab.max.x;
   const mesh::Outline side{{tail, bottom},      {front, bottom},     {front, top - 0.1f},
                            {front - 0.1f, top}, {tail + 0.06f, top}, {tail, top - 0.06f}};
-  look.shell.paint.Paint(kWhite).Extrude(side, Axis::kX, -half, half, 0.06f).Subdivide(kDentSpacing);
+  Builder& paint = look.shell.paint.Paint(kWhite);
+  ForDents(paint, paint.Extrude(side, Axis::kX, -half, half, 0.06f), PanelEdge(size));
   // A dark band at the waist, as on a coachbuilt body.
   look.shell.trim.Paint(kPlastic).Mirrored([&] {
     look.shell.trim.Box({half + 0.005f, bottom + 0.12f, (tail + front) / 2}, {0.02f, 0.08f, front - tail - 0.1f});
@@ -29,7 +30,7 @@ void DrawBox(const Dimensions& size, Look& look, float front) {
   for (const float s : {-1.f, 1.f}) {
     for (const float z : {front - 0.9f, front - 2.5f}) {
       const float x = s * (half + 0.005f), y = (bottom + top) / 2 + 0.15f;
-      look.shell.trim.Paint(kPlastic).Box({x, y, z}, {0.03f, 0.5f, 0.9f}, 0.02f);
+      look.shell.trim.Paint(kPlastic).Box({x, y, z}, {0.03f, 0.5f, 0.9f});
       look.AddPane().Plate({{x + s * 0.018f, y - 0.2f, z - 0.4f},
                             {x + s * 0.018f, y - 0.2f, z + 0.4f},
                             {x + s * 0.018f, y + 0.2f, z + 0.4f},
@@ -44,8 +45,8 @@ void DrawBox(const Dimensions& size, Look& look, float front) {
                                                          .axis = kUp,
                                                          .openAngle = 90.f});
   door.panel.paint.Paint(kWhite)
-      .Box({0.3f, (bottom + top) / 2 + 0.05f, tail - 0.025f}, {0.68f, top - bottom - 0.4f, 0.04f}, 0.015f)
-      .Subdivide(kDentSpacing);
+      .Box({0.3f, (bottom + top) / 2 + 0.05f, tail - 0.025f}, {0.68f, top - bottom - 0.4f, 0.04f})
+      .Subdivide(kPanelEdge);
   door.pane.Plate({{0.1f, top - 0.7f, tail - 0.05f},
                    {0.5f, top - 0.7f, tail - 0.05f},
                    {0.5f, top - 0.35f, tail - 0.05f},
@@ -55,7 +56,7 @@ void DrawBox(const Dimensions& size, Look& look, float front) {
   Builder& steel = look.shell.trim.Paint(palette::kSteel);
   for (const float x : {-0.75f, -0.35f})
     steel.Beam({x, bottom - 0.4f, tail - 0.08f}, {x, top + 0.1f, tail - 0.08f}, {0.04f, 0.04f});
-  for (float y = bottom - 0.3f; y < top; y += 0.3f)
+  for (float y = bottom - 0.3f; y < top; y += 0.4f)
     steel.Beam({-0.75f, y, tail - 0.08f}, {-0.35f, y, tail - 0.08f}, {0.03f, 0.03f});
 }
 
@@ -71,7 +72,7 @@ void DrawExpeditionTruck(const Dimensions& size, Look& look) {
                   .tailChin = 0.05f,
                   .noseChin = 0.04f,
                   .archClearance = 0.09f};
-  Slab(look.shell, size, side, half, 0.05f);
+  Slab(look.shell, size, side, half, 0.05f, true);
   ArchWells(look.shell, size, body.min.y, side.archClearance);
   DrawBox(size, look, cabTail - kGap);
 
@@ -83,7 +84,8 @@ void DrawExpeditionTruck(const Dimensions& size, Look& look) {
                         .halfWidth = cab.max.x - 0.04f,
                         .rake = 0.18f,
                         .faceLean = 0.06f,
-                        .doorRear = cab.max.z - 1.0f};
+                        .doorRear = cab.max.z - 1.0f,
+                        .openBack = true};
   const Glasshouse glass = DrawCabOver(size, cabOver, look);
   CabSteps(look.shell, half, {cab.max.z - 0.75f, cab.max.z - 0.35f}, body.min.y + 0.05f, body.min.y + 0.35f);
 

@@ -51,7 +51,7 @@ void DrawOffRoader(const Dimensions& size, Look& look) {
                                                          .openAngle = -80.f});
   door.panel.paint.Paint(kWhite)
       .Box({0, waist - 0.3f, tail - 0.02f}, {1.0f, 0.56f, 0.035f}, 0.012f)
-      .Subdivide(kDentSpacing);
+      .Subdivide(kPanelEdge);
   DoorHandle(door.panel.chrome, {-0.4f, waist - 0.12f, tail - 0.04f}, 0);
   SpareWheel(door.panel, {0, waist - 0.3f, tail - 0.17f}, size.wheelRadius * 0.88f, size.wheelWidth * 0.8f);
 

@@ -43,7 +43,7 @@ Vec2 SillSpan(const Dimensions& size) {
 
 void PlainBumper(Panel& panel, const Fitting& f, float face, float facing) {
   const float z = face + facing * kBumperDepth / 2;
-  BumperFinish(panel, f).Box({0, f.bumperY, z}, {f.halfWidth * 2 + 0.04f, 0.2f, kBumperDepth}, 0.05f).Subdivide(0.3f);
+  BumperFinish(panel, f).Box({0, f.bumperY, z}, {f.halfWidth * 2 + 0.04f, 0.2f, kBumperDepth}, 0.04f);
   panel.trim.Paint(palette::kRubber)
       .Box({0, f.bumperY - 0.03f, z + facing * kBumperDepth / 2}, {f.halfWidth * 1.6f, 0.05f, 0.02f});
 }
@@ -261,10 +261,10 @@ void BigBore(Panel& panel, const Fitting& f) {
 void Plates(Panel& panel, const Fitting& f, Colour colour) {
   for (const float facing : {1.f, -1.f}) {
     const float z = (facing > 0 ? f.front : f.rear) + facing * 0.012f;
-    panel.trim.Paint(colour).Box({0, f.plateY, z}, {0.5f, 0.12f, 0.012f}, 0.004f);
+    panel.trim.Paint(colour).Box({0, f.plateY, z}, {0.5f, 0.12f, 0.012f});
     panel.trim.Paint(palette::kNavy).Box({-0.22f, f.plateY, z + facing * 0.006f}, {0.04f, 0.1f, 0.004f});
-    panel.trim.Paint(palette::kSoot).Row(6, {0.06f, 0, 0}, [&] {
-      panel.trim.Box({-0.14f, f.plateY, z + facing * 0.006f}, {0.035f, 0.07f, 0.004f});
+    panel.trim.Paint(palette::kSoot).Row(4, {0.09f, 0, 0}, [&] {
+      panel.trim.Box({-0.12f, f.plateY, z + facing * 0.006f}, {0.06f, 0.07f, 0.004f});
     });
   }
 }

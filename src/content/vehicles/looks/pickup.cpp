@@ -20,7 +20,7 @@ void DrawBed(const Dimensions& size, Look& look, float half, float front) {
   look.shell.paint.Paint(kWhite).Mirrored([&] {
     look.shell.paint
         .Box({half - kBedWall / 2, floor + kBedDepth / 2, tail + length / 2}, {kBedWall, kBedDepth, length}, 0.015f)
-        .Subdivide(kDentSpacing);
+        .Subdivide(kPanelEdge);
   });
   look.shell.trim.Paint(kPlastic).Mirrored([&] {
     look.shell.trim.Box({half - kBedWall / 2, body.max.y + 0.008f, tail + length / 2},
@@ -33,7 +33,7 @@ void DrawBed(const Dimensions& size, Look& look, float half, float front) {
     look.interior.trim.Box({-0.65f, floor + 0.018f, tail + length / 2}, {0.05f, 0.018f, length - 0.04f});
   });
   look.interior.trim.Mirrored([&] {
-    look.interior.trim.Box({half - kBedWall - 0.14f, floor + 0.08f, -size.wheelbase / 2}, {0.28f, 0.16f, 1.0f}, 0.06f);
+    look.interior.trim.Box({half - kBedWall - 0.14f, floor + 0.08f, -size.wheelbase / 2}, {0.28f, 0.16f, 1.0f});
   });
 
   HingedPart& gate = look.hinged.emplace_back(HingedPart{.name = "Tailgate",
@@ -44,7 +44,7 @@ void DrawBed(const Dimensions& size, Look& look, float half, float front) {
   gate.panel.paint.Paint(kWhite)
       .Box({0, floor - 0.02f + (kBedDepth + 0.02f) / 2, tail + 0.02f}, {half * 2 - 0.2f, kBedDepth + 0.02f, 0.04f},
            0.012f)
-      .Subdivide(kDentSpacing);
+      .Subdivide(kPanelEdge);
   gate.panel.trim.Paint(kPlastic).Box({0, body.max.y - 0.08f, tail - 0.001f}, {0.26f, 0.05f, 0.02f}, 0.01f);
 }
 

@@ -52,7 +52,8 @@ void DrawRockCrawler(const Dimensions& size, Look& look) {
                           {tail, waist - 0.1f},
                           {tail + 0.15f, body.min.y + 0.05f},
                           {nose - 0.2f, body.min.y + 0.05f}};
-  look.shell.paint.Paint(kWhite).Extrude(tub, Axis::kX, -half, half, 0.04f).Subdivide(kDentSpacing);
+  Builder& paint = look.shell.paint.Paint(kWhite);
+  ForDents(paint, paint.Extrude(tub, Axis::kX, -half, half, 0.04f));
   // The skid plate under it all.
   look.shell.trim.Paint(palette::kSteel)
       .Box({0, body.min.y + 0.02f, 0.05f}, {half * 1.6f, 0.04f, nose - tail - 0.5f}, 0.01f);
@@ -71,10 +72,15 @@ void DrawRockCrawler(const Dimensions& size, Look& look) {
            {(glass.halfWidth - glass.tumble) * 2 - 0.1f, 0.02f, glass.RoofFront() - glass.RoofRear() - 0.1f});
   look.AddPane().Plate(Inset(glass.Windscreen(), 0.02f), 0.015f);
 
-  // Half doors of sheet over the cab's sides.
-  for (const float s : {-1.f, 1.f})
-    AddDoor(look, s < 0 ? "LeftDoor" : "RightDoor", s, half, {cab.min.z + 0.1f, cab.max.z - 0.05f},
-            {waist - 0.42f, waist + 0.2f});
+  // Half doors of sheet, with a small lexan window over each.
+  for (const float s : {-1.f, 1.f}) {
+    const float rear = cab.min.z + 0.1f, front = cab.max.z - 0.05f;
+    const Path window{{s * (half + 0.03f), waist + 0.22f, rear + 0.1f},
+                      {s * (half + 0.03f), waist + 0.22f, front - 0.1f},
+                      {s * (half + 0.02f), waist + 0.45f, front - 0.2f},
+                      {s * (half + 0.02f), waist + 0.45f, rear + 0.1f}};
+    AddDoor(look, s < 0 ? "LeftDoor" : "RightDoor", s, half, {rear, front}, {waist - 0.42f, waist + 0.2f}, window);
+  }
 
   AddBonnet(look, waist - 0.02f, half - 0.12f, {cab.max.z + 0.12f, nose - 0.12f}, 0.1f);
 

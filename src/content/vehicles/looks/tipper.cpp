@@ -82,11 +82,12 @@ void DrawTipper(const Dimensions& size, Look& look) {
 
   // A barred grille over the face, square lamps low in the bumper line, a visor and a beacon.
   const float face = cab.max.z + 0.005f;
-  Grille(look.shell, {0, cab.min.y + 0.32f, face}, {1.3f, 0.5f}, 5, 1);
+  HingedPart& flap = AddFrontFlap(look, {0, cab.min.y + 0.32f, face}, {1.5f, 0.6f});
+  Grille(flap.panel, {0, cab.min.y + 0.32f, face + 0.03f}, {1.3f, 0.5f}, 5, 1);
   look.shell.chrome.Paint(palette::kChrome).Box({0, cab.min.y + 0.62f, face + 0.005f}, {0.5f, 0.08f, 0.02f}, 0.01f);
   FlatHeadlamps(look, {0.82f, body.max.y - 0.18f, nose + 0.005f}, {0.28f, 0.16f}, 0.2f);
   look.shell.paint.Paint(kWhite)
-      .Box({0, cab.max.y - 0.02f, cab.max.z + 0.12f}, {cab.max.x * 2 - 0.06f, 0.04f, 0.3f}, 0.01f)
+      .Box({0, cab.max.y - 0.02f, cab.max.z + 0.08f}, {cab.max.x * 2 - 0.06f, 0.04f, 0.26f}, 0.01f)
       .Turn({10, 0, 0});
   look.shell.chrome.Paint(Rgb(0xE39A2E))
       .Cylinder({-0.5f, cab.max.y, cab.max.z - 0.3f}, {-0.5f, cab.max.y + 0.14f, cab.max.z - 0.3f}, 0.07f, 10);

@@ -20,7 +20,7 @@ void DrawLoadBox(const Glasshouse& glass, Look& look) {
   for (const float s : {-1.f, 1.f}) {
     const mesh::Path side{glass.On(s, glass.tail, 0), glass.On(s, kCabPost, 0), glass.On(s, kCabPost, 1),
                           glass.On(s, glass.tail, 1)};
-    paint.Plate(side, 0.04f).Subdivide(kDentSpacing);
+    paint.Plate(side, 0.04f).Subdivide(kPanelEdge);
   }
 }
 
@@ -35,7 +35,7 @@ void DrawVan(const Dimensions& size, Look& look) {
                   .sill = body.min.y,
                   .tailChin = 0.03f,
                   .noseChin = 0.1f};
-  Slab(look.shell, size, side, half, 0.04f);
+  Slab(look.shell, size, side, half, 0.04f, true);
   ArchWells(look.shell, size, body.min.y, side.archClearance);
 
   const Glasshouse glass{.belt = waist,
@@ -77,7 +77,7 @@ void DrawVan(const Dimensions& size, Look& look) {
     door.panel.paint.Paint(kWhite)
         .Box({s * (outer / 2 + 0.005f), (bottom + 0.14f + glass.roof) / 2, tail - 0.025f},
              {outer - 0.02f, glass.roof - bottom - 0.16f, 0.035f}, 0.012f)
-        .Subdivide(kDentSpacing);
+        .Subdivide(kPanelEdge);
     door.pane.Plate({{s * 0.08f, glass.roof - 0.45f, tail - 0.045f},
                      {s * (outer - 0.08f), glass.roof - 0.45f, tail - 0.045f},
                      {s * (outer - 0.08f), glass.roof - 0.08f, tail - 0.045f},

@@ -55,7 +55,7 @@ void DrawWagon(const Dimensions& size, Look& look) {
                                                           .openAngle = 70.f});
   hatch.panel.paint.Paint(kWhite)
       .Box({0, waist - 0.2f, tail - 0.015f}, {half * 2 - 0.2f, 0.36f, 0.035f}, 0.012f)
-      .Subdivide(kDentSpacing);
+      .Subdivide(kPanelEdge);
   hatch.panel.chrome.Paint(palette::kChrome).Box({0, waist - 0.1f, tail - 0.035f}, {0.5f, 0.03f, 0.015f});
   hatch.pane.Plate(glass.RearWindow(), 0.02f);
 
