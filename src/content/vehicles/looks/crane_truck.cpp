@@ -99,7 +99,7 @@ void DrawCraneTruck(const Dimensions& size, Look& look) {
                           0.02f);
   });
 
-  const Vec3 tip{-cab.max.x + 0.12f, cab.max.y + 0.2f, cab.min.z - 0.1f};
+  const Vec3 tip{-cab.max.x - 0.08f, cab.max.y + 0.2f, cab.min.z + 0.15f};
   look.shell.trim.Paint(palette::kChrome).Cylinder({tip.x, body.max.y - 0.2f, tip.z}, tip, 0.065f, 8);
   Frame(look.interior.trim, size, body.min.y + 0.3f, kRailGap, {cab.min.z - 0.15f, nose - 0.1f}, 0.28f);
 

@@ -25,9 +25,9 @@ void DrawRearFrame(const Dimensions& size, Look& look, float cabTail) {
     iron.Box({kRailGap, deck - 0.03f, (tail + cabTail) / 2}, {0.16f, 0.06f, cabTail - tail});
   });
   for (float z = tail + 0.1f; z < cabTail; z += 0.9f) iron.Box({0, deck - 0.12f, z}, {kRailGap * 2, 0.16f, 0.1f});
-  // The bed pivots on these, at the very back.
+  // The bed pivots on these, at the very back, flush with the deck.
   look.shell.trim.Paint(palette::kSoot).Mirrored([&] {
-    look.shell.trim.Box({kRailGap, deck + 0.04f, tail + 0.12f}, {0.16f, 0.08f, 0.2f}, 0.02f);
+    look.shell.trim.Box({kRailGap, deck - 0.05f, tail + 0.12f}, {0.2f, 0.1f, 0.2f});
   });
   // The tank on the left, the batteries and the tools on the right, between the axles.
   look.shell.trim.Paint(palette::kSteel)
@@ -92,7 +92,7 @@ void DrawTipper(const Dimensions& size, Look& look) {
   look.shell.chrome.Paint(Rgb(0xE39A2E))
       .Cylinder({-0.5f, cab.max.y, cab.max.z - 0.3f}, {-0.5f, cab.max.y + 0.14f, cab.max.z - 0.3f}, 0.07f, 10);
 
-  const Vec3 tip{cab.max.x - 0.1f, cab.max.y + 0.25f, cab.min.z - 0.12f};
+  const Vec3 tip{cab.max.x + 0.08f, cab.max.y + 0.25f, cab.min.z + 0.15f};
   look.shell.trim.Paint(palette::kSteel).Cylinder({tip.x, body.max.y - 0.2f, tip.z}, tip, 0.06f, 8);
   look.shell.trim.Paint(palette::kSoot).Cylinder(tip, tip + kUp * 0.08f, 0.07f, 8);
   Frame(look.interior.trim, size, body.min.y + 0.3f, kRailGap, {cab.min.z - 0.2f, nose - 0.1f}, 0.28f);

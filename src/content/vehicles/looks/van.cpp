@@ -73,7 +73,7 @@ void DrawVan(const Dimensions& size, Look& look) {
                                             .kind = HingedPart::Kind::kBoot,
                                             .hinge = {s * outer, (bottom + glass.roof) / 2, tail - 0.01f},
                                             .axis = kUp,
-                                            .openAngle = s * 100.f});
+                                            .openAngle = -s * 100.f});
     door.panel.paint.Paint(kWhite)
         .Box({s * (outer / 2 + 0.005f), (bottom + 0.14f + glass.roof) / 2, tail - 0.025f},
              {outer - 0.02f, glass.roof - bottom - 0.16f, 0.035f}, 0.012f)
