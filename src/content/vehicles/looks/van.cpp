@@ -122,7 +122,7 @@ void DrawVan(const Dimensions& size, Look& look) {
                         .bonnet = {},
                         .exhaust = tip,
                         .snorkelFoot = {half + 0.05f, waist + 0.02f, cab.max.z + 0.15f},
-                        .plateY = body.min.y + 0.38f},
+                        .plateY = body.min.y + 0.36f},
                        look);
 }
 
