@@ -84,7 +84,7 @@ void DrawOffRoader(const Dimensions& size, Look& look) {
   look.airIntake = {0, waist + 0.05f, nose - 0.5f};
 
   part_kit::Fitting fitting{.front = nose,
-                            .rear = tail,
+                            .rear = tail - 0.04f,  // On the rear door.
                             .bumperY = body.min.y + 0.12f,
                             .halfWidth = half,
                             .sill = body.min.y,

@@ -113,7 +113,7 @@ void DrawVan(const Dimensions& size, Look& look) {
 
   part_kit::OfferParts(size,
                        {.front = nose - 0.03f,
-                        .rear = tail,
+                        .rear = tail - 0.045f,  // On the back doors.
                         .bumperY = body.min.y + 0.2f,
                         .halfWidth = half,
                         .sill = body.min.y,
