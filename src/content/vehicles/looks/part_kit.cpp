@@ -374,7 +374,8 @@ void OfferParts(const Dimensions& size, const Fitting& f, Look& look) {
         {{}, [f](Panel& p) { RoofRack(p, f); }, [f](Panel& p) { RoofTent(p, f); }, [f](Panel& p) { CargoBox(p, f); }},
         int(f.stockRoof));
   Offer(look, PartGroup::kFenders,
-        {{}, [size, f](Panel& p) { Flares(p, size, f, false); }, [size, f](Panel& p) { Flares(p, size, f, true); }});
+        {{}, [size, f](Panel& p) { Flares(p, size, f, false); }, [size, f](Panel& p) { Flares(p, size, f, true); }},
+        f.stockFlares ? 1 : 0);
   Offer(look, PartGroup::kSnorkel, {{}, [f](Panel& p) { Snorkel(p, f); }}, f.stockSnorkel ? 1 : 0);
   Offer(look, PartGroup::kExhaust, {{}, [f](Panel& p) { TwinTips(p, f); }, [f](Panel& p) { BigBore(p, f); }});
   Offer(look, PartGroup::kPlate,

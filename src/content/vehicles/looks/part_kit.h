@@ -32,6 +32,7 @@ struct Fitting {
   FrontBumper stockFront = FrontBumper::kPlain;
   RearBumper stockRear = RearBumper::kPlain;
   bool stockSnorkel = false;
+  bool stockFlares = false;
   bool paintedBumpers = false;  ///< Body-coloured, or else black plastic.
 };
 

@@ -120,7 +120,8 @@ void DrawPickup(const Dimensions& size, Look& look) {
                         .exhaust = tip,
                         .snorkelFoot = {half + 0.05f, waist + 0.02f, cab.max.z + 0.25f},
                         .plateY = body.min.y + 0.3f,
-                        .stockRear = part_kit::RearBumper::kStep},
+                        .stockRear = part_kit::RearBumper::kStep,
+                        .stockFlares = true},
                        look);
 }
 
