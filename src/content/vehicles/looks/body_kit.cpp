@@ -274,7 +274,7 @@ void Mirrors(Panel& panel, Vec3 rightFoot, float reach, float size) {
 }
 
 void DoorHandle(Builder& chrome, Vec3 at, float side) {
-  chrome.Paint(palette::kChrome).Box(at + kRight * (side * 0.008f), {0.02f, 0.03f, 0.12f}, 0.006f);
+  chrome.Paint(palette::kChrome).Box(at + kRight * (side * 0.008f), {0.02f, 0.03f, 0.12f});
 }
 
 void HitchReceiver(Panel& panel, Vec3 hitch, float rearFace) {

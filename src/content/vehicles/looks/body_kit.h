@@ -17,7 +17,7 @@ using mesh::Builder;
 using mesh::Path;
 
 /// The longest edge of a panel, so that its vertices stand about kDentSpacing apart along both sides.
-inline constexpr float kPanelEdge = kDentSpacing * 1.42f;
+inline constexpr float kPanelEdge = kDentSpacing * 1.6f;
 /// Longer vehicles dent in bigger dents, and are drawn a little coarser.
 float PanelEdge(const Dimensions& size);
 /// Splits a shape of `panel` to dent, but for its underside, which nobody sees dented and stays as drawn; and its

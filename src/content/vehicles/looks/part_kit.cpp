@@ -14,6 +14,7 @@ namespace {
 constexpr float kBumperDepth = 0.14f;
 constexpr float kFlareClearance = 0.09f;  ///< Between a tyre and its flare.
 constexpr float kTube = 0.035f;           ///< Radius of the tubes of guards, racks and sliders.
+constexpr int kFlareSegments = 6;
 const Colour kBlackSteel = Rgb(0x3A3B3D);
 const Colour kLens = Rgb(0xF4EBCB);
 const Colour kAmber = Rgb(0xE39A2E);
@@ -124,8 +125,7 @@ void RallyPods(Panel& panel, const Fitting& f) {
 void SillStrips(Panel& panel, const Dimensions& size, const Fitting& f) {
   const Vec2 span = SillSpan(size);
   panel.trim.Paint(body_kit::kPlastic).Mirrored([&] {
-    panel.trim.Box({f.halfWidth + 0.01f, f.sill + 0.06f, (span.x + span.y) / 2}, {0.05f, 0.12f, span.y - span.x},
-                   0.015f);
+    panel.trim.Box({f.halfWidth + 0.01f, f.sill + 0.06f, (span.x + span.y) / 2}, {0.05f, 0.12f, span.y - span.x});
   });
 }
 
@@ -173,8 +173,8 @@ void Flares(Panel& panel, const Dimensions& size, const Fitting& f, bool square)
       }
       Path arc;
       const float foot = std::asin(Clamp((f.sill - size.wheelRadius) / radius, -0.9f, 0.9f));
-      for (int i = 0; i <= 8; ++i) {
-        const float angle = Lerp(foot, kPi - foot, float(i) / 8.f);
+      for (int i = 0; i <= kFlareSegments; ++i) {
+        const float angle = Lerp(foot, kPi - foot, float(i) / float(kFlareSegments));
         arc.push_back({x + 0.02f, size.wheelRadius + std::sin(angle) * radius, hubZ + std::cos(angle) * radius});
       }
       for (std::size_t i = 1; i < arc.size(); ++i) panel.trim.Beam(arc[i - 1], arc[i], {0.1f, 0.045f});
