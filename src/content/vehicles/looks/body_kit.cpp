@@ -16,6 +16,7 @@ constexpr float kGlassInset = 0.045f;  ///< From the middle of a pillar to the e
 constexpr float kDoorThickness = 0.035f;
 constexpr float kDoorGap = 0.012f;  ///< Shows as the line around a door.
 const Colour kArchDark = Rgb(0x2A2624);
+const Colour kSeam = Rgb(0x1E1B1A);
 const Colour kLensTrim = palette::kChrome;
 
 /// The angle at which an arch of that radius about the hub meets a sill at `sill`.
@@ -187,6 +188,10 @@ HingedPart& AddDoor(Look& look, std::string name, float side, float x, Vec2 rear
   ForDents(paint, paint.Extrude(outline, Axis::kX, side < 0 ? -outer : inner, side < 0 ? -inner : outer, 0.012f));
   DoorHandle(door.panel.chrome, {side * outer, top - 0.12f, hungAtRear ? front - 0.14f : rear + 0.14f}, side);
   if (!window.empty()) door.pane.Plate(window, kPaneThickness);
+  // Dark behind the gap around it, and where it was once it has gone.
+  look.shell.trim.Paint(kSeam).Box(
+      {side * (x + 0.004f), (bottomToTop.x + top) / 2, (rearToFront.x + rearToFront.y) / 2},
+      {0.006f, top - bottomToTop.x, rearToFront.y - rearToFront.x});
   return door;
 }
 
@@ -201,6 +206,10 @@ HingedPart& AddBonnet(Look& look, float y, float halfWidth, Vec2 rearToFront, fl
   ForDents(paint,
            paint.Box({0, y + 0.012f - drop / 2, rearToFront.x + 0.015f + length / 2}, {halfWidth * 2, 0.035f, length})
                .Turn({std::atan2(drop, length) * kRadToDeg, 0, 0}));
+  look.shell.trim.Paint(kSeam)
+      .Box({0, y + 0.001f - drop / 2, rearToFront.x + 0.015f + length / 2},
+           {halfWidth * 2 + kDoorGap * 2, 0.004f, length + kDoorGap * 2})
+      .Turn({std::atan2(drop, length) * kRadToDeg, 0, 0});
   return bonnet;
 }
 
