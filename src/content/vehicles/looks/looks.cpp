@@ -1,6 +1,9 @@
+#include <map>
+
 #include "content/kit/mesh/palette.h"
 #include "content/vehicles/look.h"
 #include "content/vehicles/looks/motorbike.h"
+#include "content/vehicles/looks/roster.h"
 #include "content/vehicles/looks/trailer.h"
 
 namespace content::vehicles {
@@ -27,8 +30,15 @@ void DrawPlainCar(const Dimensions& size, Look& look) {
 }  // namespace
 
 DrawLook LookOf(const std::string& key) {
-  if (key == "Trailer") return DrawBedTrailer;
-  return key == "Motorbike" ? DrawMotorbike : DrawPlainCar;
+  static const std::map<std::string, DrawLook, std::less<>> kLooks{
+      {"Vh_0", DrawOffRoader},     {"Vh_4", DrawPickup},
+      {"Vh_2", DrawWagon},         {"Vh_5", DrawVan},
+      {"Vh_1", DrawRockCrawler},   {"Vh_8", DrawTipper},
+      {"Vh_10", DrawCraneTruck},   {"Vh_100", DrawExpeditionTruck},
+      {"Trailer", DrawBedTrailer}, {"Motorbike", DrawMotorbike},
+  };
+  const auto found = kLooks.find(key);
+  return found != kLooks.end() ? found->second : DrawPlainCar;
 }
 
 }  // namespace content::vehicles
