@@ -98,11 +98,11 @@ ResourceManager& AddLoadPrompt(Object& screen, const std::vector<QuestType>& typ
 Object& AddRewards(Object& parent, const ui::Place& place, bool fading) {
   Object& row = ui::Row(parent, "Rewards", place, 10);
   for (int type = 0; type <= int(ERewardType::GIFTBOX); ++type) {
-    Object& reward = ui::Shape(row, std::string(balance::Of(ERewardType(type)).key), ui::Sized(136, 52),
+    Object& reward = ui::Shape(row, std::string(balance::Of(ERewardType(type)).key), ui::Sized(160, 52),
                                ui::shape::Plate(ui::colour::kWell, 26))
                          .Owner();
     ui::Label(
-        reward, "Amount", {ui::kRight, {-12, 0}, {76, 40}}, "",
+        reward, "Amount", {ui::kRight, {-14, 0}, {96, 40}}, "",
         {.size = ui::type::kHeading, .colour = ui::colour::kAmber, .font = Font::kBlack, .align = ui::kAlignRight});
     ui::Picture(reward, "Picture", {ui::kLeft, {6, 0}, {44, 44}}, ui::picture::Of(ERewardType(type)));
     reward.SetActive(false);
@@ -164,7 +164,8 @@ Button& AddPassedPanel(Object& screen, MissionCanvas& canvas) {
   Object& text = ui::Group(card, "PassedText", {ui::kTopLeft, {272, -96}, {450, 130}});
   ui::Label(text, "Text", ui::Inside(), "", {.size = ui::type::kHeading, .align = ui::kAlignTopLeft, .wraps = true});
   canvas._passedIntroductions = text;
-  canvas._missionPassedRewardsLayout = AddRewards(card, {ui::kAlongBottom, {0, 118}, {-52, 56}}, true);
+  canvas._missionPassedRewardsLayout = AddRewards(card, {ui::kBottomLeft, {272, 118}, {450, 56}}, true);
+  canvas._missionPassedRewardsLayout->Get<Layout>()->align = {0, 0.5f};
   Object& hint = ui::Group(card, "ClaimHint", ui::Place{ui::kBottomRight, {-24, 36}, {160, 48}}.Hidden());
   ui::Picture(hint, "Finger", {ui::kLeft, {}, {40, 40}}, ui::icon::kTouch, ui::colour::kAmber);
   ui::Label(hint, "Words", {ui::kRight, {}, {112, 44}}, "Tap to collect",
