@@ -84,7 +84,7 @@ void AddHarbour(Scene& scene) {
   Place(scene, vehicles::Forklift(), "Forklift", "Forklift");
   constexpr QuestType kLoads[] = {QuestType::Box, QuestType::Brick, QuestType::Chement};
   for (int i = 0; i < 6; ++i) {
-    Place(scene, props::Pallet(kLoads[i % 3]), "Pallet", "Pallets", {float(i) * 1.7f - 4.25f, 0, 0});
+    Place(scene, props::Pallet(kLoads[i % 3]), "Pallet" + std::to_string(i), "Pallets", {float(i) * 1.7f - 5.1f, 0, 0});
   }
   AddDropOff(scene, "PalletDropOff", "PalletDropOff", {3.4f, 3.4f},
              {.saveSlot = "LimanPaletleri",

@@ -119,9 +119,9 @@ Template Boat(float waterLevel) {
             Object& stern = root.AddChild("Outboard", {0, 0.6f, -3.25f});
             boat->motorSound = machines::AddMachineSound(stern, machines::Outboard(), true);
             auto& wake = root.AddChild("Wake", {0, tuning["draught"].Float() + 0.03f, -3.3f}).Add<TrailRenderer>();
-            wake.width = 1.6f;
-            wake.life = 4.f;
-            wake.colour = kChalk.WithAlpha(0.55f);
+            wake.width = 1.1f;
+            wake.life = 2.5f;
+            wake.colour = kChalk.WithAlpha(0.3f);
           }};
 }
 
