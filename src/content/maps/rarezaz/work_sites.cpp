@@ -104,7 +104,7 @@ void AddHarbour(Scene& scene) {
 
 void AddFarm(Scene& scene) {
   Place(scene, vehicles::Harvester(), "Harvester", "Harvester");
-  PlantRows(scene, "HayField", tag::kHay, {-26.f, -16.f, -6.f, 4.f, 14.f, 24.f}, {-17.f, 20.f}, 3, 1.1f);
+  PlantRows(scene, "HayField", tag::kHay, {-24.f, -12.f, 0.f, 12.f, 24.f}, {-17.f, 20.f}, 3, 1.1f);
   PlantRows(scene, "CaneField", tag::kSugarCane, {-22.f, -10.f, 2.f, 14.f}, {-19.f, 15.f}, 2, 1.2f);
   AddFieldTrigger(scene, "HayField");
   AddFieldTrigger(scene, "CaneField");
