@@ -150,10 +150,10 @@ Object& AddGantry(Object& rails) {
   hold.attach_point = spreader.AddChild("ContainerMount", {0, -0.17f - kContainerHeight, 0});
   gantry.trigger = hold;
 
-  // Worked only by a player who stands on foot between its rails, where the keys are his.
+  // Worked only by a player who stands on foot by its rails, where the keys are his.
   gantry.SetEnabled(false);
-  Object& controls = rails.AddChild("GantryControls", {0, 3, 0}).SetLayer(layer::kTrigger);
-  controls.Add<BoxCollider>(Vec3{span + 4.f, 6.f, length * 2.f + 10.f}).SetTrigger(true);
+  Object& controls = rails.AddChild("GantryControls", {0, 4, 0}).SetLayer(layer::kTrigger);
+  controls.Add<BoxCollider>(Vec3{span + 50.f, 8.f, length * 2.f + 40.f}).SetTrigger(true);
   auto& enter = controls.Add<OnTriggerEnterWithTag>();
   enter.Tag = "Character";
   enter.OnTriggetEnterEvent.Bind(gantry, &KOV_CraneHarbour::SetEnabled, true);
