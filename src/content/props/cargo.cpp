@@ -33,7 +33,7 @@ Object& Loose(Object& root, std::string_view tag, float mass, Vec3 box, Vec3 cen
 /// A load's child 0: the diamond that shows over it while the player drives.
 void AddLoadMarker(Object& load, float height, QuestType type) {
   static const MeshPtr diamond = Cached("load marker", [](Builder& b) {
-    b.Paint(kYellow).Lathe({{0, -0.35f}, {0.2f, 0}, {0, 0.35f}}, Axis::kY, 4);
+    b.Paint(kYellow).Lathe({{0, -0.2f}, {0.11f, 0}, {0, 0.2f}}, Axis::kY, 4);
   });
   Object& marker = load.AddChild("Marker", kUp * height);
   Show(marker, diamond, Finish::kGlow).castsShadow = false;

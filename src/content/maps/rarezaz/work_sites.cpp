@@ -117,11 +117,12 @@ void AddSawmill(Scene& scene) {
   Place(scene, vehicles::LoaderTrailer(), "LoaderTrailer", "LoaderTrailer");
   for (int i = 0; i < 5; ++i) {
     const float radius = 0.19f + 0.03f * CellValue(i, 9);
-    Place(scene, props::LooseLog(3.4f, radius), "Log", "LooseLogs", {2.6f + float(i) * 0.6f, radius, 1.f});
+    Place(scene, props::LooseLog(3.4f, radius), "Log" + std::to_string(i), "LooseLogs", {1.f + float(i) * 0.9f, radius, 2.75f});
   }
   Place(scene, vehicles::CraneArmTrailer(), "CraneArmTrailer", "CraneArmTrailer");
   for (int i = 0; i < 2; ++i) {
-    Place(scene, props::LooseLog(2.6f, 0.2f), "Log", "CraneArmTrailer", {-9.f - float(i) * 0.8f, 0.2f, -3.f});
+    Place(scene, props::LooseLog(2.6f, 0.2f), "ArmLog" + std::to_string(i), "CraneArmTrailer",
+          {-9.f - float(i) * 0.8f, 0.2f, -3.f});
   }
 }
 

@@ -136,7 +136,8 @@ void AddHook(Object& trailer, TrailerLoad& bed, const Crane& crane) {
   Rope& rope = line.Add<Rope>();
   rope.ends[0].anchor = crane.tip;
   rope.ends[1].anchor = hook;
-  rope.length = 4.f;
+  rope.ends[1].damping = 4.f;
+  rope.length = 3.5f;
   rope.lengthMultiplier = 0.5f;
   rope.strength = 40.f;
   rope.reelSpeed = 2.5f;
