@@ -122,7 +122,7 @@ void AddSawmill(Scene& scene) {
   Place(scene, vehicles::CraneArmTrailer(), "CraneArmTrailer", "CraneArmTrailer");
   for (int i = 0; i < 2; ++i) {
     Place(scene, props::LooseLog(2.6f, 0.2f), "ArmLog" + std::to_string(i), "CraneArmTrailer",
-          {-9.f - float(i) * 0.8f, 0.2f, -3.f});
+          {4.5f + float(i) * 0.8f, 0.2f, 14.f});
   }
 }
 
