@@ -45,8 +45,7 @@ void PalletBoards(Builder& b) {
   b.Paint(kPlank).Mirrored([&] { b.Box({0.44f, 0.05f, 0}, {0.1f, 0.1f, 1.2f}); });
   b.Paint(kPlank.Shaded(0.9f)).Box({0, 0.05f, 0}, {0.12f, 0.1f, 1.2f});
   for (int i = 0; i < 7; ++i) {
-    b.Paint(Lerp(kPlank, kCutWood, CellValue(i, 3)))
-        .Box({0, 0.122f, -0.54f + 0.18f * float(i)}, {1.0f, 0.03f, 0.13f});
+    b.Paint(Lerp(kPlank, kCutWood, CellValue(i, 3))).Box({0, 0.122f, -0.54f + 0.18f * float(i)}, {1.0f, 0.03f, 0.13f});
   }
 }
 
@@ -86,9 +85,12 @@ Template Pallet(QuestType load) {
   return {fmt::format("Pallet of {}", NameOf(load)), [load](Object& root) {
             const auto draw = [load](Builder& b) {
               PalletBoards(b);
-              if (load == QuestType::Brick) Bricks(b);
-              else if (load == QuestType::Chement) Sacks(b);
-              else Crates(b);
+              if (load == QuestType::Brick)
+                Bricks(b);
+              else if (load == QuestType::Chement)
+                Sacks(b);
+              else
+                Crates(b);
             };
             Show(root, Cached(fmt::format("pallet {}", int(load)), draw));
             const float loadHeight = load == QuestType::Box ? 1.1f : load == QuestType::Brick ? 0.55f : 0.55f;
@@ -136,16 +138,19 @@ Template CaneBundle() {
 }
 
 Template LooseLog(float length, float radius) {
-  return {"Log", [length, radius](Object& root) {
-            Show(root, Cached(fmt::format("loose log {:.2f} {:.2f}", length, radius), [=](Builder& b) {
-                   const Vec3 half = kForward * (length / 2);
-                   b.Paint(kBark).Cylinder(-half, half, radius, 8).PaintFacing(kForward, kCutWood, 10).PaintFacing(
-                       -kForward, kCutWood, 10);
-                 }));
-            Loose(root, tag::kLoad, 420.f * length * radius * radius / 0.2f, {radius * 1.7f, radius * 1.7f, length}, {});
-            AddLoadMarker(root, radius + 0.8f, QuestType::Log);
-            root.Add<LoadInfo>().ScaleFactor = 1.f;
-          }};
+  return {
+      "Log", [length, radius](Object& root) {
+        Show(root, Cached(fmt::format("loose log {:.2f} {:.2f}", length, radius), [=](Builder& b) {
+               const Vec3 half = kForward * (length / 2);
+               b.Paint(kBark)
+                   .Cylinder(-half, half, radius, 8)
+                   .PaintFacing(kForward, kCutWood, 10)
+                   .PaintFacing(-kForward, kCutWood, 10);
+             }));
+        Loose(root, tag::kLoad, 420.f * length * radius * radius / 0.2f, {radius * 1.7f, radius * 1.7f, length}, {});
+        AddLoadMarker(root, radius + 0.8f, QuestType::Log);
+        root.Add<LoadInfo>().ScaleFactor = 1.f;
+      }};
 }
 
 Template ShippingContainer(Colour colour) {
@@ -157,11 +162,13 @@ Template ShippingContainer(Colour colour) {
                    b.Paint(colour.Shaded(0.8f)).Row(24, {0, 0, 0.24f}, [&] {
                      b.Mirrored([&] { b.Box({1.2f, kSize.y / 2, -2.76f}, {0.06f, kSize.y - 0.3f, 0.1f}); });
                    });
-                   b.Paint(kIron).Mirrored([&] {
-                     b.Mirrored([&] { b.Box({1.15f, kSize.y / 2, 2.96f}, {0.16f, kSize.y, 0.16f}); }, Axis::kZ);
-                     b.Box({0, kSize.y - 0.06f, 2.96f}, {kSize.x, 0.14f, 0.16f});
-                     b.Box({0, 0.07f, 2.96f}, {kSize.x, 0.14f, 0.16f});
-                   }, Axis::kZ);
+                   b.Paint(kIron).Mirrored(
+                       [&] {
+                         b.Mirrored([&] { b.Box({1.15f, kSize.y / 2, 2.96f}, {0.16f, kSize.y, 0.16f}); }, Axis::kZ);
+                         b.Box({0, kSize.y - 0.06f, 2.96f}, {kSize.x, 0.14f, 0.16f});
+                         b.Box({0, 0.07f, 2.96f}, {kSize.x, 0.14f, 0.16f});
+                       },
+                       Axis::kZ);
                    b.Paint(colour.Shaded(0.7f)).Row(4, {0.14f, 0, 0}, [&] {
                      b.Cylinder({-0.35f, 0.3f, 3.05f}, {-0.35f, 2.3f, 3.05f}, 0.02f, 5);
                    });

@@ -35,13 +35,17 @@ Object& Place(Scene& scene, const Template& thing, std::string name, std::string
 /// A painted square on the ground where something is to be set down.
 void MarkGround(Object& place, Vec2 size) {
   const std::string name = "ground mark " + std::to_string(size.x) + " " + std::to_string(size.y);
-  mesh::Show(place.AddChild("Mark"), mesh::Cached(name, [size](mesh::Builder& b) {
-               const Vec2 half = size / 2.f;
-               b.Paint(kYellow).Mirrored([&] { b.Box({half.x, 0.02f, 0}, {0.18f, 0.04f, size.y}); });
-               b.Paint(kYellow).Mirrored([&] { b.Box({0, 0.02f, half.y}, {size.x, 0.04f, 0.18f}); }, mesh::Axis::kZ);
-               b.Paint(kYellow).Box({0, 0.02f, 0}, {size.x * 0.8f, 0.04f, 0.14f}).Turn({0, 45, 0});
-               b.Paint(kYellow).Box({0, 0.02f, 0}, {size.x * 0.8f, 0.04f, 0.14f}).Turn({0, -45, 0});
-             }))
+  mesh::Show(
+      place.AddChild("Mark"),
+      mesh::Cached(
+          name,
+          [size](mesh::Builder& b) {
+            const Vec2 half = size / 2.f;
+            b.Paint(kYellow).Mirrored([&] { b.Box({half.x, 0.02f, 0}, {0.18f, 0.04f, size.y}); });
+            b.Paint(kYellow).Mirrored([&] { b.Box({0, 0.02f, half.y}, {size.x, 0.04f, 0.18f}); }, mesh::Axis::kZ);
+            b.Paint(kYellow).Box({0, 0.02f, 0}, {size.x * 0.8f, 0.04f, 0.14f}).Turn({0, 45, 0});
+            b.Paint(kYellow).Box({0, 0.02f, 0}, {size.x * 0.8f, 0.04f, 0.14f}).Turn({0, -45, 0});
+          }))
       .castsShadow = false;
 }
 
@@ -108,16 +112,18 @@ void AddFarm(Scene& scene) {
   PlantRows(scene, "CaneField", tag::kSugarCane, {-22.f, -10.f, 2.f, 14.f}, {-19.f, 15.f}, 2, 1.2f);
   AddFieldTrigger(scene, "HayField");
   AddFieldTrigger(scene, "CaneField");
-  AddDropOff(scene, "BaleDropOff", "BaleDropOff", {5.f, 7.f},
-             {.saveSlot = "CiftlikBalyalari",
-              .Requirements = {{.type = QuestType::Hay, .required = 6}, {.type = QuestType::SugarCane, .required = 6}}});
+  AddDropOff(
+      scene, "BaleDropOff", "BaleDropOff", {5.f, 7.f},
+      {.saveSlot = "CiftlikBalyalari",
+       .Requirements = {{.type = QuestType::Hay, .required = 6}, {.type = QuestType::SugarCane, .required = 6}}});
 }
 
 void AddSawmill(Scene& scene) {
   Place(scene, vehicles::LoaderTrailer(), "LoaderTrailer", "LoaderTrailer");
   for (int i = 0; i < 5; ++i) {
     const float radius = 0.19f + 0.03f * CellValue(i, 9);
-    Place(scene, props::LooseLog(3.4f, radius), "Log" + std::to_string(i), "LooseLogs", {1.f + float(i) * 0.9f, radius, 2.75f});
+    Place(scene, props::LooseLog(3.4f, radius), "Log" + std::to_string(i), "LooseLogs",
+          {1.f + float(i) * 0.9f, radius, 2.75f});
   }
   Place(scene, vehicles::CraneArmTrailer(), "CraneArmTrailer", "CraneArmTrailer");
   for (int i = 0; i < 2; ++i) {

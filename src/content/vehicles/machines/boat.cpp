@@ -6,6 +6,7 @@
 #include "engine/physics/body.h"
 #include "engine/render/lines.h"
 #include "game/machines/vehicles/boat.h"
+#include "game/vehicles/facade/car_facade.h"
 
 namespace content::vehicles {
 using namespace engine;
@@ -21,14 +22,17 @@ constexpr float kDeck = 0.55f, kGunwale = 1.0f;
 struct Station {
   float z, halfBeam, keel;
 };
-constexpr Station kStations[] = {{-3.0f, 1.0f, 0.12f}, {-1.8f, 1.12f, 0.f},  {0.f, 1.15f, 0.f},
+constexpr Station kStations[] = {{-3.0f, 1.0f, 0.12f}, {-1.8f, 1.12f, 0.f},   {0.f, 1.15f, 0.f},
                                  {1.5f, 1.0f, 0.05f},  {2.35f, 0.66f, 0.22f}, {2.9f, 0.08f, 0.6f}};
 
 Path Section(const Station& station, float top, float narrowing) {
   const float w = station.halfBeam * narrowing;
   const float chineY = station.keel + (0.38f - station.keel) * 0.55f;
-  return {{-w, top, station.z},     {-w * 0.86f, chineY, station.z}, {0, station.keel, station.z},
-          {w * 0.86f, chineY, station.z}, {w, top, station.z}};
+  return {{-w, top, station.z},
+          {-w * 0.86f, chineY, station.z},
+          {0, station.keel, station.z},
+          {w * 0.86f, chineY, station.z},
+          {w, top, station.z}};
 }
 
 void DrawHull(Look& look) {
@@ -116,6 +120,8 @@ Template Boat(float waterLevel) {
             boat->moveSpeed = tuning["thrust"].Float();
             boat->turnSpeed = tuning["turn"].Float();
             boat->_upY = waterLevel - tuning["draught"].Float();
+            // It has none of a car's functions, so the control panel offers none.
+            root.Add<Qz::KOV_CarController>().Car = boat;
             Object& stern = root.AddChild("Outboard", {0, 0.6f, -3.25f});
             boat->motorSound = machines::AddMachineSound(stern, machines::Outboard(), true);
             auto& wake = root.AddChild("Wake", {0, tuning["draught"].Float() + 0.03f, -3.3f}).Add<TrailRenderer>();

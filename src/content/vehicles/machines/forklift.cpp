@@ -78,9 +78,9 @@ void DrawForklift(const Dimensions&, Look& look) {
   look.shell.paint.Box({0, 0.86f, -0.13f}, {1.2f, 0.28f, 1.78f}, 0.04f).Subdivide(kDentSpacing);
   look.shell.paint.Box({0, 1.06f, -0.48f}, {1.0f, 0.14f, 0.8f}, 0.04f);
   // The counterweight, rounded at the back.
-  look.shell.paint.Extrude({{-1.02f, 0.26f}, {-1.02f, 1.16f}, {-1.22f, 1.16f}, {-1.36f, 0.98f}, {-1.36f, 0.4f},
-                            {-1.24f, 0.26f}},
-                           Axis::kX, -0.6f, 0.6f, 0.03f);
+  look.shell.paint.Extrude(
+      {{-1.02f, 0.26f}, {-1.02f, 1.16f}, {-1.22f, 1.16f}, {-1.36f, 0.98f}, {-1.36f, 0.4f}, {-1.24f, 0.26f}}, Axis::kX,
+      -0.6f, 0.6f, 0.03f);
   look.shell.trim.Paint(kIron).Box({0, 0.2f, -1.22f}, {1.1f, 0.1f, 0.3f});
   look.shell.trim.Paint(kCharcoal).Mirrored([&] {
     look.shell.trim.Box({0.61f, 0.74f, -0.15f}, {0.04f, 0.08f, 1.6f});
@@ -125,8 +125,8 @@ Template Forklift() {
               blades.Add<BoxCollider>(Vec3{0.11f, kBladeHigh - kBladeLow, kBladeTo - kBladeFrom},
                                       Vec3{x, (kBladeLow + kBladeHigh) / 2, bladeMiddle});
             }
-            Object& grab = carriage.AddChild("ForkTrigger", {0, kBladeHigh + 0.03f, bladeMiddle - 0.3f})
-                               .SetLayer(layer::kTrigger);
+            Object& grab =
+                carriage.AddChild("ForkTrigger", {0, kBladeHigh + 0.03f, bladeMiddle - 0.3f}).SetLayer(layer::kTrigger);
             grab.Add<BoxCollider>(Vec3{0.8f, 0.08f, 0.5f}).SetTrigger(true);
             auto& forks = grab.Add<Forklift_Trigger>();
             forks.attach_point = carriage.AddChild("PalletMount", {0, kBladeHigh - 0.107f, bladeMiddle + 0.05f});

@@ -35,28 +35,39 @@ void DrawRails(Builder& b, float length, float span) {
 }
 
 void DrawPortal(Builder& b, float span, float height) {
-  b.Paint(kGantryPaint).Mirrored([&] {
-    b.Mirrored(
-        [&] {
-          b.TaperedBox({span / 2, 1.0f, kLegSpread}, {1.1f, 1.1f}, {0.8f, 0.8f}, height - 1.f, 0.04f);
-          b.Beam({span / 2, 2.0f, kLegSpread - 0.2f}, {span / 2, height - 2.5f, 0.4f}, {0.3f, 0.3f});
-        },
-        Axis::kZ);
-    // The sill beam with the bogies under it, and the girders across.
-    b.Box({span / 2, 1.25f, 0}, {1.2f, 0.7f, kLegSpread * 2.f + 2.2f}, 0.05f);
-    b.Box({0, height + 0.55f, kLegSpread - 0.5f}, {span + 2.4f, 1.1f, 0.9f}, 0.04f);
-    b.Paint(kYellow).Box({0, height + 0.02f, kLegSpread - 0.5f}, {span + 2.2f, 0.06f, 0.5f});
-  }, Axis::kX);
-  b.Paint(kGantryPaint).Mirrored([&] { b.Box({0, height + 0.55f, kLegSpread - 0.5f}, {span + 2.4f, 1.1f, 0.9f}, 0.04f); },
-                                 Axis::kZ);
+  b.Paint(kGantryPaint)
+      .Mirrored(
+          [&] {
+            b.Mirrored(
+                [&] {
+                  b.TaperedBox({span / 2, 1.0f, kLegSpread}, {1.1f, 1.1f}, {0.8f, 0.8f}, height - 1.f, 0.04f);
+                  b.Beam({span / 2, 2.0f, kLegSpread - 0.2f}, {span / 2, height - 2.5f, 0.4f}, {0.3f, 0.3f});
+                },
+                Axis::kZ);
+            // The sill beam with the bogies under it, and the girders across.
+            b.Box({span / 2, 1.25f, 0}, {1.2f, 0.7f, kLegSpread * 2.f + 2.2f}, 0.05f);
+            b.Box({0, height + 0.55f, kLegSpread - 0.5f}, {span + 2.4f, 1.1f, 0.9f}, 0.04f);
+            b.Paint(kYellow).Box({0, height + 0.02f, kLegSpread - 0.5f}, {span + 2.2f, 0.06f, 0.5f});
+          },
+          Axis::kX);
+  b.Paint(kGantryPaint)
+      .Mirrored(
+          [&] {
+            b.Box({0, height + 0.55f, kLegSpread - 0.5f}, {span + 2.4f, 1.1f, 0.9f}, 0.04f);
+          },
+          Axis::kZ);
   b.Paint(kIron).Mirrored([&] {
     b.Mirrored([&] { b.Box({span / 2, 0.75f, kLegSpread + 0.9f}, {0.9f, 0.6f, 1.6f}, 0.05f); }, Axis::kZ);
   });
   // The machine house and its ladder.
   b.Paint(kCream).Box({span / 2 - 0.6f, height + 1.9f, 0}, {2.2f, 1.6f, 3.2f}, 0.06f);
   b.Paint(kGantryPaint).Box({span / 2 - 0.6f, height + 2.75f, 0}, {2.4f, 0.12f, 3.4f});
-  b.Paint(kIron).Mirrored([&] { b.Box({span / 2 + 0.7f, height / 2, kLegSpread + 0.62f + 0.0f}, {0.05f, height, 0.05f}); });
-  b.Row(int(height / 0.4f), {0, 0.4f, 0}, [&] { b.Box({span / 2 + 0.7f, 0.3f, kLegSpread + 0.62f}, {0.05f, 0.04f, 0.4f}); });
+  b.Paint(kIron).Mirrored([&] {
+    b.Box({span / 2 + 0.7f, height / 2, kLegSpread + 0.62f + 0.0f}, {0.05f, height, 0.05f});
+  });
+  b.Row(int(height / 0.4f), {0, 0.4f, 0}, [&] {
+    b.Box({span / 2 + 0.7f, 0.3f, kLegSpread + 0.62f}, {0.05f, 0.04f, 0.4f});
+  });
   b.Paint(kYellow).Mirrored([&] { b.Box({span / 2, 0.3f, 0}, {1.25f, 0.08f, kLegSpread * 2.f + 2.3f}); });
 }
 
@@ -88,7 +99,8 @@ void DrawSpreader(Builder& b) {
     b.Mirrored(
         [&] {
           b.Box({1.08f, -0.12f, kSpreaderLength / 2 - 0.2f}, {0.3f, 0.3f, 0.3f}, 0.02f);
-          b.Cylinder({1.08f, -0.27f, kSpreaderLength / 2 - 0.2f}, {1.08f, -0.36f, kSpreaderLength / 2 - 0.2f}, 0.05f, 6);
+          b.Cylinder({1.08f, -0.27f, kSpreaderLength / 2 - 0.2f}, {1.08f, -0.36f, kSpreaderLength / 2 - 0.2f}, 0.05f,
+                     6);
           b.Cylinder({0.9f, 0.17f, 2.5f}, {0.9f, 0.35f, 2.5f}, 0.09f, 8);
         },
         Axis::kZ);

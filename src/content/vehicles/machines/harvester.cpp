@@ -23,7 +23,7 @@ namespace {
 constexpr Vec3 kCutterHinge{0, 1.35f, 2.45f};
 constexpr Vec3 kReelAxle{0, 1.3f, 3.75f};
 constexpr float kHalfWidth = 2.3f;
-constexpr float kRaised = -30.f;  ///< Degrees about x of a cutter at rest.
+constexpr float kRaised = -30.f;   ///< Degrees about x of a cutter at rest.
 constexpr float kReelTurn = 1.6f;  ///< Seconds.
 
 void DrawCutter(Look& look) {
@@ -31,8 +31,14 @@ void DrawCutter(Look& look) {
   mesh::Builder& paint = cutter.panel.paint;
   mesh::Builder& trim = cutter.panel.trim;
   // The trough: a floor, a curved back and the dividers that part the crop at each end.
-  paint.Extrude({{2.95f, 1.05f}, {2.95f, 0.3f}, {3.1f, 0.14f}, {4.2f, 0.1f}, {4.2f, 0.16f}, {3.15f, 0.22f},
-                 {3.04f, 0.34f}, {3.04f, 1.05f}},
+  paint.Extrude({{2.95f, 1.05f},
+                 {2.95f, 0.3f},
+                 {3.1f, 0.14f},
+                 {4.2f, 0.1f},
+                 {4.2f, 0.16f},
+                 {3.15f, 0.22f},
+                 {3.04f, 0.34f},
+                 {3.04f, 1.05f}},
                 Axis::kX, -kHalfWidth, kHalfWidth, 0.01f);
   paint.Mirrored([&] {
     paint.Extrude({{2.9f, 0.1f}, {2.9f, 1.1f}, {3.6f, 0.9f}, {4.55f, 0.1f}}, Axis::kX, kHalfWidth - 0.06f,
@@ -74,8 +80,9 @@ void DrawBody(const Dimensions& size, Look& look) {
   // The grain tank, wider at the top.
   paint.TaperedBox({0, 2.7f, -1.3f}, {1.9f, 3.6f}, {2.2f, 3.9f}, 0.8f, 0.04f);
   paint.Mirrored([&] {
-    paint.Extrude(mesh::Join({{{2.55f, 0.9f}}, mesh::Arc({1.65f, 0.9f}, 0.95f, 0, 180, 8), {{0.75f, 0.9f}}}),
-                  Axis::kX, 0.86f, 1.55f)
+    paint
+        .Extrude(mesh::Join({{{2.55f, 0.9f}}, mesh::Arc({1.65f, 0.9f}, 0.95f, 0, 180, 8), {{0.75f, 0.9f}}}), Axis::kX,
+                 0.86f, 1.55f)
         .Cut([](Vec3 centre, Vec3 normal) { return normal.y < -0.5f && centre.y < 0.95f; });
   });
   mesh::Builder& trim = look.shell.trim;
@@ -95,8 +102,11 @@ void DrawBody(const Dimensions& size, Look& look) {
   look.AddPane().Box(cab.Centre() - kUp * 0.06f, cab.Size() - Vec3{0.1f, 0.12f, 0.1f});
   paint.Box({0, cab.max.y - 0.08f, cab.Centre().z}, {cab.Size().x + 0.1f, 0.16f, cab.Size().z + 0.16f}, 0.04f);
   trim.Paint(kCharcoal).Mirrored([&] {
-    trim.Mirrored([&] { trim.Box({cab.max.x - 0.04f, cab.Centre().y, cab.max.z - 0.04f}, {0.07f, cab.Size().y, 0.07f}); },
-                  Axis::kZ);
+    trim.Mirrored(
+        [&] {
+          trim.Box({cab.max.x - 0.04f, cab.Centre().y, cab.max.z - 0.04f}, {0.07f, cab.Size().y, 0.07f});
+        },
+        Axis::kZ);
   });
   look.interior.trim.Paint(kRubber).Box({0, 3.05f, 1.3f}, {0.55f, 0.12f, 0.5f}, 0.04f);
   look.interior.trim.Box({0, 3.35f, 1.08f}, {0.5f, 0.55f, 0.1f}, 0.04f);
@@ -145,8 +155,7 @@ Template Harvester() {
             reel.clips = {ReelTurning()};
             reel.SetEnabled(false);
 
-            Object& intake =
-                cutter.AddChild("Intake", Vec3{0, 0.6f, 3.6f} - kCutterHinge).SetLayer(layer::kTrigger);
+            Object& intake = cutter.AddChild("Intake", Vec3{0, 0.6f, 3.6f} - kCutterHinge).SetLayer(layer::kTrigger);
             intake.Add<BoxCollider>(Vec3{kHalfWidth * 2.f, 1.2f, 1.6f}).SetTrigger(true);
             auto& harvester = intake.Add<KOV_Harvester>();
             harvester.Stacks = {{std::string(tag::kHay), tuning["cropsPerBale"].Int(), props::HayBale()},

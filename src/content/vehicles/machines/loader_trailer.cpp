@@ -62,7 +62,9 @@ mesh::MeshPtr Model(const std::string& name, const mesh::Model& model) { return 
 void DrawHook(Builder& b) {
   b.Paint(kYellow).Box({0, 0.05f, 0}, {0.26f, 0.3f, 0.14f}, 0.03f);
   b.Paint(kIron).Cylinder({0, -0.1f, 0}, {0, -0.22f, 0}, 0.03f, 6);
-  b.Paint(kSteel).Torus({0, -0.32f, 0.04f}, Axis::kX, 0.09f, 0.025f, 10, 5).Cut([](Vec3 c, Vec3) { return c.z > 0.1f; });
+  b.Paint(kSteel).Torus({0, -0.32f, 0.04f}, Axis::kX, 0.09f, 0.025f, 10, 5).Cut([](Vec3 c, Vec3) {
+    return c.z > 0.1f;
+  });
 }
 
 struct Crane {
@@ -72,13 +74,15 @@ struct Crane {
 
 Crane AddCrane(Object& trailer, const Table& tuning) {
   Object& post = trailer.AddChild("CraneBase", kCranePost, {0, 180, 0});
-  mesh::Show(post, Model("loader crane post", [](Builder& b) {
-               b.Paint(kIron).Cylinder({}, kUp * 0.2f, 0.42f, 14);
-               b.Paint(kYellow).Cylinder(kUp * 0.2f, kUp * (kPivotHeight + 0.1f), 0.2f, 12);
-               b.Paint(kYellow).Box({0, kPivotHeight, 0}, {0.5f, 0.36f, 0.44f}, 0.05f);
-               b.Paint(kIron).Box({0.33f, 0.9f, 0.1f}, {0.2f, 0.5f, 0.3f}, 0.03f);
-               b.Paint(kRubber).Box({0.33f, 1.25f, 0.1f}, {0.06f, 0.2f, 0.06f});
-             }),
+  mesh::Show(post,
+             Model("loader crane post",
+                   [](Builder& b) {
+                     b.Paint(kIron).Cylinder({}, kUp * 0.2f, 0.42f, 14);
+                     b.Paint(kYellow).Cylinder(kUp * 0.2f, kUp * (kPivotHeight + 0.1f), 0.2f, 12);
+                     b.Paint(kYellow).Box({0, kPivotHeight, 0}, {0.5f, 0.36f, 0.44f}, 0.05f);
+                     b.Paint(kIron).Box({0.33f, 0.9f, 0.1f}, {0.2f, 0.5f, 0.3f}, 0.03f);
+                     b.Paint(kRubber).Box({0.33f, 1.25f, 0.1f}, {0.06f, 0.2f, 0.06f});
+                   }),
              Finish::kSatin);
   auto& crane = post.Add<KOV_CraneController>();
   crane.baseSpeed = tuning["baseSpeed"].Float();
@@ -90,21 +94,26 @@ Crane AddCrane(Object& trailer, const Table& tuning) {
   crane.craneAudio = machines::AddMachineSound(post, machines::Hydraulics(), true, 0.6f);
 
   Object& boom = post.AddChild("ArmRoot", kUp * kPivotHeight, {kCraneTiltedUp, 0, 0});
-  mesh::Show(boom, Model("loader crane boom", [](Builder& b) {
-               b.Paint(kYellow).Box({0, 0, 1.45f}, {0.3f, 0.34f, 3.5f}, 0.03f);
-               b.Paint(kYellow).TaperedBox({0, -0.17f, 0.2f}, {0.3f, 1.4f}, {0.3f, 0.2f}, -0.35f);
-               b.Paint(kIron).Cylinder({-0.3f, 0, 0}, {0.3f, 0, 0}, 0.1f, 10);
-               b.Paint(kChrome).Cylinder({0, 0.24f, 0.3f}, {0, 0.2f, 2.0f}, 0.05f, 8);
-               b.Paint(kIron).Cylinder({0, 0.22f, 0.0f}, {0, 0.24f, 0.9f}, 0.08f, 8);
-             }),
+  mesh::Show(boom,
+             Model("loader crane boom",
+                   [](Builder& b) {
+                     b.Paint(kYellow).Box({0, 0, 1.45f}, {0.3f, 0.34f, 3.5f}, 0.03f);
+                     b.Paint(kYellow).TaperedBox({0, -0.17f, 0.2f}, {0.3f, 1.4f}, {0.3f, 0.2f}, -0.35f);
+                     b.Paint(kIron).Cylinder({-0.3f, 0, 0}, {0.3f, 0, 0}, 0.1f, 10);
+                     b.Paint(kChrome).Cylinder({0, 0.24f, 0.3f}, {0, 0.2f, 2.0f}, 0.05f, 8);
+                     b.Paint(kIron).Cylinder({0, 0.22f, 0.0f}, {0, 0.24f, 0.9f}, 0.08f, 8);
+                   }),
              Finish::kSatin);
   crane.armRoot = boom;
   const auto segment = [&](Object& parent, const char* name, Vec2 section, float length, float from, float to) {
     Object& part = parent.AddChild(name, {0, 0, from});
-    mesh::Show(part, Model(std::string("loader crane ") + name, [=](Builder& b) {
-                 b.Paint(kYellow.Shaded(0.92f)).Box({0, 0, 0.3f - length / 2}, {section.x, section.y, length}, 0.02f);
-               }),
-               Finish::kSatin);
+    mesh::Show(
+        part,
+        Model(std::string("loader crane ") + name,
+              [=](Builder& b) {
+                b.Paint(kYellow.Shaded(0.92f)).Box({0, 0, 0.3f - length / 2}, {section.x, section.y, length}, 0.02f);
+              }),
+        Finish::kSatin);
     crane.craneArm.push_back({part, from, to});
     return &part;
   };
@@ -167,14 +176,23 @@ TrailerLoad& AddBed(Object& trailer, const Dimensions& size) {
   };
   const float y = deck.max.y;
   load.Hays = props("Hay", props::HayBaleMesh(),
-                    {{-0.5f, y, -1.7f}, {0.5f, y, -1.7f}, {-0.5f, y, 0}, {0.5f, y, 0}, {-0.5f, y + 0.8f, -0.85f},
+                    {{-0.5f, y, -1.7f},
+                     {0.5f, y, -1.7f},
+                     {-0.5f, y, 0},
+                     {0.5f, y, 0},
+                     {-0.5f, y + 0.8f, -0.85f},
                      {0.5f, y + 0.8f, -0.85f}});
   load.Canes = props("Cane", props::CaneBundleMesh(),
-                     {{-0.68f, y, -1.3f}, {0, y, -1.3f}, {0.68f, y, -1.3f}, {-0.34f, y + 0.58f, -1.3f},
-                      {0.34f, y + 0.58f, -1.3f}, {0, y + 1.1f, -1.3f}});
-  for (const Vec3& place : {Vec3{-0.63f, y + 0.21f, -0.75f}, Vec3{-0.21f, y + 0.21f, -0.75f},
-                           Vec3{0.21f, y + 0.21f, -0.75f}, Vec3{0.63f, y + 0.21f, -0.75f},
-                           Vec3{-0.42f, y + 0.57f, -0.75f}, Vec3{0, y + 0.57f, -0.75f}, Vec3{0.42f, y + 0.57f, -0.75f}}) {
+                     {{-0.68f, y, -1.3f},
+                      {0, y, -1.3f},
+                      {0.68f, y, -1.3f},
+                      {-0.34f, y + 0.58f, -1.3f},
+                      {0.34f, y + 0.58f, -1.3f},
+                      {0, y + 1.1f, -1.3f}});
+  for (const Vec3& place :
+       {Vec3{-0.63f, y + 0.21f, -0.75f}, Vec3{-0.21f, y + 0.21f, -0.75f}, Vec3{0.21f, y + 0.21f, -0.75f},
+        Vec3{0.63f, y + 0.21f, -0.75f}, Vec3{-0.42f, y + 0.57f, -0.75f}, Vec3{0, y + 0.57f, -0.75f},
+        Vec3{0.42f, y + 0.57f, -0.75f}}) {
     load.AttachPoints.emplace_back(bed.AddChild("LoadPoint", place));
   }
   return load;
@@ -186,24 +204,30 @@ void AddFetchArm(Object& trailer) {
   Object& base = trailer.AddChild("ArmBase", {0, kDeckTop, 1.45f}, {0, 180, 0});
   base.SetLocalScale(Vec3{kFetchScale});
   base.SetLayer(layer::kTrigger);
-  mesh::Show(base, Model("fetch arm base", [](Builder& b) {
-               b.Paint(kIron).Cylinder({}, kUp * 0.8f, 1.3f, 14);
-               b.Paint(kBlue).Cylinder(kUp * 0.8f, kUp * 5.5f, 0.7f, 12);
-               b.Paint(kBlue).Box({0, 5.6f, 0.4f}, {1.5f, 1.3f, 2.4f}, 0.15f);
-             }),
+  mesh::Show(base,
+             Model("fetch arm base",
+                   [](Builder& b) {
+                     b.Paint(kIron).Cylinder({}, kUp * 0.8f, 1.3f, 14);
+                     b.Paint(kBlue).Cylinder(kUp * 0.8f, kUp * 5.5f, 0.7f, 12);
+                     b.Paint(kBlue).Box({0, 5.6f, 0.4f}, {1.5f, 1.3f, 2.4f}, 0.15f);
+                   }),
              Finish::kSatin);
   base.Add<SphereCollider>(22.f).SetTrigger(true);
   Object& arm = base.AddChild("ArmOne", {0, 5.6f, 10.f});
-  mesh::Show(arm, Model("fetch arm boom", [](Builder& b) {
-               b.Paint(kBlue.Shaded(0.9f)).Box({0, 0, -6.f}, {0.9f, 1.0f, 13.f}, 0.08f);
-               b.Paint(kIron).Box({0, -0.3f, 0}, {1.1f, 0.6f, 0.8f}, 0.1f);
-             }),
+  mesh::Show(arm,
+             Model("fetch arm boom",
+                   [](Builder& b) {
+                     b.Paint(kBlue.Shaded(0.9f)).Box({0, 0, -6.f}, {0.9f, 1.0f, 13.f}, 0.08f);
+                     b.Paint(kIron).Box({0, -0.3f, 0}, {1.1f, 0.6f, 0.8f}, 0.1f);
+                   }),
              Finish::kSatin);
   Object& hook = arm.AddChild("Hook", {0, -1.f, 0});
-  mesh::Show(hook, Model("fetch arm grab", [](Builder& b) {
-               b.Paint(kIron).Box({0, 0, 0}, {1.6f, 0.4f, 0.8f}, 0.1f);
-               b.Mirrored([&] { b.Paint(kSteel).Beam({0.7f, 0, 0}, {0.9f, -1.6f, 0}, {0.25f, 0.5f}); });
-             }),
+  mesh::Show(hook,
+             Model("fetch arm grab",
+                   [](Builder& b) {
+                     b.Paint(kIron).Box({0, 0, 0}, {1.6f, 0.4f, 0.8f}, 0.1f);
+                     b.Mirrored([&] { b.Paint(kSteel).Beam({0.7f, 0, 0}, {0.9f, -1.6f, 0}, {0.25f, 0.5f}); });
+                   }),
              Finish::kSatin);
   Object& tipTrigger = hook.AddChild("HookTip").SetLayer(layer::kTrigger);
   tipTrigger.Add<SphereCollider>(2.f).SetTrigger(true);
@@ -217,9 +241,8 @@ void AddFetchArm(Object& trailer) {
   rope.colour = kCharcoal;
   fetcher.rope = rope;
   Object& reach = base.AddChild("VinchProjector", {0, 0.1f, 0});
-  mesh::Show(reach, Model("fetch arm reach", [](Builder& b) {
-               b.Paint(kYellow).Torus({}, Axis::kY, 21.f, 0.25f, 40, 4);
-             }),
+  mesh::Show(reach,
+             Model("fetch arm reach", [](Builder& b) { b.Paint(kYellow).Torus({}, Axis::kY, 21.f, 0.25f, 40, 4); }),
              Finish::kGlow)
       .castsShadow = false;
 }

@@ -37,7 +37,7 @@ class KOV_Forklift : public engine::Component {
   engine::Ref<engine::Object> Arm;  ///< The fork carriage; it slides along local y.
   engine::Ref<Forklift_Trigger> trigger;
   float LiftMin = 0.f, LiftMax = 0.f;
-  float liftSpeed = 0.f;  ///< m/s.
+  float liftSpeed = 0.f;                       ///< m/s.
   engine::Ref<engine::SoundSource> liftSound;  ///< A loop that runs while the carriage moves. Optional.
 
   /// One frame's worth, up for 1 and down for -1.
