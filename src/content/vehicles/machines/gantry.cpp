@@ -1,6 +1,8 @@
 #include "content/vehicles/machines/gantry.h"
 
 #include "content/kit/mesh/library.h"
+#include "content/kit/ui/shapes.h"
+#include "content/kit/ui/widgets.h"
 #include "content/vehicles/machines/machine_sounds.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -107,6 +109,28 @@ void DrawSpreader(Builder& b) {
   });
 }
 
+/// The keys that work the crane, on a card at the top of the screen. Hidden.
+Object& AddKeyCard(Object& rails) {
+  constexpr std::pair<const char*, const char*> kKeys[] = {
+      {"↑ ↓", "Travel"}, {"A D", "Trolley"}, {"W S", "Spreader"}, {"X", "Grab / let go"}};
+  Object& screen = ui::SafeArea(ui::Screen(rails.AddChild("GantryKeys"), ui::order::kHud));
+  Object& card = ui::Shape(screen, "KeyCard", {ui::kTopLeft, {ui::kMargin, -96}, {260, 156}},
+                           ui::shape::Plate(ui::colour::kGlass, ui::kRadius))
+                     .Owner();
+  ui::Label(card, "Heading", {ui::kTop, {0, -8}, {240, 30}}, "GANTRY CRANE",
+            {.size = ui::type::kCaption, .colour = ui::colour::kAmber});
+  float top = -38.f;
+  for (const auto& [keys, deed] : kKeys) {
+    ui::Label(card, "Keys", {ui::kTopLeft, {18, top}, {88, 28}}, keys,
+              {.size = ui::type::kCaption, .colour = ui::colour::kAmber, .align = ui::kAlignLeft});
+    ui::Label(card, "Deed", {ui::kTopLeft, {110, top}, {140, 28}}, deed,
+              {.size = ui::type::kCaption, .align = ui::kAlignLeft});
+    top -= 28.f;
+  }
+  screen.SetActive(false);
+  return screen;
+}
+
 }  // namespace
 
 Object& AddGantry(Object& rails) {
@@ -172,6 +196,9 @@ Object& AddGantry(Object& rails) {
   auto& leave = controls.Add<OnTriggerExitWithTag>();
   leave.Tag = "Character";
   leave.OnTriggetEnterEvent.Bind(gantry, &KOV_CraneHarbour::SetEnabled, false);
+  Object& keys = AddKeyCard(rails);
+  enter.OnTriggetEnterEvent.Bind(keys, &Object::SetActive, true);
+  leave.OnTriggetEnterEvent.Bind(keys, &Object::SetActive, false);
   return portal;
 }
 
