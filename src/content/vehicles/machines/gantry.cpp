@@ -37,27 +37,24 @@ void DrawRails(Builder& b, float length, float span) {
 }
 
 void DrawPortal(Builder& b, float span, float height) {
-  b.Paint(kGantryPaint)
-      .Mirrored(
-          [&] {
-            b.Mirrored(
-                [&] {
-                  b.TaperedBox({span / 2, 1.0f, kLegSpread}, {1.1f, 1.1f}, {0.8f, 0.8f}, height - 1.f, 0.04f);
-                  b.Beam({span / 2, 2.0f, kLegSpread - 0.2f}, {span / 2, height - 2.5f, 0.4f}, {0.3f, 0.3f});
-                },
-                Axis::kZ);
-            // The sill beam with the bogies under it, and the girders across.
-            b.Box({span / 2, 1.25f, 0}, {1.2f, 0.7f, kLegSpread * 2.f + 2.2f}, 0.05f);
-            b.Box({0, height + 0.55f, kLegSpread - 0.5f}, {span + 2.4f, 1.1f, 0.9f}, 0.04f);
-            b.Paint(kYellow).Box({0, height + 0.02f, kLegSpread - 0.5f}, {span + 2.2f, 0.06f, 0.5f});
-          },
-          Axis::kX);
-  b.Paint(kGantryPaint)
-      .Mirrored(
-          [&] {
-            b.Box({0, height + 0.55f, kLegSpread - 0.5f}, {span + 2.4f, 1.1f, 0.9f}, 0.04f);
-          },
-          Axis::kZ);
+  b.Mirrored([&] {
+    b.Paint(kGantryPaint)
+        .Mirrored(
+            [&] {
+              b.TaperedBox({span / 2, 1.0f, kLegSpread}, {1.1f, 1.1f}, {0.8f, 0.8f}, height - 1.f, 0.04f);
+              b.Beam({span / 2, 2.0f, kLegSpread - 0.2f}, {span / 2, height - 2.5f, 0.4f}, {0.3f, 0.3f});
+            },
+            Axis::kZ);
+    // The sill beam, with the bogies under it.
+    b.Box({span / 2, 1.25f, 0}, {1.2f, 0.7f, kLegSpread * 2.f + 2.2f}, 0.05f);
+  });
+  // The girders across, which the trolley runs on.
+  b.Mirrored(
+      [&] {
+        b.Paint(kGantryPaint).Box({0, height + 0.55f, kLegSpread - 0.5f}, {span + 2.4f, 1.1f, 0.9f}, 0.04f);
+        b.Paint(kYellow).Box({0, height + 1.12f, kLegSpread - 0.5f}, {span + 2.2f, 0.06f, 0.3f});
+      },
+      Axis::kZ);
   b.Paint(kIron).Mirrored([&] {
     b.Mirrored([&] { b.Box({span / 2, 0.75f, kLegSpread + 0.9f}, {0.9f, 0.6f, 1.6f}, 0.05f); }, Axis::kZ);
   });
