@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/input/input_feed.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
 #include "engine/scene/resources.h"
@@ -187,6 +188,14 @@ TEST_F(WorkVehicles, TheForksRiseWhileTheButtonIsHeldAndStopAtTheTop) {
     }
     EXPECT_NEAR(forklift->Arm->LocalPosition().y, height, 0.01f) << direction << " for " << seconds;
     EXPECT_TRUE(Near(Flattened(forklift->Arm->LocalPosition()), {0.1f, 0, 1.2f}));
+  }
+  // The keys that drive the truck leave the forks alone; a key of their own lifts them.
+  for (const auto& [key, height] : {std::pair{Key::kW, 0.2f}, {Key::kPageUp, 0.7f}}) {
+    InputFeed::Get().SetKey(key, true);
+    RunSeconds(1);
+    InputFeed::Get().SetKey(key, false);
+    RunFrames(1);
+    EXPECT_NEAR(forklift->Arm->LocalPosition().y, height, 0.02f);
   }
 }
 

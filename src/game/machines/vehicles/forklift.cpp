@@ -32,8 +32,9 @@ void Forklift_Trigger::CoolDownForAttachment() {
 void KOV_Forklift::OnStart() { Common::OnForkliftToggle.Assign(this, &KOV_Forklift::ForkliftToggle); }
 
 void KOV_Forklift::OnFrame() {
-  if (Input::IsHeld(Key::kW)) ForkliftToggle(1);
-  if (Input::IsHeld(Key::kS)) ForkliftToggle(-1);
+  // Not W and S: they drive the truck, which must not lift its forks as it goes.
+  if (Input::IsHeld(Key::kPageUp)) ForkliftToggle(1);
+  if (Input::IsHeld(Key::kPageDown)) ForkliftToggle(-1);
   // The panel steps in its routines, which may run before or after this: a frame without a step stops the pump.
   if (liftSound && Time::Frame() > lastStep_ + 1 && liftSound->IsPlaying()) liftSound->Stop();
 }

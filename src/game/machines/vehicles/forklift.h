@@ -31,7 +31,7 @@ class Forklift_Trigger : public engine::Component {
   bool coolingDown_ = false;
 };
 
-/// Raises and lowers the forks for the control panel, and for the test keys W and S. One to a scene.
+/// Raises and lowers the forks for the control panel, and for the keys Page Up and Page Down. One to a scene.
 class KOV_Forklift : public engine::Component {
  public:
   engine::Ref<engine::Object> Arm;  ///< The fork carriage; it slides along local y.
