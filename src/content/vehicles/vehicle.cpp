@@ -21,18 +21,25 @@ constexpr float kGripAngle = 15.f;        ///< Of the hands on a wheel, above le
 constexpr float kSupportLift = 0.34f;
 constexpr float kSupportFootRadius = 0.08f;
 
-/// What every vehicle has, whether it drives or is towed.
-template <class Controller>
-Vehicle AssembleFrame(Object& root, const std::string& key, DrawLook draw) {
+/// The body, its controller and its colliders.
+Vehicle AssembleHull(Object& root, const std::string& key, DrawLook draw,
+                     const std::function<Qz::VehicleController&()>& addController) {
   root.SetLayer(layer::kVehicle);
   const Table row = Row(key);
   const Dimensions size = Dimensions::Read(row);
   Vehicle vehicle{key, row, size, BakedLook::Of(key, size, draw ? draw : LookOf(key)), root, root.Add<Body>()};
-  vehicle.controller = root.Add<Controller>();
+  vehicle.controller = addController();
   vehicle.controller->VehicleName = key;
   vehicle.car = vehicle.controller.As<Qz::CarController>();
   vehicle.trailer = vehicle.controller.As<Qz::TrailerController>();
   AddChassis(vehicle);
+  return vehicle;
+}
+
+/// What every vehicle has, whether it drives or is towed.
+template <class Controller>
+Vehicle AssembleFrame(Object& root, const std::string& key, DrawLook draw) {
+  Vehicle vehicle = AssembleHull(root, key, draw, [&]() -> Qz::VehicleController& { return root.Add<Controller>(); });
   AddWheels(vehicle);
   AddBodywork(vehicle);
   AddHitch(vehicle);
@@ -116,6 +123,15 @@ Vehicle AssembleTrailer(Object& root, const std::string& key, DrawLook look) {
   AddSounds(vehicle);
   AddParticles(vehicle);
   FitOut(vehicle);
+  return vehicle;
+}
+
+Vehicle AssembleVessel(Object& root, const std::string& key, DrawLook look,
+                       const std::function<Qz::CarController&()>& addController) {
+  Vehicle vehicle = AssembleHull(root, key, look, addController);
+  AddBodywork(vehicle);
+  AddCameraPoints(vehicle);
+  AddSeat(vehicle);
   return vehicle;
 }
 
