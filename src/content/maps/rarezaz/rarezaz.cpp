@@ -4,6 +4,7 @@
 #include "content/characters/walker.h"
 #include "content/maps/rarezaz/layout.h"
 #include "content/maps/rarezaz/scenery.h"
+#include "content/maps/rarezaz/towing_sites.h"
 #include "content/screens/stage.h"
 #include "content/vehicles/fleet.h"
 #include "content/vehicles/vehicle.h"
@@ -31,6 +32,7 @@ SceneBuild Build(Scene& scene) {
   AddAtSpot(scene, "RescueStation", "RescueStation", {0, 0.5f, 0}).SetTag("ResqueStation");
   vehicles::Motorbike().build(AddAtSpot(scene, "Motorbike", "Motorbike"));
   vehicles::BedTrailer().build(AddAtSpot(scene, "Trailer", "BedTrailer"));
+  AddTowingSites(scene);
 }
 
 }  // namespace content::rarezaz
