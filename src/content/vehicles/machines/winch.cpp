@@ -105,8 +105,10 @@ void FitWinch(Vehicle& vehicle) {
   drum.Get<RopeDrum>()->radius = kDrumRadius;
   holder.SetActive(false);
 
-  winch.TowedCarRope = AddRope(mount, "TowRope", {tuning["towRopeLength"].Float(), 0.03f, kTowStrap});
-  winch.OtherRigidRope = AddRope(mount, "FreeRope", {tuning["freeRopeLength"].Float(), 0.03f, kTowStrap});
+  // A towed car follows behind, so the strap and the free rope leave from the tow hook at the back.
+  Object& towHook = vehicle.root.AddChild("TowHook", vehicle.size.hitch + kUp * 0.05f);
+  winch.TowedCarRope = AddRope(towHook, "TowRope", {tuning["towRopeLength"].Float(), 0.035f, kTowStrap});
+  winch.OtherRigidRope = AddRope(towHook, "FreeRope", {tuning["freeRopeLength"].Float(), 0.035f, kTowStrap});
   AddWinchSounds(winch);
 
   vehicle.facade->UseVinch = true;
