@@ -132,9 +132,9 @@ void DrawLog(Builder& b) {
 void AddRopeLogs(Scene& scene) {
   const Pose spot = Spot("RopeLoads");
   for (int i = 0; i < 3; ++i) {
-    const Vec3 at = OnGround(spot.position + spot.rotation * Vec3{0, 0, float(i) * 1.6f});
-    Object& log = AddLoad(scene, fmt::format("RopeLog{}", i), at, ToEuler(spot.rotation).y, 240.f,
-                          mesh::Cached("rope log", DrawLog));
+    const Vec3 at = OnGround(spot.position + spot.rotation * Vec3{float(i % 2) * 1.4f, 0, float(i) * 3.f});
+    Object& log = AddLoad(scene, fmt::format("RopeLog{}", i), at, ToEuler(spot.rotation).y + float(i % 2) * 180.f,
+                          240.f, mesh::Cached("rope log", DrawLog));
     log.Add<CapsuleCollider>(0.22f, 3.2f, Vec3{0, 0.22f, 0}, Axis3::kX);
     AddPoint(log, {1.2f, 0.55f, 0}).Add<AttachPoint>();
   }

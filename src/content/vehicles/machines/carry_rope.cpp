@@ -53,7 +53,7 @@ void FitCarryRope(Vehicle& vehicle) {
                              [=](Builder& b) { DrawGallows(b, width, kGallowsHeight, back); }),
                 mesh::Finish::kSatin, base);
 
-  Rope& rope = AddRope(vehicle.root, "CarryRope", {tuning["length"].Float(), 0.025f, kRopeColour});
+  Rope& rope = AddRope(vehicle.root, "CarryRopeEnd", {tuning["length"].Float(), 0.025f, kRopeColour});
   rope.Owner().SetLocalPosition(base + Vec3{0, kGallowsHeight - 0.15f, back});
   rope.strength = tuning["strength"].Float();
   rope.reelSpeed = tuning["reelSpeed"].Float();
