@@ -205,7 +205,7 @@ RigidAttachManager& AddAttachManager(Scene& scene) {
 }
 
 void AddCraneDropOff(Scene& scene, RigidAttachManager& manager) {
-  Object& zone = AddMarkedZone(scene, "CraneDropOff", "CraneDropOff", {6, 6});
+  Object& zone = AddMarkedZone(scene, "CraneDropOff", "CraneDropOff", {10, 10});
   auto& relay = zone.Add<OnTriggerEnterWithTag>();
   relay.Tag = tag::kBusyPoint;
   relay.objectSender = zone.Add<ObjectSender>();

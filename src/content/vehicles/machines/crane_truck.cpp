@@ -31,7 +31,7 @@ constexpr float kSegmentLength = 3.2f;
 constexpr Vec2 kBoomSection{0.36f, 0.32f};
 constexpr float kPivotHeight = 1.05f;  ///< Above the turntable.
 constexpr float kRestingTilt = 356.f;  ///< Degrees about x: a little above level.
-constexpr float kHookReach = 2.2f;     ///< Metres: loads this near the hook offer their buttons.
+constexpr float kHookReach = 1.5f;     ///< Metres: loads this near the hook offer their buttons.
 constexpr Colour kCraneYellow = Rgb(0xE9B32F);
 
 void DrawPedestal(Builder& b) {
@@ -85,8 +85,8 @@ void DrawCraneHook(Builder& b) {
 /// A round button that floats over a load; its root catches the tap.
 Template PointButton(std::string name, std::string text, ui::Tone tone) {
   return {std::move(name), [text, tone](Object& root) {
-            root.Add<Widget>().SetSizeOffset({120, 120});
-            ui::ButtonFace(root, "Face", {ui::kCentre, {}, {120, 120}},
+            root.Add<Widget>().SetSizeOffset({96, 96});
+            ui::ButtonFace(root, "Face", {ui::kCentre, {}, {96, 96}},
                            {.text = text, .icon = driving::art::Hook(), .tone = tone, .round = true, .stacked = true});
             root.Add<Button>();
           }};
