@@ -214,26 +214,29 @@ void AddCraneDropOff(Scene& scene, RigidAttachManager& manager) {
 
 // The sand pit
 
+const Vec2 kHopperLegs{2.3f, 2.3f};  ///< Each leg's x and z: wide enough to drive a trailer through.
+
 void DrawHopper(Builder& b) {
   b.Paint(kCharcoal);
-  for (const float x : {-1.6f, 1.6f})
-    for (const float z : {-1.2f, 1.2f}) b.Beam({x, 0, z}, {x, 4.4f, z}, {0.2f, 0.2f}, 0.02f);
-  b.Paint(kYellow).TaperedBox({0, 3.2f, 0}, {1.2f, 1.0f}, {3.6f, 2.8f}, 1.6f, 0.04f);
-  b.Paint(kSand).Blob({0, 4.7f, 0}, {1.6f, 0.5f, 1.3f}, 0.15f, 5, 1);
-  b.Paint(kSteel).Box({0, 2.95f, 0}, {0.8f, 0.5f, 0.8f}, 0.03f);
-  b.Paint(kCharcoal).Beam({-1.6f, 3.2f, -1.2f}, {1.6f, 3.2f, -1.2f}, {0.14f, 0.14f});
-  b.Paint(kCharcoal).Beam({-1.6f, 3.2f, 1.2f}, {1.6f, 3.2f, 1.2f}, {0.14f, 0.14f});
+  for (const float x : {-kHopperLegs.x, kHopperLegs.x})
+    for (const float z : {-kHopperLegs.y, kHopperLegs.y}) b.Beam({x, 0, z}, {x, 4.6f, z}, {0.2f, 0.2f}, 0.02f);
+  b.Paint(kYellow).TaperedBox({0, 3.4f, 0}, {1.2f, 1.0f}, {4.4f, 3.6f}, 1.6f, 0.04f);
+  b.Paint(kSand).Blob({0, 4.9f, 0}, {2.f, 0.5f, 1.6f}, 0.15f, 5, 1);
+  b.Paint(kSteel).Box({0, 3.15f, 0}, {0.8f, 0.5f, 0.8f}, 0.03f);
+  b.Paint(kCharcoal).Beam({-kHopperLegs.x, 3.4f, -kHopperLegs.y}, {kHopperLegs.x, 3.4f, -kHopperLegs.y}, {0.14f, 0.14f});
+  b.Paint(kCharcoal).Beam({-kHopperLegs.x, 3.4f, kHopperLegs.y}, {kHopperLegs.x, 3.4f, kHopperLegs.y}, {0.14f, 0.14f});
 }
 
 void AddSandPit(Scene& scene) {
   vehicles::DumpTrailer().build(AddAtSpot(scene, "DumpTrailer", "DumpTrailer", {0, kLift, 0}));
   Object& source = AddAtSpot(scene, "SandSource", "SandSource");
   Object& hopper = mesh::AddPart(source, "Hopper", mesh::Cached("sand hopper", DrawHopper), mesh::Finish::kSatin);
-  for (const float x : {-1.6f, 1.6f})
-    for (const float z : {-1.2f, 1.2f}) hopper.Add<BoxCollider>(Vec3{0.2f, 4.4f, 0.2f}, Vec3{x, 2.2f, z});
+  for (const float x : {-kHopperLegs.x, kHopperLegs.x})
+    for (const float z : {-kHopperLegs.y, kHopperLegs.y})
+      hopper.Add<BoxCollider>(Vec3{0.2f, 4.6f, 0.2f}, Vec3{x, 2.3f, z});
   Object& chute = source.AddChild("Chute");
   chute.SetLayer(layer::kTrigger);
-  chute.Add<BoxCollider>(Vec3{2.6f, 2.4f, 2.0f}, Vec3{0, 1.2f, 0}).SetTrigger(true);
+  chute.Add<BoxCollider>(Vec3{4.f, 3.f, 4.f}, Vec3{0, 1.5f, 0}).SetTrigger(true);
   chute.Add<SandVerici>();
   AddMarkedZone(scene, "SandDropOff", "SandDropOff", {7, 7}).Add<KumDetected>();
 }

@@ -40,7 +40,9 @@ void DrawTailgate(Builder& b, const BedSize& size, Colour paint) {
 }
 
 void DrawHeap(Builder& b, const BedSize& size) {
-  b.Paint(kSand).Blob({0, 0, 0}, {size.width * 0.48f, size.height * 0.9f, size.length * 0.46f}, 0.12f, 3, 1);
+  // A low mound that fills the floor, with a crest above the sides.
+  b.Paint(kSand).Blob({0, 0, 0}, {size.width * 0.5f, size.height * 0.62f, size.length * 0.48f}, 0.04f, 3, 2);
+  b.Paint(kSand).Box({0, size.height * 0.2f, 0}, {size.width, size.height * 0.4f, size.length * 0.96f}, 0.02f);
 }
 
 }  // namespace
@@ -88,11 +90,11 @@ ParticleSystem& AddSandFall(Object& bed, const BedSize& size) {
                                                     .maxParticles = 400,
                                                     .life = {0.8f, 1.4f},
                                                     .speed = {1.f, 2.2f},
-                                                    .size = {0.06f, 0.14f},
+                                                    .size = {0.12f, 0.26f},
                                                     .cone = 25.f,
                                                     .box = {size.width * 0.8f, 0.1f, 0.1f},
                                                     .gravity = 1.f,
-                                                    .colour = kSand,
+                                                    .colour = kOchre,
                                                     .endColour = kDirt});
 }
 
