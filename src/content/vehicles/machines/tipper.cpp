@@ -26,6 +26,7 @@ void FitTipper(Vehicle& vehicle) {
   auto& tipping = kasa.Add<KasaBosaltma>();
   tipping._kasaDoor = bed.tailgate;
   tipping.Bind(true);
+  bed.sand.SetActive(false);  // It leaves the quarry empty; what it carries is the missions' business.
 
   auto& hum = kasa.AddChild("Hydraulics").Add<MotionSound>();
   hum.source = AddMachineSound(hum.Owner(), "Pump", sounds::Hydraulics(), true);
