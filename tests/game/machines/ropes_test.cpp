@@ -237,10 +237,12 @@ TEST_F(Ropes, ACranePointOffersItselfUntilItIsDelivered) {
 TEST_F(Ropes, ALoadHookedByTheCraneTruckKeepsTheButtonThatLetsItGo) {
   const Template button{"Button", [](Object& root) { root.Add<Button>(); }};
   const auto cranePoint = [&](Vec3 at) {
-    return Thing(tag::kFreePoint, at, [&](Object& root) {
-             auto& indicator = root.Add<AttachPointTargetIndicator>();
-             indicator.SpawnObject = indicator.DetachObject = button;
-           }).Get<AttachPointTargetIndicator>();
+    return Thing(tag::kFreePoint, at,
+                 [&](Object& root) {
+                   auto& indicator = root.Add<AttachPointTargetIndicator>();
+                   indicator.SpawnObject = indicator.DetachObject = button;
+                 })
+        .Get<AttachPointTargetIndicator>();
   };
   const Ref<AttachPointTargetIndicator> hooked = cranePoint({0, 0, 4}), other = cranePoint({0, 0, 5});
   Object& truck = car->Owner();

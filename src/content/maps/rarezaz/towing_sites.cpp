@@ -61,7 +61,8 @@ void DrawSnag(Builder& b) {
 void AddAnchor(Scene& scene, std::string_view spot, bool tall) {
   Object& anchor = AddAtSpot(scene, std::string(spot), spot);
   const float height = tall ? kSnagHeight : 1.45f;
-  mesh::Show(anchor, tall ? mesh::Cached("winch anchor snag", DrawSnag) : mesh::Cached("winch anchor post", DrawAnchorPost),
+  mesh::Show(anchor,
+             tall ? mesh::Cached("winch anchor snag", DrawSnag) : mesh::Cached("winch anchor post", DrawAnchorPost),
              mesh::Finish::kMatt);
   anchor.Add<CapsuleCollider>(tall ? 0.3f : 0.18f, height + 0.3f, Vec3{0, height / 2 - 0.15f, 0});
   anchor.AddChild("Top", {0, height - 0.4f, 0});
@@ -77,8 +78,10 @@ void DrawGoalFrame(Builder& b, Vec2 size) {
   b.Paint(kYellow).Box({size.x / 2 + 0.4f, 2.1f, size.y / 2}, {0.9f, 0.5f, 0.05f}, 0.02f);
   b.Paint(kCharcoal);
   b.Beam({size.x / 2 + 0.1f, 2.1f, size.y / 2 - 0.03f}, {size.x / 2 + 0.7f, 2.1f, size.y / 2 - 0.03f}, {0.08f, 0.02f});
-  b.Beam({size.x / 2 + 0.55f, 2.22f, size.y / 2 - 0.03f}, {size.x / 2 + 0.7f, 2.1f, size.y / 2 - 0.03f}, {0.06f, 0.02f});
-  b.Beam({size.x / 2 + 0.55f, 1.98f, size.y / 2 - 0.03f}, {size.x / 2 + 0.7f, 2.1f, size.y / 2 - 0.03f}, {0.06f, 0.02f});
+  b.Beam({size.x / 2 + 0.55f, 2.22f, size.y / 2 - 0.03f}, {size.x / 2 + 0.7f, 2.1f, size.y / 2 - 0.03f},
+         {0.06f, 0.02f});
+  b.Beam({size.x / 2 + 0.55f, 1.98f, size.y / 2 - 0.03f}, {size.x / 2 + 0.7f, 2.1f, size.y / 2 - 0.03f},
+         {0.06f, 0.02f});
 }
 
 /// A marked place on the ground with a trigger that holds `size` and reaches 3 m up.
@@ -105,10 +108,12 @@ Object& AddPoint(Object& load, Vec3 at) {
   Object& point = load.AddChild("AttachPoint", at);
   point.SetTag(tag::kFreePoint).SetLayer(layer::kTrigger);
   point.Add<SphereCollider>(0.3f).SetTrigger(true);
-  mesh::AddPart(point, "Eye", mesh::Cached("attach point eye", [](Builder& b) {
-                  b.Paint(kYellow).Torus({}, mesh::Axis::kX, 0.1f, 0.025f, 10, 4);
-                  b.Paint(kIron).Cylinder({0, -0.14f, 0}, {0, -0.06f, 0}, 0.03f, 6);
-                }),
+  mesh::AddPart(point, "Eye",
+                mesh::Cached("attach point eye",
+                             [](Builder& b) {
+                               b.Paint(kYellow).Torus({}, mesh::Axis::kX, 0.1f, 0.025f, 10, 4);
+                               b.Paint(kIron).Cylinder({0, -0.14f, 0}, {0, -0.06f, 0}, 0.03f, 6);
+                             }),
                 mesh::Finish::kSatin);
   return point;
 }
@@ -192,12 +197,12 @@ RigidAttachManager& AddAttachManager(Scene& scene) {
   manager.delta = vehicles::Tuning("carryRope")["offerButtonMetres"].Float();
   for (int i = 0; i < kOfferButtons; ++i) {
     Object& button = AddWidget(screen, fmt::format("_points[{}]", i), {}, {}, {120, 120}).Owner();
-    ui::ButtonFace(button, "Hook", {ui::kCentre, {}, {120, 120}},
-                   {.text = "HOOK", .icon = driving::art::Hook(), .tone = ui::Tone::kPrimary, .round = true,
-                    .stacked = true});
-    ui::ButtonFace(button, "Release", {ui::kCentre, {}, {120, 120}},
-                   {.text = "RELEASE", .icon = driving::art::Hook(), .tone = ui::Tone::kDanger, .round = true,
-                    .stacked = true});
+    ui::ButtonFace(
+        button, "Hook", {ui::kCentre, {}, {120, 120}},
+        {.text = "HOOK", .icon = driving::art::Hook(), .tone = ui::Tone::kPrimary, .round = true, .stacked = true});
+    ui::ButtonFace(
+        button, "Release", {ui::kCentre, {}, {120, 120}},
+        {.text = "RELEASE", .icon = driving::art::Hook(), .tone = ui::Tone::kDanger, .round = true, .stacked = true});
     manager._points.emplace_back(button.Add<Button>());
     button.SetActive(false);
   }
@@ -223,7 +228,8 @@ void DrawHopper(Builder& b) {
   b.Paint(kYellow).TaperedBox({0, 3.4f, 0}, {1.2f, 1.0f}, {4.4f, 3.6f}, 1.6f, 0.04f);
   b.Paint(kSand).Blob({0, 4.9f, 0}, {2.f, 0.5f, 1.6f}, 0.15f, 5, 1);
   b.Paint(kSteel).Box({0, 3.15f, 0}, {0.8f, 0.5f, 0.8f}, 0.03f);
-  b.Paint(kCharcoal).Beam({-kHopperLegs.x, 3.4f, -kHopperLegs.y}, {kHopperLegs.x, 3.4f, -kHopperLegs.y}, {0.14f, 0.14f});
+  b.Paint(kCharcoal).Beam({-kHopperLegs.x, 3.4f, -kHopperLegs.y}, {kHopperLegs.x, 3.4f, -kHopperLegs.y},
+                          {0.14f, 0.14f});
   b.Paint(kCharcoal).Beam({-kHopperLegs.x, 3.4f, kHopperLegs.y}, {kHopperLegs.x, 3.4f, kHopperLegs.y}, {0.14f, 0.14f});
 }
 

@@ -55,8 +55,8 @@ BedParts AddTippingBed(Object& parent, Vec3 pivot, const BedSize& size, Colour p
   // The tailgate hangs from the top of the open end, facing out, so that opening swings its foot away.
   Object& hinge = bed.AddChild("TailgateHinge", {0, size.height, 0.02f}, {0, 180, 0});
   Object& tailgate = hinge.AddChild("Trunk");
-  mesh::AddPart(tailgate, "Look",
-                mesh::Cached("tail" + key, [=](Builder& b) { DrawTailgate(b, size, paint); }), mesh::Finish::kSatin);
+  mesh::AddPart(tailgate, "Look", mesh::Cached("tail" + key, [=](Builder& b) { DrawTailgate(b, size, paint); }),
+                mesh::Finish::kSatin);
   Object& sand = bed.AddChild("Sand", {0, kSheet, -size.length / 2});
   mesh::AddPart(sand, "Look",
                 mesh::Cached(fmt::format("sand heap {:.2f} {:.2f}", size.width, size.length),

@@ -1,5 +1,7 @@
 // The carry rope of a pickup: a gallows over the tailgate, a pulley at its tip and a short rope that hooks a load by
 // one of its attach points, to drag it or to hold it off the ground. Beside it rides the sphere that finds the points.
+#include "game/machines/ropes/carry_rope.h"
+
 #include "content/kit/mesh/library.h"
 #include "content/vehicles/machines/machine_parts.h"
 #include "content/vehicles/machines/machines.h"
@@ -8,7 +10,6 @@
 #include "engine/physics/rope.h"
 #include "game/foundation/layers.h"
 #include "game/machines/ropes/attach_point.h"
-#include "game/machines/ropes/carry_rope.h"
 #include "game/vehicles/facade/car_facade.h"
 
 namespace content::vehicles {
@@ -37,9 +38,7 @@ void DrawGallows(Builder& b, float width, float top, float back) {
 }
 
 /// A ring on the ground as wide as the search, lit while the player looks for something to hook.
-void DrawSearchRing(Builder& b) {
-  b.Paint(kAmberLight).Torus({}, mesh::Axis::kY, kSearchRadius, 0.05f, 48, 4);
-}
+void DrawSearchRing(Builder& b) { b.Paint(kAmberLight).Torus({}, mesh::Axis::kY, kSearchRadius, 0.05f, 48, 4); }
 
 }  // namespace
 

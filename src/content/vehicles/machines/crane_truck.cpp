@@ -1,19 +1,20 @@
 // The crane truck's crane, on the deck behind the cab: a turntable with the operator's seat, a box boom that pitches,
 // two segments that slide out of it, and a hook on a rope that the player pays out and hauls in. Its hook finds the
 // loads that have a button of their own.
+#include "game/machines/cranes/crane_truck.h"
+
 #include "content/kit/mesh/library.h"
 #include "content/kit/ui/widgets.h"
 #include "content/screens/driving/hud_parts.h"
 #include "content/vehicles/machines/machine_parts.h"
 #include "content/vehicles/machines/machines.h"
+#include "engine/audio/sound_source.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
-#include "engine/audio/sound_source.h"
 #include "engine/physics/rope.h"
 #include "engine/ui/button.h"
 #include "engine/ui/widget.h"
 #include "game/foundation/layers.h"
-#include "game/machines/cranes/crane_truck.h"
 #include "game/machines/motion_sound.h"
 #include "game/machines/ropes/carry_rope.h"
 #include "game/machines/ropes/crane_points.h"
@@ -78,8 +79,8 @@ void DrawSheave(Builder& b) {
 void DrawCraneHook(Builder& b) {
   b.Paint(kYellow).Box({0, 0.16f, 0}, {0.22f, 0.3f, 0.12f}, 0.03f);
   b.Paint(kSteel).Cylinder({-0.12f, 0.2f, 0}, {0.12f, 0.2f, 0}, 0.08f, 10);
-  b.Paint(kIron).Tube({{0, 0.0f, 0}, {0, -0.14f, 0}, {0.06f, -0.24f, 0}, {0.13f, -0.18f, 0}, {0.12f, -0.1f, 0}},
-                      0.028f, 6);
+  b.Paint(kIron).Tube({{0, 0.0f, 0}, {0, -0.14f, 0}, {0.06f, -0.24f, 0}, {0.13f, -0.18f, 0}, {0.12f, -0.1f, 0}}, 0.028f,
+                      6);
 }
 
 /// A round button that floats over a load; its root catches the tap.
@@ -126,9 +127,10 @@ void FitCraneTruck(Vehicle& vehicle) {
   for (int i = 0; i < 2; ++i) {
     const float start = i == 0 ? 0.f : 0.2f;
     Object& segment = holder->AddChild(fmt::format("CraneSegment{}", i), {0, start, 0});
-    mesh::AddPart(segment, "Look",
-                  mesh::Cached(fmt::format("crane segment {}", i), [i](Builder& b) { DrawSegment(b, 0.06f * float(i + 1)); }),
-                  mesh::Finish::kSatin);
+    mesh::AddPart(
+        segment, "Look",
+        mesh::Cached(fmt::format("crane segment {}", i), [i](Builder& b) { DrawSegment(b, 0.06f * float(i + 1)); }),
+        mesh::Finish::kSatin);
     crane.craneArm.push_back({segment, start, start + reach});
     holder = &segment;
   }
@@ -153,12 +155,11 @@ void FitCraneTruck(Vehicle& vehicle) {
   reachZone.Add<SphereCollider>(kHookReach).SetTrigger(true);
   auto& sphere = reachZone.Add<OverlapSphereForCraneAttach>();
   sphere.ropeConnector = end;
-  sphere.projector = mesh::AddPart(reachZone, "Projector",
-                                   mesh::Cached("crane reach ring",
-                                                [](Builder& b) {
-                                                  b.Paint(kAmberLight).Torus({}, mesh::Axis::kY, kHookReach, 0.03f, 32, 4);
-                                                }),
-                                   mesh::Finish::kGlow);
+  sphere.projector = mesh::AddPart(
+      reachZone, "Projector",
+      mesh::Cached("crane reach ring",
+                   [](Builder& b) { b.Paint(kAmberLight).Torus({}, mesh::Axis::kY, kHookReach, 0.03f, 32, 4); }),
+      mesh::Finish::kGlow);
   sphere.projector->SetActive(false);
   auto& hum = vehicle.root.AddChild("CraneHydraulics").Add<MotionSound>();
   hum.source = AddMachineSound(hum.Owner(), "Pump", sounds::Hydraulics(), true);

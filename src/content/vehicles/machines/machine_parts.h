@@ -18,8 +18,8 @@ namespace content::vehicles {
 engine::Table Tuning(std::string_view machine);
 
 struct RopeLook {
-  float length;        ///< Metres, as made.
-  float width = 0.03f; ///< Metres.
+  float length;         ///< Metres, as made.
+  float width = 0.03f;  ///< Metres.
   engine::Colour colour = engine::kWhite;
 };
 /// A new child with a Rope that is drawn as a line. End 0 is tied at the child.

@@ -1,5 +1,7 @@
 // A weathered saloon left in the mud, waiting for a winch: a tow eye on its front and an icon over its roof that the
 // player taps from a car that has a winch.
+#include "game/machines/ropes/stuck_car.h"
+
 #include "content/kit/mesh/library.h"
 #include "content/kit/ui/widgets.h"
 #include "content/screens/driving/hud_parts.h"
@@ -10,7 +12,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/foundation/layers.h"
-#include "game/machines/ropes/stuck_car.h"
 #include "game/player/on_foot/vehicle_seat.h"
 
 namespace content::vehicles {
@@ -55,8 +56,8 @@ void AddIcon(Object& icon) {
   Image& pin = ui::Picture(sign, "Pin", {.size = kIconSize}, ui::shape::Disc(), ui::colour::kAmber);
   pin.catches = Graphic::Catch::kNothing;
   ui::Picture(pin.Owner(), "Ring", {ui::kCentre, {}, kIconSize - Vec2{14}}, ui::shape::Disc(), ui::colour::kInk);
-  ui::Picture(pin.Owner(), "Winch", {ui::kCentre, {}, {100, 100}}, driving::art::Winch(), ui::colour::kAmber)
-      .catches = Graphic::Catch::kNothing;
+  ui::Picture(pin.Owner(), "Winch", {ui::kCentre, {}, {100, 100}}, driving::art::Winch(), ui::colour::kAmber).catches =
+      Graphic::Catch::kNothing;
   look.SetLayer(layer::kTrigger);
   look.Add<SphereCollider>(0.75f).SetTrigger(true);
 }

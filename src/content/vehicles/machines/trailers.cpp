@@ -29,8 +29,8 @@ void DrawTrailerFrame(const Dimensions& size, Look& look) {
   mesh::Builder& frame = look.interior.trim;
   frame.Paint(palette::kCharcoal);
   frame.Mirrored([&] {
-    frame.Beam({body.max.x - 0.25f, body.min.y + 0.08f, body.min.z}, {body.max.x - 0.25f, body.min.y + 0.08f, body.max.z},
-               {0.12f, 0.16f}, 0.01f);
+    frame.Beam({body.max.x - 0.25f, body.min.y + 0.08f, body.min.z},
+               {body.max.x - 0.25f, body.min.y + 0.08f, body.max.z}, {0.12f, 0.16f}, 0.01f);
     frame.Beam({body.max.x - 0.25f, body.min.y + 0.08f, body.max.z}, {0.05f, size.hitch.y, size.hitch.z - 0.2f},
                {0.1f, 0.1f}, 0.01f);
   });

@@ -1,5 +1,7 @@
 // The winch on the front bumper: a drum in a frame, a roller fairlead, and a hook on a steel rope that the player
 // throws and reels in. Beside it hang the tow rope, for a stuck car, and a free rope for whatever a mission ties.
+#include "game/machines/ropes/winch.h"
+
 #include "content/kit/mesh/library.h"
 #include "content/vehicles/machines/machine_parts.h"
 #include "content/vehicles/machines/machines.h"
@@ -7,7 +9,6 @@
 #include "engine/physics/rope.h"
 #include "game/foundation/layers.h"
 #include "game/machines/ropes/rope_line.h"
-#include "game/machines/ropes/winch.h"
 #include "game/vehicles/facade/car_facade.h"
 
 namespace content::vehicles {
@@ -32,8 +33,7 @@ void DrawFrame(Builder& b) {
   b.Paint(kRed).Cylinder({kDrumWidth / 2 + 0.07f, 0, 0}, {kDrumWidth / 2 + 0.3f, 0, 0}, 0.085f, 12, 0.01f);
   b.Paint(kIron).Cylinder({-kDrumWidth / 2 - 0.07f, 0, 0}, {-kDrumWidth / 2 - 0.18f, 0, 0}, 0.07f, 10, 0.01f);
   b.Paint(kChrome);
-  for (const float y : {-0.06f, 0.06f})
-    b.Cylinder({-0.11f, y, kFairleadAhead}, {0.11f, y, kFairleadAhead}, 0.026f, 8);
+  for (const float y : {-0.06f, 0.06f}) b.Cylinder({-0.11f, y, kFairleadAhead}, {0.11f, y, kFairleadAhead}, 0.026f, 8);
   b.Mirrored([&] { b.Cylinder({0.055f, -0.1f, kFairleadAhead}, {0.055f, 0.1f, kFairleadAhead}, 0.026f, 8); });
   b.Paint(kCharcoal).Box({0, 0, kFairleadAhead - 0.02f}, {0.3f, 0.26f, 0.03f}, 0.01f);
 }
