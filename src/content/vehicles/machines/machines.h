@@ -18,6 +18,8 @@ void FitCarryRope(Vehicle& vehicle);
 void FitCraneTruck(Vehicle& vehicle);
 /// The tipping bed "TruckKasa" with its tailgate.
 void FitTipper(Vehicle& vehicle);
+/// The tow ball, which settles on its telescoping shank.
+void FitHitch(Vehicle& vehicle);
 
 /// The buttons that float over a crane-truck load: to hook it, or to let it go.
 const engine::Template& CraneHookButton(bool hooks);

@@ -120,6 +120,7 @@ void FitMachines(Vehicle& vehicle) {
   if (vehicle.Has("carryRope")) FitCarryRope(vehicle);
   if (vehicle.Has("craneTruck")) FitCraneTruck(vehicle);
   if (vehicle.Has("tipper")) FitTipper(vehicle);
+  if (vehicle.row["size"].Has("hitch")) FitHitch(vehicle);
 }
 
 }  // namespace content::vehicles
