@@ -38,10 +38,11 @@ constexpr Colour kCraneYellow = Rgb(0xE9B32F);
 void DrawPedestal(Builder& b) {
   b.Paint(kCharcoal).Box({0, 0.06f, 0}, {2.2f, 0.12f, 1.1f}, 0.02f);
   b.Paint(kIron).Cylinder({0, 0.1f, 0}, {0, 0.42f, 0}, 0.55f, 16, 0.02f);
-  b.Paint(kCharcoal).Mirrored([&] {
-    b.Beam({1.1f, 0.06f, 0}, {1.55f, -0.5f, 0}, {0.16f, 0.16f}, 0.02f);
-    b.Paint(kYellow).Box({1.6f, -0.56f, 0}, {0.34f, 0.06f, 0.34f}, 0.01f);
-    b.Paint(kCharcoal);
+  // The outriggers, stowed: a beam across the deck, and a jack at each end folded up beside the deck.
+  b.Paint(kCharcoal).Box({0, -0.08f, 0}, {2.5f, 0.16f, 0.28f}, 0.02f);
+  b.Mirrored([&] {
+    b.Paint(kIron).Cylinder({1.2f, -0.02f, 0}, {1.2f, -0.42f, 0}, 0.07f, 8);
+    b.Paint(kYellow).Box({1.2f, -0.45f, 0}, {0.26f, 0.05f, 0.26f}, 0.01f);
   });
 }
 
@@ -141,7 +142,7 @@ void FitCraneTruck(Vehicle& vehicle) {
   rope.Owner().SetLocalPosition({0, -0.24f, 0});
   rope.strength = tuning["strength"].Float();
   rope.reelSpeed = tuning["reelSpeed"].Float();
-  rope.lengthMultiplier = 0.4f;
+  rope.lengthMultiplier = 0.2f;
   crane.rope = rope;
   AttachRBToCraneHook& end = rope.Owner().Add<AttachRBToCraneHook>();
   end.isCrane = true;
