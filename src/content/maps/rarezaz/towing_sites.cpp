@@ -131,6 +131,8 @@ void DrawLog(Builder& b) {
   b.Paint(kCutWood);
   for (const float x : {-1.61f, 1.61f}) b.Cylinder({x, 0.22f, 0}, {x * 1.002f, 0.22f, 0}, 0.2f, 10);
   b.Paint(kIron).Torus({1.2f, 0.22f, 0}, mesh::Axis::kX, 0.235f, 0.02f, 12, 4);
+  for (const float side : {-1.f, 1.f})
+    b.Beam({1.2f, 0.22f + 0.2f * side, 0}, {1.66f, 0.22f + 0.03f * side, 0}, {0.025f, 0.025f});
 }
 
 /// Logs by the sawmill, each banded with a chain and an eye, for the carry rope to drag off the pile.
@@ -141,7 +143,7 @@ void AddRopeLogs(Scene& scene) {
     Object& log = AddLoad(scene, fmt::format("RopeLog{}", i), at, ToEuler(spot.rotation).y + float(i % 2) * 180.f,
                           240.f, mesh::Cached("rope log", DrawLog));
     log.Add<CapsuleCollider>(0.22f, 3.2f, Vec3{0, 0.22f, 0}, Axis3::kX);
-    AddPoint(log, {1.2f, 0.55f, 0}).Add<AttachPoint>();
+    AddPoint(log, {1.75f, 0.22f, 0}).Add<AttachPoint>();  // On a chain round its end, to skid it.
   }
 }
 
