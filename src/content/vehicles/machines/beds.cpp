@@ -31,11 +31,13 @@ void DrawBed(Builder& b, const BedSize& size, Colour paint) {
   b.Paint(kSteel).Cylinder({-w / 2, -0.08f, 0}, {w / 2, -0.08f, 0}, 0.05f, 8);
 }
 
+/// From its hinge: down, or up when it drops down.
 void DrawTailgate(Builder& b, const BedSize& size, Colour paint) {
-  b.Paint(paint).Box({0, -size.height / 2, 0}, {size.width, size.height, kSheet}, 0.01f);
+  const float middle = (size.dropsDown ? 0.5f : -0.5f) * size.height;
+  b.Paint(paint).Box({0, middle, 0}, {size.width, size.height, kSheet}, 0.01f);
   b.Paint(kCharcoal);
   for (const float x : {-size.width / 3, 0.f, size.width / 3})
-    b.Box({x, -size.height / 2, -0.03f}, {0.06f, size.height - 0.06f, 0.04f});
+    b.Box({x, middle, -0.03f}, {0.06f, size.height - 0.06f, 0.04f});
   b.Paint(kSteel).Cylinder({-size.width / 2, 0, 0}, {size.width / 2, 0, 0}, 0.03f, 6);
 }
 
@@ -50,10 +52,11 @@ void DrawHeap(Builder& b, const BedSize& size) {
 BedParts AddTippingBed(Object& parent, Vec3 pivot, const BedSize& size, Colour paint) {
   Object& mount = parent.AddChild("BedHinge", pivot, {0, 180, 0});
   Object& bed = mount.AddChild("Kasa");
-  const std::string key = fmt::format("bed {:.2f} {:.2f} {:.2f} {}", size.width, size.length, size.height, paint.r);
+  const std::string key =
+      fmt::format("bed {:.2f} {:.2f} {:.2f} {} {}", size.width, size.length, size.height, size.dropsDown, paint.r);
   mesh::AddPart(bed, "Look", mesh::Cached(key, [=](Builder& b) { DrawBed(b, size, paint); }), mesh::Finish::kSatin);
-  // The tailgate hangs from the top of the open end, facing out, so that opening swings its foot away.
-  Object& hinge = bed.AddChild("TailgateHinge", {0, size.height, 0.02f}, {0, 180, 0});
+  // The tailgate's hinge faces out, so that opening swings the far edge away.
+  Object& hinge = bed.AddChild("TailgateHinge", {0, size.dropsDown ? kSheet : size.height, 0.02f}, {0, 180, 0});
   Object& tailgate = hinge.AddChild("Trunk");
   mesh::AddPart(tailgate, "Look", mesh::Cached("tail" + key, [=](Builder& b) { DrawTailgate(b, size, paint); }),
                 mesh::Finish::kSatin);

@@ -14,6 +14,8 @@ namespace content::vehicles {
 
 struct BedSize {
   float width, length, height;  ///< Metres, inside.
+  /// The tailgate hangs from the top, or, when it drops down, stands on a hinge at the floor.
+  bool dropsDown = false;
 };
 
 struct BedParts {

@@ -19,7 +19,8 @@ constexpr Colour kBedPaint = Rgb(0xC9862A);
 
 void FitTipper(Vehicle& vehicle) {
   const Bounds& body = vehicle.size.body;
-  const BedSize size{body.Size().x - 0.2f, vehicle.size.cab.min.z - body.min.z - 0.25f, 0.9f};
+  // Its tailgate folds down and under as the bed rises.
+  const BedSize size{body.Size().x - 0.2f, vehicle.size.cab.min.z - body.min.z - 0.25f, 0.9f, true};
   // Turned about its own x axis, as the bed's rules expect: forward is +z, and a smaller angle lifts the front.
   Object& kasa = vehicle.root.AddChild("TruckKasa", {0, body.max.y + 0.12f, body.min.z + 0.05f});
   const BedParts bed = AddTippingBed(kasa, {}, size, kBedPaint);
