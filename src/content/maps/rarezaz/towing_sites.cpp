@@ -182,14 +182,14 @@ void DrawDeck(Builder& b) {
 }
 
 void DrawDeckCrate(Builder& b) {
-  b.Paint(kPlank).Box({0, 0.35f, 0}, {0.9f, 0.7f, 0.8f}, 0.01f);
+  b.Paint(kPlank).Box({0, 0.35f, 0}, {1.f, 0.7f, 0.7f}, 0.01f);
   b.Paint(kTimber);
-  for (const float y : {0.04f, 0.66f}) b.Box({0, y, 0}, {0.94f, 0.08f, 0.84f}, 0.01f);
-  b.Mirrored([&] { b.Box({0.46f, 0.35f, 0}, {0.02f, 0.62f, 0.12f}); });
-  b.Mirrored([&] { b.Beam({-0.42f, 0.08f, 0.41f}, {0.42f, 0.62f, 0.41f}, {0.1f, 0.02f}); }, mesh::Axis::kZ);
-  b.Paint(kCharcoal).Box({0.15f, 0.4f, 0.415f}, {0.4f, 0.16f, 0.01f});
+  for (const float y : {0.04f, 0.66f}) b.Box({0, y, 0}, {1.04f, 0.08f, 0.74f}, 0.01f);
+  b.Mirrored([&] { b.Box({0.51f, 0.35f, 0}, {0.02f, 0.62f, 0.12f}); });
+  b.Mirrored([&] { b.Beam({-0.47f, 0.08f, 0.36f}, {0.47f, 0.62f, 0.36f}, {0.1f, 0.02f}); }, mesh::Axis::kZ);
+  b.Paint(kCharcoal).Box({0.18f, 0.4f, 0.365f}, {0.4f, 0.16f, 0.01f});
   b.Paint(kIron);
-  b.Mirrored([&] { b.Beam({0.35f, 0.7f, 0}, {0, 0.8f, 0}, {0.025f, 0.025f}); });
+  b.Mirrored([&] { b.Beam({0.38f, 0.7f, 0}, {0, 0.8f, 0}, {0.025f, 0.025f}); });
 }
 
 constexpr float kPlankBundleLength = 2.4f;
@@ -211,17 +211,22 @@ void DrawPlankBundle(Builder& b) {
 }
 
 void DrawEnginePallet(Builder& b) {
-  b.Paint(kPlank).Mirrored([&] { b.Box({0.42f, 0.05f, 0}, {0.12f, 0.1f, 1.f}); });
-  for (int i = 0; i < 6; ++i)
-    b.Paint(Lerp(kPlank, kCutWood, CellValue(i, 5))).Box({0, 0.12f, -0.43f + 0.172f * float(i)}, {1.f, 0.04f, 0.13f});
+  b.Paint(kPlank);
+  for (const float z : {-0.33f, 0.f, 0.33f}) b.Box({0, 0.05f, z}, {1.2f, 0.1f, 0.12f});
+  for (int i = 0; i < 7; ++i)
+    b.Paint(Lerp(kPlank, kCutWood, CellValue(i, 5))).Box({-0.54f + 0.18f * float(i), 0.12f, 0}, {0.13f, 0.04f, 0.8f});
   const auto block = b.At({0, 0.14f, 0});
-  b.Paint(kIron).Box({0, 0.3f, 0}, {0.6f, 0.6f, 0.8f}, 0.04f);
-  b.Paint(kRust).Mirrored([&] { b.TaperedBox({0.2f, 0.6f, 0}, {0.26f, 0.76f}, {0.2f, 0.7f}, 0.14f, 0.02f); });
-  b.Paint(kSteel).Cylinder({0, 0.25f, -0.42f}, {0, 0.25f, -0.5f}, 0.15f, 12);
-  b.Paint(kCharcoal).Box({0, 0.04f, 0}, {0.5f, 0.08f, 0.7f}, 0.02f);
+  b.Paint(kIron).Box({0, 0.3f, 0}, {0.8f, 0.6f, 0.6f}, 0.04f);
+  b.Paint(kRust).Mirrored(
+      [&] {
+        b.TaperedBox({0, 0.6f, 0.15f}, {0.76f, 0.26f}, {0.7f, 0.2f}, 0.14f, 0.02f);
+      },
+      mesh::Axis::kZ);
+  b.Paint(kSteel).Cylinder({-0.42f, 0.25f, 0}, {-0.5f, 0.25f, 0}, 0.15f, 12);
+  b.Paint(kCharcoal).Box({0, 0.04f, 0}, {0.7f, 0.08f, 0.5f}, 0.02f);
   b.Paint(kIron);
-  b.Mirrored([&] { b.Beam({0.3f, 0.55f, 0.3f}, {0, 0.85f, 0}, {0.02f, 0.02f}); }, mesh::Axis::kZ);
-  b.Mirrored([&] { b.Beam({0.3f, 0.55f, -0.3f}, {0, 0.85f, 0}, {0.02f, 0.02f}); }, mesh::Axis::kZ);
+  b.Mirrored([&] { b.Beam({0.3f, 0.55f, 0.22f}, {0, 0.85f, 0}, {0.02f, 0.02f}); }, mesh::Axis::kZ);
+  b.Mirrored([&] { b.Beam({-0.3f, 0.55f, 0.22f}, {0, 0.85f, 0}, {0.02f, 0.02f}); }, mesh::Axis::kZ);
 }
 
 /// A deck with a crate, a bundle of planks and an engine block on a pallet, each with its eye on top.
@@ -236,9 +241,9 @@ void AddRopeDeck(Scene& scene) {
     Vec3 size;
     float x, mass, eye;
   };
-  constexpr Load kLoads[] = {{"DeckCrate", DrawDeckCrate, {0.94f, 0.7f, 0.84f}, -2.6f, 140.f, 0.8f},
+  constexpr Load kLoads[] = {{"DeckCrate", DrawDeckCrate, {1.04f, 0.7f, 0.74f}, -2.6f, 140.f, 0.8f},
                              {"PlankBundle", DrawPlankBundle, {kPlankBundleLength, 0.47f, 0.62f}, 0, 180.f, 0.74f},
-                             {"EnginePallet", DrawEnginePallet, {1.f, 0.74f, 1.f}, 2.6f, 230.f, 1.f}};
+                             {"EnginePallet", DrawEnginePallet, {1.2f, 0.74f, 0.8f}, 2.6f, 230.f, 1.f}};
   const Pose spot = Spot("RopeDeck");
   const float yaw = ToEuler(spot.rotation).y;
   for (const Load& load : kLoads) {
