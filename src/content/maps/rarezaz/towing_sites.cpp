@@ -148,7 +148,7 @@ void AddRopeLogs(Scene& scene) {
   }
 }
 
-// The loading deck by the saw shed: a pickup backs up to it, hooks a load short over the tailgate and drives off with
+// The loading deck by the cabin: a pickup backs up to it, hooks a load short over the tailgate and drives off with
 // it hanging. The deck's front edge stands at its spot, and the pickup faces along the spot.
 
 constexpr float kDeckHeight = 0.85f;
