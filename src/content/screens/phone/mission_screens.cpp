@@ -184,13 +184,14 @@ Object& AddBedIcon(Object& screen, Image*& picture, Text*& count) {
   return chip;
 }
 
-/// A thick arrow pointing along +z on an orange rim. Its tip is raised, so that from the camera behind it the player
-/// sees its face and not only its edge.
+/// A thick arrow pointing along +z, on a dark rim that parts it from autumn leaves and the sky alike. Its tip is
+/// raised, so that from the camera behind it the player sees its face and not only its edge.
 void Arrow(mesh::Builder& b) {
   constexpr float kTipRaise = -28.f;  // degrees about x
   const mesh::Outline shape = mesh::Symmetric({{0.1f, -0.36f}, {0.1f, 0.06f}, {0.28f, 0.06f}, {0, 0.46f}});
   auto raised = b.At({}, {kTipRaise, 0, 0});
-  b.Paint(ui::colour::kOrange).Extrude(mesh::Inset(shape, -0.035f), mesh::Axis::kY, -0.07f, -0.01f, 0.015f);
+  b.Paint(ui::colour::kAmber.Shaded(0.45f))
+      .Extrude(mesh::Inset(shape, -0.035f), mesh::Axis::kY, -0.07f, -0.01f, 0.015f);
   b.Paint(ui::colour::kAmber).Extrude(shape, mesh::Axis::kY, -0.02f, 0.05f, 0.02f);
 }
 
