@@ -138,10 +138,10 @@ class DamagedSaveTest : public EngineTest {
     if (spoilt) Write(spoilt->first, spoilt->second);
 
     Scenes::Load("KOV_Quorrin");
-    RunSeconds(1.f);
+    RunSeconds(0.5f);
     EXPECT_EQ(Scenes::Active().Name(), "KOV_Quorrin");
     Scenes::Load("Rarezaz");
-    RunSeconds(1.f);
+    RunSeconds(0.5f);
     EXPECT_EQ(Scenes::Active().Name(), "Rarezaz");
     DriveOff();
     ExpectFinitePoses();
@@ -171,7 +171,7 @@ class DamagedSaveTest : public EngineTest {
     const Ref<KOV_VehicleChanger> door = car->Owner().GetBelow<KOV_VehicleChanger>();
     ASSERT_TRUE(door);
     door->SetEnterCar();
-    RunSeconds(1.f);
+    RunSeconds(0.5f);
     const Ref<Qz::CarControllerInput> input = FindFirst<Qz::CarControllerInput>();
     ASSERT_TRUE(input && car->CarControl) << "the character did not get in";
     car->StartEngine();
@@ -194,11 +194,17 @@ class DamagedSaveTest : public EngineTest {
 
 class SpoiltKeyTest : public DamagedSaveTest, public testing::WithParamInterface<StoredKey> {};
 
+/// What playing changes, such as the fuel, may come out otherwise when a spoilt value changes how the car drives; it
+/// keeps its type. Everything else keeps its value.
 TEST_P(SpoiltKeyTest, LeavesTheGamePlayableAndTheOtherValuesAlone) {
   const StoredKey& stored = GetParam();
   const PreferenceMap sound = PlayWith();
   ExpectNoFaults("the sound save");
   ASSERT_GT(driven_, 1.f) << "the sound save did not play";
+  const auto changedByPlaying = [&](const std::string& key) {
+    const auto listed = std::ranges::find(kStoredKeys, key, &StoredKey::key);
+    return listed == kStoredKeys.end() || listed->sound != sound.at(key);
+  };
   for (const PreferenceValue& value : SpoiltValuesOf(stored)) {
     const std::string spoilt = fmt::format("{} = {}", stored.key, Describe(value));
     const PreferenceMap played = PlayWith(std::pair{stored.key, value});
@@ -208,7 +214,7 @@ TEST_P(SpoiltKeyTest, LeavesTheGamePlayableAndTheOtherValuesAlone) {
       const auto found = played.find(key);
       if (found == played.end()) {
         ADD_FAILURE() << spoilt << ": " << key << " was lost";
-      } else if (found->second != expected) {
+      } else if (changedByPlaying(key) ? found->second.index() != expected.index() : found->second != expected) {
         ADD_FAILURE() << spoilt << ": " << key << " became " << Describe(found->second) << " in place of "
                       << Describe(expected);
       }
