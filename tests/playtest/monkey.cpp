@@ -44,15 +44,16 @@ class Monkey {
       PressKey();
     }
     session_.Wait(random_.Range(0.05f, 0.5f));
-    LetGo(Clock::RealNow());
+    // What a lifted finger opens, such as a panel, is there before the next touch is chosen.
+    if (LetGo(Clock::RealNow())) session_.Step();
   }
 
-  /// Of everything that is due by that time.
-  void LetGo(double time) {
-    std::erase_if(held_, [&](const Held& held) {
-      if (held.until <= time) held.release();
-      return held.until <= time;
-    });
+  /// Of everything that is due by that time. False when nothing was.
+  bool LetGo(double time) {
+    return std::erase_if(held_, [&](const Held& held) {
+             if (held.until <= time) held.release();
+             return held.until <= time;
+           }) > 0;
   }
 
  private:
