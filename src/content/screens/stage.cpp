@@ -15,6 +15,7 @@
 #include "game/foundation/ui/ui_sound_manager.h"
 #include "game/foundation/ui/ui_sounds.h"
 #include "game/progression/currency_panel.h"
+#include "game/progression/level_system.h"
 
 using namespace engine;
 
@@ -89,9 +90,13 @@ Stage AddStage(Scene& scene) {
 }
 
 Stage AddMapStage(Scene& scene) {
-  const Stage stage = AddStage(scene);
+  Stage stage = AddStage(scene);
   AddWallet(ui::SafeArea(stage.shop.Owner()), stage.shop, {ui::kTop, {0, -ui::kMargin}});
   AddPause(scene, stage.settings);
+  Object& notices = ui::SafeArea(ui::Screen(scene.Add("PhoneButton"), ui::order::kHud + 1));
+  stage.phone = &ui::Button(notices, "OpenPhone", {ui::kTopLeft, {ui::kMargin + 3, -100}, {64, 64}},
+                            {.icon = ui::icon::kPhone, .tone = ui::Tone::kGlass, .round = true, .sound = 1});
+  stage.levels.Telefon = stage.phone->Owner();
   return stage;
 }
 

@@ -4,8 +4,9 @@
 #include "engine/scene/scenes.h"
 
 namespace engine {
+class Button;
 class Camera;
-}
+}  // namespace engine
 class KOV_SceneManager;
 class KOV_TGGR;
 class LevelSystem;
@@ -18,13 +19,14 @@ struct Stage {
   engine::Camera& camera;  ///< On the top-level object "Main Camera", with the scene's ears.
   Settings& settings;
   KOV_TGGR& shop;
-  LevelSystem& levels;  ///< Set its `Telefon` to the phone's button.
+  LevelSystem& levels;
+  engine::Button* phone = nullptr;  ///< On a map, the button that brings up the phone, below the level bar.
 };
 
 /// The scene manager, the main camera and the image that shows it, the interface's sounds, the currency panel, the
 /// level bar in the top left corner and the reward notice.
 Stage AddStage(engine::Scene& scene);
-/// The same, with the pause button in the top right corner and its panel.
+/// The same, with the pause button in the top right corner and its panel, and the phone's button.
 Stage AddMapStage(engine::Scene& scene);
 
 /// The resources that a stage loads by name.

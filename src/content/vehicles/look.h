@@ -52,8 +52,8 @@ struct HingedPart {
   mesh::Builder pane;  ///< A door's window.
 };
 
-/// A part that something else moves, found by its name: a motorbike's "Handlebar", "FrontFork" and "RearFork", a
-/// trailer's "Supports" (drawn standing on the ground).
+/// A part that something else moves, found by its name: a motorbike's "Handlebar", "FrontFork", "RearFork" and
+/// "KickStand", a trailer's "Supports" (drawn standing on the ground).
 struct MovingPart {
   std::string name;
   engine::Vec3 pivot;

@@ -4,6 +4,7 @@
 #include "content/kit/mesh/library.h"
 #include "content/vehicles/assembly/stations.h"
 #include "content/vehicles/fittings/fittings.h"
+#include "content/vehicles/looks/motorbike.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "game/foundation/layers.h"
@@ -20,18 +21,25 @@ constexpr float kGripAngle = 15.f;        ///< Of the hands on a wheel, above le
 constexpr float kSupportLift = 0.34f;
 constexpr float kSupportFootRadius = 0.08f;
 
-/// What every vehicle has, whether it drives or is towed.
-template <class Controller>
-Vehicle AssembleFrame(Object& root, const std::string& key, DrawLook draw) {
+/// The body, its controller and its colliders.
+Vehicle AssembleHull(Object& root, const std::string& key, DrawLook draw,
+                     const std::function<Qz::VehicleController&()>& addController) {
   root.SetLayer(layer::kVehicle);
   const Table row = Row(key);
   const Dimensions size = Dimensions::Read(row);
   Vehicle vehicle{key, row, size, BakedLook::Of(key, size, draw ? draw : LookOf(key)), root, root.Add<Body>()};
-  vehicle.controller = root.Add<Controller>();
+  vehicle.controller = addController();
   vehicle.controller->VehicleName = key;
   vehicle.car = vehicle.controller.As<Qz::CarController>();
   vehicle.trailer = vehicle.controller.As<Qz::TrailerController>();
   AddChassis(vehicle);
+  return vehicle;
+}
+
+/// What every vehicle has, whether it drives or is towed.
+template <class Controller>
+Vehicle AssembleFrame(Object& root, const std::string& key, DrawLook draw) {
+  Vehicle vehicle = AssembleHull(root, key, draw, [&]() -> Qz::VehicleController& { return root.Add<Controller>(); });
   AddWheels(vehicle);
   AddBodywork(vehicle);
   AddHitch(vehicle);
@@ -80,7 +88,10 @@ void AssembleMotorbike(Object& root) {
   bike.Handlebar = vehicle.Moving("Handlebar");
   bike.FrontFork = vehicle.Moving("FrontFork");
   bike.RearFork = vehicle.Moving("RearFork");
+  bike.Handlebar->SetLocalRotation(SteeringHeadTilt(vehicle.size));  // It steers about the raked head.
   bike.FrontFork->SetParent(bike.Handlebar);
+  Object& stand = vehicle.Moving("KickStand");
+  bike.OnEnterExitAction.Bind(stand, [&stand](bool ridden) { stand.SetActive(!ridden); });
 }
 
 }  // namespace
@@ -112,6 +123,15 @@ Vehicle AssembleTrailer(Object& root, const std::string& key, DrawLook look) {
   AddSounds(vehicle);
   AddParticles(vehicle);
   FitOut(vehicle);
+  return vehicle;
+}
+
+Vehicle AssembleVessel(Object& root, const std::string& key, DrawLook look,
+                       const std::function<Qz::CarController&()>& addController) {
+  Vehicle vehicle = AssembleHull(root, key, look, addController);
+  AddBodywork(vehicle);
+  AddCameraPoints(vehicle);
+  AddSeat(vehicle);
   return vehicle;
 }
 

@@ -10,6 +10,7 @@
 //     }
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,11 @@ struct Vehicle {
 Vehicle AssembleCar(engine::Object& root, const std::string& key, DrawLook look = nullptr);
 /// Its look needs a moving part "Supports".
 Vehicle AssembleTrailer(engine::Object& root, const std::string& key, DrawLook look = nullptr);
+
+/// A vehicle that floats: its hull, look, seat and camera points, with no wheels, hitch or drivetrain. The caller
+/// adds the controller, which runs it all by itself.
+Vehicle AssembleVessel(engine::Object& root, const std::string& key, DrawLook look,
+                       const std::function<Qz::CarController&()>& addController);
 
 /// A car of the roster, named by its key.
 engine::Template Car(const std::string& key);

@@ -98,6 +98,21 @@ TEST_F(RopeTest, PullsBothWaysNeverPushesAndLetsGoOfADestroyedEnd) {
   EXPECT_NEAR(rope.Particles().back().y, -4, 1.5f);
 }
 
+TEST_F(RopeTest, RetiedWhileItHoldsALoadItDropsThatOneAndDrawsTheNext) {
+  Body& first = AddCrate({0, -4.5f, 0}, 500);
+  rope.ends[1].anchor = first.Owner().AddChild("Eye", {0, 0.5f, 0});
+  ASSERT_TRUE(RunUntil([&] { return first.IsSleeping(); }, 10));
+  Body& second = AddCrate({6, -4.5f, 0}, 500).SetUsesGravity(false);
+  rope.ends[1].anchor = second.Owner().AddChild("Eye", {0, 0.5f, 0});
+  const float before = glm::distance(second.Position(), rope.Owner().Position());
+  RunSeconds(1);
+  EXPECT_LT(first.Position().y, -9);
+  EXPECT_GT(first.Velocity().y, -9.81f * 1.05f);
+  const float drawn = before - glm::distance(second.Position(), rope.Owner().Position());
+  EXPECT_GT(drawn, 0.5f);
+  EXPECT_LT(drawn, rope.reelSpeed * 1.1f);
+}
+
 TEST_F(RopeTest, SleepingLoadFollowsAJibThatCreeps) {
   Body& load = AddCrate({0, -4, 0}, 500);
   rope.ends[1].body = load;

@@ -88,4 +88,25 @@ TEST(Clock, CapsAFrameAndRunsTheStepsItHolds) {
   EXPECT_NEAR(clock.StepBlend(), 2.f / 3.f, 1e-4f);
 }
 
+TEST(Clock, ScaleSlowsGameTimeAndItsStepsButNotRealTimeOrTheFrameCount) {
+  Clock clock;
+  const auto frame = [&clock](float seconds) {
+    clock.BeginFrame(seconds);
+    int steps = 0;
+    for (; clock.BeginPhysicsStep(); clock.EndPhysicsStep()) ++steps;
+    return steps;
+  };
+  Time::SetScale(0.5f);
+  EXPECT_EQ(frame(0.1f), 2);
+  EXPECT_FLOAT_EQ(Time::Delta(), 0.05f);
+  EXPECT_FLOAT_EQ(Time::RealDelta(), 0.1f);
+  Time::SetScale(0.f);
+  EXPECT_EQ(frame(0.1f), 0);
+  EXPECT_EQ(Time::Delta(), 0.f);
+  EXPECT_FLOAT_EQ(Time::RealNow(), 0.2f);
+  EXPECT_FLOAT_EQ(Time::Now(), 0.05f);
+  EXPECT_EQ(Time::Frame(), 2);
+  Time::SetScale(1.f);
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include "content/vehicles/dimensions.h"
 #include "engine/input/input_feed.h"
 #include "engine/net/local_room.h"
 #include "engine/net/net_view.h"
@@ -75,6 +76,20 @@ TEST_F(CustomisationTest, TheSavedLookIsThereOnEveryArrival) {
   EXPECT_TRUE(ShowsDecals(Facade())) << "after a later load";
   Facade().ResetDecalsAndColor();
   EXPECT_FALSE(ShowsDecals(Facade()));
+}
+
+TEST_F(CustomisationTest, WithNothingSavedEveryCarKeepsTheWheelsItWasBuiltWith) {
+  for (int index = 0; index < int(KOV_Vehicles::kRoster.size()); ++index) {
+    Preferences::SetInt("SelectedKOVVehicle", index);
+    Arrive();
+    const std::string key(KOV_Vehicles::kRoster[index].key);
+    const auto size = content::vehicles::Dimensions::Read(content::vehicles::Row(key));
+    for (const int wheel : {0, 3}) {
+      const WheelModel& model = *Car()._wheels[wheel].wheel;
+      EXPECT_NEAR(model.width, size.wheelWidth, 0.01f) << key;
+      EXPECT_NEAR(model.radius, size.wheelRadius, 0.01f) << key;
+    }
+  }
 }
 
 TEST_F(CustomisationTest, ADamagedRecordIsSkippedEntryByEntry) {

@@ -1,7 +1,10 @@
 #include "content/vehicles/vehicle.h"
 #include "engine/audio/sound_source.h"
+#include "engine/physics/collider.h"
 #include "engine/storage/preferences.h"
 #include "game/foundation/common.h"
+#include "game/foundation/layers.h"
+#include "game/vehicles/drivetrain/car_ground.h"
 #include "game/vehicles/drivetrain/fuel_module.h"
 #include "game/vehicles/drivetrain/ground_detection.h"
 #include "game/vehicles/drivetrain/ground_entity.h"
@@ -140,6 +143,20 @@ TEST_F(Car, FuelOutlivesTheCarEvenOneThatNeverStarted) {
   Preferences::SetFloat("Vh_4FuelAmount", 1e30f);
   Park("Vh_4");
   EXPECT_EQ(Tank().FuelAmount, Tank().Fuel);
+}
+
+TEST_F(Car, TheGroundIsWhatTheCarStandsOnNotABridgeOverIt) {
+  const auto& probe = *car->Owner().Get<KOV_CarGroundDetection>();
+  Build("Bridge", [](Object& deck) {
+    deck.SetLayer(layer::kGround).SetLocalPosition({0, 2.6f, 0});
+    deck.Add<BoxCollider>(Vec3{8, 0.2f, 8});
+    deck.Add<Qz::ObjectGroundEntity>().GroundType = GroundType::Mud;
+  });
+  RunFrames(2);
+  EXPECT_EQ(probe.GroundLayer(), GroundType::Asphalt);
+  car->Owner().SetPosition({0, 2.7f, 0});
+  RunFrames(2);
+  EXPECT_EQ(probe.GroundLayer(), GroundType::Mud) << "on the bridge";
 }
 
 TEST_F(Car, TheTerrainLookupStaysInsideItsTable) {

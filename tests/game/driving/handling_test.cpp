@@ -1,7 +1,10 @@
 #include "content/vehicles/vehicle.h"
+#include "engine/physics/wheel.h"
+#include "engine/render/camera.h"
 #include "game/vehicles/drivetrain/gearbox_module.h"
 #include "game/vehicles/facade/roster.h"
 #include "game/vehicles/framework/bike_controller.h"
+#include "game/vehicles/framework/wheel.h"
 #include "proving_ground.h"
 
 using namespace engine;
@@ -109,6 +112,20 @@ TEST_F(Motorbike, StandsRidesAndLeansIntoBends) {
   RunSeconds(3);
   EXPECT_LT(Tilt(), 5.f);
   EXPECT_FALSE(car.As<Qz::BikeController>()->InCrash());
+}
+
+TEST_F(Motorbike, TheForkTurnsAboutTheSteeringHeadAndKeepsHoldOfTheWheel) {
+  Object& eye = NewObject("Camera").SetTag(kMainCameraTag);
+  eye.Add<Camera>();
+  eye.SetPose({5, 1.5f, 0}, Euler(10, 270, 0));
+  Park(content::vehicles::Motorbike());
+  const auto& bike = *car.As<Qz::BikeController>();
+  Start();
+  driver->steer = 1;
+  RunSeconds(1);
+  ASSERT_GT(std::abs(bike.CurrentSteerAngle()), 10.f);
+  const Vec3 hub = bike.FrontWheel().WheelCollider()->HubPosition();
+  EXPECT_LT(glm::distance(bike.FrontFork->Position(), hub), 0.03f);
 }
 
 TEST_F(Motorbike, CrashesOnAHardJoltUntilItIsReset) {

@@ -1,4 +1,5 @@
 #include "content/vehicles/fleet.h"
+#include "content/vehicles/vehicle.h"
 #include "engine/input/input_feed.h"
 #include "engine/scene/search.h"
 #include "engine/storage/preferences.h"
@@ -108,6 +109,18 @@ TEST_F(SceneStart, TheLoaderWaitsUntilItIsToldWhere) {
   RunFrames(2);
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->Name(), "Vh_5");
+}
+
+TEST_F(SceneStart, AnOnlineSpawnBecomesThePlayersCarUnderTheSelectedName) {
+  Preferences::SetInt("SelectedKOVVehicle", 2);
+  GameController& game = Begin(true);
+  Object& mine = Instantiate(content::vehicles::Car("Vh_2"), {-20, 0, 0}, {});
+  Object& theirs = Instantiate(content::vehicles::Car("Vh_2"), {-30, 0, 0}, {});
+  game.SetOnlineCar(mine);
+  game.SetOtherOnlineCar(theirs);
+  EXPECT_EQ(&game.PlayerCar1->Owner(), &mine);
+  EXPECT_EQ(mine.Name(), "Vh_2");
+  EXPECT_EQ(theirs.Name(), "Vh_2");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/input/input_feed.h"
 #include "engine/physics/rope.h"
+#include "engine/render/lines.h"
 #include "game/machines/cranes/crane_truck.h"
+#include "game/machines/cranes/fetch_arm.h"
 #include "game/machines/cranes/gantry.h"
 #include "game/machines/cranes/load_helpers.h"
 #include "game/machines/cranes/loader_crane.h"
@@ -179,6 +181,51 @@ TEST_F(Cranes, TheGantryHoldsAContainerAgainstGravityAndRestsAfterLettingGo) {
   pressX();
   RunSeconds(0.5f);
   EXPECT_LT(container.Position().y, 2.f);
+}
+
+TEST_F(Cranes, LettingGoWithNothingHeldOnlyDisarms) {
+  Ref<HarbCraneTrigger> grab;
+  Build("Grab", [&](Object& root) {
+    grab = AddTrigger(root).Add<HarbCraneTrigger>();
+    grab->attach_point = root.AddChild("Mount", {0, -2, 0});
+  });
+  const Ref<Object> container = Thing(tag::kContainer, {0, 0.5f, 0});
+  RunFrames(3);
+  ASSERT_TRUE(grab->IsAttachable());
+  EXPECT_FALSE(grab->AttachedContainer());
+  grab->AttachContainer();
+  grab->DetachContainer();
+  EXPECT_TRUE(grab->IsAttachable());
+  grab->AttachContainer();
+  RunFrames(3);
+  EXPECT_EQ(grab->AttachedContainer(), container);
+  EXPECT_TRUE(Near(container->Position(), {0, -2, 0}));
+  EXPECT_TRUE(container->Get<Body>()->IsKinematic());
+}
+
+TEST_F(Cranes, TheTrailerArmFetchesOneLoadAndSwingsBackToRest) {
+  Ref<KOV_TrailerVinch> arm;
+  Build("Arm", [&](Object& root) {
+    AddTrigger(root, 12.f);
+    arm = root.Add<KOV_TrailerVinch>();
+    arm->armOne = root.AddChild("ArmOne", {0, 2, 10});
+    arm->hook = arm->armOne->AddChild("Hook", {0, -1, 0});
+    AddTrigger(arm->hook->AddChild("Tip"), 0.5f).Add<Tr_VinchTrigger>();
+    arm->rope = root.Add<LineRenderer>();
+    root.AddChild("VinchProjector");
+  });
+  int fetched = 0;
+  arm->fetched.Bind([&] { ++fetched; });
+  Object& near = Thing(tag::kLoad, {6, 0, 3});
+  Object& far = Thing(tag::kLoad, {-8, 0, 6});
+  RunSeconds(15);
+  EXPECT_NE(near.IsActiveSelf(), far.IsActiveSelf());
+  EXPECT_EQ(fetched, 1);
+  EXPECT_FALSE(arm->CheckTarget());
+  EXPECT_FALSE(arm->Owner().FindChild("VinchProjector")->IsActiveSelf());
+  EXPECT_NEAR(arm->armOne->LocalPosition().z, 10.f, 0.01f);
+  EXPECT_NEAR(arm->hook->LocalPosition().y, -1.f, 0.01f);
+  EXPECT_NEAR(arm->Owner().LocalAngles().y, 180.f, 0.1f);
 }
 
 TEST_F(Cranes, AClamperActsInItsFramesAndZeroMeansAll) {

@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/input/input_feed.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/search.h"
@@ -8,14 +10,32 @@
 #include "game/machines/trailers/hitch.h"
 #include "game/machines/trailers/tipping_beds.h"
 #include "game/machines/trailers/trailer_spawner.h"
+#include "game/machines/vehicles/boat.h"
 #include "game/machines/vehicles/forklift.h"
 #include "game/machines/vehicles/harvester.h"
 #include "game/missions/cargo/cargo_triggers.h"
+#include "game/missions/cargo/trailer_load.h"
 #include "game/missions/steps/mission_step.h"
 #include "machine_test.h"
 
 using namespace engine;
 using WorkVehicles = MachineTest;
+
+namespace {
+
+/// Pedals and a wheel that the test sets.
+struct Helm : Component, Qz::ICarControl {
+  float throttle = 0.f, brake = 0.f, steer = 0.f;
+
+  float Acceleration() const override { return throttle; }
+  float BrakeReverse() const override { return brake; }
+  float Horizontal() const override { return steer; }
+  float Pitch() const override { return 0.f; }
+  bool HandBrake() const override { return false; }
+  bool Boost() const override { return false; }
+};
+
+}  // namespace
 
 TEST_F(WorkVehicles, TheForksTakeOnePalletAndRestForASecondAfterIt) {
   Ref<Forklift_Trigger> forks;
@@ -149,4 +169,94 @@ TEST_F(WorkVehicles, ACountingFieldReportsOnce) {
   field.AfterRequiredFinishedEvent.Bind([&] { reportedAt.push_back(harvests); });
   for (harvests = 1; harvests < 12; ++harvests) field.Harvest();
   EXPECT_EQ(reportedAt, std::vector{6});
+}
+
+TEST_F(WorkVehicles, TheForksRiseWhileTheButtonIsHeldAndStopAtTheTop) {
+  Ref<KOV_Forklift> forklift;
+  Build("Forklift", [&](Object& root) {
+    forklift = root.Add<KOV_Forklift>();
+    forklift->Arm = root.AddChild("Carriage", {0.1f, 0.2f, 1.2f});
+    forklift->LiftMin = 0.2f;
+    forklift->LiftMax = 1.7f;
+    forklift->liftSpeed = 0.5f;
+  });
+  RunFrames(1);
+  for (const auto& [direction, seconds, height] : {std::tuple{1, 1.f, 0.7f}, {1, 5.f, 1.7f}, {-1, 9.f, 0.2f}}) {
+    for (float held = 0.f; held < seconds - 0.001f; held += 1.f / 60.f) {
+      Common::OnForkliftToggle.Raise(direction);
+      RunFrames(1);
+    }
+    EXPECT_NEAR(forklift->Arm->LocalPosition().y, height, 0.01f) << direction << " for " << seconds;
+    EXPECT_TRUE(Near(Flattened(forklift->Arm->LocalPosition()), {0.1f, 0, 1.2f}));
+  }
+  // The keys that drive the truck leave the forks alone; a key of their own lifts them.
+  for (const auto& [key, height] : {std::pair{Key::kW, 0.2f}, {Key::kPageUp, 0.7f}}) {
+    InputFeed::Get().SetKey(key, true);
+    RunSeconds(1);
+    InputFeed::Get().SetKey(key, false);
+    RunFrames(1);
+    EXPECT_NEAR(forklift->Arm->LocalPosition().y, height, 0.02f);
+  }
+}
+
+TEST_F(WorkVehicles, TheBoatIsMeasuredAtOnceAndThrustsOnlyAtAFullPedal) {
+  Ref<Boat_Controller> boat;
+  Object& root = Build("Boat", [&](Object& root) {
+    auto hull = std::make_shared<Mesh>();
+    hull->positions = {{-1, 0, -3}, {1, 1, 3}};
+    root.AddChild("Hull").Add<MeshRenderer>(hull);
+    boat = root.Add<Boat_Controller>();
+    boat->moveSpeed = 2.f;
+    boat->_upY = -1.f;
+  });
+  ASSERT_TRUE(boat->RB());
+  EXPECT_FLOAT_EQ(boat->Size(), 6.f);
+  auto& helm = NewObject("Helm").Add<Helm>();
+  boat->CarControl = helm;
+  const auto heading = [&] { return glm::dot(boat->RB()->Velocity(), boat->Owner().Forward()); };
+  helm.throttle = 0.5f;
+  RunSeconds(1);
+  EXPECT_NEAR(heading(), 0.f, 0.01f);
+  helm.throttle = 1.f;
+  RunSeconds(1);
+  EXPECT_NEAR(heading(), 2.f, 0.1f);
+  helm.throttle = 0.f;
+  helm.brake = 1.f;
+  RunSeconds(2);
+  EXPECT_LT(heading(), -1.f);
+
+  for (const auto& [placed, kept] : {std::pair{40.f, 20.f}, {-5.f, -1.f}}) {
+    root.SetPosition({0, placed, 0});
+    RunFrames(3);
+    EXPECT_NEAR(root.Position().y, kept, 0.01f);
+  }
+}
+
+TEST_F(WorkVehicles, CargoTriggersReportAFieldReachedAndEmptyTheBoatPartsBed) {
+  Build("Field", [](Object& root) { AddTrigger(root, 3.f).Add<SugarCaneTrigger>(); });
+  Build("Boatyard", [](Object& root) {
+    root.SetPosition({20, 0, 0});
+    AddTrigger(root, 3.f).Add<KayikParcalariDetected>();
+  });
+  int reached = 0;
+  Common::OnSekerKamisiTarlasi.Bind([&] { ++reached; });
+  Thing(tag::kCarBody, {0, 0, 0});
+  Thing("Untagged", {0, 1, 0});
+  RunFrames(3);
+  EXPECT_EQ(reached, 1);
+
+  Ref<TrailerLoad> bed;
+  Object& trailer = Thing(tag::kTrailerBed, {40, 0, 0}, [&](Object& root) {
+    bed = root.Add<TrailerLoad>();
+    bed->hookTrans = root.AddChild("Hook");
+    bed->Hays = {root.AddChild("Hay")};
+    bed->Hays[0]->SetActive(false);
+  });
+  RunFrames(1);
+  ASSERT_TRUE(bed->StackEnviroLoads(QuestType::Hay, nullptr));
+  trailer.SetPosition({20, 0, 0});
+  RunFrames(3);
+  EXPECT_EQ(bed->loadCount, 0);
+  EXPECT_EQ(bed->myQuestType, QuestType::None);
+  EXPECT_FALSE(bed->Hays[0]->IsActiveSelf());
 }

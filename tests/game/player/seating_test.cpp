@@ -1,17 +1,24 @@
 #include "content/characters/figure.h"
 #include "content/vehicles/vehicle.h"
+#include "engine/animation/clip_player.h"
 #include "engine/net/local_room.h"
 #include "engine/net/net_view.h"
 #include "engine/physics/character_mover.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/search.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/foundation/common.h"
 #include "game/online/emoji_data.h"
 #include "game/online/rpc_view.h"
+#include "game/player/hud/control_panel.h"
+#include "game/player/hud/service_buttons.h"
 #include "game/player/on_foot/steering_hands.h"
 #include "game/player/on_foot/vehicle_seat.h"
 #include "game/player/on_foot/walk_input.h"
+#include "game/progression/balances.h"
+#include "game/vehicles/drivetrain/fuel_module.h"
+#include "game/vehicles/facade/car_facade.h"
 #include "game/vehicles/framework/car_controller.h"
 #include "game/vehicles/framework/rig/player_controller.h"
 #include "on_foot_fixture.h"
@@ -93,6 +100,41 @@ TEST_F(SeatingTest, EnteringTwiceLeavesOnce) {
   TapSprite(car);
   GetOut();
   EXPECT_EQ(notices, (std::vector{true, true, false}));
+}
+
+TEST_F(SeatingTest, GettingOutWhileAimingTheWinchLeavesItsButtonsIdle) {
+  car.GetBelow<Qz::KOV_CarController>()->UseVinch = true;
+  TapSprite(car);
+  KOV_InteractManager& panel = *KOV_InteractManager::Instance;
+  panel.ToggleVinch(true);
+  RunFrames(2);
+  ASSERT_TRUE(panel.VinchIsReceiving());
+  ASSERT_TRUE(panel.VinchConfig.CancelVinch->Owner().IsActive());
+
+  GetOut();
+  RunFrames(2);
+  TapSprite(car);
+  EXPECT_FALSE(panel.VinchIsReceiving());
+  EXPECT_FALSE(panel.VinchIsAttached());
+  EXPECT_FALSE(panel.VinchConfig.CancelVinch->Owner().IsActive());
+  EXPECT_FALSE(panel.VinchConfig.RCWorldTouchAnim->Owner().IsActive());
+  EXPECT_TRUE(panel.VinchConfig.EnableVinch->Owner().IsActive());
+}
+
+TEST_F(SeatingTest, ACarWithoutATankTakesNoCan) {
+  balance::kFuelCans.Set(2);
+  car.GetBelow<KOV_FuelModule>()->Destroy();
+  RunFrames(1);
+  TapSprite(car);
+  ASSERT_TRUE(KOV_FuelManager::instance);
+  EXPECT_TRUE(KOV_FuelManager::instance->Refuel());
+  EXPECT_EQ(balance::kFuelCans.Get(), 2);
+
+  GetOut();
+  otherCar.GetBelow<KOV_FuelModule>()->FuelAmount = 0.f;
+  TapSprite(otherCar);
+  KOV_FuelManager::instance->Refuel();
+  EXPECT_EQ(balance::kFuelCans.Get(), 1);
 }
 
 /// The peer, player 1, is in the room with a character and a car before this client joins.
@@ -218,3 +260,13 @@ TEST_F(OnlineSeatingTest, OnlyWellFormedCallsFromTheOwnerCount) {
 }
 
 }  // namespace
+
+TEST_F(OnlineSeatingTest, TheOnScreenControlsDriveMyCharacterAndNotTheOthers) {
+  auto& controls = NewObject("Controls").Add<Pedway::UICanvasControllerInput>();
+  Join();
+  ASSERT_EQ(controls.inputs.Get(), me->Owner().Get<Pedway::PedwayInputs>().Get());
+  controls.VirtualMoveInput({0, 1});
+  RunSeconds(0.5f);
+  EXPECT_GT(me->Owner().Position().z, 0.5f);
+  EXPECT_TRUE(Near(Copy(kPeersCharacter).Position(), {20, 0, 0}, 0.1f));
+}

@@ -55,19 +55,21 @@ std::vector<std::optional<Pose>> AlongVerge(const Landscape& land, const Road& r
   return poses;
 }
 
-void TelegraphPole(Builder& b, const Pose& pose, const std::optional<Pose>& previous) {
-  const auto insulator = [](const Pose& pole, float side) {
-    return pole.position + pole.rotation * Vec3{side, 7.35f, 0};
-  };
-  for (const float side : {-0.75f, 0.75f}) {
-    if (previous)
-      b.Paint(kCharcoal).Tube(Hanging(insulator(*previous, side), insulator(pose, side), 0.9f, 5), 0.022f, 3,
-                              Ends::kOpen);
-  }
+void TelegraphPole(Builder& b, const Pose& pose) {
   const auto placed = b.At(pose);
   b.Paint(kTimber).Cone({0, -0.4f, 0}, {0, 7.8f, 0}, 0.17f, 0.11f, 6).Solid();
   b.Box({0, 7.1f, 0}, {1.9f, 0.12f, 0.1f});
   b.Paint(kChalk).Mirrored([&] { b.Cone({0.75f, 7.15f, 0}, {0.75f, 7.38f, 0}, 0.08f, 0.04f, 4); });
+}
+
+/// The two wires from one pole to the next.
+void Wires(Builder& b, const Pose& from, const Pose& to) {
+  const auto insulator = [](const Pose& pole, float side) {
+    return pole.position + pole.rotation * Vec3{side, 7.35f, 0};
+  };
+  for (const float side : {-0.75f, 0.75f}) {
+    b.Paint(kCharcoal).Tube(Hanging(insulator(from, side), insulator(to, side), 0.9f, 5), 0.022f, 3, Ends::kOpen);
+  }
 }
 
 void MarkerPost(Builder& b, const Pose& pose) {
@@ -79,7 +81,10 @@ void MarkerPost(Builder& b, const Pose& pose) {
 void PlanPoles(const Landscape& land, const Road& road, std::vector<Work>& works) {
   std::optional<Pose> previous;
   for (const std::optional<Pose>& pose : AlongVerge(land, road, 10, -2.8f)) {
-    if (pose) works.push_back({PlaceOf(pose->position), [=](Builder& b) { TelegraphPole(b, *pose, previous); }});
+    if (pose) works.push_back({PlaceOf(pose->position), [=](Builder& b) { TelegraphPole(b, *pose); }});
+    if (pose && previous) {
+      works.push_back({PlaceOf(pose->position), [=](Builder& b) { Wires(b, *previous, *pose); }, false});
+    }
     previous = pose;
   }
 }

@@ -21,20 +21,41 @@ struct Coarsening {
 };
 constexpr Coarsening kCoarsenings[] = {{70, 0.3f}, {200, 1.f}};
 
-struct Neighbourhood {
-  std::vector<const Work*> works;
+/// What a neighbourhood draws with one renderer.
+struct Batch {
   mesh::MeshPtr mesh;
   std::vector<DetailLevel> detailLevels;
+
+  void Build(const mesh::Builder& b) {
+    if (b.IsEmpty()) return;
+    mesh = b.Build();
+    for (const auto [from, width] : kCoarsenings) detailLevels.push_back({b.BuildCoarse(width), from});
+  }
+};
+
+struct Neighbourhood {
+  std::vector<const Work*> works;
+  Batch shadowed, unshadowed;
   std::vector<mesh::Path> hulls;
 
   void Model() {
-    mesh::Builder b;
-    for (const Work* work : works) work->draw(b);
-    mesh = b.Build();
-    for (const auto [from, width] : kCoarsenings) detailLevels.push_back({b.BuildCoarse(width), from});
+    mesh::Builder b, thin;
+    for (const Work* work : works) work->draw(work->castsShadow ? b : thin);
+    shadowed.Build(b);
+    unshadowed.Build(thin);
     hulls = b.Hulls();
   }
 };
+
+void Show(Object& object, Batch& batch, bool castsShadow) {
+  constexpr float kSeenPerMetreOfHeight = 55.f, kLeastSeen = 150.f;
+  if (!batch.mesh) return;
+  MeshRenderer& renderer = mesh::Show(object, batch.mesh);
+  renderer.castsShadow = castsShadow;
+  renderer.detailLevels = std::move(batch.detailLevels);
+  renderer.maxDistance =
+      std::max(renderer.detailLevels.back().mesh->LocalBounds().Size().y * kSeenPerMetreOfHeight, kLeastSeen);
+}
 
 void PlanProps(const Landscape& land, std::vector<Work>& works) {
   for (const Placement& placement : land.plan.props) {
@@ -60,7 +81,6 @@ std::vector<Neighbourhood> Gathered(const std::vector<Work>& works) {
 }  // namespace
 
 void AddWorks(Object& map, const Landscape& land) {
-  constexpr float kSeenPerMetreOfHeight = 55.f, kLeastSeen = 150.f;
   std::vector<Work> works;
   PlanProps(land, works);
   PlanFences(land, works);
@@ -71,10 +91,8 @@ void AddWorks(Object& map, const Landscape& land) {
   Object& root = map.AddChild("Works");
   for (Neighbourhood& each : neighbourhoods) {
     Object& object = root.AddChild("Neighbourhood");
-    MeshRenderer& renderer = mesh::Show(object, each.mesh);
-    renderer.detailLevels = std::move(each.detailLevels);
-    renderer.maxDistance =
-        std::max(renderer.detailLevels.back().mesh->LocalBounds().Size().y * kSeenPerMetreOfHeight, kLeastSeen);
+    Show(object, each.shadowed, true);
+    if (each.unshadowed.mesh) Show(object.AddChild("Unshadowed"), each.unshadowed, false);
     for (mesh::Path& hull : each.hulls) object.AddChild("Solid").Add<ConvexCollider>(std::move(hull));
   }
 }

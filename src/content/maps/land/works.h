@@ -18,6 +18,8 @@ struct Landscape;
 struct Work {
   engine::Vec2 place;
   std::function<void(mesh::Builder&)> draw;
+  /// Off for wires and the like, which the sun's shadow map can only draw as broken lines.
+  bool castsShadow = true;
 };
 
 /// The child "Works": every building, prop, fence, rail and pole, merged into one mesh for each neighbourhood.

@@ -3,7 +3,9 @@
 #include "content/cameras/driving_cameras.h"
 #include "content/characters/walker.h"
 #include "content/maps/rarezaz/layout.h"
+#include "content/maps/rarezaz/missions.h"
 #include "content/maps/rarezaz/scenery.h"
+#include "content/maps/rarezaz/work_sites.h"
 #include "content/screens/stage.h"
 #include "content/vehicles/fleet.h"
 #include "content/vehicles/vehicle.h"
@@ -31,6 +33,8 @@ SceneBuild Build(Scene& scene) {
   AddAtSpot(scene, "RescueStation", "RescueStation", {0, 0.5f, 0}).SetTag("ResqueStation");
   vehicles::Motorbike().build(AddAtSpot(scene, "Motorbike", "Motorbike"));
   vehicles::BedTrailer().build(AddAtSpot(scene, "Trailer", "BedTrailer"));
+  AddWorkSites(scene);
+  AddMissions(scene, stage);
 }
 
 }  // namespace content::rarezaz

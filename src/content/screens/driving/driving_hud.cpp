@@ -32,7 +32,9 @@ void AddTools(Object& hud, Qz::UI::MobileUI& commands) {
   commands.ResetCarBtn = Tool(tools, "ResetCarBtn", ui::icon::kReplay);
   AddRadio(hud, Tool(tools, "OpenRadio", ui::icon::kRadio));
   commands.SwitchLightsBtn = Tool(tools, "SwitchLightsBtn", art::Headlamp());
-  Tool(tools, "ChangeView", ui::icon::kCamera).Owner().Add<KOV_CameraChageButton>();
+  auto& views = Tool(tools, "ChangeView", ui::icon::kCamera).Owner().Add<KOV_CameraChageButton>();
+  // The view key asks the follow rig, which a map's own camera overrides, so it asks the map's changer as well.
+  commands.UserInput->OnChangeViewAction.Bind(views, &KOV_CameraChageButton::ChangeCamera);
   commands.ExitFromCar = Tool(tools, "ExitFromCar", ui::icon::kWalk);
 }
 
@@ -46,17 +48,19 @@ void BindForTheMouse(const Qz::UI::MobileUI& commands) {
 
 void AddKeyHints(Object& menu) {
   constexpr std::pair<const char*, const char*> kHints[] = {
-      {"W A S D", "Drive"}, {"Space", "Handbrake"}, {"Mouse", "Drag to look"}};
-  Object& card = ui::Shape(menu, "KeyHints", {ui::kBottomLeft, Vec2{ui::kMargin}, {228, 104}},
+      {"W A S D", "Drive"}, {"Space", "Handbrake"}, {"C", "Change view"}, {"F", "Get out"}, {"Mouse", "Drag to look"}};
+  constexpr float kRow = 28.f;
+  const Vec2 size{228, kRow * float(std::size(kHints)) + 20};
+  Object& card = ui::Shape(menu, "KeyHints", {ui::kBottomLeft, Vec2{ui::kMargin}, size},
                            ui::shape::Plate(ui::colour::kGlass, ui::kRadius))
                      .Owner();
   float top = -10.f;
   for (const auto& [keys, deed] : kHints) {
-    ui::Label(card, "Keys", {ui::kTopLeft, {16, top}, {84, 28}}, keys,
+    ui::Label(card, "Keys", {ui::kTopLeft, {16, top}, {84, kRow}}, keys,
               {.size = ui::type::kCaption, .colour = ui::colour::kAmber, .align = ui::kAlignLeft});
-    ui::Label(card, "Deed", {ui::kTopLeft, {104, top}, {116, 28}}, deed,
+    ui::Label(card, "Deed", {ui::kTopLeft, {104, top}, {116, kRow}}, deed,
               {.size = ui::type::kCaption, .align = ui::kAlignLeft});
-    top -= 28.f;
+    top -= kRow;
   }
 }
 

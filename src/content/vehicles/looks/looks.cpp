@@ -1,5 +1,10 @@
+#include <map>
+
 #include "content/kit/mesh/palette.h"
 #include "content/vehicles/look.h"
+#include "content/vehicles/looks/motorbike.h"
+#include "content/vehicles/looks/roster.h"
+#include "content/vehicles/looks/trailer.h"
 
 namespace content::vehicles {
 using namespace engine;
@@ -22,31 +27,18 @@ void DrawPlainCar(const Dimensions& size, Look& look) {
   look.airIntake = {0, body.max.y + 0.2f, body.max.z - 0.6f};
 }
 
-void DrawPlainTrailer(const Dimensions& size, Look& look) {
-  look.shell.paint.Box(size.body.Centre(), size.body.Size(), 0.04f);
-  look.interior.trim.Paint(palette::kIron).Beam({0, size.hitch.y, size.body.max.z}, size.hitch, {0.1f, 0.1f});
-  const Vec3 top{0, size.hitch.y, size.hitch.z - 0.6f};
-  MovingPart& supports = look.moving.emplace_back(MovingPart{"Supports", top});
-  supports.panel.trim.Paint(palette::kSteel).Cylinder(Flattened(top), top, 0.04f);
-}
-
-void DrawPlainMotorbike(const Dimensions& size, Look& look) {
-  look.shell.paint.Box(size.body.Centre(), size.body.Size(), 0.1f);
-  const auto bar = [&](const char* name, Vec3 pivot, Vec3 from, Vec3 to) {
-    look.moving.emplace_back(MovingPart{name, pivot}).panel.trim.Paint(palette::kSteel).Cylinder(from, to, 0.03f);
-  };
-  const Vec3 grip = size.steeringWheel, swingPivot{0, 0.45f, -0.15f};
-  bar("Handlebar", grip, grip - kRight * 0.38f, grip + kRight * 0.38f);
-  bar("FrontFork", size.Hub(0), size.Hub(0), grip);
-  bar("RearFork", swingPivot, swingPivot, size.Hub(1));
-  look.airIntake = {0, size.body.max.y, 0};
-}
-
 }  // namespace
 
 DrawLook LookOf(const std::string& key) {
-  if (key == "Trailer") return DrawPlainTrailer;
-  return key == "Motorbike" ? DrawPlainMotorbike : DrawPlainCar;
+  static const std::map<std::string, DrawLook, std::less<>> kLooks{
+      {"Vh_0", DrawOffRoader},     {"Vh_4", DrawPickup},
+      {"Vh_2", DrawWagon},         {"Vh_5", DrawVan},
+      {"Vh_1", DrawRockCrawler},   {"Vh_8", DrawTipper},
+      {"Vh_10", DrawCraneTruck},   {"Vh_100", DrawExpeditionTruck},
+      {"Trailer", DrawBedTrailer}, {"Motorbike", DrawMotorbike},
+  };
+  const auto found = kLooks.find(key);
+  return found != kLooks.end() ? found->second : DrawPlainCar;
 }
 
 }  // namespace content::vehicles

@@ -1,8 +1,10 @@
 #include "game/machines/cranes/gantry.h"
 
+#include "engine/audio/sound_source.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/lines.h"
 #include "game/machines/motion.h"
 #include "game/machines/tags.h"
 
@@ -49,17 +51,28 @@ void HarbCraneTrigger::CoolDownForAttachment() {
 }
 
 void KOV_CraneHarbour::OnLateFrame() {
+  const Vec3 cabin = Cabine->LocalPosition(), arm = Arm->LocalPosition();
   machine::Slide(*Cabine, machine::kX, StepBy(Key::kD, Key::kA), cabine_min, cabine_max);
   machine::Slide(*Arm, machine::kY, StepBy(Key::kW, Key::kS), arm_min, arm_max);
   if (Input::WentDown(Key::kX) && trigger->IsAttachable()) {
     grabbing_ = !grabbing_;
     grabbing_ ? trigger->AttachContainer() : trigger->DetachContainer();
   }
-  Travel();
+  const bool travelled = Travel();
+  DrawCables();
+  if (!motorSound) return;
+  const bool moving = travelled || cabin != Cabine->LocalPosition() || arm != Arm->LocalPosition();
+  if (moving && !motorSound->IsPlaying()) motorSound->Play();
+  if (!moving && motorSound->IsPlaying()) motorSound->Stop();
 }
 
-void KOV_CraneHarbour::Travel() {
-  float z = Owner().LocalPosition().z;
+void KOV_CraneHarbour::OnDisabled() {
+  if (motorSound) motorSound->Stop();
+}
+
+bool KOV_CraneHarbour::Travel() {
+  const float before = Owner().LocalPosition().z;
+  float z = before;
   if (Input::IsHeld(Key::kUp)) {
     z += Owner().Forward().z * Time::Delta() * moveSpeed;
     if (z < maxZ) WheelRots(1.f);
@@ -69,6 +82,13 @@ void KOV_CraneHarbour::Travel() {
     if (z > minZ) WheelRots(-1.f);
   }
   Owner().SetLocalPosition({0.f, 0.f, Clamp(z, minZ, maxZ)});
+  return Owner().LocalPosition().z != before;
+}
+
+void KOV_CraneHarbour::DrawCables() const {
+  for (const Cable& cable : cables) {
+    cable.line->points = {Cabine->PointToWorld(cable.onCabin), Arm->PointToWorld(cable.onArm)};
+  }
 }
 
 void KOV_CraneHarbour::WheelRots(float dir) {

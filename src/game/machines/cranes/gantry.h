@@ -5,6 +5,11 @@
 
 #include "engine/scene/component.h"
 
+namespace engine {
+class LineRenderer;
+class SoundSource;
+}  // namespace engine
+
 /// The grab, beside its trigger. Armed, it takes the container it touches; after letting go it rests for a second.
 class HarbCraneTrigger : public engine::Component {
  public:
@@ -42,12 +47,23 @@ class KOV_CraneHarbour : public engine::Component {
   engine::Vec3 wheel_rot;  ///< The wheels' local angles.
   float wheelSpeed = 0.f;  ///< Degrees a second.
   float moveSpeed = 0.f;   ///< m/s; forward, only as much of it as the gantry faces the world's z axis.
+  engine::Ref<engine::SoundSource> motorSound;  ///< A loop that runs while anything moves. Optional.
+  /// Hang from the cabin to the arm: each is drawn between its two points, the first in the cabin's space and the
+  /// second in the arm's.
+  struct Cable {
+    engine::Ref<engine::LineRenderer> line;
+    engine::Vec3 onCabin, onArm;
+  };
+  std::vector<Cable> cables;
 
   void WheelRots(float dir);
 
  private:
   void OnLateFrame() override;
-  void Travel();
+  void OnDisabled() override;
+  /// Whether it moved.
+  bool Travel();
+  void DrawCables() const;
 
   bool grabbing_ = false;
 };

@@ -1,6 +1,7 @@
 #include "game/machines/vehicles/boat.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/sound_source.h"
 #include "engine/physics/body.h"
 
 using namespace engine;
@@ -29,6 +30,20 @@ void Boat_Controller::OnFrame() {
     _anim->SetFloat("X", -horizontalInput_);
     _anim->SetFloat("Y", verticalInput_);
   }
+  SoundMotor();
+}
+
+void Boat_Controller::SoundMotor() {
+  if (!motorSound) return;
+  if (!CarControl) {
+    if (motorSound->IsPlaying()) motorSound->Stop();
+    return;
+  }
+  constexpr float kSpinUp = 1.5f;  ///< Of the revs, per second.
+  revs_ = MoveTowards(revs_, std::abs(verticalInput_), kSpinUp * Time::Delta());
+  motorSound->pitch = 0.6f + 0.55f * revs_;
+  motorSound->volume = 0.35f + 0.65f * revs_;
+  if (!motorSound->IsPlaying()) motorSound->Play();
 }
 
 void Boat_Controller::OnPhysicsStep() {

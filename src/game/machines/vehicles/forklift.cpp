@@ -1,5 +1,6 @@
 #include "game/machines/vehicles/forklift.h"
 
+#include "engine/audio/sound_source.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "game/foundation/common.h"
@@ -31,10 +32,15 @@ void Forklift_Trigger::CoolDownForAttachment() {
 void KOV_Forklift::OnStart() { Common::OnForkliftToggle.Assign(this, &KOV_Forklift::ForkliftToggle); }
 
 void KOV_Forklift::OnFrame() {
-  if (Input::IsHeld(Key::kW)) ForkliftToggle(1);
-  if (Input::IsHeld(Key::kS)) ForkliftToggle(-1);
+  // Not W and S: they drive the truck, which must not lift its forks as it goes.
+  if (Input::IsHeld(Key::kPageUp)) ForkliftToggle(1);
+  if (Input::IsHeld(Key::kPageDown)) ForkliftToggle(-1);
+  // The panel steps in its routines, which may run before or after this: a frame without a step stops the pump.
+  if (liftSound && Time::Frame() > lastStep_ + 1 && liftSound->IsPlaying()) liftSound->Stop();
 }
 
 void KOV_Forklift::ForkliftToggle(int dir) {
   machine::Slide(*Arm, machine::kY, Time::Delta() * liftSpeed * float(dir), LiftMin, LiftMax);
+  lastStep_ = Time::Frame();
+  if (liftSound && !liftSound->IsPlaying()) liftSound->Play();
 }

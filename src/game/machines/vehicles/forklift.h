@@ -3,6 +3,10 @@
 #include "engine/scene/component.h"
 #include "game/missions/quest_type.h"
 
+namespace engine {
+class SoundSource;
+}
+
 /// Says what a pallet holds.
 class PaletteObjes : public engine::Component {
  public:
@@ -27,13 +31,14 @@ class Forklift_Trigger : public engine::Component {
   bool coolingDown_ = false;
 };
 
-/// Raises and lowers the forks for the control panel, and for the test keys W and S. One to a scene.
+/// Raises and lowers the forks for the control panel, and for the keys Page Up and Page Down. One to a scene.
 class KOV_Forklift : public engine::Component {
  public:
   engine::Ref<engine::Object> Arm;  ///< The fork carriage; it slides along local y.
   engine::Ref<Forklift_Trigger> trigger;
   float LiftMin = 0.f, LiftMax = 0.f;
-  float liftSpeed = 0.f;  ///< m/s.
+  float liftSpeed = 0.f;                       ///< m/s.
+  engine::Ref<engine::SoundSource> liftSound;  ///< A loop that runs while the carriage moves. Optional.
 
   /// One frame's worth, up for 1 and down for -1.
   void ForkliftToggle(int dir);
@@ -42,4 +47,6 @@ class KOV_Forklift : public engine::Component {
  private:
   void OnStart() override;
   void OnFrame() override;
+
+  int lastStep_ = -2;  ///< The frame of the last lift step.
 };

@@ -2,6 +2,7 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
+#include "engine/audio/sound_source.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "game/foundation/common.h"
@@ -79,4 +80,6 @@ void KOV_HarvestController::OnHarvestToggle() {
 void KOV_HarvestController::SetRunning(bool running) {
   cutter->Get<ClipPlayer>()->SetEnabled(running);
   harvester->isActive = running;
+  if (!cutterSound) return;
+  running ? cutterSound->Play() : cutterSound->Stop();
 }

@@ -6,6 +6,10 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 
+namespace engine {
+class SoundSource;
+}
+
 /// Beside the harvester's intake trigger: while the cutter runs it takes the crops that enter, and drops a bale for
 /// every so many. A crop is a collider with a crop's tag; only a body or a trigger can be sensed.
 class KOV_Harvester : public engine::Component {
@@ -38,6 +42,7 @@ class KOV_HarvestController : public engine::Component {
  public:
   engine::Ref<engine::Object> cutter;  ///< Level when down. Its ClipPlayer is enabled while it runs.
   engine::Ref<KOV_Harvester> harvester;
+  engine::Ref<engine::SoundSource> cutterSound;  ///< A loop that runs with the cutter. Optional.
 
   void OnHarvestToggle();
   bool isActive() const { return harvester->isActive; }

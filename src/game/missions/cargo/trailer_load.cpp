@@ -6,7 +6,11 @@
 
 using namespace engine;
 
-void CustomLoad::OnStart() { Common::OnArabaEnterExit.Bind(this, &CustomLoad::ArabaEnterExit); }
+void CustomLoad::OnStart() {
+  Common::OnArabaEnterExit.Bind(this, &CustomLoad::ArabaEnterExit);
+  // A load made while the player drives, such as a new bale, shows its marker from the start.
+  ArabaEnterExit(machine::DrivenCar().Get());
+}
 
 void TrailerLoad::OnStart() { Common::EnviroLoadsStack.Bind(this, &TrailerLoad::StackEnviroLoads); }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/foundation/indexing.h"
 #include "game/foundation/object_helpers.h"
+#include "game/missions/phone/phone.h"
 #include "game/progression/balances.h"
 #include "game/progression/currency_panel.h"
 #include "game/progression/level_system.h"
@@ -107,6 +108,7 @@ void PhoneLvlSystem::Take(int row, Column column) {
                      : prize == kGold ? ValueOf(row, column)
                                       : ParseInt(cell.amount->Value()).value_or(0);
   kPaidInto[prize].Add(amount);
+  if (Telefon::instance) Telefon::instance->ShowGold();  // The page's own counter, at its top.
 
   StopKonfetiAnim();
   confetti_ = cell.claimed->Child(0);

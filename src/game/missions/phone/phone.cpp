@@ -7,6 +7,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "game/foundation/common.h"
+#include "game/foundation/indexing.h"
 #include "game/foundation/object_helpers.h"
 #include "game/foundation/ui/menus.h"
 #include "game/missions/hud/checklist.h"
@@ -173,8 +174,11 @@ void Telefon::StartTrackingSideMission(const std::string& slot) {
   enableCalls = false;
   isSideMission_ = true;
   KOV_MissionController::Instance->SetActiveMissionGO(slot);
-  // The scrapyard's job borrows the panels of the fifth contact's third mission.
-  if (slot == "HurdaMekan") _missionCanvas->TrackMission(Missions.at(4).characterMissions.at(2)._canvasConfig);
+  // The scrapyard's job borrows the panels of the fifth contact's third mission, on a map that has it.
+  constexpr int kLender = 4, kLent = 2;
+  if (slot == "HurdaMekan" && HasIndex(Missions, kLender) &&
+      HasIndex(Missions[size_t(kLender)].characterMissions, kLent))
+    _missionCanvas->TrackMission(Missions[size_t(kLender)].characterMissions[size_t(kLent)]._canvasConfig);
 }
 
 void Telefon::StopTracking() {

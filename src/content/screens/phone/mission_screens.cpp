@@ -1,0 +1,240 @@
+#include "content/screens/phone/mission_screens.h"
+
+#include "content/kit/mesh/library.h"
+#include "content/kit/ui/painter.h"
+#include "content/kit/ui/widgets.h"
+#include "engine/ui/widget.h"
+#include "game/foundation/ui/fades.h"
+#include "game/missions/hud/checklist.h"
+#include "game/missions/hud/guidance_arrow.h"
+#include "game/missions/hud/load_prompt.h"
+#include "game/missions/hud/mission_panels.h"
+#include "game/progression/balances.h"
+
+using namespace engine;
+
+namespace content::screens {
+namespace {
+
+using ui::Painter, ui::Path;
+
+constexpr float kRowHeight = 48.f;
+constexpr int kIntroductionSlots = 5;
+
+SpritePtr LogIcon() {
+  static const SpritePtr icon = ui::Painted({64, 64}, [](Painter& p) {
+    for (const Vec2& at : {Vec2{20, 20}, Vec2{44, 20}, Vec2{32, 41}}) {
+      p.Fill(Path::Circle(at, 12.5f), Rgb(0x6B4424));
+      p.Fill(Path::Circle(at, 10), Rgb(0xE2B77A));
+      p.Stroke(Path::Circle(at, 6).Rounded(0), 1.6f, Rgb(0xB3844D));
+      p.Fill(Path::Circle(at, 2), Rgb(0x9A6B3B));
+    }
+  });
+  return icon;
+}
+
+SpritePtr LumpsIcon(Colour colour) {
+  return ui::Painted({64, 64}, [colour](Painter& p) {
+    const auto lump = [&](Vec2 at, float size, float lit) {
+      p.Fill(
+          Path::Polygon({at + Vec2{-size, -size * 0.6f}, at + Vec2{-size * 0.7f, size * 0.5f},
+                         at + Vec2{0, size * 0.8f}, at + Vec2{size, size * 0.3f}, at + Vec2{size * 0.8f, -size * 0.7f}})
+              .Rounded(3),
+          ui::Vertical(at.y - size, at.y + size, {colour.Shaded(0.7f), colour.Shaded(lit)}));
+    };
+    lump({20, 20}, 14, 1.15f);
+    lump({44, 18}, 13, 1.05f);
+    lump({32, 40}, 15, 1.25f);
+  });
+}
+
+/// A rounded pill of glass with an icon and a text, for the edges of the view.
+Object& Chip(Object& parent, std::string name, const ui::Place& place) {
+  return ui::Shape(parent, std::move(name), place, ui::shape::Plate(ui::colour::kGlass, place.size.y * 0.5f)).Owner();
+}
+
+DeliveryItems& AddChecklist(Object& screen, const std::vector<QuestType>& rows) {
+  Object& list = ui::Column(screen, "Checklist", {ui::kTopLeft, {ui::kMargin, -176}, {262, 3 * (kRowHeight + 8)}}, 8);
+  list.Get<Layout>()->align = {0, 1};
+  DeliveryItems& checklist = list.Add<DeliveryItems>();
+  for (const QuestType type : rows) {
+    Object& row = Chip(list, std::string(NameOf(type)), ui::Sized(262, kRowHeight));
+    row.SetActive(false);
+    ui::Picture(row, "Icon", {ui::kLeft, {8, 0}, {36, 36}}, CargoIcon(type));
+    ui::Label(row, "Name", {ui::kLeft, {52, 0}, {90, 30}}, NameOf(type), {.align = ui::kAlignLeft});
+    Text& counter = ui::Label(row, "Counter", {ui::kRight, {-50, 0}, {80, 34}}, "0/0",
+                              {.size = ui::type::kHeading, .colour = ui::colour::kAmber, .font = Font::kBlack});
+    Object& tick = ui::Picture(row, "Tick", ui::Place{ui::kRight, {-10, 0}, {32, 32}}.Hidden(), ui::icon::kCheckCircle,
+                               ui::colour::kGreen)
+                       .Owner();
+    checklist.items.push_back({std::string(NameOf(type)), row, counter, tick});
+  }
+  return checklist;
+}
+
+ResourceManager& AddLoadPrompt(Object& screen, const std::vector<QuestType>& types) {
+  Object& holder = ui::Group(screen, "LoadPrompt");
+  ResourceManager& prompt = holder.Add<ResourceManager>();
+  Object& card =
+      ui::Panel(holder, "Card", ui::Place{ui::kRight, {-ui::kMargin, 40}, {300, 190}}.Hidden(), ui::colour::kGlass, 20);
+  ui::PopIn(card);
+  prompt._resourceUI = card;
+  prompt._resourceImage = ui::Picture(card, "Icon", {ui::kTopLeft, {18, -16}, {64, 64}}, nullptr);
+  ui::Label(card, "Caption", {ui::kTopLeft, {96, -18}, {190, 24}}, "CARGO",
+            {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .font = Font::kBlack, .align = ui::kAlignLeft});
+  prompt._resourceText = ui::Label(card, "Name", {ui::kTopLeft, {96, -42}, {190, 40}}, "",
+                                   {.size = ui::type::kHeading, .font = Font::kBlack, .align = ui::kAlignLeft});
+  const ui::Place button{ui::kBottom, {0, 18}, {264, 72}};
+  prompt._loadButton = ui::Button(card, "LoadButton", button.Hidden(),
+                                  {.text = "LOAD", .icon = ui::icon::kLoad, .tone = ui::Tone::kConfirm, .round = true});
+  prompt._unLoadButton =
+      ui::Button(card, "UnloadButton", button.Hidden(),
+                 {.text = "UNLOAD", .icon = ui::icon::kUnload, .tone = ui::Tone::kPrimary, .round = true});
+  for (const QuestType type : types) prompt._resourceSprites[type] = CargoIcon(type);
+  return prompt;
+}
+
+/// A child for each reward type, in order; each has its text first and its picture after.
+Object& AddRewards(Object& parent, const ui::Place& place, bool fading) {
+  Object& row = ui::Row(parent, "Rewards", place, 10);
+  for (int type = 0; type <= int(ERewardType::GIFTBOX); ++type) {
+    Object& reward = ui::Shape(row, std::string(balance::Of(ERewardType(type)).key), ui::Sized(160, 52),
+                               ui::shape::Plate(ui::colour::kWell, 26))
+                         .Owner();
+    ui::Label(
+        reward, "Amount", {ui::kRight, {-14, 0}, {96, 40}}, "",
+        {.size = ui::type::kHeading, .colour = ui::colour::kAmber, .font = Font::kBlack, .align = ui::kAlignRight});
+    ui::Picture(reward, "Picture", {ui::kLeft, {6, 0}, {44, 44}}, ui::picture::Of(ERewardType(type)));
+    reward.SetActive(false);
+    if (!fading) continue;
+    reward.Add<WidgetGroup>();
+    reward.Add<CanvasAlphaSetter>().duration = 4.f;
+  }
+  return row;
+}
+
+/// The two icons of the map's progress: building, and hauling.
+Object& AddProgressionIcons(Object& parent, const ui::Place& place) {
+  Object& icons = ui::Group(parent, "Progression", place);
+  ui::Picture(icons, "Building", ui::Inside(), ui::icon::kConstruction, ui::colour::kAmber);
+  ui::Picture(icons, "Hauling", ui::Inside(), ui::icon::kCargo, ui::colour::kAmber);
+  return icons;
+}
+
+Object& Card(Object& screen, std::string name, Vec2 size) {
+  Object& scrim = ui::Scrim(screen, std::move(name), false);
+  Object& card = ui::Panel(scrim, "Card", {ui::kCentre, {}, size}, ui::colour::kPanel, 22);
+  ui::PopIn(card);
+  return card;
+}
+
+void AddStartPanel(Object& screen, MissionCanvas& canvas) {
+  Object& card = Card(screen, "MissionStart", {760, 470});
+  canvas._missionStartPanel = card.Parent();
+  ui::Shape(card, "Backdrop", {ui::kLeft, {26, 20}, {220, 220}}, ui::shape::Disc(), ui::colour::kCard);
+  canvas._missionStartCharacterImage = ui::Picture(card, "Portrait", {ui::kLeft, {36, 20}, {200, 200}}, nullptr);
+  ui::Title(card, "Title", {ui::kTopLeft, {272, -26}, {420, 50}}, "NEW JOB", ui::type::kTitle, ui::kAlignLeft);
+  canvas._startProgressionIcons = AddProgressionIcons(card, {ui::kTopRight, {-28, -26}, {52, 52}});
+  Object& lines = ui::Column(card, "Introductions", {ui::kTopLeft, {272, -92}, {450, 240}}, 8);
+  lines.Get<Layout>()->align = {0, 1};
+  for (int line = 0; line < kIntroductionSlots; ++line) {
+    Object& slot = ui::Group(lines, "Line", ui::Sized(450, 40));
+    ui::Label(slot, "Text", ui::Inside({34, 0, 0, 0}), "", {.align = ui::kAlignLeft, .wraps = true});
+    ui::Picture(slot, "Bullet", {ui::kLeft, {2, 0}, {22, 22}}, ui::icon::kRight, ui::colour::kAmber);
+  }
+  canvas._introductions = lines;
+  canvas._misssionStartRewardsLayout = AddRewards(card, {ui::kBottomLeft, {26, 30}, {420, 52}}, false);
+  canvas._misssionStartRewardsLayout->Get<Layout>()->align = {0, 0.5f};
+  // The offer puts itself away after ten seconds; the bar shows how long it stays.
+  auto& timeout = canvas._missionStartPanel->Add<ScrollMission>();
+  timeout.scrollBar = ui::Bar(card, "Timeout", {ui::kAlongBottom, {0, 8}, {-52, 6}}, ui::colour::kGreen, 1.f);
+  ui::Button(card, "StartMission", {ui::kBottomRight, {-26, 24}, {240, 68}},
+             {.text = "LET'S GO", .icon = ui::icon::kPlay, .tone = ui::Tone::kConfirm, .round = true})
+      .clicked.Bind(canvas._missionStartPanel.Get(), &Object::SetActive, false);
+}
+
+Button& AddPassedPanel(Object& screen, MissionCanvas& canvas) {
+  Object& card = Card(screen, "MissionCompleted", {760, 470});
+  canvas._missionPassedPanel = card.Parent();
+  ui::Shape(card, "Glow", {ui::kLeft, {-4, 30}, {280, 280}}, ui::shape::Glow(), ui::colour::kAmber.WithAlpha(0.4f));
+  ui::Shape(card, "Backdrop", {ui::kLeft, {26, 30}, {220, 220}}, ui::shape::Disc(), ui::colour::kCard);
+  canvas._missionPassedCharacterImage = ui::Picture(card, "Portrait", {ui::kLeft, {36, 30}, {200, 200}}, nullptr);
+  ui::Title(card, "Title", {ui::kTopLeft, {272, -26}, {420, 50}}, "MISSION PASSED", ui::type::kTitle, ui::kAlignLeft);
+  canvas._passedProgressionIcons = AddProgressionIcons(card, {ui::kTopRight, {-28, -26}, {52, 52}});
+  Object& text = ui::Group(card, "PassedText", {ui::kTopLeft, {272, -96}, {450, 130}});
+  ui::Label(text, "Text", ui::Inside(), "", {.size = ui::type::kHeading, .align = ui::kAlignTopLeft, .wraps = true});
+  canvas._passedIntroductions = text;
+  canvas._missionPassedRewardsLayout = AddRewards(card, {ui::kBottomLeft, {272, 118}, {450, 56}}, true);
+  canvas._missionPassedRewardsLayout->Get<Layout>()->align = {0, 0.5f};
+  Object& hint = ui::Group(card, "ClaimHint", ui::Place{ui::kBottomRight, {-24, 36}, {160, 48}}.Hidden());
+  ui::Picture(hint, "Finger", {ui::kLeft, {}, {40, 40}}, ui::icon::kTouch, ui::colour::kAmber);
+  ui::Label(hint, "Words", {ui::kRight, {}, {112, 44}}, "Tap to collect",
+            {.size = ui::type::kCaption, .colour = ui::colour::kAmber, .align = ui::kAlignLeft, .wraps = true});
+  canvas._missionPassedPanel->Add<MissionPassedClaimerFinger>().Next = hint;
+  return ui::Button(card, "ClaimButton", {ui::kBottom, {0, 24}, {300, 72}},
+                    {.text = "CLAIM", .icon = ui::icon::kCheck, .tone = ui::Tone::kConfirm, .round = true, .sound = 3});
+}
+
+Object& AddBedIcon(Object& screen, Image*& picture, Text*& count) {
+  Object& chip = Chip(screen, "BedLoad", ui::Place{ui::kTopLeft, {ui::kMargin + 80, -100}, {150, 56}}.Hidden());
+  ui::Picture(chip, "Trailer", {ui::kLeft, {10, 0}, {34, 34}}, ui::icon::kTrailer, ui::colour::kMuted);
+  picture = &ui::Picture(chip, "Cargo", {ui::kLeft, {48, 0}, {40, 40}}, nullptr);
+  count = &ui::Label(chip, "Count", {ui::kRight, {-12, 0}, {50, 40}}, "",
+                     {.size = ui::type::kHeading, .font = Font::kBlack, .align = ui::kAlignRight});
+  return chip;
+}
+
+/// A cone on a shaft, pointing along +z, that reads from every side.
+void Arrow(mesh::Builder& b) {
+  b.Paint(ui::colour::kAmber).Cone({0, 0, 0.03f}, {0, 0, 0.45f}, 0.2f, 0.f, 12);
+  b.Cylinder({0, 0, -0.33f}, {0, 0, 0.05f}, 0.075f, 10);
+  b.Paint(ui::colour::kOrange).Torus({0, 0, 0.03f}, mesh::Axis::kZ, 0.18f, 0.035f, 12, 5);
+}
+
+}  // namespace
+
+SpritePtr CargoIcon(QuestType type) {
+  static const SpritePtr stone = LumpsIcon(Rgb(0xB9B3A6)), iron = LumpsIcon(Rgb(0x9A4F32));
+  switch (type) {
+    case QuestType::Log:
+      return LogIcon();
+    case QuestType::Stone:
+      return stone;
+    case QuestType::Iron:
+      return iron;
+    default:
+      return ui::icon::kCargo;
+  }
+}
+
+MissionScreens AddMissionScreens(Scene& scene, const std::vector<QuestType>& rows) {
+  Object& root = scene.Add("MissionScreens");
+  Object& hud = ui::SafeArea(ui::Screen(root.AddChild("Hud"), ui::order::kHud + 1));
+  DeliveryItems& checklist = AddChecklist(hud, rows);
+  ResourceManager& prompt = AddLoadPrompt(hud, rows);
+  Image* picture = nullptr;
+  Text* count = nullptr;
+  Object& bedIcon = AddBedIcon(hud, picture, count);
+
+  Object& panels = ui::Screen(root.AddChild("Panels"), ui::order::kMenus + 1);
+  MissionCanvas& canvas = panels.Add<MissionCanvas>();
+  AddStartPanel(panels, canvas);
+  Button& claim = AddPassedPanel(panels, canvas);
+  return {checklist, prompt, canvas, *canvas._missionPassedPanel, claim, bedIcon, *picture, *count};
+}
+
+MissionHelper_Arrow& AddGuidanceArrow(Object& camera, Scene& scene) {
+  Object& holder = camera.AddChild("GuidanceArrow");
+  MissionHelper_Arrow& guide = holder.Add<MissionHelper_Arrow>();
+  guide.arrowParent = holder.AddChild("Arrow", {0, 1.7f, 5.f});
+  guide.arrowParent->SetActive(false);
+  guide.arrow =
+      mesh::AddPart(*guide.arrowParent, "Pointer", mesh::Cached("guidance arrow", Arrow), mesh::Finish::kPaint);
+
+  Object& hud = ui::SafeArea(ui::Screen(scene.Add("ArrowMark"), ui::order::kMarkers));
+  guide.TargetImage = Chip(hud, "TargetImage", ui::Place{ui::kTop, {0, -ui::kMargin}, {64, 40}}.Hidden());
+  ui::Picture(*guide.TargetImage, "Icon", ui::Inside(6), ui::icon::kNavigation, ui::colour::kAmber);
+  return guide;
+}
+
+}  // namespace content::screens
