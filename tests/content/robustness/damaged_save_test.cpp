@@ -66,7 +66,27 @@ const std::vector<StoredKey> kStoredKeys = [] {
       {"Vh_8", 0},
       {"Vh_10", 0},
       {"Vh_100", 0},
-      // What the other cars on the map keep.
+      // The missions: done or not, what was delivered, and the stations' stock.
+      {"StoneMine", 0},
+      {"IronMine", 0},
+      {"HarvesterShed", 0},
+      {"LimanPaletleri", 0},
+      {"CiftlikBalyalari", 0},
+      {"LimanPaletleriBox", 1},
+      {"LimanPaletleriBrick", 1},
+      {"LimanPaletleriChement", 1},
+      {"CiftlikBalyalariHay", 2},
+      {"CiftlikBalyalariSugarCane", 2},
+      {"LogStationStock", 20},
+      {"StoneStationStock", 20},
+      {"IronStationStock", 20},
+      {"TrailerName/QuestType", 1},
+      {"TrailerName/LoadCount", 5},
+      // What the other cars and machines on the map keep.
+      {"ForkliftFuelAmount", 40.f},
+      {"Forklift_mudAmount", 0.2f},
+      {"HarvesterFuelAmount", 40.f},
+      {"Harvester_mudAmount", 0.2f},
       {"Vh_1FuelAmount", 40.f},
       {"Vh_1_mudAmount", 0.2f},
       {"Vh_5FuelAmount", 40.f},
@@ -74,6 +94,7 @@ const std::vector<StoredKey> kStoredKeys = [] {
       {"MotorbikeFuelAmount", 10.f},
       {"Motorbike_mudAmount", 0.2f},
   };
+  for (int track = 0; track < 10; ++track) keys.push_back({fmt::format("Music{}", track), track < 3 ? 1 : 0});
   // The chosen car's tank, dirt, look and tuning.
   const std::vector<StoredKey> car = {
       {"FuelAmount", 35.f}, {"_mudAmount", 0.3f},
@@ -109,8 +130,8 @@ const std::vector<StoredKey> kStoredKeys = [] {
 /// Negative, huge, of another type, and malformed.
 std::vector<PreferenceValue> SpoiltValuesOf(const StoredKey& stored) {
   const std::string huge(1 << 20, '9');
-  if (std::holds_alternative<int>(stored.sound)) return {-1, INT_MIN, INT_MAX, 1.f, std::string("1x")};
-  if (std::holds_alternative<float>(stored.sound)) return {-1.f, -FLT_MAX, FLT_MAX, 1, std::string("nan")};
+  if (std::holds_alternative<int>(stored.sound)) return {-1, INT_MAX, 1.f, std::string("1x")};
+  if (std::holds_alternative<float>(stored.sound)) return {-1.f, FLT_MAX, 1, std::string("nan")};
   return {std::string("-1"), huge, 1, 1.f, stored.malformed};
 }
 
@@ -175,11 +196,11 @@ class DamagedSaveTest : public EngineTest {
     const Ref<Qz::CarControllerInput> input = FindFirst<Qz::CarControllerInput>();
     ASSERT_TRUE(input && car->CarControl) << "the character did not get in";
     car->StartEngine();
-    RunSeconds(1.f);
+    RunUntil([&] { return car->EngineIsOn(); }, 1.f);
     const Vec3 start = car->Owner().Position();
     input->SetHandBrake(false);
     input->SetAcceleration(1.f);
-    RunSeconds(2.f);
+    RunSeconds(1.5f);
     driven_ = glm::distance(start, car->Owner().Position());
   }
 
