@@ -5,6 +5,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/inspection.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
@@ -39,7 +40,7 @@ class Monkey {
     } else if (choice < 0.85f) {
       Touch(Anywhere(), 0.f);
     } else if (choice < 0.87f) {
-      InputFeed::Get().Type("Zö<b>\"");
+      TypeIntoAField();
     } else {
       PressKey();
     }
@@ -92,6 +93,19 @@ class Monkey {
     lastControlSeen_ = Time::RealNow();
     WatchForAWayOn(controls);
     return WidgetCentre(*controls[size_t(random_.Range(0, int(controls.size())))]).value();
+  }
+
+  /// As a person types: into a field that they tapped first, when there is one.
+  void TypeIntoAField() {
+    std::vector<Ref<Object>> fields = VisibleControls();
+    std::erase_if(
+        fields, [&](const Ref<Object>& field) { return !field->Get<InputField>() || IsSpared(*WidgetCentre(*field)); });
+    if (!fields.empty()) {
+      Touch(*WidgetCentre(*fields[size_t(random_.Range(0, int(fields.size())))]), 0.f);
+      LetGo(Clock::RealNow());
+      session_.Step();
+    }
+    InputFeed::Get().Type("Zö<b>\"");
   }
 
   void WatchForAWayOn(const std::vector<Ref<Object>>& controls) {
