@@ -29,10 +29,13 @@ struct StoredKey {
   std::string malformed = "{\"list\":[{\"";
 };
 
+void PrintTo(const StoredKey& stored, std::ostream* out) { *out << stored.key; }
+
 /// The car that the save has chosen, whose keys are read in the workshop and on the map.
 const std::string kCar = "Vh_0";
 
-// Each key that the game reads. A new one joins with a line here; the last test says which are missing.
+// Each key that the game reads. A new one joins with a line here; the last test names those that the game reads on
+// the way from the workshop to driving off but that are missing.
 const std::vector<StoredKey> kStoredKeys = [] {
   std::vector<StoredKey> keys = {
       // The start of the game.
