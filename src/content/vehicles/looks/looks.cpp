@@ -4,21 +4,20 @@
 #include "content/vehicles/looks/motorbike.h"
 #include "content/vehicles/looks/roster.h"
 #include "content/vehicles/looks/trailer.h"
-#include "engine/core/log.h"
 
 namespace content::vehicles {
-using namespace engine;
 
+/// The stuck car in the bog is an old wagon left to rust.
 DrawLook LookOf(const std::string& key) {
   static const std::map<std::string, DrawLook, std::less<>> kLooks{
-      {"Vh_0", DrawOffRoader},     {"Vh_4", DrawPickup},
-      {"Vh_2", DrawWagon},         {"Vh_5", DrawVan},
-      {"Vh_1", DrawRockCrawler},   {"Vh_8", DrawTipper},
-      {"Vh_10", DrawCraneTruck},   {"Vh_100", DrawExpeditionTruck},
-      {"Trailer", DrawBedTrailer}, {"Motorbike", DrawMotorbike},
+      // clang-format off
+      {"Vh_0", DrawOffRoader}, {"Vh_4", DrawPickup}, {"Vh_2", DrawWagon}, {"Vh_5", DrawVan},
+      {"Vh_1", DrawRockCrawler}, {"Vh_8", DrawTipper}, {"Vh_10", DrawCraneTruck}, {"Vh_100", DrawExpeditionTruck},
+      {"Trailer", DrawBedTrailer}, {"Motorbike", DrawMotorbike}, {"StuckCar", DrawWagon},
+      // clang-format on
   };
   const auto found = kLooks.find(key);
-  if (found == kLooks.end()) throw Fault(fmt::format("vehicle \"{}\" has no look", key));
+  if (found == kLooks.end()) Row(key).Reject("has no look of its own");
   return found->second;
 }
 
