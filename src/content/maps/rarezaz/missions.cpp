@@ -54,7 +54,7 @@ ERewardType RewardNamed(const Table& entry) {
 
 /// A static model with solid parts, as a child.
 Object& AddModel(Object& parent, std::string name, const mesh::Model& model) {
-  Object& object = parent.AddChild(name);
+  Object& object = parent.AddChild(std::move(name));
   mesh::Builder b;
   model(b);
   mesh::Show(object, b.Build());
@@ -142,7 +142,8 @@ DenemeGorev& AddBed(Object& trailer, const screens::MissionScreens& screens) {
   Object& rise = bed.AddChild("Rise", {0, -kLoadHeight, 0});
   rise.SetLocalScale({1, kRise, 1});
   const auto stack = [&](std::string name, const mesh::Model& load) -> Object& {
-    Object& object = mesh::AddPart(rise, std::move(name), mesh::Cached("bed " + name, load));
+    const auto model = mesh::Cached("bed " + name, load);  // Before the name is moved away.
+    Object& object = mesh::AddPart(rise, std::move(name), model);
     object.SetLocalScale({1, 1.f / kRise, 1});
     object.SetActive(false);
     return object;
