@@ -69,9 +69,9 @@ Object& AddTrigger(Object& parent, std::string name, Vec3 size) {
 }
 
 /// Shown between 25 m and `range`.
-void AddMarker(Object& parent, float height, SpritePtr icon, Colour colour, float range) {
+void AddMarker(Object& parent, float height, const SpritePtr& icon, Colour colour, float range) {
   auto& marker = parent.AddChild("MarkerPoint", {0, height, 0}).Add<IndicatorManagement::ObjectIndicator>();
-  marker.indicator = vehicles::Marker("MissionMarker", std::move(icon), colour, {25, range});
+  marker.indicator = vehicles::Marker("MissionMarker", icon, colour, {25, range});
 }
 
 /// A board high over a station or a drop-off point, where the camera of a car below does not meet it, that turns to
