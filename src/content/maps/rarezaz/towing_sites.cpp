@@ -1,6 +1,7 @@
 #include "content/maps/rarezaz/towing_sites.h"
 
 #include "content/kit/mesh/library.h"
+#include "content/kit/noise.h"
 #include "content/kit/ui/widgets.h"
 #include "content/maps/rarezaz/layout.h"
 #include "content/screens/driving/hud_parts.h"
@@ -147,6 +148,112 @@ void AddRopeLogs(Scene& scene) {
   }
 }
 
+// The loading deck by the cabin: a pickup backs up to it, hooks a load short over the tailgate and drives off with
+// it hanging. The deck's front edge stands at its spot, and the pickup faces along the spot.
+
+constexpr float kDeckHeight = 0.85f;
+constexpr Vec2 kDeckSize{7.f, 2.4f};  ///< Along the front edge and away from it.
+
+void DrawDeck(Builder& b) {
+  const float w = kDeckSize.x, d = kDeckSize.y, h = kDeckHeight;
+  b.Paint(kTimber);
+  for (const float x : {-w / 2 + 0.12f, -w / 6, w / 6, w / 2 - 0.12f})
+    for (const float z : {-0.12f, -d + 0.12f}) b.Box({x, h / 2 - 0.15f, z}, {0.2f, h + 0.3f, 0.2f}, 0.01f);
+  b.Mirrored([&] { b.Beam({w / 2 - 0.12f, 0.1f, -0.12f}, {w / 2 - 0.12f, h - 0.15f, -d + 0.12f}, {0.08f, 0.12f}); });
+  b.Paint(kTimber.Shaded(0.85f));
+  for (const float z : {-0.12f, -d / 2, -d + 0.12f}) b.Box({0, h - 0.14f, z}, {w, 0.16f, 0.16f}, 0.01f);
+  for (int i = 0; i < 16; ++i) {
+    const float z = -d + d / 16.f * (float(i) + 0.5f);
+    b.Paint(Lerp(kPlank, kCutWood, CellValue(i, 7))).Box({0, h - 0.03f, z}, {w, 0.06f, d / 16.f - 0.015f});
+  }
+  // A rubbing board along the front for bumpers, striped so that a driver backing up sees it in the mirror.
+  b.Paint(kCharcoal).Box({0, h - 0.2f, 0.04f}, {w, 0.3f, 0.08f}, 0.01f);
+  b.Paint(kYellow);
+  for (int i = 0; i < 9; ++i) b.Box({-w / 2 + 0.4f + float(i) * 0.775f, h - 0.2f, 0.085f}, {0.38f, 0.3f, 0.01f});
+  // Steps at one end for the men who stack it, and the bay marked on the ground.
+  b.Paint(kTimber);
+  for (int i = 0; i < 3; ++i) {
+    const float y = h * float(i + 1) / 4.f;
+    b.Box({w / 2 + 0.35f + 0.25f * float(2 - i), y / 2, -d / 2}, {0.26f, y, 1.f}, 0.01f);
+  }
+  b.Paint(kYellow);
+  b.Mirrored([&] { b.Box({1.25f, 0.015f, 3.2f}, {0.14f, 0.03f, 6.f}); });
+  b.Box({0, 0.015f, 6.15f}, {2.64f, 0.03f, 0.14f});
+}
+
+void DrawDeckCrate(Builder& b) {
+  b.Paint(kPlank).Box({0, 0.35f, 0}, {1.f, 0.7f, 0.7f}, 0.01f);
+  b.Paint(kTimber);
+  for (const float y : {0.04f, 0.66f}) b.Box({0, y, 0}, {1.04f, 0.08f, 0.74f}, 0.01f);
+  b.Mirrored([&] { b.Box({0.51f, 0.35f, 0}, {0.02f, 0.62f, 0.12f}); });
+  b.Mirrored([&] { b.Beam({-0.47f, 0.08f, 0.36f}, {0.47f, 0.62f, 0.36f}, {0.1f, 0.02f}); }, mesh::Axis::kZ);
+  b.Paint(kCharcoal).Box({0.18f, 0.4f, 0.365f}, {0.4f, 0.16f, 0.01f});
+  b.Paint(kIron);
+  b.Mirrored([&] { b.Beam({0.38f, 0.7f, 0}, {0, 0.8f, 0}, {0.025f, 0.025f}); });
+}
+
+constexpr float kPlankBundleLength = 2.4f;
+
+void DrawPlankBundle(Builder& b) {
+  for (int layer = 0; layer < 3; ++layer) {
+    for (int i = 0; i < 4; ++i) {
+      b.Paint(kCutWood.Shaded(0.86f + 0.18f * CellValue(i, layer, 3)))
+          .Box({CellValue(i, layer, 4) * 0.06f, 0.08f + 0.15f * float(layer), -0.225f + 0.15f * float(i)},
+               {kPlankBundleLength, 0.14f, 0.145f});
+    }
+  }
+  b.Paint(kTimber).Mirrored([&] { b.Box({0.8f, 0.03f, 0}, {0.12f, 0.06f, 0.7f}); });
+  b.Paint(kOrange);
+  b.Mirrored([&] {
+    b.Box({0.8f, 0.23f, 0}, {0.06f, 0.48f, 0.64f});
+    b.Beam({0.8f, 0.46f, 0}, {0, 0.74f, 0}, {0.05f, 0.02f});
+  });
+}
+
+void DrawEnginePallet(Builder& b) {
+  b.Paint(kPlank);
+  for (const float z : {-0.33f, 0.f, 0.33f}) b.Box({0, 0.05f, z}, {1.2f, 0.1f, 0.12f});
+  for (int i = 0; i < 7; ++i)
+    b.Paint(Lerp(kPlank, kCutWood, CellValue(i, 5))).Box({-0.54f + 0.18f * float(i), 0.12f, 0}, {0.13f, 0.04f, 0.8f});
+  const auto block = b.At({0, 0.14f, 0});
+  b.Paint(kIron).Box({0, 0.3f, 0}, {0.8f, 0.6f, 0.6f}, 0.04f);
+  b.Paint(kRust).Mirrored(
+      [&] {
+        b.TaperedBox({0, 0.6f, 0.15f}, {0.76f, 0.26f}, {0.7f, 0.2f}, 0.14f, 0.02f);
+      },
+      mesh::Axis::kZ);
+  b.Paint(kSteel).Cylinder({-0.42f, 0.25f, 0}, {-0.5f, 0.25f, 0}, 0.15f, 12);
+  b.Paint(kCharcoal).Box({0, 0.04f, 0}, {0.7f, 0.08f, 0.5f}, 0.02f);
+  b.Paint(kIron);
+  b.Mirrored([&] { b.Beam({0.3f, 0.55f, 0.22f}, {0, 0.85f, 0}, {0.02f, 0.02f}); }, mesh::Axis::kZ);
+  b.Mirrored([&] { b.Beam({-0.3f, 0.55f, 0.22f}, {0, 0.85f, 0}, {0.02f, 0.02f}); }, mesh::Axis::kZ);
+}
+
+/// A deck with a crate, a bundle of planks and an engine block on a pallet, each with its eye on top.
+void AddRopeDeck(Scene& scene) {
+  Object& deck = AddAtSpot(scene, "LoadingDeck", "RopeDeck");
+  mesh::Show(deck, mesh::Cached("loading deck", DrawDeck), mesh::Finish::kMatt);
+  deck.Add<BoxCollider>(Vec3{kDeckSize.x, kDeckHeight, kDeckSize.y}, Vec3{0, kDeckHeight / 2, -kDeckSize.y / 2});
+
+  struct Load {
+    const char* name;
+    void (*draw)(Builder&);
+    Vec3 size;
+    float x, mass, eye;
+  };
+  constexpr Load kLoads[] = {{"DeckCrate", DrawDeckCrate, {1.04f, 0.7f, 0.74f}, -2.6f, 140.f, 0.8f},
+                             {"PlankBundle", DrawPlankBundle, {kPlankBundleLength, 0.47f, 0.62f}, 0, 180.f, 0.74f},
+                             {"EnginePallet", DrawEnginePallet, {1.2f, 0.74f, 0.8f}, 2.6f, 230.f, 1.f}};
+  const Pose spot = Spot("RopeDeck");
+  const float yaw = ToEuler(spot.rotation).y;
+  for (const Load& load : kLoads) {
+    const Vec3 at = spot.position + spot.rotation * Vec3{load.x, kDeckHeight, -kDeckSize.y / 2};
+    Object& object = AddLoad(scene, load.name, at, yaw, load.mass, mesh::Cached(load.name, load.draw));
+    object.Add<BoxCollider>(load.size, Vec3{0, load.size.y / 2, 0});
+    AddPoint(object, {0, load.eye + 0.1f, 0}).Add<AttachPoint>();
+  }
+}
+
 void DrawScrapCube(Builder& b) {
   b.Paint(kRust).Box({0, 0.45f, 0}, {1.3f, 0.9f, 1.0f}, 0.06f);
   b.Paint(kBlue).Box({0.1f, 0.5f, 0.51f}, {0.9f, 0.5f, 0.02f}, 0.02f);
@@ -258,6 +365,7 @@ void AddTowingSites(Scene& scene) {
 
   RigidAttachManager& manager = AddAttachManager(scene);
   AddRopeLogs(scene);
+  AddRopeDeck(scene);
   AddCraneLoads(scene);
   AddCraneDropOff(scene, manager);
   vehicles::Car("Vh_10").build(AddAtSpot(scene, "CraneTruck", "CraneTruck", {0, kLift, 0}));

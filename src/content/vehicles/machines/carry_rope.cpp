@@ -20,7 +20,7 @@ using mesh::Builder;
 namespace {
 
 constexpr float kGallowsHeight = 1.35f;  ///< Above the bed.
-constexpr float kOverhang = 0.55f;       ///< Behind the tailgate.
+constexpr float kOverhang = 1.1f;        ///< Behind the tailgate.
 constexpr float kSearchRadius = 8.f;     ///< Metres: no point farther from the detector is offered again.
 constexpr Colour kRopeColour = Rgb(0xD9C9A0);
 
@@ -56,6 +56,7 @@ void FitCarryRope(Vehicle& vehicle) {
   rope.Owner().SetLocalPosition(base + Vec3{0, kGallowsHeight - 0.15f, back});
   rope.strength = tuning["strength"].Float();
   rope.reelSpeed = tuning["reelSpeed"].Float();
+  rope.ends[1].damping = tuning["swingDamping"].Float();
   AttachRBToCraneHook& end = rope.Owner().Add<AttachRBToCraneHook>();
 
   KOV_CarryRope& carry = vehicle.root.Add<KOV_CarryRope>();
