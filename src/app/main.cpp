@@ -27,16 +27,16 @@ void Play(const engine::WindowOptions& options, const std::string& saveFolder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  engine::WindowOptions options{.title = kGameName};
-  std::string saveFolder;
-  CLI::App app("Quorrin, an off-road driving and work-vehicle game.", "quorrin");
-  app.add_flag("--phone", options.phone, "Play with the touch controls; the mouse is a finger");
-  AddScreenSizeOption(app, options.size);
-  app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
-  app.add_option("--save", saveFolder, "Keep the save here instead of in your data folder")->type_name("DIR");
-  if (const auto exitCode = ParseOrExplain(app, argc, argv)) return *exitCode;
-
   try {
+    engine::WindowOptions options{.title = kGameName};
+    std::string saveFolder;
+    CLI::App app("Quorrin, an off-road driving and work-vehicle game.", "quorrin");
+    app.add_flag("--phone", options.phone, "Play with the touch controls; the mouse is a finger");
+    AddScreenSizeOption(app, options.size);
+    app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    app.add_option("--save", saveFolder, "Keep the save here instead of in your data folder")->type_name("DIR");
+    if (const auto exitCode = ParseOrExplain(app, argc, argv)) return *exitCode;
+
     Play(options, saveFolder);
     return 0;
   } catch (const std::exception& failure) {

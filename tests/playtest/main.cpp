@@ -46,21 +46,22 @@ void Play(const std::vector<Step>& steps, const engine::RuntimeOptions& options,
 }  // namespace
 
 int main(int argc, char** argv) {
-  engine::RuntimeOptions options;
-  std::string script, save;
-  bool desktop = false;
-  CLI::App app("Plays Quorrin by a script.", "playtest");
-  app.add_option("--save", save, "The save's folder (a fresh temporary one)")->type_name("DIR");
-  app.add_option("--seed", options.seed, "The seed of every random choice (1)");
-  AddScreenSizeOption(app, options.device.screen);
-  app.add_flag("--desktop", desktop, "Play as on a desktop instead of a phone");
-  app.add_option("--memory", options.device.memoryMb, "The device's memory (4000)")->type_name("MB");
-  app.add_option("script", script, "The script, or - for standard input")->required();
-  if (const auto exitCode = ParseOrExplain(app, argc, argv)) return *exitCode;
-  options.device.isPhone = !desktop;
-
-  std::string place = script;
+  std::string place = "playtest";
   try {
+    engine::RuntimeOptions options;
+    std::string script, save;
+    bool desktop = false;
+    CLI::App app("Plays Quorrin by a script.", "playtest");
+    app.add_option("--save", save, "The save's folder (a fresh temporary one)")->type_name("DIR");
+    app.add_option("--seed", options.seed, "The seed of every random choice (1)");
+    AddScreenSizeOption(app, options.device.screen);
+    app.add_flag("--desktop", desktop, "Play as on a desktop instead of a phone");
+    app.add_option("--memory", options.device.memoryMb, "The device's memory (4000)")->type_name("MB");
+    app.add_option("script", script, "The script, or - for standard input")->required();
+    if (const auto exitCode = ParseOrExplain(app, argc, argv)) return *exitCode;
+    options.device.isPhone = !desktop;
+
+    place = script;
     std::vector<Step> steps;
     Read(script, 0, steps, place);
     std::optional<TemporaryFolder> freshSave;

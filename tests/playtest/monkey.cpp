@@ -121,7 +121,7 @@ class Monkey {
   }
 
   std::string Touch(Vec2 position, float seconds) {
-    const std::string finger = fmt::format("monkey {}", touches_++);
+    std::string finger = fmt::format("monkey {}", touches_++);
     session_.Press(finger, position);
     session_.Step();
     held_.push_back({Clock::RealNow() + seconds, [this, finger] { session_.Lift(finger); }});

@@ -65,7 +65,7 @@ std::vector<std::string> Steps(const std::string& target) {
 }
 
 std::optional<Vec2> ScreenCentre(const Object& object) {
-  if (const std::optional<Vec2> centre = WidgetCentre(object)) return centre;
+  if (std::optional<Vec2> centre = WidgetCentre(object)) return centre;
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return std::nullopt;
   const Vec3 point = camera->WorldToScreen(object.Position());

@@ -30,7 +30,8 @@ inline engine::Object& AddHidden(engine::Object& parent, std::string name = "Hid
 
 /// Registers a scene that `fill` builds in one go.
 inline void RegisterScene(
-    std::string name, std::function<void(engine::Scene&)> fill = [](engine::Scene&) {}) {
+    std::string name, const std::function<void(engine::Scene&)>& fill = [](engine::Scene&) {}) {
+  // A coroutine keeps its own copy of what it is given, so `fill` is taken by value here.
   const auto build = [](engine::Scene& scene, std::function<void(engine::Scene&)> fill) -> engine::SceneBuild {
     fill(scene);
     co_return;

@@ -21,7 +21,7 @@ using Controls = Pedway::UICanvasControllerInput;
 constexpr float kButtonSize = 84.f;
 
 /// A pictogram of a person: the head, and lines for the trunk and limbs, in a square of 48.
-SpritePtr StickFigure(Vec2 head, std::vector<std::vector<Vec2>> lines) {
+SpritePtr StickFigure(Vec2 head, const std::vector<std::vector<Vec2>>& lines) {
   return ui::Painted({48, 48}, [=](ui::Painter& p) {
     p.Fill(ui::Path::Circle(head, 4.6f), kWhite);
     for (const std::vector<Vec2>& line : lines) p.Stroke(ui::Path::Line(line), 4.2f, kWhite);

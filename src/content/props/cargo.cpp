@@ -51,7 +51,8 @@ void PalletBoards(Builder& b) {
 
 void Crates(Builder& b) {
   for (int i = 0; i < 4; ++i) {
-    const auto at = b.At({float(i % 2) * 0.5f - 0.25f, 0.14f, float(i / 2) * 0.6f - 0.3f}, {0, CellValue(i, 1) * 6, 0});
+    const int column = i % 2, row = i / 2;
+    const auto at = b.At({float(column) * 0.5f - 0.25f, 0.14f, float(row) * 0.6f - 0.3f}, {0, CellValue(i, 1) * 6, 0});
     b.Paint(Lerp(kPlank, kCutWood, CellValue(i, 2))).Box({0, 0.27f, 0}, {0.46f, 0.54f, 0.56f}, 0.01f);
     b.Paint(kTimber).Mirrored([&] { b.Box({0, 0.27f, 0.285f}, {0.48f, 0.06f, 0.02f}); }, Axis::kZ);
   }
@@ -93,7 +94,7 @@ Template Pallet(QuestType load) {
                 Crates(b);
             };
             Show(root, Cached(fmt::format("pallet {}", int(load)), draw));
-            const float loadHeight = load == QuestType::Box ? 1.1f : load == QuestType::Brick ? 0.55f : 0.55f;
+            const float loadHeight = load == QuestType::Box ? 1.1f : 0.55f;
             Loose(root, tag::kPallet, load == QuestType::Brick ? 900.f : 500.f, {kPalletSize.x, 0.035f, kPalletSize.z},
                   {0, kDeckUnderside + 0.018f, 0});
             root.Add<BoxCollider>(Vec3{0.32f, 0.1f, 1.2f}, Vec3{0, 0.05f, 0});

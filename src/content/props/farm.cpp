@@ -96,8 +96,9 @@ void Cart(Builder& b) {
 void VegetableBed(Builder& b) {
   b.Paint(kMud).TaperedBox({0, -0.1f, 0}, {4.4f, 3.2f}, {4, 2.8f}, 0.24f);
   for (int i = 0; i < 12; ++i) {
-    const Vec3 at{float(i % 4) - 1.5f, 0.26f, float(i / 4 - 1) * 0.9f};
-    b.Paint(i / 4 == 1 ? kOrange : Rgb(0x86B45A)).Blob(at, {0.3f, 0.22f, 0.3f}, 0.15f, i, 0);
+    const int column = i % 4, row = i / 4;
+    const Vec3 at{float(column) - 1.5f, 0.26f, float(row - 1) * 0.9f};
+    b.Paint(row == 1 ? kOrange : Rgb(0x86B45A)).Blob(at, {0.3f, 0.22f, 0.3f}, 0.15f, i, 0);
   }
 }
 

@@ -99,7 +99,7 @@ struct Look {
 
 using DrawLook = void (*)(const Dimensions& size, Look& look);
 
-/// The look of a row of the table; see looks/.
+/// The look of a row of the table; see looks/. A row without one is a mistake, reported with its key.
 DrawLook LookOf(const std::string& key);
 
 }  // namespace content::vehicles

@@ -23,7 +23,7 @@ class HeightField {
   const std::vector<float>& Heights() const { return heights_; }
   const Bounds& LocalBounds() const { return bounds_; }
   Vec3 Sample(int column, int row) const {
-    return {float(column) * spacing_, heights_[size_t(row * columns_ + column)], float(row) * spacing_};
+    return {float(column) * spacing_, heights_[size_t(row) * size_t(columns_) + size_t(column)], float(row) * spacing_};
   }
 
   /// The cell over a place; beyond the rim, the nearest one.

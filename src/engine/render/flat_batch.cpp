@@ -13,7 +13,7 @@ void FlatBatch::Clear() {
   Use(nullptr);
 }
 
-void FlatBatch::Use(const Texture* texture, std::optional<Rect> clip) {
+void FlatBatch::Use(const Texture* texture, const std::optional<Rect>& clip) {
   texture_ = texture;
   clip_ = clip;
 }

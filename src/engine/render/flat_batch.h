@@ -57,7 +57,7 @@ class FlatBatch {
   /// Keeps the memory and the placement.
   void Clear();
   /// For the triangles that follow. No texture is plain white. The clip is in the units of the positions.
-  void Use(const Texture* texture, std::optional<Rect> clip = {});
+  void Use(const Texture* texture, const std::optional<Rect>& clip = {});
   /// The indices count from the first of these vertices.
   void AddTriangles(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices);
   /// The corners go round the quad.

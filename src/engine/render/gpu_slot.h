@@ -15,8 +15,8 @@ class GpuSlot {
  public:
   GpuSlot() = default;
   GpuSlot(const GpuSlot&) {}
-  GpuSlot& operator=(const GpuSlot&) {
-    Release();
+  GpuSlot& operator=(const GpuSlot& other) {
+    if (this != &other) Release();
     return *this;
   }
   ~GpuSlot() { Release(); }

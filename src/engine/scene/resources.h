@@ -20,7 +20,7 @@ class Resources {
 
   /// `make` returns a T, or a shared pointer to one.
   template <class T, class Maker>
-  static void Register(std::string name, Maker make) {
+  static void Register(std::string name, Maker make) {  // NOLINT(performance-unnecessary-value-param): it is moved.
     Add(std::move(name), typeid(T), [make]() -> std::shared_ptr<void> {
       if constexpr (std::is_convertible_v<decltype(make()), std::shared_ptr<T>>) {
         return std::shared_ptr<T>(make());

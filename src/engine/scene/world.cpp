@@ -196,7 +196,8 @@ void World::DestroyDoomed() {
   }
 }
 
-void World::DestroyNow(std::vector<Object*> roots) {
+// A copy of the roots, since taking them out of their scene changes the scene's list.
+void World::DestroyNow(std::vector<Object*> roots) {  // NOLINT(performance-unnecessary-value-param)
   // The callbacks may hang more objects into the dying trees or take some out, so gather until nothing is new.
   std::vector<Object*> tree;
   std::vector<Component*> dying;

@@ -35,7 +35,7 @@ Table Table::Load(const std::string& file) {
 }
 
 Table Table::operator[](std::string_view key) const {
-  const Table member((*value_)[key], fmt::format("{}{}{}", place_, place_.ends_with(' ') ? "" : ".", key));
+  Table member((*value_)[key], fmt::format("{}{}{}", place_, place_.ends_with(' ') ? "" : ".", key));
   if (!Has(key)) member.Reject("is missing");
   return member;
 }

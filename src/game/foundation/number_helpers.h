@@ -4,33 +4,25 @@
 #include <cstdint>
 
 #include "engine/core/math.h"
-#include "engine/scene/layer_mask.h"
 
 namespace MathExtentions {
 
-inline int ToInt(float value) { return engine::RoundToInt(value); }
 /// Wraps into minValue..maxValue, both included. An empty range gives minValue.
 inline int Repeat(int value, int minValue, int maxValue) {
   const std::int64_t length = std::int64_t{maxValue} - minValue + 1;
   if (length <= 0) return minValue;
   return int(minValue + ((std::int64_t{value} - minValue) % length + length) % length);
 }
-inline float Abs(float value) { return std::abs(value); }
 inline float Clamp(float value, float minValue = 0.f, float maxValue = 1.f) {
   return engine::Clamp(value, minValue, maxValue);
 }
-inline float AbsClamp(float value) { return std::min(std::abs(value), 1.f); }
 
 }  // namespace MathExtentions
 
 namespace FloatExtentions {
 
 inline float ClampV2(float value, engine::Vec2 limits) { return engine::Clamp(value, limits.x, limits.y); }
-/// A percentage as a factor.
-inline float Mul01(float value) { return value * 0.01f; }
 inline float Clamp0101(float value) { return engine::Clamp(value, -1.f, 1.f); }
-/// -1, 0 or 1.
-inline float ClampedX(float value) { return float((value > 0.f) - (value < 0.f)); }
 
 }  // namespace FloatExtentions
 
@@ -44,11 +36,3 @@ inline float ClampAngle(float angle, float min, float max) {
 }
 
 }  // namespace MathfHelpers
-
-namespace MaskExtentions {
-inline bool LayerInMask(engine::LayerMask mask, int layer) { return engine::HasLayer(mask, layer); }
-}  // namespace MaskExtentions
-
-namespace VectorExtentions {
-inline engine::Vec3 ZeroHeight(engine::Vec3 vector) { return engine::Flattened(vector); }
-}  // namespace VectorExtentions

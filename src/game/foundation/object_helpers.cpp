@@ -4,10 +4,6 @@
 
 using namespace engine;
 
-bool TransformExtensions::CheckParent(const Object& object, const Object& parent) {
-  return &object != &parent && object.IsWithin(parent);
-}
-
 void TransformExtensions::SetLocalX(Object& object, float x) {
   const Vec3 position = object.LocalPosition();
   object.SetLocalPosition({x, position.y, position.z});

@@ -10,17 +10,11 @@
 namespace TransformExtentions {
 
 inline void SetActive(engine::Object& object, bool value) { object.SetActive(value); }
-/// A sibling by index.
-inline engine::Object& GetOwnParentChild(const engine::Object& object, int childIndex) {
-  return object.Parent()->Child(childIndex);
-}
 
 }  // namespace TransformExtentions
 
 namespace TransformExtensions {
 
-/// Whether `parent` is anywhere above the object.
-bool CheckParent(const engine::Object& object, const engine::Object& parent);
 void SetLocalX(engine::Object& object, float x);
 void SetLocalY(engine::Object& object, float y);
 /// For a widget.
@@ -49,7 +43,6 @@ inline void SetActive(const engine::Component* component, bool value) {
 }
 /// Shows the object at `index` and hides the others; an index outside hides all.
 void ShowOnly(std::span<const engine::Ref<engine::Object>> objects, int index);
-inline void SetLayerRecursively(engine::Object& object, int layer) { object.SetLayerOfTree(layer); }
 
 /// Follows child indices downwards. None for an empty path; a missing child is a fault.
 engine::Ref<engine::Object> GetChilderen(engine::Object& object, std::initializer_list<int> childsIndex);

@@ -55,7 +55,7 @@ TEST(Synth, ALoopHasNoSeam) {
 TEST(Synth, FiltersKeepTheirOwnBand) {
   for (const auto& [filter, kept] :
        {std::pair{LowPass(150), 100.f}, {BandPass(1000, 8), 1000.f}, {HighPass(6000), 8000.f}}) {
-    const auto recipe = [filter](Tape& tape) {
+    const auto recipe = [filter = filter](Tape& tape) {
       for (const float hz : {100.f, 1000.f, 8000.f}) tape.Add({.hz = hz, .envelope = kSteady});
       tape.Apply(filter);
     };

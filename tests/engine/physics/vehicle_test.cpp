@@ -13,7 +13,7 @@ constexpr std::array kSteps{0.002f, 0.02f, 0.04f};
 class Peak {
  public:
   explicit Peak(std::function<float()> measure)
-      : script_(EachStep::Do([this, measure] { value = std::max(value, measure()); })) {}
+      : script_(EachStep::Do([this, measure = std::move(measure)] { value = std::max(value, measure()); })) {}
   ~Peak() { script_.SetEnabled(false); }
 
   float value = -1e9f;
@@ -352,7 +352,10 @@ TEST_F(WheelTest, RoughDriveAmongCratesRepeatsExactly) {
     Restart();
     AddTerrain(65, 2.f, [](float x, float z) { return 0.3f * std::sin(x * 0.7f) * std::sin(z * 0.5f); });
     std::vector<Body*> bodies;
-    for (int i = 0; i < 20; ++i) bodies.push_back(&AddCrate({float(i % 4) - 1.5f, 1.f + float(i / 4), 15}, 20, 0.8f));
+    for (int i = 0; i < 20; ++i) {
+      const int column = i % 4, layer = i / 4;
+      bodies.push_back(&AddCrate({float(column) - 1.5f, 1.f + float(layer), 15}, 20, 0.8f));
+    }
     const TestVehicle car = TestVehicle::Make(kCar, {0, 0.3f, 0});
     car.Drive(3);
     RunSeconds(5);

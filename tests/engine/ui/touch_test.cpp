@@ -13,7 +13,7 @@ namespace {
 
 class TouchTest : public InterfaceTest {
  protected:
-  void Record(Object& object, std::string name) {
+  void Record(Object& object, const std::string& name) {
     PointerRelay& relay = object.Add<PointerRelay>();
     for (auto [event, mark] : {std::pair{&relay.entered, "> "},
                                {&relay.down, "v "},

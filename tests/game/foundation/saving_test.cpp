@@ -12,7 +12,7 @@ constexpr char kKey[] = "7_SavedTransformations";
 
 class SavingTest : public EngineTest {
  protected:
-  static Object& StartVisit(std::vector<Vec3> spawnPoints = {}) {
+  static Object& StartVisit(const std::vector<Vec3>& spawnPoints = {}) {
     auto& manager = NewObject("Poses").Add<TranformSaveManager>();
     manager.SceneId = 7;
     for (const Vec3& point : spawnPoints) manager.spawnPoints.push_back(manager.Owner().AddChild("Spawn", point));

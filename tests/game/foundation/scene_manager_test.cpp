@@ -85,7 +85,7 @@ TEST_F(SceneManagerTest, TheDeveloperSwitchReachesThePrinterWithTheNextManager) 
 class SettingsTest : public EngineTest {
  protected:
   Settings& Start(Device device, std::optional<int> stored = {}) {
-    Restart({.device = device});
+    Restart({.device = std::move(device)});
     if (stored) Preferences::SetInt("Quality", *stored);
     Object& panel = Build("Settings", [](Object& root) {
       auto& settings = root.Add<Settings>();

@@ -241,7 +241,7 @@ TEST_F(OnlineSeatingTest, OnlyWellFormedCallsFromTheOwnerCount) {
   Join();
   const auto stranger = room.Connect("stranger");
   const auto emoji = [](RoomLink& link, Json arguments) {
-    link.Send({Kind::kCall, "SetEmojiRPC", kPeersCharacter, arguments, CallTarget::kAll});
+    link.Send({Kind::kCall, "SetEmojiRPC", kPeersCharacter, std::move(arguments), CallTarget::kAll});
   };
   Sit(*stranger);
   emoji(*stranger, Json::Array({1}));

@@ -138,11 +138,12 @@ void Finish(std::span<float> samples, bool loops, float peak) {
 SharedSound MakeSound(std::string name, float seconds, Recipe recipe, bool loops, float peak) {
   const auto seed = std::accumulate(name.begin(), name.end(), std::uint64_t{1},
                                     [](std::uint64_t hash, char letter) { return hash * 31 + std::uint8_t(letter); });
-  return std::make_shared<Sound>(std::move(name), seconds, [=](std::span<float> samples) {
-    Tape tape(samples, loops, seed);
-    recipe(tape);
-    Finish(samples, loops, peak);
-  });
+  return std::make_shared<Sound>(std::move(name), seconds,
+                                 [recipe = std::move(recipe), loops, seed, peak](std::span<float> samples) {
+                                   Tape tape(samples, loops, seed);
+                                   recipe(tape);
+                                   Finish(samples, loops, peak);
+                                 });
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ class Tape {
   /// Seeded by the sound's name, for scattering tones.
   engine::Random& Dice() { return dice_; }
 
-  void Add(const Tone& tone);
+  void Add(const Tone& written);
   /// Mixes in any formula of the time in seconds.
   void AddFormula(const std::function<float(float time)>& sample);
 

@@ -54,7 +54,7 @@ Paint Linear(Vec2 from, Colour first, Vec2 to, Colour last);
 Paint Vertical(float from, float to, std::vector<Colour> colours);
 Paint Radial(Vec2 centre, float radius, Colour inner, Colour outer);
 /// `base`, lighter and darker by up to `strength` in lumps of that size.
-Paint Mottled(Paint base, Vec2 lump, float strength);
+Paint Mottled(const Paint& base, Vec2 lump, float strength);
 
 class Painter {
  public:

@@ -102,7 +102,7 @@ Paint Radial(Vec2 centre, float radius, Colour inner, Colour outer) {
   return Paint([=](Vec2 at) { return Lerp(inner, outer, glm::distance(at, centre) / radius); });
 }
 
-Paint Mottled(Paint base, Vec2 lump, float strength) {
+Paint Mottled(const Paint& base, Vec2 lump, float strength) {
   return Paint(
       [=](Vec2 at) { return (base.shade ? base.shade(at) : base.colour).Shaded(1.f + strength * Noise(at / lump)); });
 }

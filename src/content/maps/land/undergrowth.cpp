@@ -21,7 +21,7 @@ struct Habit {
   std::function<float(Vec2, Surface)> thrives;  ///< 0..1
 };
 
-Scatter::Grower GrowerOf(const Landscape& land, Habit habit, int seed) {
+Scatter::Grower GrowerOf(const Landscape& land, const Habit& habit, int seed) {
   return [&land, habit, seed](const Rect& area, std::vector<ScatterInstance>& instances) {
     Random random(std::uint64_t(CellValue(int(area.min.x), int(area.min.y), seed) * 1e9f));
     for (int left = int(area.Size().x * area.Size().y * habit.density); left > 0; --left) {

@@ -142,7 +142,7 @@ class Planter {
   ScatterInstance Place(Kind kind, Vec2 place, Vec3 scale, Colour tint, bool lying) {
     const Vec3 up = lying ? land_.relief.NormalAt(place) : Normalized(kUp + random_.InSphere() * 0.06f);
     const Quat rotation = RotationBetween(kUp, up) * Euler(0, random_.Range(0.f, 360.f), 0);
-    const ScatterInstance instance{land_.OnGround(place), rotation, scale, tint};
+    ScatterInstance instance{land_.OnGround(place), rotation, scale, tint};
     scatter_.Add(kind, instance);
     return instance;
   }

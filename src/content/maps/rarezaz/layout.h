@@ -42,7 +42,7 @@ engine::Pose Spot(std::string_view name);
 engine::Object& AddAtSpot(engine::Scene& scene, std::string name, std::string_view spot, engine::Vec3 offset = {});
 
 /// A straight line from each to the next stays on the road.
-std::vector<engine::Vec3> Waypoints(std::string_view road);
+std::vector<engine::Vec3> Waypoints(std::string_view name);
 
 /// All of it, worked out on first use.
 const land::Landscape& Land();

@@ -54,7 +54,7 @@ ERewardType RewardNamed(const Table& entry) {
 
 /// A static model with solid parts, as a child.
 Object& AddModel(Object& parent, std::string name, const mesh::Model& model) {
-  Object& object = parent.AddChild(name);
+  Object& object = parent.AddChild(std::move(name));
   mesh::Builder b;
   model(b);
   mesh::Show(object, b.Build());
@@ -69,9 +69,9 @@ Object& AddTrigger(Object& parent, std::string name, Vec3 size) {
 }
 
 /// Shown between 25 m and `range`.
-void AddMarker(Object& parent, float height, SpritePtr icon, Colour colour, float range) {
+void AddMarker(Object& parent, float height, const SpritePtr& icon, Colour colour, float range) {
   auto& marker = parent.AddChild("MarkerPoint", {0, height, 0}).Add<IndicatorManagement::ObjectIndicator>();
-  marker.indicator = vehicles::Marker("MissionMarker", std::move(icon), colour, {25, range});
+  marker.indicator = vehicles::Marker("MissionMarker", icon, colour, {25, range});
 }
 
 /// A board high over a station or a drop-off point, where the camera of a car below does not meet it, that turns to
@@ -142,7 +142,8 @@ DenemeGorev& AddBed(Object& trailer, const screens::MissionScreens& screens) {
   Object& rise = bed.AddChild("Rise", {0, -kLoadHeight, 0});
   rise.SetLocalScale({1, kRise, 1});
   const auto stack = [&](std::string name, const mesh::Model& load) -> Object& {
-    Object& object = mesh::AddPart(rise, std::move(name), mesh::Cached("bed " + name, load));
+    const auto model = mesh::Cached("bed " + name, load);  // Before the name is moved away.
+    Object& object = mesh::AddPart(rise, std::move(name), model);
     object.SetLocalScale({1, 1.f / kRise, 1});
     object.SetActive(false);
     return object;

@@ -20,7 +20,8 @@ namespace content::driving {
 namespace {
 
 Button& Tool(Object& tools, std::string name, SpritePtr icon) {
-  return ui::Button(tools, std::move(name), ui::Sized(kToolSize, kToolSize), {.icon = icon, .tone = ui::Tone::kGlass});
+  return ui::Button(tools, std::move(name), ui::Sized(kToolSize, kToolSize),
+                    {.icon = std::move(icon), .tone = ui::Tone::kGlass});
 }
 
 /// The row along the top, left of the pause button.

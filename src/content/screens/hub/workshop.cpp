@@ -125,7 +125,7 @@ void Wall(Builder& b, float width, float height) {
   b.Paint(kBrick).Box({0, 0.7f, -0.22f}, {width + 0.6f, 1.4f, 0.5f}).Mottle(0.04f);
   b.Paint(kBrick.Shaded(0.8f)).Box({0, 1.43f, -0.1f}, {width, 0.08f, 0.3f});
   // Steel columns at even bays, guarded at the foot.
-  const int bays = int(width / 5.f + 0.5f);
+  const int bays = int(std::lround(width / 5.f));
   for (int i = 0; i <= bays; ++i) {
     const float x = (float(i) / float(bays) - 0.5f) * width;
     b.Paint(kSteelwork).Box({x, height * 0.5f, 0.15f}, {0.34f, height, 0.3f});

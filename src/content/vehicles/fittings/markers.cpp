@@ -32,7 +32,7 @@ IndicatorManager& AddMarkerCanvas(Scene& scene) {
   return manager;
 }
 
-Template Marker(std::string name, SpritePtr icon, Colour colour, Vec2 shownBetween) {
+Template Marker(std::string name, const SpritePtr& icon, Colour colour, Vec2 shownBetween) {
   return {
       std::move(name), [=](Object& root) {
         IndicatorManagement::Indicator& marker = BeginMarker(root, Vec2{kBadge});

@@ -13,7 +13,7 @@ namespace content::vehicles {
 IndicatorManager& AddMarkerCanvas(engine::Scene& scene);
 
 /// For an ObjectIndicator: a round badge over its distance, shown between the two distances in metres.
-engine::Template Marker(std::string name, engine::SpritePtr icon, engine::Colour colour,
+engine::Template Marker(std::string name, const engine::SpritePtr& icon, engine::Colour colour,
                         engine::Vec2 shownBetween = {20, 210});
 engine::Template CarMarker();
 engine::Template TrailerMarker();

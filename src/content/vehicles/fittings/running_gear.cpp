@@ -17,7 +17,8 @@ constexpr float kStockRimSize = 0.5f;
 constexpr float kGearWheelRadius = 0.42f;  ///< The gear is modelled for such a wheel, and scaled for others.
 constexpr float kLinksSeenWithin = 35.f;
 
-void AddWheelLook(Object& view, const Dimensions& size, bool left, std::shared_ptr<const ChangableWheelData> items) {
+void AddWheelLook(Object& view, const Dimensions& size, bool left,
+                  const std::shared_ptr<const ChangableWheelData>& items) {
   using Look = ChangableWheelParameters;
   Object& object = view.AddChild("Look", {}, {0, left ? 180.f : 0.f, 0});
   Look& look = object.Add<Look>();

@@ -11,17 +11,17 @@ Glasshouse DrawCabOver(const Dimensions& size, const CabOver& cab, Look& look) {
   Builder& paint = look.shell.paint.Paint(kWhite);
   ForDents(paint, paint.Extrude(lower, Axis::kX, -cab.halfWidth, cab.halfWidth, 0.04f), PanelEdge(size));
 
-  const Glasshouse glass{.belt = cab.belt,
-                         .roof = cab.roof,
-                         .tail = cab.tail,
-                         .nose = face,
-                         .halfWidth = cab.halfWidth,
-                         .tumble = 0.04f,
-                         .rake = cab.rake,
-                         .rearRake = 0.f,
-                         .posts = {cab.doorRear},
-                         .pillar = 0.1f,
-                         .panelEdge = PanelEdge(size)};
+  Glasshouse glass{.belt = cab.belt,
+                   .roof = cab.roof,
+                   .tail = cab.tail,
+                   .nose = face,
+                   .halfWidth = cab.halfWidth,
+                   .tumble = 0.04f,
+                   .rake = cab.rake,
+                   .rearRake = 0.f,
+                   .posts = {cab.doorRear},
+                   .pillar = 0.1f,
+                   .panelEdge = PanelEdge(size)};
   glass.DrawFrame(look.shell, 0.08f);
   look.AddPane().Plate(glass.Windscreen(), 0.02f);
   // The back of the cab is closed, with a small window.

@@ -86,7 +86,7 @@ void DrawCraneHook(Builder& b) {
 
 /// A round button that floats over a load; its root catches the tap.
 Template PointButton(std::string name, std::string text, ui::Tone tone) {
-  return {std::move(name), [text, tone](Object& root) {
+  return {std::move(name), [text = std::move(text), tone](Object& root) {
             root.Add<Widget>().SetSizeOffset({96, 96});
             ui::ButtonFace(root, "Face", {ui::kCentre, {}, {96, 96}},
                            {.text = text, .icon = driving::art::Hook(), .tone = tone, .round = true, .stacked = true});

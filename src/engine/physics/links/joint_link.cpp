@@ -74,7 +74,7 @@ Pose JointLink::OwnFrame() const {
 }
 
 Pose JointLink::ConnectedFrame() const {
-  const Pose frame{joint_.connectedAnchor.value_or(automaticAnchor_), rest_ * Axes()};
+  Pose frame{joint_.connectedAnchor.value_or(automaticAnchor_), rest_ * Axes()};
   if (!connected) return frame;
   return {connected->Owner().PointToWorld(frame.position), connected->Owner().Rotation() * frame.rotation};
 }
@@ -151,7 +151,7 @@ void JointLink::PrepareSlides(const Pose& own, const Pose& other, float seconds)
   const float rate = std::min(kCorrectionRate, joint_.closingSpeed / std::max(error, kNoPlay));
 
   for (int i = 0; i < 3; ++i) {
-    if (locked[i] > 0.f) use(size_t(kSlide + i), axes[i]).target = -apart[i] * rate;
+    if (locked[i] > 0.f) use(kSlide + size_t(i), axes[i]).target = -apart[i] * rate;
   }
   if (distance < kNoPlay) return;
   JointRow& limit = use(kSlideLimit, axes * (apart * limited) / -distance);

@@ -47,7 +47,7 @@ void Allocate(TextureCopy& copy, const Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-void UploadPart(const Bitmap& pixels, Texture::Region part) {
+void UploadPart(const Bitmap& pixels, const Texture::Region& part) {
   const Int2 size = part.end - part.begin;
   glPixelStorei(GL_UNPACK_ROW_LENGTH, pixels.Width());
   glTexSubImage2D(GL_TEXTURE_2D, 0, part.begin.x, part.begin.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
