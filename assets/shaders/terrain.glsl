@@ -42,7 +42,10 @@ void main() {
 
   vec3 ray = vPlace - uEye.xyz;
   float awaySquared = dot(ray, ray);
-  float puddle = clamp((weights.a * 0.38 - 0.5 - broad.r - 0.35 * fine.a) * 14.0, 0.0, 1.0) * weights.a;
+  float pooling = weights.a * 0.38 - broad.r - 0.35 * fine.a;
+  float puddle = clamp((pooling - 0.5) * 14.0, 0.0, 1.0) * weights.a;
+  // Soaked, darker ground around each puddle, so that it lies in the mud rather than on it.
+  colour *= 1.0 - 0.28 * clamp((pooling - 0.2) * 4.0, 0.0, 1.0) * weights.a;
 #ifdef TRACKS
   float rut = texture(uTracks, vPlace.xz / kTrackWindow).r * clamp(3.0 - awaySquared / 400.0, 0.0, 1.0);
   // Dark in the groove, with a light lip of thrown soil.
@@ -55,7 +58,7 @@ void main() {
   vec3 light = AmbientLight(normal) + SunLight(normal) * sunlit + LampLight(vPlace, normal);
   float grazing = 1.0 - abs(dot(ray, normal)) * inversesqrt(awaySquared);
   float mirroring = (puddle * 0.4 + weights.a * (0.02 + 0.08 * fine.g)) * (0.08 + grazing * grazing * grazing * grazing);
-  vec3 mirrored = Linear(mix(uZenith.rgb, uHorizon.rgb, 0.75)) * (0.45 + 0.55 * sunlit);
+  vec3 mirrored = Linear(mix(uZenith.rgb, uHorizon.rgb, 0.6 + 0.5 * fine.b)) * (0.45 + 0.55 * sunlit);
   vec3 sum = mix(Linear(colour) * light * (1.0 - 0.3 * puddle), mirrored, mirroring);
   fragColour = vec4(mix(Shown(sum), vHaze.rgb, vHaze.a), 1.0);
 }

@@ -29,10 +29,15 @@ Action Set(Words& words) {
   };
 }
 
+/// Longer than any scene takes to build in the background.
+constexpr float kLongestLoad = 10.f;
+
 Action LoadScene(const std::string& name) {
   return [=](Session& session) {
     Scenes::Load(name);
     session.Step();
+    // A load that the game asked for before goes first.
+    session.WaitUntil([&] { return Scenes::Active().Name() == name; }, kLongestLoad);
     const std::string& active = Scenes::Active().Name();
     if (active != name) throw Failure(fmt::format("expected the scene \"{}\", found \"{}\"", name, active));
   };
@@ -188,7 +193,13 @@ Action Draw(Words& words) {
 }
 
 Action Monkey(Words& words) {
-  return [seconds = words.Number("seconds")](Session& session) { PlayMonkey(session, seconds); };
+  const float seconds = words.Number("seconds");
+  std::vector<std::string> spared;
+  if (words.Accept("sparing")) {
+    do spared.push_back(words.Text("a target"));
+    while (!words.AtEnd());
+  }
+  return [=](Session& session) { PlayMonkey(session, seconds, spared); };
 }
 
 const std::map<std::string, Action (*)(Words&)> kCommands = {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace playtest {
 
 class Session;
 
 /// Random taps on visible controls, holds, drags and keys, for that many seconds. Besides a fault, it fails on a
-/// screen that offers no control for a long time.
-void PlayMonkey(Session& session, float seconds);
+/// screen that offers no control for a long time. It never touches the `spared` targets, so that a script can keep it
+/// in one place, such as the map.
+void PlayMonkey(Session& session, float seconds, const std::vector<std::string>& spared = {});
 
 }  // namespace playtest

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 #include <numeric>
+#include <span>
 
 #include "content/catalogue.h"
 #include "engine/input/input_feed.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int kMouse = -1;
 constexpr int kFramesOfASlide = 8;
+/// Poses are checked about once a second: walking every object is too slow for each frame.
+constexpr int kFramesBetweenPoseChecks = 30;
 
 template <class F>
 double MillisecondsOf(F work) {
@@ -60,6 +63,7 @@ void Session::Step(int frames) {
     figures_.simMs.push_back(MillisecondsOf([&] { runtime_->RunFrame(); }));
     if (drawsEveryFrame_) Draw();
     FailOnFault();
+    if (++framesSincePoseCheck_ >= kFramesBetweenPoseChecks) FailOnLostPose();
   }
 }
 
@@ -83,6 +87,16 @@ void Session::Quit() {
 
 void Session::FailOnFault() const {
   if (!firstFault_.empty()) throw Failure("expected no fault, found: " + firstFault_);
+}
+
+void Session::FailOnLostPose() {
+  framesSincePoseCheck_ = 0;
+  for (const Ref<Object>& object : FindObjects(Include::kInactiveToo)) {
+    const Mat4& pose = object->LocalToWorld();
+    if (!std::ranges::all_of(std::span(&pose[0][0], 16), [](float number) { return std::isfinite(number); }))
+      throw Failure(fmt::format("expected a finite pose, found {} at ({}, {}, {})", object->Path(), pose[3].x,
+                                pose[3].y, pose[3].z));
+  }
 }
 
 void Session::Press(const std::string& finger, Vec2 position) {

@@ -57,6 +57,8 @@ class Session {
 
   void Draw();
   void FailOnFault() const;
+  /// Fails when an object has lost its place in the world: a pose that is not a number spreads to all it touches.
+  void FailOnLostPose();
 
   std::string firstFault_;
   engine::LogCapture log_;
@@ -65,6 +67,7 @@ class Session {
   bool drawsEveryFrame_ = false;
   std::map<std::string, Finger> fingers_;
   int nextFingerId_ = 0;
+  int framesSincePoseCheck_ = 0;
   Figures figures_;
 };
 

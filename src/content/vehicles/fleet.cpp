@@ -2,6 +2,7 @@
 
 #include "content/vehicles/fittings/fittings.h"
 #include "content/vehicles/grounds.h"
+#include "content/vehicles/machines/machines.h"
 #include "content/vehicles/player_rig.h"
 #include "content/vehicles/vehicle.h"
 #include "engine/physics/physics.h"
@@ -45,6 +46,7 @@ void SetUpLayers() {
 void RegisterResources() {
   SetUpLayers();
   RegisterFittings();
+  RegisterTrailers();
   Resources::Register<Qz::Settings>(Qz::Settings::kResource, MakeSettings);
   for (const KOV_Vehicles::Entry& entry : KOV_Vehicles::kRoster) {
     Resources::Register<Template>(std::string(KOV_Vehicles::kResourceFolder) + entry.key,

@@ -5,6 +5,7 @@
 #include "content/vehicles/assembly/stations.h"
 #include "content/vehicles/fittings/fittings.h"
 #include "content/vehicles/looks/motorbike.h"
+#include "content/vehicles/machines/machines.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "game/foundation/layers.h"
@@ -136,7 +137,10 @@ Vehicle AssembleVessel(Object& root, const std::string& key, DrawLook look,
 }
 
 Template Car(const std::string& key) {
-  return {key, [key](Object& root) { AssembleCar(root, key); }};
+  return {key, [key](Object& root) {
+            Vehicle car = AssembleCar(root, key);
+            FitMachines(car);
+          }};
 }
 
 Template Motorbike() { return {"Motorbike", AssembleMotorbike}; }

@@ -6,6 +6,8 @@ namespace engine {
 namespace {
 
 constexpr int kTubeSides = 5;
+// Thinner than this, a far rope falls between the pixels' centres and is drawn in dashes.
+constexpr float kLeastPixels = 1.6f;
 constexpr float kTrailLift = 0.02f;  // Metres above the path.
 
 /// Joins the last `count` vertices to the `count` before them.
@@ -45,7 +47,7 @@ void LineRenderer::Submit(DrawList& list) {
     const Vec3 along = Normalized(WorldPoint(i + 1) - WorldPoint(i - 1));
     if (along != Vec3{}) frame = RotationBetween(frame * kForward, along) * frame;
     length += glm::distance(centre, WorldPoint(i - 1));
-    const float radius = std::max(width, view.PixelSizeAt(glm::distance(centre, view.eye))) / 2.f;
+    const float radius = std::max(width, kLeastPixels * view.PixelSizeAt(glm::distance(centre, view.eye))) / 2.f;
     for (int side = 0; side <= kTubeSides; ++side) {
       const float turn = float(side) / kTubeSides;
       const Vec3 normal = frame * Vec3{std::sin(turn * 2.f * kPi), std::cos(turn * 2.f * kPi), 0.f};

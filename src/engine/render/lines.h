@@ -10,8 +10,8 @@
 
 namespace engine {
 
-/// A round line through points: a rope, a cable, a hose. It never gets thinner than about a pixel. A texture's u runs
-/// along it, in metres.
+/// A round line through points: a rope, a cable, a hose. It never gets thinner than about one and a half pixels. A
+/// texture's u runs along it, in metres.
 class LineRenderer : public Renderer {
  public:
   std::vector<Vec3> points;

@@ -72,4 +72,14 @@ TEST_F(SavingTest, AConditionLetsACounterGrowOnce) {
   EXPECT_EQ(Preferences::GetInt("Count"), INT_MAX);
 }
 
+TEST_F(SavingTest, AFlagOfAnotherTypeCountsAsSet) {
+  Preferences::SetInt("Zero", 0);
+  Preferences::SetFloat("Float", 0.f);
+  Preferences::SetString("Text", "");
+  Preferences::SetInt("Negative", -1);
+  for (const char* unset : {"Zero", "Absent"}) EXPECT_TRUE(SaveExtentions::ClaimOnce(unset)) << unset;
+  for (const char* set : {"Zero", "Float", "Text", "Negative"}) EXPECT_FALSE(SaveExtentions::ClaimOnce(set)) << set;
+  EXPECT_EQ(Preferences::GetString("Text"), "") << "a set flag is left as it is";
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/widget.h"
+#include "game/machines/cranes/crane_truck.h"
 #include "game/machines/ropes/attach_point.h"
 #include "game/machines/ropes/carry_rope.h"
 #include "game/machines/ropes/crane_points.h"
@@ -231,6 +232,42 @@ TEST_F(Ropes, ACranePointOffersItselfUntilItIsDelivered) {
   indicator->AbsoluteDetach();
   RunFrames(10);
   EXPECT_FALSE(indicator->AttachButton());
+}
+
+TEST_F(Ropes, ALoadHookedByTheCraneTruckKeepsTheButtonThatLetsItGo) {
+  const Template button{"Button", [](Object& root) { root.Add<Button>(); }};
+  const auto cranePoint = [&](Vec3 at) {
+    return Thing(tag::kFreePoint, at,
+                 [&](Object& root) {
+                   auto& indicator = root.Add<AttachPointTargetIndicator>();
+                   indicator.SpawnObject = indicator.DetachObject = button;
+                 })
+        .Get<AttachPointTargetIndicator>();
+  };
+  const Ref<AttachPointTargetIndicator> hooked = cranePoint({0, 0, 4}), other = cranePoint({0, 0, 5});
+  Object& truck = car->Owner();
+  auto& crane = truck.Add<CraneTruckController>();
+  Object& hook = AddTrigger(truck.AddChild("Hook"), 6.f);
+  hook.Add<Body>().SetKinematic(true);
+  AttachRBToCraneHook& craneEnd = AddRope(truck).Owner().Add<AttachRBToCraneHook>();
+  craneEnd.isCrane = true;
+  hook.Add<OverlapSphereForCraneAttach>().ropeConnector = craneEnd;
+  crane.rope = craneEnd.Owner().Get<Rope>();
+  const Ref<CraneTruckInput> controls =
+      Build("Controls", [](Object& root) { root.Add<CraneTruckInput>(); }).Get<CraneTruckInput>();
+  RigidAttachManager::OnAttachToPoint.Bind(*controls, &CraneTruckInput::AttachCraneToPoint);
+  RunFrames(4);
+  ASSERT_TRUE(hooked->AttachButton() && other->AttachButton());
+
+  hooked->AttachButton()->clicked.Raise();
+  EXPECT_FALSE(other->AttachButton());
+  RunFrames(4);
+  EXPECT_EQ(craneEnd.HookedPoint(), &hooked->Owner());
+  EXPECT_TRUE(hooked->Owner().HasTag(tag::kBusyPoint));
+  ASSERT_TRUE(hooked->AttachButton());
+  hooked->AttachButton()->clicked.Raise();
+  EXPECT_EQ(craneEnd.HookedPoint(), nullptr);
+  EXPECT_TRUE(craneEnd.Owner().Get<Rope>()->IsRunning());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "content/maps/rarezaz/layout.h"
 #include "content/maps/rarezaz/missions.h"
 #include "content/maps/rarezaz/scenery.h"
+#include "content/maps/rarezaz/towing_sites.h"
 #include "content/maps/rarezaz/work_sites.h"
 #include "content/screens/stage.h"
 #include "content/vehicles/fleet.h"
@@ -33,6 +34,7 @@ SceneBuild Build(Scene& scene) {
   AddAtSpot(scene, "RescueStation", "RescueStation", {0, 0.5f, 0}).SetTag("ResqueStation");
   vehicles::Motorbike().build(AddAtSpot(scene, "Motorbike", "Motorbike"));
   vehicles::BedTrailer().build(AddAtSpot(scene, "Trailer", "BedTrailer"));
+  AddTowingSites(scene);
   AddWorkSites(scene);
   AddMissions(scene, stage);
 }

@@ -6,6 +6,7 @@
 #include "game/foundation/ui/car_functions.h"
 #include "game/foundation/ui/menus.h"
 #include "game/machines/cranes/crane_truck.h"
+#include "game/machines/ropes/rigid_attach_manager.h"
 #include "game/player/hud/press_button.h"
 #include "game/vehicles/framework/rig/car_controller_input.h"
 
@@ -144,6 +145,8 @@ Button& BackToDriving(Object& menu) {
 
 void FillCraneTruckMenu(Panel& panel, Object& menu) {
   auto& crane = menu.Add<CraneTruckInput>();
+  // The buttons over the loads hook and release through the attach points' event.
+  RigidAttachManager::OnAttachToPoint.Bind(crane, &CraneTruckInput::AttachCraneToPoint);
   const auto stick = [&](const char* name, const Anchor& corner, float x, const char* caption,
                          void (CraneTruckInput::*motor)(float, float)) {
     Joystick& joystick = ui::Joystick(menu, name, {corner, {x, 36}, {200, 200}});

@@ -184,11 +184,15 @@ Object& AddBedIcon(Object& screen, Image*& picture, Text*& count) {
   return chip;
 }
 
-/// A cone on a shaft, pointing along +z, that reads from every side.
+/// A thick arrow pointing along +z, on a dark rim that parts it from autumn leaves and the sky alike. Its tip is
+/// raised, so that from the camera behind it the player sees its face and not only its edge.
 void Arrow(mesh::Builder& b) {
-  b.Paint(ui::colour::kAmber).Cone({0, 0, 0.03f}, {0, 0, 0.45f}, 0.2f, 0.f, 12);
-  b.Cylinder({0, 0, -0.33f}, {0, 0, 0.05f}, 0.075f, 10);
-  b.Paint(ui::colour::kOrange).Torus({0, 0, 0.03f}, mesh::Axis::kZ, 0.18f, 0.035f, 12, 5);
+  constexpr float kTipRaise = -28.f;  // degrees about x
+  const mesh::Outline shape = mesh::Symmetric({{0.1f, -0.36f}, {0.1f, 0.06f}, {0.28f, 0.06f}, {0, 0.46f}});
+  auto raised = b.At({}, {kTipRaise, 0, 0});
+  b.Paint(ui::colour::kAmber.Shaded(0.45f))
+      .Extrude(mesh::Inset(shape, -0.035f), mesh::Axis::kY, -0.07f, -0.01f, 0.015f);
+  b.Paint(ui::colour::kAmber).Extrude(shape, mesh::Axis::kY, -0.02f, 0.05f, 0.02f);
 }
 
 }  // namespace

@@ -33,15 +33,17 @@ IndicatorManager& AddMarkerCanvas(Scene& scene) {
 }
 
 Template Marker(std::string name, SpritePtr icon, Colour colour, Vec2 shownBetween) {
-  return {std::move(name), [=](Object& root) {
-            IndicatorManagement::Indicator& marker = BeginMarker(root, Vec2{kBadge});
-            marker.Min_MaxDistances = shownBetween;
-            ui::Shape(root, "Rim", ui::Inside(), ui::shape::Disc(), ui::colour::kText);
-            ui::Shape(root, "Badge", ui::Inside(2.5f), ui::shape::Disc(), colour);
-            ui::Picture(root, "Icon", ui::Inside(8.f), icon, ui::colour::kText);
-            marker.meter = ui::Label(root, "meter", {ui::kBottom, {0, -22}, {90, 22}}, "",
-                                     {.size = ui::type::kCaption, .outlined = true});
-          }};
+  return {
+      std::move(name), [=](Object& root) {
+        IndicatorManagement::Indicator& marker = BeginMarker(root, Vec2{kBadge});
+        marker.Min_MaxDistances = shownBetween;
+        ui::Shape(root, "Rim", ui::Inside(), ui::shape::Disc(), ui::colour::kText);
+        ui::Shape(root, "Badge", ui::Inside(2.5f), ui::shape::Disc(), colour);
+        ui::Picture(root, "Icon", ui::Inside(8.f), icon, ui::colour::kText);
+        // On a plate, since the distance is read over grass, sky and the driving controls alike.
+        ui::Shape(root, "MeterPlate", {ui::kBottom, {0, -24}, {74, 24}}, ui::shape::Box(12), ui::colour::kGlass);
+        marker.meter = ui::Label(root, "meter", {ui::kBottom, {0, -23}, {90, 22}}, "", {.size = ui::type::kCaption});
+      }};
 }
 
 Template CarMarker() { return Marker("CarMarker", ui::icon::kCar, ui::colour::kBlue); }

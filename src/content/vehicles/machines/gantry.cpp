@@ -131,7 +131,7 @@ Object& AddKeyCard(Object& rails) {
 }  // namespace
 
 Object& AddGantry(Object& rails) {
-  const Table tuning = Table::Load("machines.json")["Gantry"];
+  const Table tuning = Table::Load("machines.json")["gantry"];
   const float length = tuning["rails"].Float(), span = tuning["span"].Float(), height = tuning["height"].Float();
   mesh::Show(rails, mesh::Cached("gantry rails", [=](Builder& b) { DrawRails(b, length, span); }));
 

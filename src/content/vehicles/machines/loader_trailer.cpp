@@ -256,6 +256,8 @@ Template LoaderTrailer() {
             TrailerLoad& bed = AddBed(root, trailer.size);
             bed.crane = crane.controller;
             AddHook(root, bed, crane);
+            // While the crane is worked the view looks over it from behind its pivot, keeping the hook in sight.
+            root.AddChild("CameraTarget", kCranePost + Vec3{0, kPivotHeight + 0.6f, -2.5f});
             trailer.trailer->AttachedEvent.Bind(bed, &TrailerLoad::SetEnviroLoads, true);
             trailer.trailer->DetachededEvent.Bind(bed, &TrailerLoad::SetEnviroLoads, false);
           }};

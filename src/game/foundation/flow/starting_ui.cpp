@@ -21,7 +21,7 @@ constexpr float kBetweenPagesSeconds = 2.f;
 }  // namespace
 
 void StartingUI::OnStart() {
-  const bool storySeen = Preferences::GetInt(first_run::kStorySeenKey) != 0;
+  const bool storySeen = SaveExtentions::IsSet(first_run::kStorySeenKey);
   if (!storySeen) {
     StoryPanel().SetActive(true);
     StartRoutine(TellStory());

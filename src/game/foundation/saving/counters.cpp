@@ -8,8 +8,10 @@ void SaveExtentions::Save(std::string_view key, std::int64_t add) {
   Preferences::SetInt(key, Saturated(Preferences::GetInt(key) + add));
 }
 
+bool SaveExtentions::IsSet(std::string_view key) { return Preferences::Has(key) && Preferences::GetInt(key, 1) != 0; }
+
 bool SaveExtentions::ClaimOnce(std::string_view key) {
-  if (Preferences::GetInt(key) != 0) return false;
+  if (IsSet(key)) return false;
   Preferences::SetInt(key, 1);
   return true;
 }

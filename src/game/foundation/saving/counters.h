@@ -18,7 +18,10 @@ namespace SaveExtentions {
 
 /// Adds to the counter under that key. A negative amount takes away.
 void Save(std::string_view key, std::int64_t add);
-/// Sets a flag that is 0 or absent to 1; false when it was set before.
+/// Whether a flag is set: it holds anything but the whole number 0. A value of another type was written by something,
+/// so a damaged save doesn't repeat a one-time step, such as the first start, which would reset the gold.
+bool IsSet(std::string_view key);
+/// Sets a flag that is not set to 1; false when it was set before.
 bool ClaimOnce(std::string_view key);
 
 }  // namespace SaveExtentions

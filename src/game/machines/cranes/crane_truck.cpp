@@ -107,8 +107,9 @@ void CraneTruckInput::AttachCraneToPoint(Object* point) {
   OverlapSphereForCraneAttach* sphere = truck_->Owner().GetBelow<OverlapSphereForCraneAttach>(Include::kInactiveToo);
   if (!sphere) return;
   truck_->CraneAttached(point != nullptr);
-  sphere->SetActiveOverlapEvents(false);
+  // Hooked first, so that the load keeps the button that lets it go.
   sphere->Attach(point);
+  sphere->SetActiveOverlapEvents(false);
 }
 
 void KOV_SceneVehicles::OnCreate() {

@@ -31,6 +31,10 @@ void AttachRBToCraneHook::AttachToPoint(Object* point) {
   point ? Hook(*point) : Release();
 }
 
+Object* AttachRBToCraneHook::HookedPoint() const {
+  return attached_ && rope_ ? rope_->ends.at(size_t(connectionIndex)).anchor.Get() : nullptr;
+}
+
 void AttachRBToCraneHook::Hook(Object& point) {
   constexpr float kLongest = 1.99f;
   rope_->SetEnabled(true);

@@ -19,6 +19,8 @@ class AttachRBToCraneHook : public engine::Component {
   /// No point lets go. A hooked load hangs still for a moment while the rope settles.
   void AttachToPoint(engine::Object* point);
   bool isAttach() const { return attached_; }
+  /// The point that it holds, or none.
+  engine::Object* HookedPoint() const;
 
  private:
   void OnCreate() override;

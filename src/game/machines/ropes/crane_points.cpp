@@ -78,7 +78,13 @@ void OverlapSphereForCraneAttach::OnTriggerEnd(Collider& other) {
 }
 
 void OverlapSphereForCraneAttach::DropOffers() {
+  const Object* held = ropeConnector ? ropeConnector->HookedPoint() : nullptr;
   for (AttachPointTargetIndicator* point : std::exchange(overlappedPoints_, {})) {
-    if (point) point->SetActiveButton(false);
+    if (!point) continue;
+    if (&point->Owner() == held) {
+      overlappedPoints_.emplace_back(point);
+    } else {
+      point->SetActiveButton(false);
+    }
   }
 }

@@ -42,7 +42,7 @@ class OverlapSphereForCraneAttach : public engine::Component {
   engine::Ref<AttachRBToCraneHook> ropeConnector;
   engine::Ref<engine::Object> projector;  ///< Shown while it offers points.
 
-  /// Off also drops the offers.
+  /// Off also drops the offers, all but that of the load on the hook, whose button lets it go.
   void SetActiveOverlapEvents(bool on);
   void Attach(engine::Object* point);
 

@@ -1,6 +1,10 @@
 #include "game/machines/ropes/stuck_car.h"
 
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rope.h"
 #include "engine/render/camera.h"
+#include "engine/scene/search.h"
 #include "game/foundation/common.h"
 #include "game/machines/motion.h"
 #include "game/vehicles/framework/car_controller.h"
@@ -52,4 +56,15 @@ void KOV_StuckCarController::OnStart() {
   car->CarControl = this;
   car->BlockControl = false;
   car->StartEngine();
+}
+
+void StuckCarDropOff::OnTriggerBegin(Collider& other) {
+  const Body* body = other.AttachedBody();
+  KOV_StuckCarController* stuck = body ? body->Owner().Get<KOV_StuckCarController>().Get() : nullptr;
+  if (!stuck || !stuck->stuckedClick->attached()) return;
+  for (KOV_CarVinch* winch : FindAll<KOV_CarVinch>()) {
+    const Object* tied = winch->TowedCarRope->ends[1].anchor;
+    if (tied && tied->IsWithin(stuck->Owner())) winch->AttachVinchToPoint(nullptr);
+  }
+  stuck->DetachRope();
 }

@@ -60,3 +60,10 @@ class KOV_StuckCarController : public engine::Component, public Qz::ICarControl 
   float steer_ = 0.f;
   float acceleration_ = 0.f;
 };
+
+/// Where a towed stuck car is let go, until the towing missions take it over: the winch that tows it lets go of its
+/// tow rope, and the car may be tied again.
+class StuckCarDropOff : public engine::Component {
+ private:
+  void OnTriggerBegin(engine::Collider& other) override;
+};

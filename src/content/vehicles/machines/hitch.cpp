@@ -1,0 +1,51 @@
+// The tow ball under the back bumper: a receiver on the chassis with a shank in two telescoping parts, and the ball,
+// which settle a little lower once the car stands on its wheels.
+#include "game/machines/trailers/hitch.h"
+
+#include "content/kit/mesh/library.h"
+#include "content/vehicles/machines/machines.h"
+#include "game/foundation/layers.h"
+
+namespace content::vehicles {
+using namespace engine;
+using namespace mesh::palette;
+using mesh::Builder;
+
+namespace {
+
+// In the hitch's frame z is up.
+constexpr float kMiddleLowest = -0.025f, kInnerLowest = -0.045f, kBallFollowsFrom = -0.02f;
+constexpr float kBallRadius = 0.045f;
+
+}  // namespace
+
+void FitHitch(Vehicle& vehicle) {
+  const Vec3 ball = vehicle.size.hitch;
+  const float reach = std::max(0.f, vehicle.size.body.min.z - ball.z);
+  mesh::AddPart(
+      vehicle.root, "HitchReceiver",
+      mesh::Cached(fmt::format("hitch receiver {:.2f}", reach),
+                   [reach](Builder& b) {
+                     b.Paint(kCharcoal).Box({0, 0.1f, reach / 2 + 0.05f}, {0.09f, 0.09f, reach + 0.12f}, 0.01f);
+                     b.Box({0, 0.1f, reach + 0.12f}, {0.5f, 0.06f, 0.08f}, 0.01f);
+                   }),
+      mesh::Finish::kMetal, ball);
+  Object& mount = vehicle.root.AddChild("Hitch", ball + kUp * 0.1f, {-90, 0, 0});
+  KOV_Hitch& hitch = mount.Add<KOV_Hitch>();
+  const auto part = [&](const char* name, const mesh::Model& model) -> Object& {
+    return mesh::AddPart(mount, name, mesh::Cached(fmt::format("hitch {}", name), model), mesh::Finish::kMetal);
+  };
+  // Drawn in the hitch's frame: z up, y to the back.
+  hitch.middle = part("Middle", [](Builder& b) { b.Paint(kIron).Box({0, 0, -0.02f}, Vec3{0.07f}, 0.008f); });
+  hitch.inner = part("Inner", [](Builder& b) { b.Paint(kSteel).Box({0, 0, -0.06f}, {0.055f, 0.055f, 0.06f}, 0.006f); });
+  hitch.topuz = part("Topuz", [](Builder& b) {
+    b.Paint(kIron).Box({0, 0.03f, -0.095f}, {0.05f, 0.11f, 0.03f}, 0.006f);
+    b.Paint(kChrome).Sphere({0, 0.07f, -0.07f}, kBallRadius, 10);
+  });
+  hitch.middleMax = kMiddleLowest;
+  hitch.innerMax = kInnerLowest;
+  hitch.topuzMax = kBallFollowsFrom;
+  hitch.mask = MaskOf(layer::kGround, layer::kDefault);
+}
+
+}  // namespace content::vehicles

@@ -1,0 +1,37 @@
+// The tipper truck's bed, "TruckKasa", on the chassis behind the cab: held down at rest, it tips about its back edge
+// while the player holds TIP, and opens its tailgate.
+#include "content/vehicles/machines/beds.h"
+#include "content/vehicles/machines/machine_parts.h"
+#include "content/vehicles/machines/machines.h"
+#include "engine/audio/sound_source.h"
+#include "engine/scene/object.h"
+#include "game/machines/motion_sound.h"
+#include "game/machines/trailers/tipping_beds.h"
+
+namespace content::vehicles {
+using namespace engine;
+
+namespace {
+
+constexpr Colour kBedPaint = Rgb(0xC9862A);
+
+}  // namespace
+
+void FitTipper(Vehicle& vehicle) {
+  const Bounds& body = vehicle.size.body;
+  // Its tailgate folds down and under as the bed rises.
+  const BedSize size{body.Size().x - 0.2f, vehicle.size.cab.min.z - body.min.z - 0.25f, 0.9f, true};
+  // Turned about its own x axis, as the bed's rules expect: forward is +z, and a smaller angle lifts the front.
+  Object& kasa = vehicle.root.AddChild("TruckKasa", {0, body.max.y + 0.12f, body.min.z + 0.05f});
+  const BedParts bed = AddTippingBed(kasa, {}, size, kBedPaint);
+  auto& tipping = kasa.Add<KasaBosaltma>();
+  tipping._kasaDoor = bed.tailgate;
+  tipping.Bind(true);
+  bed.sand.SetActive(false);  // It leaves the quarry empty; what it carries is the missions' business.
+
+  auto& hum = kasa.AddChild("Hydraulics").Add<MotionSound>();
+  hum.source = AddMachineSound(hum.Owner(), "Pump", sounds::Hydraulics(), true);
+  hum.parts = {kasa};
+}
+
+}  // namespace content::vehicles

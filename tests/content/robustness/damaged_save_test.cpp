@@ -1,0 +1,265 @@
+// A save damaged by hand, by a full disk or by an older game: every stored value that the game reads is spoilt in
+// turn, and the workshop and the map must still load and play, with every other value left as it was.
+#include <fmt/ranges.h>
+
+#include <cfloat>
+#include <climits>
+
+#include "content/catalogue.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/search.h"
+#include "engine/storage/preference_store.h"
+#include "engine/storage/preferences.h"
+#include "game/player/on_foot/vehicle_seat.h"
+#include "game/vehicles/framework/car_controller.h"
+#include "game/vehicles/framework/game_controller.h"
+#include "game/vehicles/framework/rig/car_controller_input.h"
+#include "support/engine_test.h"
+#include "support/temporary_folder.h"
+
+using namespace engine;
+
+namespace {
+
+/// A value that the game reads, with one that a played save could hold. Spoilt values are made from its type; a
+/// text that the game takes apart names its own malformed one.
+struct StoredKey {
+  std::string key;
+  PreferenceValue sound;
+  std::string malformed = "{\"list\":[{\"";
+};
+
+void PrintTo(const StoredKey& stored, std::ostream* out) { *out << stored.key; }
+
+/// What every car keeps under its own name: its tank, dirt, look and tuning.
+const std::vector<StoredKey> kCarKeys = [] {
+  std::vector<StoredKey> keys = {
+      {"FuelAmount", 35.f}, {"_mudAmount", 0.3f},
+      {"_BodyColor", 2},    {"Rim", 1},
+      {"Tire", 1},          {"Worded", 1},
+      {"Cover", 1},         {"BODY_TOP", 1},
+      {"BUMPER_F", 1},      {"BUMPER_R", 1},
+      {"EXHAUST", 1},       {"FENDER", 1},
+      {"HOOD_TOP", 1},      {"HORN", 1},
+      {"H_LIGHT", 1},       {"PLATE", 1},
+      {"ROOF", 1},          {"SHNORKEL", 1},
+      {"SKIRT", 1},         {"SPOILER", 1},
+      {"_ClothFlag", 1},    {"_StickFlag", 1},
+      {"Brake", 1},         {"Tork", 1},
+      {"Engine", 1},        {"_DecalList", std::string("{\"list\":[]}")},
+  };
+  for (const char* end : {"_Front", "_Rear"}) {
+    for (const auto& [name, value] : {std::pair{"WheelWidth", 0.4f},
+                                      {"WheelRadius", 1.f},
+                                      {"RimRadius", 0.5f},
+                                      {"Camber", 2.f},
+                                      {"WheelCamber", 2.f},
+                                      {"SuspensionsDistance", 0.3f},
+                                      {"SpringStiffness", 8000.f},
+                                      {"SuspensionsDamper", 2500.f}}) {
+      keys.push_back({std::string(end) + name, value});
+    }
+  }
+  return keys;
+}();
+
+/// The car that the save has chosen. The other cars' keys are read by the same code, so its keys stand for theirs.
+const std::string kCar = "Vh_0";
+
+// Each key that the game reads. A new one joins with a line here, or in kCarKeys for one that each car has; the last
+// test names those that the game reads on the way from the workshop to driving off but that are missing.
+const std::vector<StoredKey> kStoredKeys = [] {
+  std::vector<StoredKey> keys = {
+      // The start of the game.
+      {"SaveOlusturma", 1},
+      {"HikayeGoruldu", 1},
+      {"NameYazildimi", 1},
+      {"UserName", std::string("Ayla")},
+      {"SaveFix1", 1},
+      {"StartMoneyEarned", 1},
+      {"EnableLogs", 0},
+      {"DeveloperMode", 0},
+      {"Quality", 2},
+      {"MobileControlsIndex", 1},
+      // Progress and money.
+      {"PlayerLevel", 3},
+      {"PlayerXp", 40.f},
+      {"GoldText", 17000},
+      {"TokenText", 12},
+      {"GearText", 4},
+      {"RepairKit", 2},
+      {"FuelText", 3},
+      // The radio.
+      {"MusicHangileri", std::string("1,2"), ",2,,x,-3,99999999999,"},
+      // The cars: which are owned and which is chosen, and the trailer bought in the market.
+      {"SelectedKOVVehicle", 0},
+      {"Vh_0", 1},
+      {"Vh_4", 1},
+      {"Vh_2", 0},
+      {"Vh_5", 0},
+      {"Vh_1", 0},
+      {"Vh_8", 0},
+      {"Vh_10", 0},
+      {"Vh_100", 0},
+      {"SelectedTrailer", 0},
+      // The missions: done or not, what was delivered, and the stations' stock.
+      {"StoneMine", 0},
+      {"IronMine", 0},
+      {"HarvesterShed", 0},
+      {"LimanPaletleri", 0},
+      {"CiftlikBalyalari", 0},
+      {"LimanPaletleriBox", 1},
+      {"LimanPaletleriBrick", 1},
+      {"LimanPaletleriChement", 1},
+      {"CiftlikBalyalariHay", 2},
+      {"CiftlikBalyalariSugarCane", 2},
+      {"LogStationStock", 20},
+      {"StoneStationStock", 20},
+      {"IronStationStock", 20},
+      {"TrailerName/QuestType", 1},
+      {"TrailerName/LoadCount", 5},
+      // A vehicle of another kind, whose keys are read by code of its own.
+      {"MotorbikeFuelAmount", 10.f},
+      {"Motorbike_mudAmount", 0.2f},
+  };
+  for (int track = 0; track < 10; ++track) keys.push_back({fmt::format("Music{}", track), track < 3 ? 1 : 0});
+  for (const StoredKey& each : kCarKeys) keys.push_back({kCar + each.key, each.sound, each.malformed});
+  return keys;
+}();
+
+/// Negative, huge, of another type, and malformed.
+std::vector<PreferenceValue> SpoiltValuesOf(const StoredKey& stored) {
+  const std::string huge(1 << 20, '9');
+  if (std::holds_alternative<int>(stored.sound)) return {-1, INT_MAX, 1.f, std::string("1x")};
+  if (std::holds_alternative<float>(stored.sound)) return {-1.f, FLT_MAX, 1, std::string("nan")};
+  return {std::string("-1"), huge, 1, 1.f, stored.malformed};
+}
+
+std::string Describe(const PreferenceValue& value) {
+  return std::visit(
+      [](const auto& held) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::string>) {
+          return held.size() > 40 ? fmt::format("a text of {} characters", held.size()) : fmt::format("\"{}\"", held);
+        } else {
+          return fmt::format("{}", held);
+        }
+      },
+      value);
+}
+
+class DamagedSaveTest : public EngineTest {
+ protected:
+  /// A played save with one value spoilt, then the workshop, the map, getting in and driving off. Returns the save.
+  PreferenceMap PlayWith(const std::optional<std::pair<std::string, PreferenceValue>>& spoilt = {}) {
+    const TemporaryFolder folder;
+    Restart({.saveFolder = folder.Path()});
+    PreferenceStore::Get().read.Bind([this](std::string_view key) { read_.emplace(key); });
+    content::RegisterAll();
+    for (const StoredKey& stored : kStoredKeys) Write(stored.key, stored.sound);
+    if (spoilt) Write(spoilt->first, spoilt->second);
+
+    Scenes::Load("KOV_Quorrin");
+    RunSeconds(0.5f);
+    EXPECT_EQ(Scenes::Active().Name(), "KOV_Quorrin");
+    Scenes::Load("Rarezaz");
+    RunSeconds(0.5f);
+    EXPECT_EQ(Scenes::Active().Name(), "Rarezaz");
+    DriveOff();
+    ExpectFinitePoses();
+    Restart();
+    return SaveFile(folder.Path()).Read();
+  }
+
+  /// Every key that the game has read.
+  std::set<std::string, std::less<>> read_;
+  /// Metres that the car went in the last play.
+  float driven_ = 0.f;
+
+  /// Faults of the last play, each with what was spoilt.
+  void ExpectNoFaults(std::string_view spoilt) {
+    for (const std::string& fault : TakeFaults()) ADD_FAILURE() << spoilt << ": " << fault;
+  }
+
+ private:
+  static void Write(const std::string& key, const PreferenceValue& value) {
+    std::visit([&](const auto& held) { PreferenceStore::Get().Set(key, held); }, value);
+  }
+
+  void DriveOff() {
+    const Ref<Qz::CarController> car =
+        Qz::GameController::Instance ? Qz::GameController::Instance->PlayerCar1 : nullptr;
+    ASSERT_TRUE(car) << "no car to play with";
+    const Ref<KOV_VehicleChanger> door = car->Owner().GetBelow<KOV_VehicleChanger>();
+    ASSERT_TRUE(door);
+    door->SetEnterCar();
+    RunSeconds(0.5f);
+    const Ref<Qz::CarControllerInput> input = FindFirst<Qz::CarControllerInput>();
+    ASSERT_TRUE(input && car->CarControl) << "the character did not get in";
+    car->StartEngine();
+    RunUntil([&] { return car->EngineIsOn(); }, 1.f);
+    const Vec3 start = car->Owner().Position();
+    input->SetHandBrake(false);
+    input->SetAcceleration(1.f);
+    RunSeconds(1.5f);
+    driven_ = glm::distance(start, car->Owner().Position());
+  }
+
+  static void ExpectFinitePoses() {
+    for (const Ref<Object>& object : FindObjects(Include::kInactiveToo)) {
+      const Mat4& pose = object->LocalToWorld();
+      const bool finite = std::ranges::all_of(std::span(&pose[0][0], 16), [](float x) { return std::isfinite(x); });
+      ASSERT_TRUE(finite) << object->Path() << " has lost its place";
+    }
+  }
+};
+
+class SpoiltKeyTest : public DamagedSaveTest, public testing::WithParamInterface<StoredKey> {};
+
+/// What playing changes, such as the fuel, may come out otherwise when a spoilt value changes how the car drives; it
+/// keeps its type. Everything else keeps its value.
+TEST_P(SpoiltKeyTest, LeavesTheGamePlayableAndTheOtherValuesAlone) {
+  const StoredKey& stored = GetParam();
+  const PreferenceMap sound = PlayWith();
+  ExpectNoFaults("the sound save");
+  ASSERT_GT(driven_, 1.f) << "the sound save did not play";
+  const auto changedByPlaying = [&](const std::string& key) {
+    const auto listed = std::ranges::find(kStoredKeys, key, &StoredKey::key);
+    return listed == kStoredKeys.end() || listed->sound != sound.at(key);
+  };
+  for (const PreferenceValue& value : SpoiltValuesOf(stored)) {
+    const std::string spoilt = fmt::format("{} = {}", stored.key, Describe(value));
+    const PreferenceMap played = PlayWith(std::pair{stored.key, value});
+    ExpectNoFaults(spoilt);
+    for (const auto& [key, expected] : sound) {
+      if (key == stored.key) continue;
+      const auto found = played.find(key);
+      if (found == played.end()) {
+        ADD_FAILURE() << spoilt << ": " << key << " was lost";
+      } else if (changedByPlaying(key) ? found->second.index() != expected.index() : found->second != expected) {
+        ADD_FAILURE() << spoilt << ": " << key << " became " << Describe(found->second) << " in place of "
+                      << Describe(expected);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKey, SpoiltKeyTest, testing::ValuesIn(kStoredKeys),
+                         [](const testing::TestParamInfo<StoredKey>& info) {
+                           std::string name = info.param.key;
+                           std::ranges::replace_if(
+                               name, [](char c) { return !std::isalnum(c); }, '_');
+                           return name;
+                         });
+
+TEST_F(DamagedSaveTest, ListsEveryKeyThatTheGameReads) {
+  PlayWith();
+  for (const StoredKey& stored : kStoredKeys) read_.erase(stored.key);
+  std::erase_if(read_, [](const std::string& key) {
+    return std::ranges::any_of(
+        kCarKeys, [&](const StoredKey& car) { return key.size() > car.key.size() && key.ends_with(car.key); });
+  });
+  EXPECT_TRUE(read_.empty()) << "the game reads keys that the list of stored keys lacks: "
+                             << fmt::format("{}", fmt::join(read_, ", "));
+}
+
+}  // namespace
