@@ -157,6 +157,7 @@ void Session::PrintStats() {
   fmt::print("frames {}\n", sim.size());
   fmt::print("sim_ms_mean {:.3f}\n", std::reduce(sim.begin(), sim.end()) / double(std::max<size_t>(sim.size(), 1)));
   fmt::print("sim_ms_p99 {:.3f}\n", sim.empty() ? 0.0 : sim[sim.size() * 99 / 100]);
+  fmt::print("sim_ms_max {:.3f}\n", sim.empty() ? 0.0 : sim.back());
   fmt::print("draw_ms_mean {:.3f}\n", figures.drawMs / drawn);
   fmt::print("draw_calls {:.0f}\n", figures.drawCalls / drawn);
   fmt::print("triangles {:.0f}\n", figures.triangles / drawn);

@@ -181,29 +181,43 @@ Template ShippingContainer(Colour colour) {
 }
 
 Object& AddCrop(Object& parent, std::string_view tag, Vec3 position, float yaw, int variant) {
+  // Metres from which a clump is drawn coarse: open three-sided stalks and flat leaves, a quarter of the triangles.
+  constexpr float kCoarseFrom = 30.f;
   const bool cane = tag == tag::kSugarCane;
-  const auto draw = [cane, variant](Builder& b) {
+  const auto draw = [cane, variant](Builder& b, bool coarse) {
     const int stalks = cane ? 9 : 16;
     for (int i = 0; i < stalks; ++i) {
       const Vec3 foot{(CellValue(i, variant) - 0.5f) * 1.1f, 0, (CellValue(i, variant, 1) - 0.5f) * 1.1f};
       const float height = (cane ? 2.4f : 0.75f) * (0.8f + 0.35f * CellValue(i, variant, 2));
       const Vec3 lean{(CellValue(i, variant, 3) - 0.5f) * 0.3f, 0, (CellValue(i, variant, 4) - 0.5f) * 0.3f};
       if (cane) {
-        b.Paint(Lerp(kOlive, kHay, CellValue(i, variant, 5) * 0.5f))
-            .Cylinder(foot, foot + lean + kUp * height, 0.035f, 5);
-        b.Paint(kLeaf.Shaded(0.85f + 0.3f * CellValue(i, 7)))
-            .TaperedBox(foot + lean + kUp * (height - 0.7f), {0.5f, 0.04f}, {0.f, 0.02f}, 0.9f)
-            .Turn({0, float(i) * 47.f, 0})
-            .TwoSided();
+        const Vec3 top = foot + lean + kUp * height;
+        b.Paint(Lerp(kOlive, kHay, CellValue(i, variant, 5) * 0.5f));
+        coarse ? b.Cone(foot, top, 0.035f, 0.035f, 3, Ends::kOpen) : b.Cylinder(foot, top, 0.035f, 5);
+        b.Paint(kLeaf.Shaded(0.85f + 0.3f * CellValue(i, 7)));
+        if (coarse) {
+          const Vec3 across = Vec3{std::cos(float(i) * 47.f * kDegToRad), 0, -std::sin(float(i) * 47.f * kDegToRad)};
+          b.Polygon({top - kUp * 0.7f - across * 0.25f, top + kUp * 0.2f, top - kUp * 0.7f + across * 0.25f},
+                    {across.z, 0, -across.x})
+              .TwoSided();
+        } else {
+          b.TaperedBox(top - kUp * 0.7f, {0.5f, 0.04f}, {0.f, 0.02f}, 0.9f).Turn({0, float(i) * 47.f, 0}).TwoSided();
+        }
       } else {
-        b.Paint(Lerp(kHay, kGrass, 0.25f + 0.4f * CellValue(i, variant, 5)))
-            .TaperedBox(foot, {0.1f, 0.1f}, {0.f, 0.f}, height, 0.f, {lean.x, lean.z});
+        b.Paint(Lerp(kHay, kGrass, 0.25f + 0.4f * CellValue(i, variant, 5)));
+        coarse ? b.Cone(foot, foot + Vec3{lean.x, height, lean.z}, 0.06f, 0.f, 3, Ends::kOpen)
+               : b.TaperedBox(foot, {0.1f, 0.1f}, {0.f, 0.f}, height, 0.f, {lean.x, lean.z});
       }
     }
   };
+  const auto model = [&](bool coarse) {
+    return Cached(fmt::format("crop {} {}{}", tag, variant, coarse ? " coarse" : ""),
+                  [&](Builder& b) { draw(b, coarse); });
+  };
   Object& crop = parent.AddChild(std::string(tag), position, {0, yaw, 0});
   crop.SetTag(tag).SetLayer(layer::kTrigger);
-  MeshRenderer& view = Show(crop, Cached(fmt::format("crop {} {}", tag, variant), draw));
+  MeshRenderer& view = Show(crop, model(false));
+  view.detailLevels = {{model(true), kCoarseFrom}};
   view.maxDistance = cane ? 260.f : 160.f;
   crop.Add<BoxCollider>(Vec3{1.1f, cane ? 2.f : 0.8f, 1.1f}, kUp * (cane ? 1.f : 0.4f)).SetTrigger(true);
   return crop;

@@ -28,4 +28,8 @@ Device& ThisDevice();
 /// A file that ships beside the program, such as "assets/shaders/sky.frag" or "fonts/Inter-Bold.otf".
 std::filesystem::path ShippedFile(std::string_view relativePath);
 
+/// Gives the memory that the program has freed back to the system, where the C library keeps it otherwise: after a
+/// scene is gone, so that going back and forth between scenes does not leave the game ever larger.
+void ReturnFreedMemory();
+
 }  // namespace engine

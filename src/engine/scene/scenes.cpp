@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/platform/device.h"
 #include "engine/scene/scene_director.h"
 #include "engine/scene/world.h"
 
@@ -126,6 +127,7 @@ void SceneDirector::Begin(Request& request) {
 void SceneDirector::Remove(Scene& scene) {
   Scene gone(scene.Name(), scene.Index());
   World::Get().Remove(scene);
+  ReturnFreedMemory();
   Announce(unloaded_, gone);
 }
 

@@ -97,8 +97,10 @@ void ContactDelivery::Compare() {
     return true;
   });
   due_.insert(due_.end(), recorded_.begin(), recorded_.end());
+  // Both runs are in key order and share no key: a merge keeps the order without sorting them again.
+  const auto kept = std::ptrdiff_t(lasting_.size());
   lasting_.insert(lasting_.end(), recorded_.begin(), recorded_.end());
-  std::ranges::sort(lasting_, {}, &Touch::key);
+  std::ranges::inplace_merge(lasting_, lasting_.begin() + kept, {}, &Touch::key);
   recorded_.clear();
 }
 
