@@ -11,6 +11,7 @@
 #include "game/foundation/layers.h"
 #include "game/foundation/relays/tag_relays.h"
 #include "game/machines/cranes/gantry.h"
+#include "game/machines/motion_sound.h"
 #include "game/machines/tags.h"
 
 namespace content::vehicles {
@@ -161,13 +162,18 @@ Object& AddGantry(Object& rails) {
   gantry.Cabine = trolley;
   gantry.cabine_max = tuning["trolleyReach"].Float();
   gantry.cabine_min = -gantry.cabine_max;
-  gantry.motorSound = machines::AddMachineSound(trolley, machines::GantryDrive(), true, 0.7f);
 
   Object& spreader = trolley.AddChild("Arm", {0, tuning["spreaderHighest"].Float(), 0});
   mesh::Show(spreader, mesh::Cached("gantry spreader", DrawSpreader), Finish::kSatin);
   gantry.Arm = spreader;
   gantry.arm_min = tuning["spreaderLowest"].Float();
   gantry.arm_max = tuning["spreaderHighest"].Float();
+
+  // The drive runs while the portal travels, the trolley crosses or the spreader rises and falls.
+  auto& drive = portal.Add<MotionSound>();
+  drive.source = machines::AddMachineSound(trolley, machines::GantryDrive(), true, 0.7f);
+  drive.parts = {portal, trolley, spreader};
+  drive.stillFrames = 1;
   for (const float x : {-0.9f, 0.9f}) {
     for (const float z : {-2.5f, 2.5f}) {
       auto& line = trolley.AddChild("Cable").Add<LineRenderer>();

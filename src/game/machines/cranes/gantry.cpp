@@ -1,6 +1,5 @@
 #include "game/machines/cranes/gantry.h"
 
-#include "engine/audio/sound_source.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -51,28 +50,18 @@ void HarbCraneTrigger::CoolDownForAttachment() {
 }
 
 void KOV_CraneHarbour::OnLateFrame() {
-  const Vec3 cabin = Cabine->LocalPosition(), arm = Arm->LocalPosition();
   machine::Slide(*Cabine, machine::kX, StepBy(Key::kD, Key::kA), cabine_min, cabine_max);
   machine::Slide(*Arm, machine::kY, StepBy(Key::kW, Key::kS), arm_min, arm_max);
   if (Input::WentDown(Key::kX) && trigger->IsAttachable()) {
     grabbing_ = !grabbing_;
     grabbing_ ? trigger->AttachContainer() : trigger->DetachContainer();
   }
-  const bool travelled = Travel();
+  Travel();
   DrawCables();
-  if (!motorSound) return;
-  const bool moving = travelled || cabin != Cabine->LocalPosition() || arm != Arm->LocalPosition();
-  if (moving && !motorSound->IsPlaying()) motorSound->Play();
-  if (!moving && motorSound->IsPlaying()) motorSound->Stop();
 }
 
-void KOV_CraneHarbour::OnDisabled() {
-  if (motorSound) motorSound->Stop();
-}
-
-bool KOV_CraneHarbour::Travel() {
-  const float before = Owner().LocalPosition().z;
-  float z = before;
+void KOV_CraneHarbour::Travel() {
+  float z = Owner().LocalPosition().z;
   if (Input::IsHeld(Key::kUp)) {
     z += Owner().Forward().z * Time::Delta() * moveSpeed;
     if (z < maxZ) WheelRots(1.f);
@@ -82,7 +71,6 @@ bool KOV_CraneHarbour::Travel() {
     if (z > minZ) WheelRots(-1.f);
   }
   Owner().SetLocalPosition({0.f, 0.f, Clamp(z, minZ, maxZ)});
-  return Owner().LocalPosition().z != before;
 }
 
 void KOV_CraneHarbour::DrawCables() const {

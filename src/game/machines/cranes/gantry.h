@@ -7,7 +7,6 @@
 
 namespace engine {
 class LineRenderer;
-class SoundSource;
 }  // namespace engine
 
 /// The grab, beside its trigger. Armed, it takes the container it touches; after letting go it rests for a second.
@@ -47,7 +46,6 @@ class KOV_CraneHarbour : public engine::Component {
   engine::Vec3 wheel_rot;  ///< The wheels' local angles.
   float wheelSpeed = 0.f;  ///< Degrees a second.
   float moveSpeed = 0.f;   ///< m/s; forward, only as much of it as the gantry faces the world's z axis.
-  engine::Ref<engine::SoundSource> motorSound;  ///< A loop that runs while anything moves. Optional.
   /// Hang from the cabin to the arm: each is drawn between its two points, the first in the cabin's space and the
   /// second in the arm's.
   struct Cable {
@@ -60,9 +58,7 @@ class KOV_CraneHarbour : public engine::Component {
 
  private:
   void OnLateFrame() override;
-  void OnDisabled() override;
-  /// Whether it moved.
-  bool Travel();
+  void Travel();
   void DrawCables() const;
 
   bool grabbing_ = false;
