@@ -7,6 +7,7 @@
 #include "content/kit/ui/widgets.h"
 #include "content/screens/driving/hud_parts.h"
 #include "content/vehicles/machines/machine_parts.h"
+#include "content/vehicles/machines/machine_sounds.h"
 #include "content/vehicles/machines/machines.h"
 #include "engine/audio/sound_source.h"
 #include "engine/physics/body.h"
@@ -163,7 +164,7 @@ void FitCraneTruck(Vehicle& vehicle) {
       mesh::Finish::kGlow);
   sphere.projector->SetActive(false);
   auto& hum = vehicle.root.AddChild("CraneHydraulics").Add<MotionSound>();
-  hum.source = AddMachineSound(hum.Owner(), "Pump", sounds::Hydraulics(), true);
+  hum.source = machines::AddMachineSound(hum.Owner().AddChild("Pump"), sounds::Hydraulics(), true);
   hum.parts = {cabin, arm, crane.craneArm[0].trans, crane.craneArm[1].trans};
   hum.rope = rope;
 }

@@ -1,7 +1,6 @@
 #include "content/vehicles/machines/machine_parts.h"
 
 #include "content/kit/sound/synth.h"
-#include "engine/audio/sound_source.h"
 #include "engine/physics/rope.h"
 #include "engine/render/lines.h"
 #include "engine/scene/object.h"
@@ -26,16 +25,6 @@ Rope& AddRope(Object& parent, std::string name, const RopeLook& look) {
   line.colour = look.colour;
   object.Add<RopeLine>();
   return rope;
-}
-
-SoundSource& AddMachineSound(Object& parent, std::string name, SharedSound clip, bool loop) {
-  SoundSource& source = parent.AddChild(std::move(name)).Add<SoundSource>();
-  source.clip = std::move(clip);
-  source.loop = loop;
-  source.spatialBlend = 1.f;
-  source.minDistance = 6.f;
-  source.maxDistance = 60.f;
-  return source;
 }
 
 namespace sounds {

@@ -9,7 +9,6 @@
 namespace engine {
 class Object;
 class Rope;
-class SoundSource;
 }  // namespace engine
 
 namespace content::vehicles {
@@ -24,10 +23,6 @@ struct RopeLook {
 };
 /// A new child with a Rope that is drawn as a line. End 0 is tied at the child.
 engine::Rope& AddRope(engine::Object& parent, std::string name, const RopeLook& look);
-
-/// A source that is heard from where it is.
-engine::SoundSource& AddMachineSound(engine::Object& parent, std::string name, engine::SharedSound clip,
-                                     bool loop = false);
 
 namespace sounds {
 

@@ -2,6 +2,7 @@
 // while the player holds TIP, and opens its tailgate.
 #include "content/vehicles/machines/beds.h"
 #include "content/vehicles/machines/machine_parts.h"
+#include "content/vehicles/machines/machine_sounds.h"
 #include "content/vehicles/machines/machines.h"
 #include "engine/audio/sound_source.h"
 #include "engine/scene/object.h"
@@ -30,7 +31,7 @@ void FitTipper(Vehicle& vehicle) {
   bed.sand.SetActive(false);  // It leaves the quarry empty; what it carries is the missions' business.
 
   auto& hum = kasa.AddChild("Hydraulics").Add<MotionSound>();
-  hum.source = AddMachineSound(hum.Owner(), "Pump", sounds::Hydraulics(), true);
+  hum.source = machines::AddMachineSound(hum.Owner().AddChild("Pump"), sounds::Hydraulics(), true);
   hum.parts = {kasa};
 }
 

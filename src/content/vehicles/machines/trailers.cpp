@@ -4,6 +4,7 @@
 #include "content/vehicles/look.h"
 #include "content/vehicles/machines/beds.h"
 #include "content/vehicles/machines/machine_parts.h"
+#include "content/vehicles/machines/machine_sounds.h"
 #include "content/vehicles/machines/machines.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
@@ -76,7 +77,7 @@ void FitDumpBed(Vehicle& vehicle) {
   dirt.DokumSpeed = tuning["speed"].Float();
   dirt.KumAnim = AddSandHeap(bed.sand, size);
   dirt.sandParticle = AddSandFall(bed.bed, size);
-  dirt.dokulmeSound = AddMachineSound(bed.bed, "SandSound", sounds::SandPour(), true);
+  dirt.dokulmeSound = machines::AddMachineSound(bed.bed.AddChild("SandSound"), sounds::SandPour(), true);
 
   // What the sand source and the tipping place see.
   Object& zone = vehicle.root.AddChild("BedZone", body.Centre() + kUp * 0.5f);

@@ -4,6 +4,7 @@
 
 #include "content/kit/mesh/library.h"
 #include "content/vehicles/machines/machine_parts.h"
+#include "content/vehicles/machines/machine_sounds.h"
 #include "content/vehicles/machines/machines.h"
 #include "engine/audio/sound_source.h"
 #include "engine/physics/rope.h"
@@ -68,9 +69,9 @@ void DrawAimMarks(Builder& b) {
 }
 
 void AddWinchSounds(KOV_CarVinch& winch) {
-  winch.throwSound = AddMachineSound(winch.Owner(), "ThrowSound", sounds::Whoosh());
-  winch.hookSound = AddMachineSound(winch.Owner(), "HookSound", sounds::Clank());
-  winch.pullSound = AddMachineSound(winch.Owner(), "PullSound", sounds::WinchMotor(), true);
+  winch.throwSound = machines::AddMachineSound(winch.Owner().AddChild("ThrowSound"), sounds::Whoosh(), false);
+  winch.hookSound = machines::AddMachineSound(winch.Owner().AddChild("HookSound"), sounds::Clank(), false);
+  winch.pullSound = machines::AddMachineSound(winch.Owner().AddChild("PullSound"), sounds::WinchMotor(), true);
 }
 
 }  // namespace
