@@ -5,6 +5,7 @@
 #include "content/vehicles/vehicle.h"
 #include "engine/physics/collider.h"
 #include "game/foundation/layers.h"
+#include "game/machines/motion_sound.h"
 #include "game/machines/vehicles/forklift.h"
 #include "game/vehicles/facade/car_facade.h"
 
@@ -116,7 +117,12 @@ Template Forklift() {
             forklift.LiftMin = carriage.LocalPosition().y + machine["forkLowest"].Float();
             forklift.LiftMax = carriage.LocalPosition().y + machine["forkHighest"].Float();
             forklift.liftSpeed = machine["forkSpeed"].Float();
-            forklift.liftSound = machines::AddMachineSound(carriage, machines::Hydraulics(), true, 0.5f);
+            // The panel steps the carriage in its routines, before or after the sound looks: two still frames
+            // stop the pump.
+            auto& pump = root.Add<MotionSound>();
+            pump.source = machines::AddMachineSound(carriage, machines::Hydraulics(), true, 0.5f);
+            pump.parts = {carriage};
+            pump.stillFrames = 2;
 
             // In the carriage's space.
             const float bladeMiddle = (kBladeFrom + kBladeTo) / 2 - kCarriage.z;

@@ -1,6 +1,5 @@
 #include "game/machines/vehicles/forklift.h"
 
-#include "engine/audio/sound_source.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "game/foundation/common.h"
@@ -35,12 +34,8 @@ void KOV_Forklift::OnFrame() {
   // Not W and S: they drive the truck, which must not lift its forks as it goes.
   if (Input::IsHeld(Key::kPageUp)) ForkliftToggle(1);
   if (Input::IsHeld(Key::kPageDown)) ForkliftToggle(-1);
-  // The panel steps in its routines, which may run before or after this: a frame without a step stops the pump.
-  if (liftSound && Time::Frame() > lastStep_ + 1 && liftSound->IsPlaying()) liftSound->Stop();
 }
 
 void KOV_Forklift::ForkliftToggle(int dir) {
   machine::Slide(*Arm, machine::kY, Time::Delta() * liftSpeed * float(dir), LiftMin, LiftMax);
-  lastStep_ = Time::Frame();
-  if (liftSound && !liftSound->IsPlaying()) liftSound->Play();
 }

@@ -3,10 +3,6 @@
 #include "engine/scene/component.h"
 #include "game/missions/quest_type.h"
 
-namespace engine {
-class SoundSource;
-}
-
 /// Says what a pallet holds.
 class PaletteObjes : public engine::Component {
  public:
@@ -37,8 +33,7 @@ class KOV_Forklift : public engine::Component {
   engine::Ref<engine::Object> Arm;  ///< The fork carriage; it slides along local y.
   engine::Ref<Forklift_Trigger> trigger;
   float LiftMin = 0.f, LiftMax = 0.f;
-  float liftSpeed = 0.f;                       ///< m/s.
-  engine::Ref<engine::SoundSource> liftSound;  ///< A loop that runs while the carriage moves. Optional.
+  float liftSpeed = 0.f;  ///< m/s.
 
   /// One frame's worth, up for 1 and down for -1.
   void ForkliftToggle(int dir);
@@ -47,6 +42,4 @@ class KOV_Forklift : public engine::Component {
  private:
   void OnStart() override;
   void OnFrame() override;
-
-  int lastStep_ = -2;  ///< The frame of the last lift step.
 };
