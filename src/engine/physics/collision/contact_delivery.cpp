@@ -59,8 +59,13 @@ void ContactDelivery::RecordTriggers(CollisionSpace& space, std::uint64_t stepNu
   space.ForEachTriggerPair([&](const ColliderState& one, const ColliderState& other) {
     const bool inOrder = one.Serial() < other.Serial();
     const ColliderState &a = inOrder ? one : other, &b = inOrder ? other : one;
-    const bool moved = a.LastMoved() == stepNumber || b.LastMoved() == stepNumber;
-    if (moved ? Intersect(a, b) : Contains(lasting_, {a.Serial(), b.Serial()})) recorded_.emplace_back(a, b);
+    if (a.LastMoved() == stepNumber || b.LastMoved() == stepNumber) {
+      if (Intersect(a, b)) recorded_.emplace_back(a, b);
+      return;
+    }
+    const Key key(a.Serial(), b.Serial());
+    const auto lasting = std::ranges::lower_bound(lasting_, key, {}, &Touch::key);
+    if (lasting != lasting_.end() && lasting->key == key) lasting->held = true;
   });
 }
 
@@ -84,19 +89,28 @@ void ContactDelivery::MergeSubSteps() {
 
 void ContactDelivery::Compare() {
   MergeSubSteps();
-  for (Touch& touch : recorded_) touch.phase = Contains(lasting_, touch.key) ? Phase::kStay : Phase::kBegin;
-  due_.clear();
-  // What is left of the lasting ones after this is asleep.
-  std::erase_if(lasting_, [&](const Touch& touch) {
-    if (!touch.IsCurrent() || Contains(recorded_, touch.key)) return true;
+  for (Touch& touch : recorded_) {
+    touch.phase = Contains(lasting_, touch.key) ? Phase::kStay : Phase::kBegin;
+    touch.due = true;
+  }
+  ended_.clear();
+  // What is left of the lasting ones after this is held or asleep.
+  std::erase_if(lasting_, [&](Touch& touch) {
+    if (Contains(recorded_, touch.key)) return true;
+    if (std::exchange(touch.held, false)) {
+      touch.phase = Phase::kStay;
+      touch.due = true;
+      return false;
+    }
+    touch.due = false;
+    if (!touch.IsCurrent()) return true;
     const ColliderState &a = *ColliderState::Of(*touch.first), &b = *ColliderState::Of(*touch.second);
     if (!touch.trigger && !a.IsInSolver() && !b.IsInSolver()) return false;
-    Touch& ended = due_.emplace_back(a, b);
+    Touch& ended = ended_.emplace_back(a, b);
     ended.phase = Phase::kEnd;
     ended.trigger = touch.trigger;
     return true;
   });
-  due_.insert(due_.end(), recorded_.begin(), recorded_.end());
   // Both runs are in key order and share no key: a merge keeps the order without sorting them again.
   const auto kept = std::ptrdiff_t(lasting_.size());
   lasting_.insert(lasting_.end(), recorded_.begin(), recorded_.end());
@@ -105,11 +119,17 @@ void ContactDelivery::Compare() {
 }
 
 void ContactDelivery::Deliver() {
-  for (Touch& touch : due_) {
-    Tell(touch);
-    touch.Flip();
-    Tell(touch);
+  for (Touch& touch : ended_) TellBoth(touch);
+  for (Touch& touch : lasting_) {
+    if (touch.due) TellBoth(touch);
   }
+}
+
+void ContactDelivery::TellBoth(Touch& touch) {
+  Tell(touch);
+  touch.Flip();
+  Tell(touch);
+  touch.Flip();
 }
 
 void ContactDelivery::Tell(const Touch& touch) {
@@ -121,9 +141,16 @@ void ContactDelivery::Tell(const Touch& touch) {
     if (!object) continue;
     for (size_t i = 0, count = object->Components().size(); i < count && object->IsActive(); ++i) {
       Component& receiver = *object->Components()[i];
-      if (receiver.created_) receiver.Guarded([&] { Call(receiver, touch); });
+      if (Heeds(receiver, touch)) receiver.Guarded([&] { Call(receiver, touch); });
     }
   }
+}
+
+// A stay is asked of a component only until its empty default has run once.
+bool ContactDelivery::Heeds(const Component& receiver, const Touch& touch) {
+  if (!receiver.created_) return false;
+  if (touch.phase != Phase::kStay) return true;
+  return !(receiver.unusedCalls_ & (1 << (touch.trigger ? Component::kTriggerStayCall : Component::kContactStayCall)));
 }
 
 void ContactDelivery::Call(Component& receiver, const Touch& touch) {

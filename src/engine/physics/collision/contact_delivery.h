@@ -19,7 +19,8 @@ class ContactDelivery {
   /// After each solver run, before the bodies take over its result.
   void Record(const btPersistentManifold& manifold);
   void RecordTriggers(CollisionSpace& space, std::uint64_t stepNumber);
-  /// Compares the step's records with the last step's. Deliver then makes the calls.
+  /// Compares the step's records with the last step's. Deliver then makes the calls: the ends, then the begins and
+  /// stays, each in the order of the colliders' serials.
   void Compare();
   void Deliver();
 
@@ -38,6 +39,10 @@ class ContactDelivery {
     Key key;
     Ref<Collider> first, second;
     bool trigger;
+    /// A trigger pair that neither moved nor changed this step, so that it still touches as it did.
+    bool held = false;
+    /// To be told after this step, rather than kept quiet while its bodies sleep.
+    bool due = false;
     Phase phase = Phase::kBegin;
     Vec3 relativeVelocity;
     Vec3 impulse;
@@ -47,12 +52,16 @@ class ContactDelivery {
 
   static bool Contains(const std::vector<Touch>& touches, Key key);
   void MergeSubSteps();
-  void Tell(const Touch& touch);
+  /// Tells both colliders, and leaves the touch as it was.
+  static void TellBoth(Touch& touch);
+  static void Tell(const Touch& touch);
+  static bool Heeds(const Component& receiver, const Touch& touch);
   static void Call(Component& receiver, const Touch& touch);
 
+  /// This step's new, moved and solid touches. Resting trigger pairs are only marked held where they last.
   std::vector<Touch> recorded_;
   std::vector<Touch> lasting_;  ///< In the order of their keys.
-  std::vector<Touch> due_;
+  std::vector<Touch> ended_;    ///< In the order of their keys.
 };
 
 }  // namespace engine
