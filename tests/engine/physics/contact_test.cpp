@@ -148,11 +148,16 @@ TEST_F(ContactTest, TriggersAtRestStayEveryStepAndBeginAndEndOnceAsOthersComeAnd
   EXPECT_EQ(witness.stays, 0);
   other.Owner().SetPosition({1.5f, 0, 0});
   RunSeconds(1);
-  other.SetEnabled(false);
+  ConvexCollider& hull = NewObject("Hull").Add<ConvexCollider>(std::vector<Vec3>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  hull.SetTrigger(true);
+  RunSeconds(1);
+  hull.SetPoints({});  // It leaves the space where it stands.
   RunSeconds(0.1f);
-  EXPECT_EQ(witness.Take(), "+Other");
+  EXPECT_EQ(witness.Take(), "+Other+Hull-Hull");
+  other.SetEnabled(false);
   witness.stays = 0;
   RunSeconds(1);
+  EXPECT_EQ(witness.Take(), "");
   EXPECT_EQ(witness.stays, 0);
 }
 

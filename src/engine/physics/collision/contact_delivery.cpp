@@ -36,7 +36,7 @@ void ContactDelivery::Touch::Flip() {
   std::swap(first, second);
   relativeVelocity = -relativeVelocity;
   impulse = -impulse;
-  for (ContactPoint& point : points) point.normal = -point.normal;
+  for (size_t i = 0; i < pointCount; ++i) points[i].normal = -points[i].normal;
 }
 
 void ContactDelivery::Record(const btPersistentManifold& manifold) {
@@ -57,15 +57,10 @@ void ContactDelivery::Record(const btPersistentManifold& manifold) {
 
 void ContactDelivery::RecordTriggers(CollisionSpace& space, std::uint64_t stepNumber) {
   space.ForEachTriggerPair([&](const ColliderState& one, const ColliderState& other) {
+    if (one.LastMoved() != stepNumber && other.LastMoved() != stepNumber) return;
     const bool inOrder = one.Serial() < other.Serial();
     const ColliderState &a = inOrder ? one : other, &b = inOrder ? other : one;
-    if (a.LastMoved() == stepNumber || b.LastMoved() == stepNumber) {
-      if (Intersect(a, b)) recorded_.emplace_back(a, b);
-      return;
-    }
-    const Key key(a.Serial(), b.Serial());
-    const auto lasting = std::ranges::lower_bound(lasting_, key, {}, &Touch::key);
-    if (lasting != lasting_.end() && lasting->key == key) lasting->held = true;
+    if (Intersect(a, b)) recorded_.emplace_back(a, b);
   });
 }
 
@@ -87,24 +82,23 @@ void ContactDelivery::MergeSubSteps() {
   recorded_.erase(recorded_.begin() + std::ptrdiff_t(kept), recorded_.end());
 }
 
-void ContactDelivery::Compare() {
+void ContactDelivery::Compare(std::uint64_t stepNumber) {
   MergeSubSteps();
   for (Touch& touch : recorded_) {
     touch.phase = Contains(lasting_, touch.key) ? Phase::kStay : Phase::kBegin;
     touch.due = true;
   }
   ended_.clear();
-  // What is left of the lasting ones after this is held or asleep.
+  // What is left of the lasting ones after this is at rest or asleep.
   std::erase_if(lasting_, [&](Touch& touch) {
-    if (Contains(recorded_, touch.key)) return true;
-    if (std::exchange(touch.held, false)) {
+    if (!touch.IsCurrent() || Contains(recorded_, touch.key)) return true;
+    const ColliderState &a = *ColliderState::Of(*touch.first), &b = *ColliderState::Of(*touch.second);
+    const bool atRest = a.LastMoved() != stepNumber && b.LastMoved() != stepNumber;
+    touch.due = touch.trigger && atRest;
+    if (touch.due) {
       touch.phase = Phase::kStay;
-      touch.due = true;
       return false;
     }
-    touch.due = false;
-    if (!touch.IsCurrent()) return true;
-    const ColliderState &a = *ColliderState::Of(*touch.first), &b = *ColliderState::Of(*touch.second);
     if (!touch.trigger && !a.IsInSolver() && !b.IsInSolver()) return false;
     Touch& ended = ended_.emplace_back(a, b);
     ended.phase = Phase::kEnd;

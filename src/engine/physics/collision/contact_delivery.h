@@ -18,10 +18,11 @@ class ContactDelivery {
  public:
   /// After each solver run, before the bodies take over its result.
   void Record(const btPersistentManifold& manifold);
+  /// Tests only the trigger pairs with a collider that moved during the step: the others touch as they did.
   void RecordTriggers(CollisionSpace& space, std::uint64_t stepNumber);
   /// Compares the step's records with the last step's. Deliver then makes the calls: the ends, then the begins and
   /// stays, each in the order of the colliders' serials.
-  void Compare();
+  void Compare(std::uint64_t stepNumber);
   void Deliver();
 
  private:
@@ -39,8 +40,6 @@ class ContactDelivery {
     Key key;
     Ref<Collider> first, second;
     bool trigger;
-    /// A trigger pair that neither moved nor changed this step, so that it still touches as it did.
-    bool held = false;
     /// To be told after this step, rather than kept quiet while its bodies sleep.
     bool due = false;
     Phase phase = Phase::kBegin;
@@ -58,7 +57,7 @@ class ContactDelivery {
   static bool Heeds(const Component& receiver, const Touch& touch);
   static void Call(Component& receiver, const Touch& touch);
 
-  /// This step's new, moved and solid touches. Resting trigger pairs are only marked held where they last.
+  /// This step's solid touches, and those of the trigger pairs that moved.
   std::vector<Touch> recorded_;
   std::vector<Touch> lasting_;  ///< In the order of their keys.
   std::vector<Touch> ended_;    ///< In the order of their keys.
