@@ -24,8 +24,3 @@ void KOV_MissionController::SetActiveMissionGO(std::string slot) {
 void MissionLocker::LockControl() {
   if (!SaveSlot.empty()) Owner().SetActive(Preferences::GetInt(SaveSlot) == 0);
 }
-
-void KOV_MissionData::SetMissionFunctions() {
-  Common::OnTrailerAttach.Bind(this, &KOV_MissionData::OnTrailerAttached);
-  Common::OnTrailerDetach.Bind(this, &KOV_MissionData::OnTrailerDetached);
-}

@@ -59,17 +59,6 @@ void CarBoneAnimator::SleepVehicle(bool sleep) {
   SetEnabled(!sleep);
 }
 
-void AxleControl::SetConfig() const {
-  for (const SolidAxleConfig& axle : AxleConfig) {
-    for (std::size_t i = 0; i < axle.targetLookConstraint.size(); ++i) {
-      axle.targetLookConstraint[i]->TargetTransform = axle.targetTransforms.at(i);
-    }
-    for (std::size_t i = 0; axle.isSteerAxle && i < axle.steerControl.size(); ++i) {
-      axle.steerControl[i]->wheelCollider = axle.wheelCollider.at(i);
-    }
-  }
-}
-
 void LookFriend::OnLateFrame() {
   if (fixedFrame <= 0 || Time::Frame() % fixedFrame != 0) return;
   for (const auto& [first, second] : Transes) {

@@ -70,24 +70,6 @@ class CarBoneAnimator : public engine::Component, public IVehicleSleepListener {
   void OnLateFrame() override;
 };
 
-/// Wires up the followers of a car's axles. The lists are paired by index.
-class AxleControl : public engine::Component {
- public:
-  enum class AxleSide { None, Front, Rear };
-  struct SolidAxleConfig {
-    AxleSide axleSide = AxleSide::None;
-    std::vector<engine::Ref<Qz::LookAtTransform>> targetLookConstraint;
-    std::vector<engine::Ref<engine::Object>> targetTransforms;
-    bool isSteerAxle = false;
-    std::vector<engine::Ref<SetRotBySteerAngle>> steerControl;
-    std::vector<engine::Ref<engine::WheelCollider>> wheelCollider;
-  };
-
-  std::vector<SolidAxleConfig> AxleConfig;
-
-  void SetConfig() const;
-};
-
 /// Pairs of bones that face each other, such as the halves of a damper.
 class LookFriend : public engine::Component {
  public:
