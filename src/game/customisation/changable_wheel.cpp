@@ -131,3 +131,12 @@ void TekerVerticleSetter::SetVertices(float blend) {
   const float scale = glm::mix(minMax.x, minMax.y, blend);
   Rim->SetLocalScale({1, scale, scale});
 }
+
+void TekerVerticleSetter::SetVerticesBySlider(float value) {
+  for (std::size_t i = 0; i < Initialverticles.size(); ++i) {
+    const float distance = glm::length(Initialverticles[i]);
+    const float stretch = curve.At(distance) * distance * value;
+    meshFilter->mesh->positions[i] = Initialverticles[i] * (stretch > 0.f ? Vec3{1, stretch, stretch} : Vec3{1});
+  }
+  meshFilter->mesh->MarkChanged();
+}

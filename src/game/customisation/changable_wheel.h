@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/curve.h"
 #include "engine/scene/component.h"
 #include "game/customisation/wheel_options.h"
 
@@ -93,8 +94,11 @@ class TekerVerticleSetter : public engine::Component {
   float delta = 0.f;  ///< 0 small to 1 big; applied after every frame.
   engine::Ref<engine::Object> Rim;
   engine::Vec2 minMax{1, 1};  ///< The rim's scale at both ends.
+  engine::Curve curve;        ///< Over a vertex's distance from the hub.
 
   void SetVertices(float blend);
+  /// Stretches the first shape outwards by the curve and a slider's value.
+  void SetVerticesBySlider(float value);
   static float Normalize(float value, float min, float max) { return (value - min) / (max - min); }
 
  private:
