@@ -1,7 +1,6 @@
 #include "game/missions/mission_controller.h"
 
 #include "engine/storage/preferences.h"
-#include "game/foundation/common.h"
 
 using namespace engine;
 

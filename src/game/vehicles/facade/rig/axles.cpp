@@ -1,8 +1,6 @@
 #include "game/vehicles/facade/rig/axles.h"
 
 #include "engine/physics/wheel.h"
-#include "game/vehicles/facade/rig/followers.h"
-#include "game/vehicles/framework/look_at_transform.h"
 
 using namespace engine;
 

@@ -9,14 +9,7 @@
 
 namespace engine {
 class SprungWheel;
-class WheelCollider;
 }  // namespace engine
-
-namespace Qz {
-class LookAtTransform;
-}
-
-class SetRotBySteerAngle;
 
 /// A solid axle that rises and tilts between two wheels. Place it at the top of their travel.
 class Axle : public engine::Component {
