@@ -31,7 +31,6 @@ class Indicator : public engine::Component {
   void EnableIndicator(bool hide);
   /// Fades in or out over a second. Ignored until an earlier such fade has ended.
   void SetManualAlpha(bool visible);
-  void SetDistance(float min) { Min_MaxDistances.x = min; }
   void SetIndicatorParams(engine::Ref<engine::Object> target, engine::Ref<engine::Object> camera);
   void SetCamera(engine::Object& camera) { CameraTransform = camera; }
   void SetAlphas(float alpha);

@@ -45,7 +45,7 @@ TEST_F(DrawingTest, TextsAndSpritesShareOneDrawCallAndArePaintedOnce) {
   // More than the first atlas holds.
   for (int i = 0; i < 12; ++i) {
     Box(screen, {300, 300}, {300, 300}).Get<Image>()->sprite =
-        std::make_shared<Sprite>(Vec2{1}, paint, Insets{}, 300.f);
+        std::make_shared<Sprite>(Sprite{Vec2{1}, paint, Insets{}, 300.f});
     AddWidget(screen, "Text", {}, {}, {200, 50}).Owner().Add<Text>().SetValue("Fuel");
   }
   RunFrames(2);
