@@ -98,7 +98,8 @@ void Interface::Draw(FlatQueue& queue) {
   Settle();
   SortCanvases();
   size_t count = FillBatches();
-  if (drawing_->atlas.Overflowed()) {
+  // Twice at most: afresh at the same size, and then larger.
+  for (int attempt = 0; attempt < 2 && drawing_->atlas.Overflowed(); ++attempt) {
     drawing_->atlas.MakeRoom();
     count = FillBatches();
   }
