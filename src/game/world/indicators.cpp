@@ -18,7 +18,12 @@ constexpr int kFramesPerCheck = 20;
 }  // namespace
 
 void Indicator::OnStart() {
-  if (Measure()) CheckDistance();
+  if (!Measure()) return;
+  if (SnapsToDistance()) {
+    Judge();
+  } else {
+    CheckDistance();
+  }
 }
 
 void Indicator::OnDisabled() {
@@ -31,8 +36,11 @@ void Indicator::EnableIndicator(bool hide) {
   OnDisabled();
   isEnabled = !hide;
   _alphaIsZero = hide;
-  if (!hide) isTooFar = false;
   SetAlphas(hide ? 0.f : 1.f);
+  if (hide) return;
+  isTooFar = false;
+  judged_ = false;
+  if (SnapsToDistance() && Measure()) Judge();
 }
 
 void Indicator::SetManualAlpha(bool visible) {
@@ -63,7 +71,12 @@ void Indicator::SetPosition(Vec2 position) {
 
 void Indicator::Watch() {
   if (isTooFar && _alphaIsZero) placed_ = false;
-  if (!isEnabled || Time::Frame() % kFramesPerMeasure != 0 || !Measure()) return;
+  if (!isEnabled) return;
+  if (SnapsToDistance()) {
+    if (Measure()) Judge();
+    return;
+  }
+  if (Time::Frame() % kFramesPerMeasure != 0 || !Measure()) return;
   if (Time::Frame() % kFramesPerCheck == 0 && !CanvasRenderers.empty() && !manualFade) CheckDistance();
 }
 
@@ -89,6 +102,16 @@ bool Indicator::Measure() {
   distance = glm::distance(TargetTransform->Position(), CameraTransform->Position());
   if (meter) meter->SetValue(fmt::format("{} m.", int(distance)));
   return true;
+}
+
+bool Indicator::SnapsToDistance() const { return !judged_ && !manualFade && !CanvasRenderers.empty(); }
+
+void Indicator::Judge() {
+  fade_.Stop();
+  isTooFar = distance < Min_MaxDistances.x || distance > Min_MaxDistances.y;
+  _alphaIsZero = isTooFar;
+  SetAlphas(isTooFar ? 0.f : 1.f);
+  judged_ = true;
 }
 
 void Indicator::CheckDistance() {

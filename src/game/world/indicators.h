@@ -52,6 +52,10 @@ class Indicator : public engine::Component {
   void OnStart() override;
   void OnDisabled() override;
   bool Measure();
+  /// Until its distance has been judged once since it was shown, a marker is shown or hidden at once, so that it does
+  /// not flash up only to fade away.
+  bool SnapsToDistance() const;
+  void Judge();
   void CheckDistance();
   void StartFade();
   engine::Routine SetCanvasAlphas();
@@ -63,6 +67,7 @@ class Indicator : public engine::Component {
   bool AlphaIsSetting = false;
   bool _alphaIsZero = false;
   bool placed_ = false;
+  bool judged_ = false;
   engine::RoutineHandle fade_;
 };
 

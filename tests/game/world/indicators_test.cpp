@@ -110,6 +110,27 @@ TEST_F(IndicatorsTest, ItFadesOutsideItsDistancesAndStaysHiddenForItsOwner) {
   EXPECT_EQ(manager->Owner().ChildCount(), 0);
 }
 
+TEST_F(IndicatorsTest, AMarkerThatStartsOrIsShownOutOfItsDistancesNeverShowsAtAll) {
+  Ref<ObjectIndicator> far = Build("Far", [](Object& root) {
+                               root.SetPosition({0, 0, 400});
+                               root.Add<ObjectIndicator>().indicator = content::vehicles::CarMarker();
+                             }).Get<ObjectIndicator>();
+  const auto alpha = [&] { return far->GetIndicatorTransform()->Get<WidgetGroup>()->alpha; };
+  float brightest = 0.f;
+  for (int frame = 0; frame < 30; ++frame) {
+    RunFrames(1);
+    if (far->GetIndicatorTransform()) brightest = std::max(brightest, alpha());
+  }
+  far->EnableIndicator(true);
+  far->EnableIndicator(false);
+  brightest = std::max(brightest, alpha());
+  EXPECT_EQ(brightest, 0.f);
+
+  far->Owner().SetPosition({0, 0, 100});
+  RunSeconds(1.5f);
+  EXPECT_EQ(alpha(), 1.f);
+}
+
 TEST_F(IndicatorsTest, AManualFadeBlocksOthersOnlyWhileItRuns) {
   Marker().Get<IndicatorManagement::Indicator>()->manualFade = true;
   Marker().SetActive(false);
