@@ -6,7 +6,10 @@
 #include "content/kit/noise.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/foundation/layers.h"
+#include "game/foundation/motions.h"
+#include "game/foundation/ui/fades.h"
 #include "game/machines/tags.h"
 #include "game/machines/vehicles/forklift.h"
 #include "game/missions/cargo/trailer_load.h"
@@ -30,13 +33,17 @@ Object& Loose(Object& root, std::string_view tag, float mass, Vec3 box, Vec3 cen
   return root;
 }
 
-/// A load's child 0: the diamond that shows over it while the player drives.
+/// A load's child 0: the diamond that shows over it while the player drives. It flashes in, settles half seen and
+/// turns slowly, so that it marks the load without hiding it.
 void AddLoadMarker(Object& load, float height, QuestType type) {
   static const MeshPtr diamond = Cached("load marker", [](Builder& b) {
     b.Paint(kYellow).Lathe({{0, -0.2f}, {0.11f, 0}, {0, 0.2f}}, Axis::kY, 4);
   });
+  static const auto glow = NewMaterial({.blend = Blend::kTransparent, .lit = false});
   Object& marker = load.AddChild("Marker", kUp * height);
-  Show(marker, diamond, Finish::kGlow).castsShadow = false;
+  marker.Add<MeshRenderer>(diamond, glow).castsShadow = false;
+  marker.Add<OnEnableMaterialFader>();
+  marker.Add<SimpleRotator>();
   marker.SetActive(false);
   load.Add<CustomLoad>().myQuestType = type;
 }
