@@ -165,6 +165,11 @@ Template ShippingContainer(Colour colour) {
       constexpr Vec3 kSize{2.44f, 2.59f, 6.06f};
       Shape& body = b.Paint(colour).Box({0, kSize.y / 2, 0}, kSize - Vec3{0.1f});
       if (detail == kNear) body.Subdivide(1.f);
+      if (detail == kPlain) {
+        // The shade that the corrugations, too fine to draw there, would give the sides.
+        const Colour ribbed = Lerp(colour, colour.Shaded(0.8f), 0.42f);
+        body.PaintFacing(kRight, ribbed, 10).PaintFacing(-kRight, ribbed, 10);
+      }
       b.Paint(colour.Shaded(0.8f)).Row(24, {0, 0, 0.24f}, [&] {
         b.Mirrored([&] {
           if (detail == kNear) {
