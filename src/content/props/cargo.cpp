@@ -166,8 +166,8 @@ Template ShippingContainer(Colour colour) {
       Shape& body = b.Paint(colour).Box({0, kSize.y / 2, 0}, kSize - Vec3{0.1f});
       if (detail == kNear) body.Subdivide(1.f);
       if (detail == kPlain) {
-        // The shade that the corrugations, too fine to draw there, would give the sides.
-        const Colour ribbed = Lerp(colour, colour.Shaded(0.8f), 0.42f);
+        // The shade that the corrugations, too fine to draw there, give the sides: 0.8 over two fifths of them.
+        const Colour ribbed = colour.Shaded(0.92f);
         body.PaintFacing(kRight, ribbed, 10).PaintFacing(-kRight, ribbed, 10);
       }
       b.Paint(colour.Shaded(0.8f)).Row(24, {0, 0, 0.24f}, [&] {
