@@ -13,9 +13,11 @@ else()
   add_compile_options(-O2)
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-  add_link_options(-fuse-ld=mold)
+# A fast linker keeps relinking after a small change short. (mold 1.10 could lay out a read-only segment that the
+# loader refused to protect, depending on the code's size.)
+find_program(LLD ld.lld)
+if(LLD)
+  add_link_options(-fuse-ld=lld)
 endif()
 
 # Thin archives only list their objects, which makes relinking after a small change quick.
