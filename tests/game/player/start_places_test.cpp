@@ -1,10 +1,13 @@
 // What a scene may place to start the player somewhere: a seat at the start, the character's start point, a transport
-// place for the car, and the test keys that start and stop an engine.
+// place for the car, a seat for a car of the second package, and the test keys that start and stop an engine.
 #include "content/vehicles/vehicle.h"
 #include "engine/input/input_feed.h"
+#include "engine/physics/body.h"
 #include "engine/scene/search.h"
 #include "game/foundation/common.h"
 #include "game/player/hud/press_button.h"
+#include "game/player/on_foot/vehicle_seat.h"
+#include "game/vehicles/effects/vhx/package_car.h"
 #include "game/vehicles/facade/car_facade.h"
 #include "game/vehicles/facade/transport_car.h"
 #include "game/vehicles/framework/car_controller.h"
@@ -32,6 +35,7 @@ class StartPlaces : public YardTest {
   }
 
   Object& body = Build("Character", [](Object& root) { content::characters::BuildWalker(root, kWaterLevel); });
+  CharCont& character() const { return *body.Get<CharCont>(); }
   int entries = 0;
 };
 
@@ -110,6 +114,34 @@ TEST_F(StartPlaces, TheTestKeysStartAndStopTheEngineOnlyWhereARedCarStands) {
   EXPECT_TRUE(controller.EngineIsOn());
   press(Key::kM);
   EXPECT_FALSE(controller.EngineIsOn());
+}
+
+TEST_F(StartPlaces, ASecondPackageSeatTakesTheCharacterOnceItsCarIsThePlayers) {
+  auto& manager = *Build("VHX", [](Object& root) {
+                     root.Add<VHX_SceneManager>().registerFirstVehicleAsPlayer = false;
+                   }).Get<VHX_SceneManager>();
+  Ref<CarInOut> seat;
+  Object& car = Build("Truck", [&](Object& root) {
+    root.SetPosition({0, 1, 8});
+    root.Add<Body>(1000.f).SetKinematic(true);
+    root.Add<VHX_CarControllerV3>();
+    seat = root.AddChild("Seat").Add<CarInOut>();
+    seat->BinmeYeri = root.AddChild("Cab", {0.4f, 0.6f, 0.2f});
+    seat->CikisYeri = root.AddChild("Door", {-2, -1, 0});
+  });
+  RunSeconds(1);
+  EXPECT_EQ(body.Parent(), nullptr);
+  manager.activePlayerVehicle = car.Get<VHX_CarControllerV3>();
+  RunFrames(2);
+  EXPECT_EQ(body.Parent(), seat->BinmeYeri.Get());
+  EXPECT_TRUE(Near(body.Position(), {0.4f, 1.6f, 8.2f}));
+  EXPECT_TRUE(character().inCar);
+
+  seat->KarakterBinme(false);
+  RunFrames(1);
+  EXPECT_EQ(body.Parent(), nullptr);
+  EXPECT_FALSE(character().inCar);
+  EXPECT_TRUE(Near(body.Position(), {-2, 0, 8}, 0.1f));
 }
 
 }  // namespace
