@@ -113,6 +113,13 @@ TEST_F(RigParts, ATrailerPosesOneOfItsFiveWheelsAFrameStartingWithTheSecond) {
   EXPECT_EQ(posed(), "01111");
   RunFrames(1);
   EXPECT_EQ(posed(), "11111");
+
+  auto& short_ = NewObject("Short").Add<KOV_TrailerController>();
+  short_.wheelViews = {NewObject("A"), NewObject("B"), NewObject("C")};
+  short_.wheelColliders = {trailer.wheelColliders[0], trailer.wheelColliders[1]};
+  RunFrames(4);
+  EXPECT_TRUE(Near(short_.wheelViews[1]->Position(), trailer.wheelColliders[1]->HubPosition()));
+  EXPECT_TRUE(Near(short_.wheelViews[2]->Position(), {}));
 }
 
 TEST_F(RigParts, PosRotSettlesOnItsTargetThenRidesWithTheHub) {
