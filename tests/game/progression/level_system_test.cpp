@@ -3,6 +3,9 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/clip_player.h"
 #include "engine/audio/sound_source.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/progression/evolve_controller.h"
@@ -113,6 +116,33 @@ TEST_F(LevelSystemTest, TheEvolveSliderRunsFullForEachLevelOfItsTable) {
     EXPECT_EQ(EvolveController::instance->currentLevel, level);
     EXPECT_EQ(EvolveController::instance->slider->Value(), 0.f);
   }
+}
+
+TEST_F(LevelSystemTest, AnXpPickupPaysTheCarThatDrivesThroughItOnce) {
+  Physics::SetGravity({});
+  LevelSystem& levels = StartAt(1);
+  Object& pickup = Build("Pickup", [](Object& root) {
+    root.SetPosition({0, 0, 5});
+    root.Add<SphereCollider>(1.f).SetTrigger(true);
+    root.Add<XpPoint>().gainedXp = 5.f;
+  });
+  const auto thing = [](const char* name, std::string_view tag, float x) {
+    return &Build(name, [&](Object& root) {
+      root.SetTag(tag).SetPosition({x, 0, 0});
+      root.Add<Body>(100.f).SetVelocity({0, 0, 10});
+      root.Add<BoxCollider>(Vec3{0.5f});
+    });
+  };
+  thing("Crate", "Untagged", 0.f);
+  RunSeconds(1);
+  EXPECT_EQ(levels.currentXp, 0.f);
+  EXPECT_TRUE(pickup.IsActiveSelf());
+
+  thing("Car", "body", 0.f);
+  thing("Other car", "body", 0.3f);
+  RunSeconds(1);
+  EXPECT_EQ(levels.currentXp, 5.f);
+  EXPECT_FALSE(pickup.IsActiveSelf());
 }
 
 }  // namespace

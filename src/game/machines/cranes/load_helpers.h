@@ -28,9 +28,6 @@ class UpRotation : public engine::Component {
   void OnFrame() override { Owner().SetRotation({}); }
 };
 
-/// Marks a load; it has no behaviour.
-class RotationClamper : public engine::Component {};
-
 /// Has a body follow this pulley with a lag.
 class PulleyRB : public engine::Component {
  public:

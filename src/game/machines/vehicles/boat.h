@@ -34,6 +34,3 @@ class Boat_Controller : public Qz::CarController {
   float verticalInput_ = 0.f;
   float revs_ = 0.f;  ///< 0 idles, 1 is full throttle.
 };
-
-/// Marks a boat; it has no behaviour.
-class Boat_tSystem : public engine::Component {};

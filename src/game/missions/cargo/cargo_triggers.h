@@ -68,6 +68,3 @@ class HarvestBasic : public engine::Component {
 
   void Harvest();
 };
-
-/// Marks a load; it has no behaviour.
-class ClickLoads : public engine::Component {};

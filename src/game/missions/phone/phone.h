@@ -181,9 +181,3 @@ class TelefonGorev : public engine::Component {
  private:
   void OnStart() override;
 };
-
-/// Names a side mission's slot on its button; it has no behaviour.
-class SideMissionButton : public engine::Component {
- public:
-  std::string Slot;
-};

@@ -72,7 +72,3 @@ class PinchDetection : public engine::Component {
 
   OrbitFingers _fingers;
 };
-
-/// Markers without behaviour.
-class CameraPinchReceiver : public engine::Component {};
-class CameraMouseInput : public engine::Component {};

@@ -3,23 +3,17 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "engine/ui/joystick.h"
 
 namespace engine {
+class Button;
 class Text;
-}
+}  // namespace engine
 
 namespace Qz {
 
 class ButtonCustom;
 class CarControllerInput;
 class PlayerController;
-
-/// A stick for the driving HUD. No scheme uses it.
-class MobileStickUI : public engine::Joystick {
- public:
-  engine::Vec2 InputValue() const { return Value(); }
-};
 
 namespace UI {
 

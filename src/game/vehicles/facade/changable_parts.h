@@ -75,12 +75,3 @@ struct KOV_CustomPart {
 
   void ChangePart(engine::MeshRenderer& target, const std::string& name, int index);
 };
-
-/// A customiser of one aspect of a car.
-class KOV_CustomiserModuleBase : public engine::Component {
- public:
-  virtual void Customize(int value) = 0;
-  virtual void Customize(float value) = 0;
-  virtual void Customize(int value, int value1) = 0;
-  virtual void Customize(int value, int value1, int value2) = 0;
-};

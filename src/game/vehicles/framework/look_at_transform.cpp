@@ -9,7 +9,9 @@ void LookAtTransform::OnDisabled() { StopRoutines(); }
 
 Routine LookAtTransform::Follow() {
   while (TargetTransform) {
-    const Vec3 toTarget = Owner().Parent()->DirectionToLocal(TargetTransform->Position() - Owner().Position());
+    const Vec3 toWorld = TargetTransform->Position() - Owner().Position();
+    // A part at the top of the scene takes the world's axes for its parent's.
+    const Vec3 toTarget = Owner().Parent() ? Owner().Parent()->DirectionToLocal(toWorld) : toWorld;
     Owner().SetLocalRotation(LookRotation(toTarget + LocalPositionOffset) * Euler(RotationOffset));
     co_await NextPhysicsStep();
   }

@@ -39,9 +39,3 @@ class RippleObjectSetter : public engine::Component {
  private:
   void OnCreate() override;
 };
-
-/// Marks where a body of water throws its spray.
-class KOV_WaterBase : public engine::Component {
- public:
-  engine::Ref<engine::Object> particleTransform;
-};

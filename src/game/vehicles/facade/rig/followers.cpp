@@ -1,5 +1,7 @@
 #include "game/vehicles/facade/rig/followers.h"
 
+#include <algorithm>
+
 #include "engine/physics/wheel.h"
 #include "game/vehicles/effects/vhx/package_car.h"
 #include "game/vehicles/framework/wheel.h"
@@ -66,8 +68,10 @@ void WheelRotator::OnLateFrame() {
 }
 
 void KOV_TrailerController::OnFrame() {
-  if (wheelViews.empty()) return;
-  i = (i + 1) % wheelViews.size();
-  const Pose hub = wheelColliders.at(i)->HubPose();
+  // A view without its collider, or the reverse, is left alone rather than read past the end.
+  const std::size_t pairs = std::min(wheelViews.size(), wheelColliders.size());
+  if (pairs == 0) return;
+  i = (i + 1) % pairs;
+  const Pose hub = wheelColliders[i]->HubPose();
   wheelViews[i]->SetPose(hub.position, hub.rotation);
 }
