@@ -6,7 +6,10 @@
 #include "content/kit/noise.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/foundation/layers.h"
+#include "game/foundation/motions.h"
+#include "game/foundation/ui/fades.h"
 #include "game/machines/tags.h"
 #include "game/machines/vehicles/forklift.h"
 #include "game/missions/cargo/trailer_load.h"
@@ -30,13 +33,17 @@ Object& Loose(Object& root, std::string_view tag, float mass, Vec3 box, Vec3 cen
   return root;
 }
 
-/// A load's child 0: the diamond that shows over it while the player drives.
+/// A load's child 0: the diamond that shows over it while the player drives. It flashes in, settles half seen and
+/// turns slowly, so that it marks the load without hiding it.
 void AddLoadMarker(Object& load, float height, QuestType type) {
   static const MeshPtr diamond = Cached("load marker", [](Builder& b) {
     b.Paint(kYellow).Lathe({{0, -0.2f}, {0.11f, 0}, {0, 0.2f}}, Axis::kY, 4);
   });
+  static const auto glow = NewMaterial({.blend = Blend::kTransparent, .lit = false});
   Object& marker = load.AddChild("Marker", kUp * height);
-  Show(marker, diamond, Finish::kGlow).castsShadow = false;
+  marker.Add<MeshRenderer>(diamond, glow).castsShadow = false;
+  marker.Add<OnEnableMaterialFader>();
+  marker.Add<SimpleRotator>();
   marker.SetActive(false);
   load.Add<CustomLoad>().myQuestType = type;
 }
@@ -155,25 +162,46 @@ Template LooseLog(float length, float radius) {
 }
 
 Template ShippingContainer(Colour colour) {
-  const std::string name = fmt::format("shipping container {:.3f} {:.3f} {:.3f}", colour.r, colour.g, colour.b);
-  return {"Container", [colour, name](Object& root) {
-            Show(root, Cached(name, [colour](Builder& b) {
-                   constexpr Vec3 kSize{2.44f, 2.59f, 6.06f};
-                   b.Paint(colour).Box({0, kSize.y / 2, 0}, kSize - Vec3{0.1f}).Subdivide(1.f);
-                   b.Paint(colour.Shaded(0.8f)).Row(24, {0, 0, 0.24f}, [&] {
-                     b.Mirrored([&] { b.Box({1.2f, kSize.y / 2, -2.76f}, {0.06f, kSize.y - 0.3f, 0.1f}); });
-                   });
-                   b.Paint(kIron).Mirrored(
-                       [&] {
-                         b.Mirrored([&] { b.Box({1.15f, kSize.y / 2, 2.96f}, {0.16f, kSize.y, 0.16f}); }, Axis::kZ);
-                         b.Box({0, kSize.y - 0.06f, 2.96f}, {kSize.x, 0.14f, 0.16f});
-                         b.Box({0, 0.07f, 2.96f}, {kSize.x, 0.14f, 0.16f});
-                       },
-                       Axis::kZ);
-                   b.Paint(colour.Shaded(0.7f)).Row(4, {0.14f, 0, 0}, [&] {
-                     b.Cylinder({-0.35f, 0.3f, 3.05f}, {-0.35f, 2.3f, 3.05f}, 0.02f, 5);
-                   });
-                 }));
+  // Metres from which the corrugations are flat strips, and from which the box is plain but for its frame.
+  constexpr float kStripsFrom = 40.f, kPlainFrom = 150.f;
+  enum Detail { kNear, kStrips, kPlain };
+  const auto model = [colour](Detail detail) {
+    const std::string name =
+        fmt::format("shipping container {:.3f} {:.3f} {:.3f} {}", colour.r, colour.g, colour.b, int(detail));
+    return Cached(name, [colour, detail](Builder& b) {
+      constexpr Vec3 kSize{2.44f, 2.59f, 6.06f};
+      Shape& body = b.Paint(colour).Box({0, kSize.y / 2, 0}, kSize - Vec3{0.1f});
+      if (detail == kNear) body.Subdivide(1.f);
+      if (detail == kPlain) {
+        // The shade that the corrugations, too fine to draw there, give the sides: 0.8 over two fifths of them.
+        const Colour ribbed = colour.Shaded(0.92f);
+        body.PaintFacing(kRight, ribbed, 10).PaintFacing(-kRight, ribbed, 10);
+      }
+      b.Paint(colour.Shaded(0.8f)).Row(24, {0, 0, 0.24f}, [&] {
+        b.Mirrored([&] {
+          if (detail == kNear) {
+            b.Box({1.2f, kSize.y / 2, -2.76f}, {0.06f, kSize.y - 0.3f, 0.1f});
+          } else if (detail == kStrips) {
+            b.Polygon(Section(Rectangle({0.1f, kSize.y - 0.3f}, {-2.76f, kSize.y / 2}), Axis::kX, 1.2f), kRight);
+          }
+        });
+      });
+      b.Paint(kIron).Mirrored(
+          [&] {
+            b.Mirrored([&] { b.Box({1.15f, kSize.y / 2, 2.96f}, {0.16f, kSize.y, 0.16f}); }, Axis::kZ);
+            b.Box({0, kSize.y - 0.06f, 2.96f}, {kSize.x, 0.14f, 0.16f});
+            b.Box({0, 0.07f, 2.96f}, {kSize.x, 0.14f, 0.16f});
+          },
+          Axis::kZ);
+      if (detail != kNear) return;
+      b.Paint(colour.Shaded(0.7f)).Row(4, {0.14f, 0, 0}, [&] {
+        b.Cylinder({-0.35f, 0.3f, 3.05f}, {-0.35f, 2.3f, 3.05f}, 0.02f, 5);
+      });
+    });
+  };
+  return {"Container", [model](Object& root) {
+            MeshRenderer& view = Show(root, model(kNear));
+            view.detailLevels = {{model(kStrips), kStripsFrom}, {model(kPlain), kPlainFrom}};
             root.SetTag(tag::kContainer).SetLayer(layer::kCargo);
             root.Add<Body>(2300.f).SetAngularDamping(0.5f);
             root.Add<BoxCollider>(Vec3{2.44f, 2.59f, 6.06f}, Vec3{0, 1.295f, 0}).SetFriction(0.7f);

@@ -1,5 +1,8 @@
 #include "content/vehicles/vehicle.h"
 
+#include <map>
+#include <mutex>
+
 #include "content/characters/driver_seat.h"
 #include "content/kit/mesh/library.h"
 #include "content/vehicles/assembly/stations.h"
@@ -8,6 +11,7 @@
 #include "content/vehicles/machines/machines.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh.h"
 #include "game/foundation/layers.h"
 #include "game/vehicles/framework/bike_controller.h"
 #include "game/vehicles/framework/trailer_controller.h"
@@ -21,6 +25,34 @@ constexpr float kHandlebarReach = 0.33f;  ///< From its middle to each hand.
 constexpr float kGripAngle = 15.f;        ///< Of the hands on a wheel, above level.
 constexpr float kSupportLift = 0.34f;
 constexpr float kSupportFootRadius = 0.08f;
+
+/// Coarser stand-ins for a piece of bodywork seen from afar: the share of its triangles, and metres from which.
+struct Coarsening {
+  float share, from;
+};
+constexpr Coarsening kCoarsenings[] = {{0.4f, 30.f}, {0.15f, 75.f}};
+/// Smaller pieces gain too little.
+constexpr int kLeastCoarsened = 150;
+
+/// Made once for all vehicles of a kind, which share their looks.
+std::vector<DetailLevel> FarLevels(const std::shared_ptr<Mesh>& mesh) {
+  struct Made {
+    std::weak_ptr<Mesh> source;
+    std::vector<DetailLevel> levels;
+  };
+  static std::mutex guard;
+  static std::map<const Mesh*, Made> made;
+  if (mesh->TriangleCount() < kLeastCoarsened) return {};
+  const std::scoped_lock lock(guard);
+  Made& found = made[mesh.get()];
+  if (found.source.lock() != mesh) {
+    found = {mesh, {}};
+    for (const auto [share, from] : kCoarsenings) {
+      found.levels.push_back({std::make_shared<Mesh>(Simplified(*mesh, share)), from});
+    }
+  }
+  return found.levels;
+}
 
 /// The body, its controller and its colliders.
 Vehicle AssembleHull(Object& root, const std::string& key, DrawLook draw,
@@ -107,10 +139,15 @@ Object& Vehicle::AddPanel(Object& parent, std::string name, const PanelMeshes& p
   if (panel.paint) {
     MeshRenderer& paint = mesh::Show(piece.AddChild("Paint"), panel.paint, mesh::Finish::kPaint);
     paint.properties.tint = size.paint;
+    paint.detailLevels = FarLevels(panel.paint);
     painted.emplace_back(paint);
   }
-  if (panel.trim) mesh::AddPart(piece, "Trim", panel.trim, mesh::Finish::kSatin);
-  if (panel.chrome) mesh::AddPart(piece, "Chrome", panel.chrome, mesh::Finish::kChrome);
+  if (panel.trim)
+    mesh::AddPart(piece, "Trim", panel.trim, mesh::Finish::kSatin).Get<MeshRenderer>()->detailLevels =
+        FarLevels(panel.trim);
+  if (panel.chrome)
+    mesh::AddPart(piece, "Chrome", panel.chrome, mesh::Finish::kChrome).Get<MeshRenderer>()->detailLevels =
+        FarLevels(panel.chrome);
   return piece;
 }
 

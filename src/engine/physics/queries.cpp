@@ -41,12 +41,16 @@ std::optional<Hit> CastSphereAt(ColliderState& collider, const Ray& ray, float r
              distance * touch.m_closestHitFraction};
 }
 
-/// A radius of 0 makes it a ray.
-int Cast(Ray ray, float radius, float distance, std::span<Hit> hits, const QueryFilter& filter) {
+/// Makes the direction of unit length, and says whether the cast can be made.
+bool Prepare(Ray& ray, float radius, float& distance) {
   ray.direction = Normalized(ray.direction);
   distance = std::min(distance, kUnlimited);
-  const bool isSound = IsFinite(ray.At(distance + radius)) && ray.direction != Vec3{} && distance > 0.f;
-  if (!isSound || hits.empty()) return 0;
+  return IsFinite(ray.At(distance + radius)) && ray.direction != Vec3{} && distance > 0.f;
+}
+
+/// A radius of 0 makes it a ray.
+int Cast(Ray ray, float radius, float distance, std::span<Hit> hits, const QueryFilter& filter) {
+  if (!Prepare(ray, radius, distance) || hits.empty()) return 0;
 
   size_t count = 0;  // They are kept near to far until the end.
   SyncedSpace().ForEachAlong(ray, distance, radius, [&](ColliderState& collider) {
@@ -106,6 +110,23 @@ std::vector<Ref<Collider>> OverlapSphere(Vec3 centre, float radius, const QueryF
   ForEachInSphere(centre, radius, filter, [&](const ColliderState& each) { found.emplace_back(each.Owner()); });
   std::ranges::sort(found, {}, [](const Ref<Collider>& each) { return ColliderState::Of(*each)->Serial(); });
   return found;
+}
+
+void Surroundings::Gather(const Bounds& region, const QueryFilter& filter) {
+  colliders_.clear();
+  SyncedSpace().ForEachIn(region, [&](const ColliderState& collider) {
+    if (Passes(collider, filter)) colliders_.push_back(&collider);
+  });
+}
+
+std::optional<Hit> Surroundings::Raycast(Ray ray, float distance) const {
+  if (!Prepare(ray, 0.f, distance)) return {};
+  std::optional<Hit> nearest;
+  for (const ColliderState* collider : colliders_) {
+    auto hit = CastRayAt(*collider, ray, distance);
+    if (hit && (!nearest || hit->distance < nearest->distance)) nearest = std::move(hit);
+  }
+  return nearest;
 }
 
 }  // namespace engine

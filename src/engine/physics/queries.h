@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class ColliderState;
+
 enum class Triggers { kHit, kIgnore };
 
 struct QueryFilter {
@@ -47,5 +49,19 @@ int SphereCastAll(Ray ray, float radius, float distance, std::span<Hit> hits, co
 bool CheckSphere(Vec3 centre, float radius, const QueryFilter& filter = {});
 /// All that do, in the order they were switched on.
 std::vector<Ref<Collider>> OverlapSphere(Vec3 centre, float radius, const QueryFilter& filter = {});
+
+/// The colliders near a place, found once for many short casts that stay there, such as a fan of probes around a
+/// wheel: each cast then looks at these alone instead of searching the world. They hold only until something moves,
+/// changes or goes, so gather them anew for each use.
+class Surroundings {
+ public:
+  /// Those whose bounds meet the region and that pass the filter.
+  void Gather(const Bounds& region, const QueryFilter& filter);
+  /// As Raycast, for a ray that stays inside the region. Of two colliders at the same distance, either may be hit.
+  std::optional<Hit> Raycast(Ray ray, float distance) const;
+
+ private:
+  std::vector<const ColliderState*> colliders_;
+};
 
 }  // namespace engine

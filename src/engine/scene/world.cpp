@@ -136,6 +136,7 @@ void World::Refresh(Component& component) {
   const auto isAwake = [&] { return component.owner_->active_ && !component.dying_ && !component.owner_->dying_; };
   if (isAwake() && !component.created_) {
     component.created_ = true;
+    ++creations_;
     component.Guarded([&] { component.OnCreate(); });
   }
   const bool shouldRun = isAwake() && component.enabled_;

@@ -61,6 +61,8 @@ class World : public Service<World> {
   /// Oldest first, dormant ones too.
   const std::vector<std::unique_ptr<Object>>& Objects() const { return objects_; }
   const std::vector<Ref<Component>>& Components() const { return components_; }
+  /// Rises with every component created, so that a cache of who listens can tell it is out of date.
+  std::uint64_t Creations() const { return creations_; }
 
   // The frame
 
@@ -92,6 +94,7 @@ class World : public Service<World> {
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Ref<Component>> components_;
   std::uint64_t nextSerial_ = 0;
+  std::uint64_t creations_ = 0;
 
   std::vector<Ref<Component>> unstarted_;
   TickList ticks_[Component::kTickCount];

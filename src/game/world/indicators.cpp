@@ -283,7 +283,7 @@ void IndicatorManager::RemoveIndicator(Ref<IndicatorManagement::Indicator> marke
 
 void IndicatorManager::OnLateFrame() {
   if (!mainCamera && !FindCamera()) return;
-  if (Time::Frame() % kFramesPerHudLook == 0 || Time::Frame() == 0) LookAtHud();
+  if (Time::Frame() % kFramesPerHudLook == 0) LookAtHud();
   taken_ = hud_;
   const float scale = canvasRect->Owner().LocalScale().x;
   const auto footprint = [&](const IndicatorManagement::Indicator& marker) {

@@ -93,6 +93,72 @@ TEST(MeshKit, SolidsAreClosedAndFaceOutwardAlsoWhenMirrored) {
   }
 }
 
+TEST(MeshKit, ADistantBuilderSparesTrianglesButKeepsWithinItsTolerance) {
+  constexpr float kTolerance = 0.04f;
+  struct Case {
+    const char* name;
+    std::function<void(Builder&)> make;
+    bool spared;  ///< Whether the distant one has fewer triangles.
+  };
+  const Case cases[] = {
+      {"barrel",
+       [](Builder& b) {
+         b.Cylinder({}, {0, 0.9f, 0}, 0.3f, 12, 0.02f);
+       },
+       true},
+      {"silo",
+       [](Builder& b) {
+         b.Cylinder({}, {0, 9, 0}, 3.f, 24);
+       },
+       true},
+      {"pole",
+       [](Builder& b) {
+         b.Cone({}, {0, 8, 0}, 0.17f, 0.11f, 8);
+       },
+       true},
+      {"wire",
+       [](Builder& b) {
+         b.Tube({{}, {0, -0.5f, 4}, {0, 0, 8}}, 0.02f, 6);
+       },
+       true},
+      {"lamp globe", [](Builder& b) { b.Sphere({}, 0.25f, 12); }, true},
+      {"tyre", [](Builder& b) { b.Torus({}, Axis::kX, 0.3f, 0.1f, 16, 8); }, true},
+      {"stone",
+       [](Builder& b) {
+         b.Blob({}, {0.3f, 0.2f, 0.25f}, 0.2f, 2, 2);
+       },
+       true},
+      {"flowers",
+       [](Builder& b) {
+         b.Blob({}, {0.5f, 0.15f, 0.15f}, 0.3f, 2, 2);
+       },
+       false},
+      {"crate", [](Builder& b) { b.Box({}, Vec3{0.8f}, 0.02f); }, true},
+      {"hedge",
+       [](Builder& b) {
+         b.Box({}, {1, 1.5f, 3}, 0.3f);
+       },
+       false},
+      {"cabin",
+       [](Builder& b) {
+         b.Box({}, {4, 3, 5});
+       },
+       false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    Builder near, alike{0.f}, distant{kTolerance};
+    for (Builder* b : {&near, &alike, &distant}) each.make(*b);
+    const auto shown = near.Build(), far = distant.Build();
+    EXPECT_EQ(alike.Build()->positions, shown->positions);
+    EXPECT_EQ(far->TriangleCount() < shown->TriangleCount(), each.spared);
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR(far->LocalBounds().min[axis], shown->LocalBounds().min[axis], kTolerance);
+      EXPECT_NEAR(far->LocalBounds().max[axis], shown->LocalBounds().max[axis], kTolerance);
+    }
+  }
+}
+
 TEST(MeshKit, ConcaveOutlinesAreCoveredWithoutOverlap) {
   float area = 0.f;
   for (const auto& [a, b, c] : Triangulate(kNotched))

@@ -218,4 +218,30 @@ TEST_F(QueryTest, ManyHitsAreTheNearestFarToNearAndFiltersApply) {
   EXPECT_EQ(Linecast({}, {10, 0, 0})->collider, row[1]);
 }
 
+TEST_F(QueryTest, RaysInGatheredSurroundingsMeetWhatASearchOfTheWorldMeets) {
+  AddTerrain(33, 2.f, [](float x, float z) { return std::sin(x) * std::cos(z); });
+  AddBlock({0.8f, 0.5f, 0}, Vec3(0.6f), {0, 30, 10});
+  AddBlock({0, 0.5f, 0.9f}, Vec3(0.5f)).SetTrigger(true);
+  AddBlock({-0.9f, 0.5f, 0}, Vec3(0.5f)).Owner().SetLayer(3);
+  Object& own = AddBlock({0, 0.6f, 0}, Vec3(0.2f)).Owner();  // The hub the fan starts in.
+  AddBlock({30, 0, 0}, Vec3(1));                             // Far outside.
+  const QueryFilter filter(~MaskOf(3), Triggers::kIgnore, &own);
+  const Vec3 hub{0, 0.6f, 0};
+  constexpr float kReach = 1.2f;
+  Surroundings nearby;
+  nearby.Gather({hub - Vec3(kReach), hub + Vec3(kReach)}, filter);
+  int hits = 0;
+  for (int i = 0; i < 72; ++i) {
+    const Ray ray{hub, Euler(float(i) * 5.f, float(i) * 25.f, 0) * kForward};
+    const std::optional<Hit> searched = Raycast(ray, kReach, filter), gathered = nearby.Raycast(ray, kReach);
+    ASSERT_EQ(searched.has_value(), gathered.has_value()) << i;
+    if (!searched) continue;
+    ++hits;
+    EXPECT_EQ(gathered->collider, searched->collider) << i;
+    EXPECT_EQ(gathered->distance, searched->distance) << i;
+  }
+  EXPECT_GT(hits, 20);
+  EXPECT_LT(hits, 72);
+}
+
 }  // namespace

@@ -161,6 +161,20 @@ TEST_F(ContactTest, TriggersAtRestStayEveryStepAndBeginAndEndOnceAsOthersComeAnd
   EXPECT_EQ(witness.stays, 0);
 }
 
+// Until someone listens, two resting triggers are not told of each other; one who comes later hears all there is.
+TEST_F(ContactTest, AListenerAddedToAQuietPairOfTriggersHearsItsStaysAndEnd) {
+  Collider& zone = AddZone("Zone", {});
+  zone.Owner().Add<Bystander>();
+  Collider& other = AddZone("Other", {1.5f, 0, 0});
+  RunSeconds(1);
+  Witness& late = zone.Owner().Add<Witness>();
+  RunSeconds(1);
+  EXPECT_EQ(late.stays, 50);
+  other.Owner().SetPosition({3, 0, 0});
+  RunSeconds(0.1f);
+  EXPECT_EQ(late.Take(), "-Other");
+}
+
 TEST_F(ContactTest, CallbackMayRebuildTheWorldAndQueuedEventsOfASwitchedOffColliderAreLost) {
   AddFloor();
   const TestVehicle car = TestVehicle::Make(kCar);

@@ -1,6 +1,10 @@
+#include "engine/animation/animation_clip.h"
 #include "engine/animation/clip_player.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_source.h"
+#include "engine/input/input_feed.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/search.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -47,6 +51,17 @@ class WidgetsTest : public EngineTest {
   }
   static SharedSound Clip() {
     return std::make_shared<Sound>("Clip", 30.f, [](std::span<float>) {});
+  }
+
+  /// A finger pressed and lifted at the centre of the widget, a frame each.
+  void Tap(const Object& widget) {
+    InputFeed::Get().PressFinger(0, widget.Get<Widget>()->ScreenRect().Centre());
+    RunFrames(1);
+    InputFeed::Get().LiftFinger(0);
+    RunFrames(1);
+  }
+  static std::shared_ptr<AnimationClip> Blank(std::string name) {
+    return std::make_shared<AnimationClip>(std::move(name), 1.f);
   }
 
   Object& screen = NewObject("Screen").Add<Canvas>().Owner();
@@ -343,6 +358,135 @@ TEST_F(WidgetsTest, ALerperMakesThreeMovesACall) {
   lerper.UpdateLerper(0.f);
   RunFrames(10);
   EXPECT_TRUE(Near(lerper.tr->Position(), {0, 0, 7}));
+}
+
+TEST_F(WidgetsTest, ListenersHearEveryPressButEnterAndExitOnlyAnInteractableButton) {
+  Object& pedal = AddWidget(screen, "Pedal", {}, {}, {120, 120}).Owner();
+  pedal.Add<Image>();
+  auto& button = pedal.Add<MyButton>();
+  Tally clicks(button.clicked), ups(button.UIButtonUpEvent),
+      downs(pedal.Add<ButtonPointerDownListener>().onPointerDown),
+      lifts(pedal.Add<ButtonPointerUpListener>().onPointerUp),
+      enters(pedal.Add<ButtonPointerEnterListener>().onPointerEnter),
+      exits(pedal.Add<ButtonPointerExitListener>().onPointerExit);
+  const auto counts = [&] {
+    return std::array{clicks.count, ups.count, downs.count, lifts.count, enters.count, exits.count};
+  };
+  RunFrames(1);
+  Tap(pedal);
+  EXPECT_EQ(counts(), (std::array{1, 1, 1, 1, 1, 1}));
+  button.interactable = false;
+  Tap(pedal);
+  EXPECT_EQ(counts(), (std::array{1, 2, 2, 2, 1, 1}));
+}
+
+TEST_F(WidgetsTest, AClipFadesAPanelElsewhereThroughTheCameraFader) {
+  Object& veil = AddHidden(screen, "Veil");
+  const auto& group = veil.Add<WidgetGroup>();
+  Object& rig = NewObject("Rig");
+  rig.Add<CameraFader>()._alphaSetter = veil.Add<CanvasAlphaSetter>();
+  auto clip = Blank("Blink");
+  clip->Call(0.1f, &CameraFader::SetAlpha, {.floatValue = 0.5f});
+  auto& player = rig.Add<ClipPlayer>();
+  player.clips = {clip};
+  player.Play();
+  RunSeconds(0.45f);
+  EXPECT_TRUE(veil.IsActiveSelf());
+  EXPECT_NEAR(group.alpha, 0.35f, 0.05f);
+  RunSeconds(0.5f);
+  EXPECT_EQ(group.alpha, 0.5f);
+}
+
+TEST_F(WidgetsTest, TheTutorialVeilBlocksTouchesInAllButTheOpenState) {
+  Object& veil = AddPart<Image>(screen, "Veil").Owner();
+  auto& player = veil.Add<ClipPlayer>();
+  player.playOnEnable = false;
+  player.clips = {Blank("TutorialFadeIn"), Blank("TutorialFadeOut")};
+  auto& control = veil.Add<TutorialFadeControl>();
+  const Image& image = *veil.Get<Image>();
+  for (const auto& [state, blocks, clip] : {std::tuple{2, true, "TutorialFadeIn"},
+                                            {0, false, "TutorialFadeOut"},
+                                            {3, true, "TutorialFadeOut"},
+                                            {1, true, "TutorialFadeOut"}}) {
+    control.SetFade(state);
+    RunSeconds(0.1f);
+    EXPECT_EQ(image.catches == Graphic::Catch::kPointer, blocks) << state;
+    EXPECT_TRUE(player.IsPlaying(clip)) << state;
+  }
+}
+
+TEST_F(WidgetsTest, AMarkerFlashesOutAndSettlesEachTimeItIsShown) {
+  Object& marker = AddHidden(screen, "Marker");
+  const auto& look = marker.Add<MeshRenderer>();
+  marker.Add<OnEnableMaterialFader>()._endValue = 0.6f;
+  for (int showing = 0; showing < 2; ++showing) {
+    marker.SetActive(true);
+    RunSeconds(0.05f);
+    EXPECT_LT(look.properties.tint.a, 0.15f);
+    RunSeconds(1.f);
+    EXPECT_FLOAT_EQ(look.properties.tint.a, 0.6f);
+    marker.SetActive(false);
+  }
+}
+
+TEST_F(WidgetsTest, OnePageOfSlidersIsShownAndAnIndexOutsideHidesThemAll) {
+  auto& pages = screen.Add<WrapperMenuInteraction>();
+  Object& book = screen.AddChild("Pages");
+  for (int i = 0; i < 3; ++i) pages.Sliders.emplace_back(book.AddChild("Page"));
+  for (const auto& [index, shown] : {std::pair{1, "010"}, {2, "001"}, {3, "000"}, {-1, "000"}, {0, "100"}}) {
+    pages.OpenSlider(index);
+    EXPECT_EQ(Shown(book), shown) << index;
+  }
+}
+
+TEST_F(WidgetsTest, TheSpinnerTurnsATenthOfADegreeAFrameAndWrapsAt360) {
+  Object& spinner = NewObject("Spinner");
+  spinner.SetAngles({0, 358, 0});
+  spinner.Add<SimpleRotator>();
+  RunFrames(60);
+  EXPECT_NEAR(spinner.Angles().y, 4.f, 0.01f);
+}
+
+TEST_F(WidgetsTest, ALookAtKeepsItsChosenUpAndAPlacementDoesNotFollow) {
+  Object &sign = NewObject("Sign"), &target = NewObject("Target"), &anchor = NewObject("Anchor");
+  target.SetPosition({10, 0, 0});
+  auto& look = sign.Add<LookAtWithUp>();
+  look._targetTransform = target;
+  look._up = {0, 0, 1};
+  anchor.SetPosition({3, 2, 1});
+  Object& badge = Build("Badge", [&](Object& root) { root.Add<AlwaysUpper>().trans = anchor; });
+  RunFrames(1);
+  EXPECT_TRUE(Near(sign.Forward(), {1, 0, 0}));
+  EXPECT_TRUE(Near(sign.Up(), {0, 0, 1}));
+  EXPECT_TRUE(Near(badge.Position(), {3, 2.5f, 1}));
+  target.SetPosition({0, 10, 0});
+  anchor.SetPosition({0, 0, 0});
+  RunFrames(1);
+  EXPECT_TRUE(Near(sign.Forward(), {0, 1, 0}));
+  EXPECT_TRUE(Near(badge.Position(), {3, 2.5f, 1}));
+}
+
+TEST_F(WidgetsTest, TheRotationTesterFlipsAxesByKeyAndSaysSo) {
+  Object& tester = NewObject("Tester");
+  tester.Add<Jump_Over_Hills>();
+  const auto press = [&](Key key) {
+    InputFeed::Get().SetKey(key, true);
+    RunFrames(1);
+    InputFeed::Get().SetKey(key, false);
+  };
+  press(Key::kY);
+  RunSeconds(1.f);
+  press(Key::kZ);
+  press(Key::kY);
+  RunSeconds(1.f);
+  EXPECT_TRUE(Near(tester.Angles(), {0, 46.5f, 46.5f}, 0.1f)) << "each on for 62 frames";
+  auto labels = FindAll<Text>();
+  ASSERT_EQ(labels.size(), 2u);
+  EXPECT_EQ(labels[0]->Value(), "Rotating on X:0 Y:0 Z:1");
+  EXPECT_TRUE(labels[1]->Value().starts_with("Transform.eulerAngle: (0.00, 46.")) << labels[1]->Value();
+  tester.SetActive(false);
+  RunFrames(1);
+  EXPECT_TRUE(FindAll<Text>().empty());
 }
 
 }  // namespace

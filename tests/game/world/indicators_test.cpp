@@ -1,6 +1,7 @@
 #include "game/world/indicators.h"
 
 #include "content/vehicles/fittings/markers.h"
+#include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -47,6 +48,14 @@ TEST_F(IndicatorsTest, AMarkerStaysOverItsTargetOrAtTheNearestEdge) {
     target->Owner().SetPosition(place);
     RunSeconds(1.f);
     EXPECT_TRUE(Near(Marker().Position(), {expected, 0}, 1.f));
+  }
+
+  // A notch on the left keeps it further in, also when its target is in sight but at the very edge.
+  ThisDevice().unsafeMargins = {90, 0, 0, 0};
+  for (const Vec3& place : {Vec3{-5, 0, -50}, Vec3{-48, 0, 50}}) {
+    target->Owner().SetPosition(place);
+    RunSeconds(1.f);
+    EXPECT_NEAR(Marker().Position().x, 90 + inset, 1.f);
   }
 }
 

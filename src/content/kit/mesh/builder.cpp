@@ -160,7 +160,7 @@ std::shared_ptr<Mesh> Builder::Build(const Unwrap& unwrap) const {
 }
 
 std::shared_ptr<Mesh> Builder::BuildCoarse(float width) const {
-  constexpr float kLong = 8.f;
+  constexpr float kLong = 5.f;
   auto mesh = std::make_shared<Mesh>();
   for (const Piece& piece : pieces_) {
     const Vec3 size = piece.shape.Bounds().Size();

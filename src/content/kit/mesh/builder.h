@@ -58,6 +58,11 @@ class Builder {
     engine::Mat4 outer_;
   };
 
+  Builder() = default;
+  /// A builder for a distant view, whose shapes may stray from the modelled ones by up to `tolerance` metres: round
+  /// things get only the sides that this needs, lumps coarser facets, and narrower bevels are left off.
+  explicit Builder(float tolerance) : tolerance_(tolerance) {}
+
   // The pen
 
   /// The colour of the shapes that follow.
@@ -116,7 +121,7 @@ class Builder {
   bool IsEmpty() const { return pieces_.empty(); }
   /// The mesh has texture coordinates only when it is given an unwrap.
   std::shared_ptr<engine::Mesh> Build(const Unwrap& unwrap = {}) const;
-  /// A mesh for the distance, without the shapes that are both narrower than `width` and shorter than 8 times that.
+  /// A mesh for the distance, without the shapes that are both narrower than `width` and shorter than 5 times that.
   std::shared_ptr<engine::Mesh> BuildCoarse(float width) const;
   /// The points of each shape that was marked solid, for convex colliders.
   std::vector<Path> Hulls() const;
@@ -129,9 +134,16 @@ class Builder {
     void BakeInto(engine::Mesh& mesh, const Unwrap& unwrap) const;
   };
 
+  /// Lathe with exactly that many sides.
+  Shape& Revolve(const std::vector<Vec2>& profile, Axis axis, int sides);
+  /// As many of `sides` as a round thing of that radius needs to keep within that share of the tolerance.
+  int SidesFor(float radius, int sides, float share = 1.f) const;
+  float BevelFor(float bevel) const { return bevel < tolerance_ ? 0.f : bevel; }
+
   std::deque<Piece> pieces_;
   engine::Mat4 frame_{1};
   Colour colour_;
+  float tolerance_ = 0.f;
 };
 
 }  // namespace content::mesh

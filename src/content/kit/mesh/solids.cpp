@@ -151,9 +151,19 @@ Shape& Builder::Box(Vec3 centre, Vec3 size, float bevel) {
   return TaperedBox(centre - kUp * size.y * 0.5f, {size.x, size.z}, {size.x, size.z}, size.y, bevel);
 }
 
+int Builder::SidesFor(float radius, int sides, float share) const {
+  constexpr int kFewest = 3;
+  const float tolerance = tolerance_ * share;
+  if (tolerance <= 0.f) return sides;
+  if (radius <= tolerance) return std::min(sides, kFewest);
+  // A polygon of n sides strays from its circle by radius * (1 - cos(180 / n degrees)).
+  const int needed = int(std::ceil(kPi / std::acos(1.f - tolerance / radius)));
+  return Clamp(needed, std::min(sides, kFewest), sides);
+}
+
 Shape& Builder::TaperedBox(Vec3 base, Vec2 bottomSize, Vec2 topSize, float height, float bevel, Vec2 lean) {
   const Vec2 widest = glm::max(bottomSize, topSize);
-  bevel = std::min(bevel, std::min({widest.x, widest.y, height}) * kMostBevel);
+  bevel = std::min(BevelFor(bevel), std::min({widest.x, widest.y, height}) * kMostBevel);
   const auto ring = [&](float y, float inset, float cut) {
     const float t = y / height;
     const Vec2 size = Lerp(bottomSize, topSize, t) - inset * 2.f;
@@ -169,6 +179,7 @@ Shape& Builder::Beam(Vec3 from, Vec3 to, Vec2 section, float bevel) {
 }
 
 Shape& Builder::Extrude(const Outline& outline, Axis axis, float from, float to, float bevel) {
+  bevel = BevelFor(bevel);
   if (bevel <= 0.f) return Loft({Section(outline, axis, from), Section(outline, axis, to)});
   bevel = std::min(bevel, std::abs(to - from) * kMostBevel);
   const Outline end = Inset(outline, bevel);
@@ -178,6 +189,12 @@ Shape& Builder::Extrude(const Outline& outline, Axis axis, float from, float to,
 }
 
 Shape& Builder::Lathe(const std::vector<Vec2>& profile, Axis axis, int sides) {
+  float radius = 0.f;
+  for (const Vec2& point : profile) radius = std::max(radius, std::abs(point.x));
+  return Revolve(profile, axis, SidesFor(radius, sides));
+}
+
+Shape& Builder::Revolve(const std::vector<Vec2>& profile, Axis axis, int sides) {
   std::vector<Path> sections;
   for (Vec2 point : profile) sections.push_back(Section(Circle(point.x, sides), axis, point.y));
   return Loft(sections, Ends::kOpen).Smooth(CreaseFor(sides));
@@ -207,35 +224,51 @@ Shape& Builder::Sweep(const Outline& outline, const Path& path, Ends ends) {
 
 Shape& Builder::Cylinder(Vec3 from, Vec3 to, float radius, int sides, float bevel) {
   constexpr float kBevelCrease = 40.f;
+  sides = SidesFor(radius, sides);
   Shape& shape =
       Extrude(Circle(radius, sides), Axis::kZ, 0, glm::distance(from, to), std::min(bevel, radius * kMostBevel));
   return Aim(shape, from, to).Smooth(bevel > 0.f && sides > 9 ? kBevelCrease : CreaseFor(sides));
 }
 
 Shape& Builder::Cone(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides, Ends ends) {
+  sides = SidesFor(std::max(fromRadius, toRadius), sides);
   const Path foot = Section(Circle(fromRadius, sides), Axis::kZ, 0);
   const Path head = Section(Circle(toRadius, sides), Axis::kZ, glm::distance(from, to));
   return Aim(Loft({foot, head}, ends), from, to).Smooth(CreaseFor(sides));
 }
 
 Shape& Builder::Tube(const Path& path, float radius, int sides, Ends ends) {
+  sides = SidesFor(radius, sides);
   return Sweep(Circle(radius, sides), path, ends).Smooth(CreaseFor(sides));
 }
 
 Shape& Builder::Torus(Vec3 centre, Axis axis, float radius, float tubeRadius, int sides, int tubeSides) {
+  // The tube and the ring each stray by up to half the tolerance.
+  tubeSides = SidesFor(tubeRadius, tubeSides, 0.5f);
   Outline profile = Circle(tubeRadius, tubeSides, {radius, 0});
   profile.push_back(profile.front());
-  return Lathe(profile, axis, sides).Move(centre).Smooth(180.f);
+  return Revolve(profile, axis, SidesFor(radius + tubeRadius, sides, 0.5f)).Move(centre).Smooth(180.f);
 }
 
 Shape& Builder::Ellipsoid(Vec3 centre, Vec3 radii, int sides) {
-  Outline profile = Arc({}, 1.f, -90.f, 90.f, std::max(sides * 3 / 5, 2));
+  // Rings of latitude and meridians each stray by up to half the tolerance.
+  const float radius = std::max({radii.x, radii.y, radii.z});
+  int rings = std::max(sides * 3 / 5, 2);
+  if (tolerance_ > 0.f) {
+    sides = SidesFor(radius, sides, 0.5f);
+    rings = std::min(rings, std::max(sides / 2, 2));
+  }
+  Outline profile = Arc({}, 1.f, -90.f, 90.f, rings);
   profile.front().x = profile.back().x = 0.f;
-  return Lathe(profile, Axis::kY, sides).Deform([&](Vec3 p) { return centre + p * radii; }).Smooth(180.f);
+  return Revolve(profile, Axis::kY, sides).Deform([&](Vec3 p) { return centre + p * radii; }).Smooth(180.f);
 }
 
 Shape& Builder::Blob(Vec3 centre, Vec3 radii, float roughness, int seed, int detail) {
   constexpr float kLumpsAcross = 1.3f;
+  // How far each detail's facets stray from a sphere of radius 1; lumps that fewer points sample stray further.
+  constexpr float kStray[] = {0.21f, 0.055f, 0.014f};
+  const float stray = std::max({radii.x, radii.y, radii.z}) * (1.f + roughness) * (1.f + 2.f * roughness);
+  while (detail > 0 && detail <= int(std::size(kStray)) && stray * kStray[detail - 1] <= tolerance_) --detail;
   Path points;
   Facets facets = Icosahedron(points);
   for (int i = 0; i < detail; ++i) facets = Quartered(facets, points);

@@ -1,5 +1,6 @@
 #include "content/maps/land/works.h"
 
+#include <array>
 #include <map>
 
 #include "content/kit/mesh/library.h"
@@ -13,23 +14,30 @@ using namespace engine;
 
 namespace {
 
-constexpr float kNeighbourhood = 40.f;  ///< Metres along a side.
+/// Metres along a side: small enough that what lies out of view is culled, and big enough to take few draw calls.
+constexpr float kNeighbourhood = 20.f;
 
-/// From that many metres away, shapes narrower than `width` are left out.
+/// From that many metres away, shapes narrower than `width` are left out, and the others may stray from their true
+/// shape by `tolerance` metres, a fraction of a pixel there.
 struct Coarsening {
-  float from, width;
+  float from, width, tolerance;
 };
-constexpr Coarsening kCoarsenings[] = {{70, 0.3f}, {200, 1.f}};
+constexpr Coarsening kCoarsenings[] = {{85, 0.3f, 0.04f}, {210, 1.f, 0.12f}};
+constexpr int kLevelCount = int(std::size(kCoarsenings)) + 1;
 
 /// What a neighbourhood draws with one renderer.
 struct Batch {
   mesh::MeshPtr mesh;
   std::vector<DetailLevel> detailLevels;
 
-  void Build(const mesh::Builder& b) {
-    if (b.IsEmpty()) return;
-    mesh = b.Build();
-    for (const auto [from, width] : kCoarsenings) detailLevels.push_back({b.BuildCoarse(width), from});
+  /// The same works drawn for each level, near to far.
+  void Build(const std::array<mesh::Builder, kLevelCount>& levels) {
+    if (levels[0].IsEmpty()) return;
+    mesh = levels[0].Build();
+    for (int i = 1; i < kLevelCount; ++i) {
+      const Coarsening& coarsening = kCoarsenings[i - 1];
+      detailLevels.push_back({levels[i].BuildCoarse(coarsening.width), coarsening.from});
+    }
   }
 };
 
@@ -39,11 +47,14 @@ struct Neighbourhood {
   std::vector<mesh::Path> hulls;
 
   void Model() {
-    mesh::Builder b, thin;
-    for (const Work* work : works) work->draw(work->castsShadow ? b : thin);
-    shadowed.Build(b);
+    std::array<mesh::Builder, kLevelCount> solid, thin;
+    for (int i = 1; i < kLevelCount; ++i) solid[i] = thin[i] = mesh::Builder{kCoarsenings[i - 1].tolerance};
+    for (const Work* work : works) {
+      for (int i = 0; i < kLevelCount; ++i) work->draw(work->castsShadow ? solid[i] : thin[i]);
+    }
+    shadowed.Build(solid);
     unshadowed.Build(thin);
-    hulls = b.Hulls();
+    hulls = solid[0].Hulls();
   }
 };
 

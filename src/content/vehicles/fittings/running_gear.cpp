@@ -16,6 +16,9 @@ namespace {
 constexpr float kStockRimSize = 0.5f;
 constexpr float kGearWheelRadius = 0.42f;  ///< The gear is modelled for such a wheel, and scaled for others.
 constexpr float kLinksSeenWithin = 35.f;
+/// Metres beyond which the lugs are narrower than a pixel, and the carcass alone stands for the tyre. Nearer, their
+/// shadow is finer than the shadow map, so the carcass casts it alone.
+constexpr float kTreadSeenWithin = 60.f;
 
 void AddWheelLook(Object& view, const Dimensions& size, bool left,
                   const std::shared_ptr<const ChangableWheelData>& items) {
@@ -27,6 +30,8 @@ void AddWheelLook(Object& view, const Dimensions& size, bool left,
   look.Parent = view;
   look.TireRenderer = mesh::Show(object.AddChild("Tire"), items->smallMesh);
   look.TreadRenderer = mesh::Show(object.AddChild("Tread"), items->tireTreads[0]);
+  look.TreadRenderer->castsShadow = false;
+  look.TreadRenderer->detailLevels = {{nullptr, kTreadSeenWithin}};
   look.Rims = look.RimScaleBone = object.AddChild("Rims");
   mesh::AddPart(*look.Rims, "Rim", items->rimMeshes[0], Finish::kSatin);
   look.RimCover = mesh::AddPart(*look.Rims, "RimCover", CoverDisc(), Finish::kPaint);

@@ -1,10 +1,12 @@
 #include "content/vehicles/looks/trailer.h"
 
 #include "content/kit/mesh/palette.h"
+#include "content/vehicles/looks/body_kit.h"
 
 namespace content::vehicles {
 using namespace engine;
 namespace palette = mesh::palette;
+using body_kit::ForDents;
 
 namespace {
 
@@ -20,21 +22,21 @@ void DrawFrame(const Dimensions& size, mesh::Builder& paint) {
   const float edge = deck.max.x - 0.03f, top = deck.max.y, length = deck.Size().z;
   paint.Paint(kWhite);
   paint.Mirrored([&] {
-    paint.Box({edge, top - 0.06f, deck.Centre().z}, {0.06f, 0.15f, length}, 0.01f).Subdivide(kDentSpacing);
-    paint.Box({0.45f, deck.min.y - 0.02f, deck.Centre().z - 0.05f}, {0.08f, 0.12f, length - 0.2f}, 0.01f)
-        .Subdivide(kDentSpacing);
+    ForDents(paint, paint.Box({edge, top - 0.06f, deck.Centre().z}, {0.06f, 0.15f, length}, 0.01f));
+    ForDents(paint,
+             paint.Box({0.45f, deck.min.y - 0.02f, deck.Centre().z - 0.05f}, {0.08f, 0.12f, length - 0.2f}, 0.01f));
   });
   for (const float z : {deck.min.z + 0.03f, deck.max.z - 0.03f}) {
-    paint.Box({0, top - 0.06f, z}, {deck.Size().x, 0.15f, 0.06f}, 0.01f).Subdivide(kDentSpacing);
+    ForDents(paint, paint.Box({0, top - 0.06f, z}, {deck.Size().x, 0.15f, 0.06f}, 0.01f));
   }
+  // The cross members under the boards, seen only from below, where nothing dents them.
   for (float z = deck.min.z + 0.5f; z < deck.max.z - 0.3f; z += 0.8f) {
-    paint.Box({0, deck.min.y + 0.02f, z}, {deck.Size().x - 0.12f, 0.08f, 0.07f}).Subdivide(kDentSpacing);
+    paint.Box({0, deck.min.y + 0.02f, z}, {deck.Size().x - 0.12f, 0.08f, 0.07f});
   }
   // The drawbar: a V from the front corners of the frame to the coupling, braced where the jockey wheel stands.
   const Vec3 nose = size.hitch - kForward * 0.22f;
   paint.Mirrored([&] {
-    paint.Beam({0.45f, deck.min.y, deck.max.z - 0.1f}, nose + Vec3{0.05f, 0, 0}, {0.08f, 0.1f}, 0.01f)
-        .Subdivide(kDentSpacing);
+    ForDents(paint, paint.Beam({0.45f, deck.min.y, deck.max.z - 0.1f}, nose + Vec3{0.05f, 0, 0}, {0.08f, 0.1f}, 0.01f));
   });
   paint.Beam({-0.24f, nose.y, size.hitch.z - 0.6f}, {0.24f, nose.y, size.hitch.z - 0.6f}, {0.14f, 0.02f});
 }
@@ -87,7 +89,7 @@ void DrawMudguards(const Dimensions& size, Panel& panel) {
                                  {front.x, y, rear.z - reach * 0.5f},
                                  {front.x, y - 0.2f, rear.z - reach - 0.1f}};
     for (std::size_t i = 1; i < line.size(); ++i) {
-      panel.paint.Beam(line[i - 1], line[i], {width, 0.016f}).Subdivide(kDentSpacing);
+      ForDents(panel.paint, panel.paint.Beam(line[i - 1], line[i], {width, 0.016f}));
     }
     for (const float z : {front.z, rear.z}) {
       panel.trim.Paint(palette::kIron)

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collision/collision_space.h"
 #include "engine/physics/simulation/body_state.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
@@ -82,34 +83,71 @@ void ContactDelivery::MergeSubSteps() {
   recorded_.erase(recorded_.begin() + std::ptrdiff_t(kept), recorded_.end());
 }
 
-void ContactDelivery::Compare(std::uint64_t stepNumber) {
+void ContactDelivery::Compare(std::uint64_t stepNumber, bool freeMoved) {
   MergeSubSteps();
   for (Touch& touch : recorded_) {
-    touch.phase = Contains(lasting_, touch.key) ? Phase::kStay : Phase::kBegin;
+    touch.phase = Contains(lasting_, touch.key) || Contains(quiet_, touch.key) ? Phase::kStay : Phase::kBegin;
     touch.due = true;
   }
   ended_.clear();
   // What is left of the lasting ones after this is at rest or asleep.
   std::erase_if(lasting_, [&](Touch& touch) {
-    if (!touch.IsCurrent() || Contains(recorded_, touch.key)) return true;
-    const ColliderState &a = *ColliderState::Of(*touch.first), &b = *ColliderState::Of(*touch.second);
-    const bool atRest = a.LastMoved() != stepNumber && b.LastMoved() != stepNumber;
-    touch.due = touch.trigger && atRest;
-    if (touch.due) {
-      touch.phase = Phase::kStay;
-      return false;
-    }
-    if (!touch.trigger && !a.IsInSolver() && !b.IsInSolver()) return false;
-    Touch& ended = ended_.emplace_back(a, b);
-    ended.phase = Phase::kEnd;
-    ended.trigger = touch.trigger;
+    if (!GoesOn(touch, stepNumber)) return true;
+    if (!touch.due || !IsQuiet(touch)) return false;
+    calmed_.push_back(std::move(touch));
     return true;
   });
-  // Both runs are in key order and share no key: a merge keeps the order without sorting them again.
-  const auto kept = std::ptrdiff_t(lasting_.size());
-  lasting_.insert(lasting_.end(), recorded_.begin(), recorded_.end());
-  std::ranges::inplace_merge(lasting_, lasting_.begin() + kept, {}, &Touch::key);
-  recorded_.clear();
+  const size_t endedOfLasting = ended_.size();
+  const std::uint64_t creations = World::Get().Creations();
+  if (freeMoved || std::exchange(creationsSeen_, creations) != creations) {
+    std::erase_if(quiet_, [&](Touch& touch) {
+      if (!GoesOn(touch, stepNumber)) return true;
+      if (IsQuiet(touch)) return false;
+      woken_.push_back(std::move(touch));
+      return true;
+    });
+  }
+  // Each run is in key order and no two share a key: merges keep the order without sorting them again.
+  const auto Merge = [](std::vector<Touch>& into, std::vector<Touch>& run) {
+    if (run.empty()) return;
+    const auto kept = std::ptrdiff_t(into.size());
+    into.insert(into.end(), std::make_move_iterator(run.begin()), std::make_move_iterator(run.end()));
+    std::ranges::inplace_merge(into, into.begin() + kept, {}, &Touch::key);
+    run.clear();
+  };
+  std::ranges::inplace_merge(ended_, ended_.begin() + std::ptrdiff_t(endedOfLasting), {}, &Touch::key);
+  Merge(lasting_, recorded_);
+  Merge(lasting_, woken_);
+  Merge(quiet_, calmed_);
+}
+
+bool ContactDelivery::GoesOn(Touch& touch, std::uint64_t stepNumber) {
+  if (!touch.IsCurrent() || Contains(recorded_, touch.key)) return false;
+  const ColliderState &a = *ColliderState::Of(*touch.first), &b = *ColliderState::Of(*touch.second);
+  const bool atRest = a.LastMoved() != stepNumber && b.LastMoved() != stepNumber;
+  touch.due = touch.trigger && atRest;
+  if (touch.due) {
+    touch.phase = Phase::kStay;
+    return true;
+  }
+  if (!touch.trigger && !a.IsInSolver() && !b.IsInSolver()) return true;
+  Touch& ended = ended_.emplace_back(a, b);
+  ended.phase = Phase::kEnd;
+  ended.trigger = touch.trigger;
+  return false;
+}
+
+// The stays of two triggers that hang on no body reach only their own objects. Once every component there has shown
+// that it ignores them, and until one is created, telling them would do nothing.
+bool ContactDelivery::IsQuiet(const Touch& touch) {
+  if (!touch.trigger) return false;
+  for (const Collider* collider : {touch.first.Get(), touch.second.Get()}) {
+    if (ColliderState::Of(*collider)->OwnBody()) return false;
+    for (const auto& component : collider->Owner().Components()) {
+      if (!component->created_ || !(component->unusedCalls_ & (1 << Component::kTriggerStayCall))) return false;
+    }
+  }
+  return true;
 }
 
 void ContactDelivery::Deliver() {

@@ -21,8 +21,8 @@ class ContactDelivery {
   /// Tests only the trigger pairs with a collider that moved during the step: the others touch as they did.
   void RecordTriggers(CollisionSpace& space, std::uint64_t stepNumber);
   /// Compares the step's records with the last step's. Deliver then makes the calls: the ends, then the begins and
-  /// stays, each in the order of the colliders' serials.
-  void Compare(std::uint64_t stepNumber);
+  /// stays, each in the order of the colliders' serials. `freeMoved`: a collider that no body carries moved or left.
+  void Compare(std::uint64_t stepNumber, bool freeMoved);
   void Deliver();
 
  private:
@@ -51,6 +51,9 @@ class ContactDelivery {
 
   static bool Contains(const std::vector<Touch>& touches, Key key);
   void MergeSubSteps();
+  /// Whether a lasting touch goes on; one that ends is added to the ended.
+  bool GoesOn(Touch& touch, std::uint64_t stepNumber);
+  static bool IsQuiet(const Touch& touch);
   /// Tells both colliders, and leaves the touch as it was.
   static void TellBoth(Touch& touch);
   static void Tell(const Touch& touch);
@@ -60,7 +63,12 @@ class ContactDelivery {
   /// This step's solid touches, and those of the trigger pairs that moved.
   std::vector<Touch> recorded_;
   std::vector<Touch> lasting_;  ///< In the order of their keys.
-  std::vector<Touch> ended_;    ///< In the order of their keys.
+  /// Lasting touches of free triggers whose stays nobody hears, as the crops of a field. They are left alone until a
+  /// free collider moves or leaves, or a component is created. In the order of their keys.
+  std::vector<Touch> quiet_;
+  std::uint64_t creationsSeen_ = 0;
+  std::vector<Touch> ended_;  ///< In the order of their keys.
+  std::vector<Touch> calmed_, woken_;
 };
 
 }  // namespace engine

@@ -80,9 +80,11 @@ void RopeChain::Tighten(float length) {
 
 void RopeChain::LieOnGround() {
   const float clearance = 0.5f * rope_.thickness;
+  Bounds region;
+  for (const Vec3& point : points_) region.Include(point);
+  ground_.Gather(Grown(region, kGroundProbe + clearance), {rope_.groundLayers, Triggers::kIgnore});
   for (size_t i = tied_[0] ? 1 : 0; i < points_.size() - (tied_[1] ? 1 : 0); ++i) {
-    const auto ground = Raycast({points_[i] + kUp * kGroundProbe, -kUp}, kGroundProbe + clearance,
-                                {rope_.groundLayers, Triggers::kIgnore});
+    const auto ground = ground_.Raycast({points_[i] + kUp * kGroundProbe, -kUp}, kGroundProbe + clearance);
     if (ground) before_[i] = points_[i] = ground->point + kUp * clearance;
   }
 }

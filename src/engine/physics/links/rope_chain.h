@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/physics/queries.h"
 #include "engine/physics/rope.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ class RopeChain {
   std::vector<Vec3> points_;
   std::vector<Vec3> before_;
   std::vector<Vec3> velocities_;
+  Surroundings ground_;  ///< What the particles may lie on this step.
 };
 
 }  // namespace engine

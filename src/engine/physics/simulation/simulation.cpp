@@ -89,7 +89,8 @@ void Simulation::Step(float seconds) {
 
   for (BodyState* body : bodies_) body->EndStep(seconds);
   contacts_.RecordTriggers(space_, stepNumber_);
-  contacts_.Compare(stepNumber_++);
+  contacts_.Compare(stepNumber_, freeMovedAt_ == stepNumber_);
+  ++stepNumber_;
   SleepTheStill();
   ShowPoses(1.f);
 

@@ -41,6 +41,9 @@ class Simulation : public Service<Simulation> {
   /// Has the object's pose read once the showing is over, so that its next change is told again.
   void WatchAgain(const Object& object) { toWatchAgain_.push_back(&object); }
 
+  /// A collider that no body carries moved, or left the space.
+  void NoteFreeMove() { freeMovedAt_ = stepNumber_; }
+
   void WakeAround(const Bounds& bounds);
   void WakeIsland(std::uint64_t island);
 
@@ -64,6 +67,7 @@ class Simulation : public Service<Simulation> {
   std::vector<const Object*> toWatchAgain_;
   std::uint64_t serial_ = 0;
   std::uint64_t stepNumber_ = 1;
+  std::uint64_t freeMovedAt_ = 0;
   bool syncDue_ = false;
   bool treeChanged_ = false;
   bool showing_ = false;

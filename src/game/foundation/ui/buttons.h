@@ -1,8 +1,6 @@
 // Buttons that tell more than a click, and listeners that sit beside a button.
 #pragma once
 
-#include <string>
-
 #include "engine/ui/button.h"
 
 /// A button that also reports its release.
@@ -11,19 +9,6 @@ class MyButton : public engine::Button {
   engine::Event<> UIButtonUpEvent;
 
   void OnPointerUp(const engine::PointerEvent& pointer) override;
-};
-
-struct CustomPartData {
-  std::string partname;
-  int partindex = 0;
-};
-
-/// Names the part that a shop's entry stands for. It takes the click and does nothing with it.
-class CustomButton : public engine::Component, public engine::PointerClickHandler {
- public:
-  CustomPartData partData;
-
-  void OnPointerClick(const engine::PointerEvent&) override {}
 };
 
 class ButtonPointerDownListener : public engine::Component, public engine::PointerDownHandler {

@@ -7,10 +7,6 @@
 
 #include "engine/scene/component.h"
 
-namespace engine {
-class Text;
-}
-
 /// The reward pop-up. Its child 0 is the panel, whose children 0 and 1 are the title row and the amount row; each row's
 /// child 0 has its Text.
 class KOV_NotificationManager : public engine::Component {
@@ -48,14 +44,4 @@ class OnlineSaniyeSayaci : public engine::Component {
   void Show();
 
   int currentTime = 0;
-};
-
-/// An apology that is no longer owed: it hides itself whenever it is shown.
-class Sorry : public engine::Component {
- public:
-  engine::Ref<engine::Text> message;
-  engine::Ref<engine::Text> message2;
-
- private:
-  void OnEnabled() override { Owner().SetActive(false); }
 };

@@ -21,9 +21,3 @@ void SafeArea::CoverTop(float safeTop) {
   if (!band) return;
   Instantiate(*band, &Owner().GetAbove<Canvas>()->Owner()).Get<Widget>()->Place({{0.f, safeTop}, {1.f, 1.f}}, {}, {});
 }
-
-void EventSystemSingleton::OnCreate() {
-  if (first_) return Owner().Destroy();
-  first_ = this;
-  Owner().KeepAcrossScenes();
-}

@@ -13,12 +13,3 @@ class SafeArea : public engine::Component {
   void OnCreate() override;
   void CoverTop(float safeTop);
 };
-
-/// Marks an object of the interface that each scene brings and that the run needs once: the first stays for good, and
-/// later ones remove themselves.
-class EventSystemSingleton : public engine::Component {
- private:
-  void OnCreate() override;
-
-  static inline engine::Ref<EventSystemSingleton> first_;
-};

@@ -19,9 +19,6 @@ class WrapMenu : public engine::Component {
   engine::Routine Toggle(int index);
 };
 
-/// Marks a tab.
-class WrapMenuTab : public engine::Component {};
-
 /// Shows one page of sliders.
 class WrapperMenuInteraction : public engine::Component {
  public:

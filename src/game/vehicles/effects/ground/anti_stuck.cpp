@@ -47,18 +47,20 @@ void AntiStuckSystem::OnFrame() {
   _wheelCollider->radius = Bearer().radius = radius_;
 }
 
-float AntiStuckSystem::DeepestIntrusion() const {
+float AntiStuckSystem::DeepestIntrusion() {
   const QueryFilter filter(_mask, Triggers::kIgnore, carController ? &carController->Owner() : nullptr);
   const Quat steered = Owner().Rotation() * AngleAxis(Bearer().steerAngle, kUp);
   const Vec3 hub = wheelModel->Position();
   const Vec3 toWall = wheelModel->Right() * (wheelWidth * 0.5f);
+  const Vec3 reach(radius_ + glm::length(toWall));
+  nearby_.Gather({hub - reach, hub + reach}, filter);
 
   float depth = 0.f;
   for (int i = 0; i <= raysNumber; ++i) {
     const float tilt = (180.f - raysMaxAngle) * 0.5f + raysMaxAngle / float(raysNumber) * float(i);
     const Vec3 direction = steered * AngleAxis(tilt, kRight) * kForward;
     for (Vec3 origin : {hub - toWall, hub, hub + toWall}) {
-      if (const auto hit = Raycast({origin, direction}, radius_, filter)) {
+      if (const auto hit = nearby_.Raycast({origin, direction}, radius_)) {
         depth = std::max(depth, radius_ - hit->distance);
       }
     }

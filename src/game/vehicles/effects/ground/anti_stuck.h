@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/queries.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -32,11 +33,12 @@ class AntiStuckSystem : public engine::Component {
   void OnStart() override;
   void OnFrame() override;
   void TakeRadius();
-  float DeepestIntrusion() const;
+  float DeepestIntrusion();
   engine::SprungWheel& Bearer() const;
 
   engine::Ref<engine::WheelCollider> _wheelCollider;
   float orgRadius = 0.f;
-  float radius_ = 0.f;  ///< As last written.
+  float radius_ = 0.f;           ///< As last written.
+  engine::Surroundings nearby_;  ///< What the fan may meet this frame.
   bool probing_ = false;
 };
