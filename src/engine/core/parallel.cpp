@@ -11,15 +11,16 @@
 namespace engine {
 namespace {
 
-/// Threads that live as long as the program. The meshes and maps they make outlive the call, and every new thread
-/// takes an allocator arena of its own: threads made afresh for each call spread each scene over new arenas, which
-/// kept their freed memory after the scene was unloaded, and the game grew with every trip.
+/// Threads that live as long as the program, and the caller, each take every so many numbers. The meshes and maps
+/// they make outlive the call, and every new thread takes an allocator arena of its own: threads made afresh for each
+/// call spread each scene over new arenas, which kept their freed memory after the scene was unloaded, and the game
+/// grew with every trip.
 class Workers {
  public:
   Workers() {
     constexpr int kMostWorkers = 8;
     count_ = std::clamp(int(std::thread::hardware_concurrency()), 1, kMostWorkers);
-    for (int worker = 0; worker < count_; ++worker) threads_.emplace_back([this, worker] { Serve(worker); });
+    for (int worker = 1; worker < count_; ++worker) threads_.emplace_back([this, worker] { Serve(worker); });
   }
   ~Workers() {
     {
@@ -33,14 +34,20 @@ class Workers {
 
   void Run(int count, const std::function<void(int)>& work) {
     const std::scoped_lock one(caller_);
+    const Job job{count, &work};
     std::unique_lock lock(mutex_);
-    job_ = {count, &work};
-    busy_ = count_;
+    job_ = job;
+    busy_ = count_ - 1;
     ++round_;
     started_.notify_all();
+    lock.unlock();
+    std::exception_ptr failure = DoShare(job, 0);
+    lock.lock();
     finished_.wait(lock, [this] { return busy_ == 0; });
     job_ = {};
-    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+    if (!failure) failure = failure_;
+    failure_ = nullptr;
+    if (failure) std::rethrow_exception(failure);
   }
 
  private:
@@ -49,8 +56,20 @@ class Workers {
     const std::function<void(int)>* work = nullptr;
   };
 
+  /// Whatever `work` threw, if it did.
+  std::exception_ptr DoShare(const Job& job, int worker) const {
+    const bool wasOnWorker = std::exchange(onWorker, true);
+    std::exception_ptr failure;
+    try {
+      for (int i = worker; i < job.count; i += count_) (*job.work)(i);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    onWorker = wasOnWorker;
+    return failure;
+  }
+
   void Serve(int worker) {
-    onWorker = true;
     int done = 0;
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -59,12 +78,7 @@ class Workers {
       done = round_;
       const Job job = job_;
       lock.unlock();
-      std::exception_ptr failure;
-      try {
-        for (int i = worker; i < job.count; i += count_) (*job.work)(i);
-      } catch (...) {
-        failure = std::current_exception();
-      }
+      const std::exception_ptr failure = DoShare(job, worker);
       lock.lock();
       if (failure && !failure_) failure_ = failure;
       if (--busy_ == 0) finished_.notify_one();
