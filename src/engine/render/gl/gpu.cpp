@@ -77,12 +77,13 @@ TargetCopy& CopyOf(const RenderTexture& target) {
 
 }  // namespace
 
-void Gpu::DrawTriangles(int firstIndex, int indexCount, int instances) {
+void Gpu::DrawTriangles(int firstIndex, int indexCount, int vertexCount, int instances) {
   if (indexCount == 0) return;
   const auto* offset = reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t));
   glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, offset, instances);
   ++stats.drawCalls;
   stats.triangles += indexCount / 3 * instances;
+  stats.vertices += vertexCount * instances;
 }
 
 void Gpu::CoverView() {
@@ -90,6 +91,7 @@ void Gpu::CoverView() {
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats.drawCalls;
   ++stats.triangles;
+  stats.vertices += 3;
 }
 
 bool IsSoftware() {
