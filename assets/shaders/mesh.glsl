@@ -1,4 +1,5 @@
-// Every mesh. Plain matt ones are lit at their vertices, which is most of the world and much the cheapest.
+// Every mesh. Plain matt ones are lit at their vertices, which is most of the world and much the cheapest. A shadow's
+// caster only needs its place, and its texture's coverage for a cut-out.
 #if !defined(DEPTH_ONLY) && !defined(UNLIT)
 #if defined(TEXTURED) || defined(SHINY) || defined(BLENDED) || defined(VAST) || LIGHTS > 0
 #define PER_PIXEL
@@ -56,23 +57,25 @@ void main() {
   gl_Position = uWorldToClip * vec4(place, 1.0);
   vColour = aColour * aTint;
   vUv = aUv * uTiling.xy + uTiling.zw;
+#ifndef DEPTH_ONLY
   vHaze = HazeAt(place);
-
   vec3 scaleSquared = aRow0.xyz * aRow0.xyz + aRow1.xyz * aRow1.xyz + aRow2.xyz * aRow2.xyz;
   vec3 normal = normalize(Turned(aNormal / (scaleSquared + 1e-12)));
   vShadowPlace = ShadowPlace(place, normal);
 #ifdef PER_VERTEX
+  // Light stays linear here; the fragments, which many threads share, grade it.
   vHaze.a *= uCovering.y;
   vec3 albedo = Linear(vColour.rgb);
-  vec3 ambient = AmbientLight(normal);
-  vInShade = mix(Shown(albedo * ambient), vHaze.rgb, vHaze.a);
-  vInSun = mix(Shown(albedo * (ambient + SunLight(normal))), vHaze.rgb, vHaze.a);
-#endif
+  vInShade = albedo * AmbientLight(normal);
+  vInSun = albedo * SunLight(normal);
+#else
   vPlace = place;
   vNormal = normal;
   vSurface = aSurface.xyz;
   vEmission = aEmission;
   vLocal = aLocal;
+#endif
+#endif
 }
 
 #else
@@ -125,7 +128,7 @@ vec4 LitColour(vec4 colour) {
 
 void main() {
 #if defined(PER_VERTEX)
-  fragColour = vec4(mix(vInShade, vInSun, Sunlit(vShadowPlace, 1.0)), 1.0);
+  fragColour = vec4(mix(Shown(vInShade + vInSun * Sunlit(vShadowPlace, 1.0)), vHaze.rgb, vHaze.a), 1.0);
 #else
   vec4 colour = vColour;
 #ifdef TEXTURED
