@@ -67,6 +67,30 @@ Mesh CasterOf(const Mesh& mesh) {
   return caster;
 }
 
+/// Makes corners that are alike in every way one vertex, which is then shaded once.
+template <class T>
+void Remap(std::vector<T>& values, const std::vector<std::uint32_t>& remap, size_t count) {
+  if (values.empty()) return;
+  std::vector<T> remapped(count);
+  meshopt_remapVertexBuffer(remapped.data(), values.data(), values.size(), sizeof(T), remap.data());
+  values = std::move(remapped);
+}
+
+void ShareCorners(Mesh& mesh) {
+  std::vector<meshopt_Stream> streams{{mesh.positions.data(), sizeof(Vec3), sizeof(Vec3)}};
+  if (!mesh.normals.empty()) streams.push_back({mesh.normals.data(), sizeof(Vec3), sizeof(Vec3)});
+  if (!mesh.uvs.empty()) streams.push_back({mesh.uvs.data(), sizeof(Vec2), sizeof(Vec2)});
+  if (!mesh.colours.empty()) streams.push_back({mesh.colours.data(), sizeof(Colour), sizeof(Colour)});
+  std::vector<std::uint32_t> remap(mesh.positions.size());
+  const size_t count = meshopt_generateVertexRemapMulti(remap.data(), mesh.indices.data(), mesh.indices.size(),
+                                                        mesh.positions.size(), streams.data(), streams.size());
+  meshopt_remapIndexBuffer(mesh.indices.data(), mesh.indices.data(), mesh.indices.size(), remap.data());
+  Remap(mesh.positions, remap, count);
+  Remap(mesh.normals, remap, count);
+  Remap(mesh.uvs, remap, count);
+  Remap(mesh.colours, remap, count);
+}
+
 }  // namespace
 
 const Bounds& Mesh::LocalBounds() const {
@@ -164,6 +188,7 @@ Mesh Simplified(const Mesh& mesh, float share) {
     if (!mesh.colours.empty()) coarse.colours.push_back(mesh.colours[index]);
   }
   coarse.RecalculateNormals();
+  ShareCorners(coarse);
   return coarse;
 }
 

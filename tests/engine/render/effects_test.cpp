@@ -105,6 +105,7 @@ TEST(MeshTest, SimplifyingKeepsTheOutline) {
   for (int i = 0; i < 64; ++i) wall.Append(*Square(1), Compose(Vec3(i % 8, i / 8, 0), {}));
   const Mesh coarse = Simplified(wall, 0.25f);
   EXPECT_LE(coarse.TriangleCount(), 32);
+  EXPECT_LE(coarse.VertexCount(), coarse.TriangleCount() + 2) << "flat neighbours share their corners";
   EXPECT_TRUE(Near(coarse.LocalBounds().Size(), {8, 8, 0}));
 }
 
