@@ -63,11 +63,11 @@ void main() {
   vec3 normal = normalize(Turned(aNormal / (scaleSquared + 1e-12)));
   vShadowPlace = ShadowPlace(place, normal);
 #ifdef PER_VERTEX
-  // Light stays linear here; the fragments, which many threads share, grade it.
   vHaze.a *= uCovering.y;
   vec3 albedo = Linear(vColour.rgb);
-  vInShade = albedo * AmbientLight(normal);
-  vInSun = albedo * SunLight(normal);
+  vec3 ambient = AmbientLight(normal);
+  vInShade = mix(Shown(albedo * ambient), vHaze.rgb, vHaze.a);
+  vInSun = mix(Shown(albedo * (ambient + SunLight(normal))), vHaze.rgb, vHaze.a);
 #else
   vPlace = place;
   vNormal = normal;
@@ -128,7 +128,7 @@ vec4 LitColour(vec4 colour) {
 
 void main() {
 #if defined(PER_VERTEX)
-  fragColour = vec4(mix(Shown(vInShade + vInSun * Sunlit(vShadowPlace, 1.0)), vHaze.rgb, vHaze.a), 1.0);
+  fragColour = vec4(mix(vInShade, vInSun, Sunlit(vShadowPlace, 1.0)), 1.0);
 #else
   vec4 colour = vColour;
 #ifdef TEXTURED
