@@ -49,7 +49,7 @@ Matches Below(const Matches& above, Matches matches) {
   std::erase_if(matches, [&](const Object* object) {
     return std::ranges::none_of(above, [&](const Object* top) { return object->IsWithin(*top); });
   });
-  std::ranges::stable_partition(matches, [&](const Object* object) {
+  std::stable_partition(matches.begin(), matches.end(), [&](const Object* object) {
     return std::ranges::any_of(above, [&](const Object* top) { return object->Parent().Get() == top; });
   });
   return matches;

@@ -133,6 +133,13 @@ Prop GardenTree(void (*tree)(Builder&, Range), float size) {
   };
 }
 
+/// Half sunk into the ground, as rocks lie that have been there long.
+void Rock(Builder& b, float size) {
+  const auto grown = b.At({0, -0.2f * size, 0}, {}, Vec3{size});
+  Boulder(b, Range::kNear);
+  b.Cylinder({}, kUp * 0.9f, 0.9f, 6).Unseen();
+}
+
 }  // namespace
 
 PropList StreetProps() {
@@ -155,7 +162,11 @@ PropList StreetProps() {
           {"Oak", GardenTree(Oak, 1.1f)},
           {"Maple", GardenTree(Maple, 0.9f)},
           {"Birch", GardenTree(Birch, 0.9f)},
-          {"DeadTree", GardenTree(DeadTree, 1.1f)}};
+          {"DeadTree", GardenTree(DeadTree, 1.1f)},
+          {"Pine", GardenTree(Pine, 1.f)},
+          {"Spruce", GardenTree(Spruce, 1.f)},
+          {"Rock", [](Builder& b) { Rock(b, 1.3f); }},
+          {"Boulder", [](Builder& b) { Rock(b, 2.2f); }}};
 }
 
 }  // namespace content::props

@@ -80,9 +80,9 @@ class Component : public Tracked {
   virtual void OnEnabled() {}
   /// Once, before the first frame or physics step.
   virtual void OnStart() {}
-  virtual void OnPhysicsStep() { unusedTicks_ |= 1 << kPhysicsTick; }
-  virtual void OnFrame() { unusedTicks_ |= 1 << kFrameTick; }
-  virtual void OnLateFrame() { unusedTicks_ |= 1 << kLateTick; }
+  virtual void OnPhysicsStep() { unusedCalls_ |= 1 << kPhysicsTick; }
+  virtual void OnFrame() { unusedCalls_ |= 1 << kFrameTick; }
+  virtual void OnLateFrame() { unusedCalls_ |= 1 << kLateTick; }
   virtual void OnDisabled() {}
   /// Only for a component that was created.
   virtual void OnDestroyed() {}
@@ -91,10 +91,10 @@ class Component : public Tracked {
 
   // From physics, to every created component of an active object, switched on or not.
   virtual void OnTriggerBegin(Collider&) {}
-  virtual void OnTriggerStay(Collider&) {}
+  virtual void OnTriggerStay(Collider&) { unusedCalls_ |= 1 << kTriggerStayCall; }
   virtual void OnTriggerEnd(Collider&) {}
   virtual void OnContactBegin(const Contact&) {}
-  virtual void OnContactStay(const Contact&) {}
+  virtual void OnContactStay(const Contact&) { unusedCalls_ |= 1 << kContactStayCall; }
   virtual void OnContactEnd(const Contact&) {}
 
   // For the engine's own components, while they are running. They should only take note: the tree is mid-change.
@@ -105,6 +105,8 @@ class Component : public Tracked {
   virtual void OnLayerChanged() {}
 
   enum Tick { kPhysicsTick, kFrameTick, kLateTick, kTickCount };
+  /// The calls that come every step for as long as something touches, besides the ticks.
+  enum StayCall { kTriggerStayCall = kTickCount, kContactStayCall };
 
   template <class T>
   std::function<void()> Bound(void (T::*method)()) {
@@ -117,7 +119,7 @@ class Component : public Tracked {
   Object* owner_ = nullptr;
   std::uint64_t serial_ = 0;                  ///< The order in which components were added.
   int tickSlots_[kTickCount] = {-1, -1, -1};  ///< Places in the world's tick lists.
-  std::uint8_t unusedTicks_ = 0;              ///< Learnt when an empty default above runs.
+  std::uint8_t unusedCalls_ = 0;              ///< Ticks and stays, learnt when an empty default above runs.
   bool enabled_ = true;
   bool created_ = false;
   bool running_ = false;

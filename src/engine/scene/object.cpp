@@ -169,11 +169,6 @@ void Object::LookAt(Vec3 target, Vec3 up) {
   if (direction != Vec3{}) SetRotation(LookRotation(direction, up));
 }
 
-void Object::TurnAround(Vec3 point, Vec3 axis, float degrees) {
-  const Quat turn = AngleAxis(degrees, axis);
-  SetPose(point + turn * (Position() - point), turn * Rotation());
-}
-
 Vec3 Object::PointToLocal(Vec3 world) const {
   const Mat3 axes(LocalToWorld());
   // An object scaled to nothing has only one point.

@@ -61,7 +61,6 @@ class Object final : public Tracked {
   void KeepAcrossScenes();
   /// True while a scene or template that holds it is still being built.
   bool IsDormant() const;
-  Scene& HomeScene() const { return *scene_; }
 
   // Hierarchy
 
@@ -117,7 +116,6 @@ class Object final : public Tracked {
   void LookAt(Vec3 target, Vec3 up = kUp);
   /// Turns about the object's own axes.
   void Turn(Vec3 degrees) { SetLocalRotation(localRotation_ * Euler(degrees)); }
-  void TurnAround(Vec3 point, Vec3 axis, float degrees);
 
   const Mat4& LocalToWorld() const {
     if (poseStale_) RefreshPose();

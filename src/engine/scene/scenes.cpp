@@ -66,7 +66,8 @@ std::optional<int> SceneDirector::IndexOf(std::string_view name) const {
 }
 
 std::shared_ptr<SceneLoad> SceneDirector::Enqueue(int index, LoadMode mode, bool inBackground) {
-  if (index >= 0 && index < std::ssize(entries_)) return requests_.emplace_back(index, mode, inBackground).status;
+  if (index >= 0 && index < std::ssize(entries_))
+    return requests_.emplace_back(Request{index, mode, inBackground}).status;
   LogError("there is no scene {}", index);
   return nullptr;
 }

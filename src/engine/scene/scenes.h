@@ -23,8 +23,6 @@ class Scene : public Tracked {
   /// A new object at the top of the scene.
   Object& Add(std::string name, Vec3 position = {}, Vec3 angles = {});
   const std::vector<Object*>& Roots() const { return roots_; }
-  /// False while it is being built: its objects are dormant, and searches don't see them.
-  bool HasBegun() const { return begun_; }
 
  private:
   friend class Object;

@@ -72,8 +72,8 @@ void Scheduler::ResumeWhere(Predicate isDue) {
 
 void Scheduler::Schedule(Component& host, std::string_view name, float delay, float interval,
                          std::function<void()> call) {
-  calls_.push_back(
-      std::make_unique<DelayedCall>(host, std::string(name), Clock::Now() + delay, interval, std::move(call)));
+  calls_.push_back(std::make_unique<DelayedCall>(
+      DelayedCall{host, std::string(name), Clock::Now() + delay, interval, std::move(call)}));
 }
 
 bool Scheduler::IsPending(const Component& host, std::string_view name) const {

@@ -13,7 +13,7 @@ void CollectTree(Object& object, std::vector<Object*>& tree) {
 }  // namespace
 
 void TickList::Add(Component& component) {
-  if (component.tickSlots_[tick_] >= 0 || component.unusedTicks_ & (1 << tick_)) return;
+  if (component.tickSlots_[tick_] >= 0 || component.unusedCalls_ & (1 << tick_)) return;
   component.tickSlots_[tick_] = int(components_.size());
   components_.push_back(&component);
 }
@@ -31,7 +31,7 @@ void TickList::Run() {
     Component* component = components_[i];
     if (!component) continue;
     component->Guarded([&] { (component->*callback_)(); });
-    if (component->unusedTicks_ & (1 << tick_)) Remove(*component);
+    if (component->unusedCalls_ & (1 << tick_)) Remove(*component);
   }
   if (hasGaps_) CloseGaps();
 }

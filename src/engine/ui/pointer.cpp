@@ -13,4 +13,6 @@ Ref<Object> HitTest(Vec2 screenPoint) {
   return layers.graphic ? layers.graphic : (layers.collider ? layers.collider : layers.pad);
 }
 
+void ShownBoxes(int aboveOrder, std::vector<Rect>& boxes) { Interface::Get().ShownBoxes(aboveOrder, boxes); }
+
 }  // namespace engine

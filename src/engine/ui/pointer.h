@@ -5,6 +5,8 @@
 // to the running handlers of the nearest object, from there upwards, that has any.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -114,5 +116,8 @@ bool IsOverInterface(Vec2 screenPoint);
 bool IsPointerOverInterface();
 /// What a finger at that screen point would hit: the object of a graphic or of a touchable collider, or none.
 Ref<Object> HitTest(Vec2 screenPoint);
+/// Appends the boxes, in screen pixels, of the graphics that show on the screen canvases drawn over those of that
+/// order: what would hide a marker or a hint there.
+void ShownBoxes(int aboveOrder, std::vector<Rect>& boxes);
 
 }  // namespace engine

@@ -49,14 +49,14 @@ float Travel(float distance) { return distance <= 0.f ? kShortestTravel : distan
 
 /// `wheels` is the car's facade or its module.
 template <class Wheels>
-void LoadWheelSizes(Wheels& wheels, const Car& car, float usualRimSize) {
+void LoadWheelSizes(Wheels& wheels, const Car& car) {
   for (const Pair& pair : kPairs) {
     for (const auto& [type, name] : {std::pair{WheelSizeType::width, "WheelWidth"},  //
                                      std::pair{WheelSizeType::radius, "WheelRadius"}}) {
       const float size = pair.Read(name, car.GetWheelSize(pair.Direction(), type));
       wheels.SetWheelSize(type, pair.location, Clamp(size, kSmallestWheel, kLargestWheel));
     }
-    wheels.SetRimSize(pair.location, pair.Read("RimRadius", usualRimSize));
+    wheels.SetRimSize(pair.location, pair.Read("RimRadius", kUsualRimSize));
     wheels.SetWheelCamber(pair.location, pair.Read("Camber", 0.f));
   }
 }
@@ -168,11 +168,8 @@ void VHX_Customization::SetWheelCamber(Car& car, WheelLocation location, float v
   car.SetWheelCamber(location, value);
 }
 
-void VHX_Customization::SetAllWheelSize(KOV_CustomiserModule& module, Car& car) {
-  LoadWheelSizes(module, car, kUsualRimSize);
-}
-void VHX_Customization::SetAllWheelSize(Car& car) { LoadWheelSizes(car, car, kUsualRimSize); }
-void VHX_Customization::SetAllWheelSizeOnline(Car& car) { LoadWheelSizes(car, car, 1.f); }
+void VHX_Customization::SetAllWheelSize(KOV_CustomiserModule& module, Car& car) { LoadWheelSizes(module, car); }
+void VHX_Customization::SetAllWheelSize(Car& car) { LoadWheelSizes(car, car); }
 
 void VHX_Customization::SetFrontSuspensionsDistances(Car& car, float distance) {
   car.SetSuspensionDistance(0, Travel(distance));

@@ -66,7 +66,6 @@ class VHX_Customization {
   /// The saved wheel sizes, rim sizes and the customiser's camber.
   static void SetAllWheelSize(KOV_Customisation::KOV_CustomiserModule& module, Car& car);
   static void SetAllWheelSize(Car& car);
-  static void SetAllWheelSizeOnline(Car& car);
 
   static void SetFrontSuspensionsDistances(Car& car, float distance);
   static void SetRearSuspensionsDistances(Car& car, float distance);
@@ -106,13 +105,6 @@ class VHX_Customization {
   static void SetTurbo(VhxCar car, bool on);
   static void SetUseExhaustFlame(VhxCar car, bool on);
   static void SetRevLimiter(VhxCar car, bool on);
-  static void SetESP(VhxCar car, bool on);
-  static void SetABS(VhxCar car, bool on);
-  static void SetTCS(VhxCar car, bool on);
-  /// The steering assist.
-  static void SetSH(VhxCar car, bool on);
-  static void SetSHStrength(VhxCar car, float value);
-  static void SetTransmission(bool automatic);
   static void Repair(VhxCar car);
 
  private:

@@ -3,8 +3,8 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
+#include "engine/scene/template.h"
 #include "game/customisation/customization_store.h"
-#include "game/vehicles/effects/vhx/package_assets.h"
 #include "game/vehicles/effects/vhx/package_car.h"
 #include "game/vehicles/effects/vhx/package_helpers.h"
 
@@ -104,21 +104,6 @@ void Store::SetNOS(VhxCar car, bool on) { Set(car, &Vhx::useNOS, on); }
 void Store::SetTurbo(VhxCar car, bool on) { Set(car, &Vhx::useTurbo, on); }
 void Store::SetUseExhaustFlame(VhxCar car, bool on) { Set(car, &Vhx::useExhaustFlame, on); }
 void Store::SetRevLimiter(VhxCar car, bool on) { Set(car, &Vhx::useRevLimiter, on); }
-void Store::SetESP(VhxCar car, bool on) { Set(car, &Vhx::ESP, on); }
-void Store::SetABS(VhxCar car, bool on) { Set(car, &Vhx::ABS, on); }
-void Store::SetTCS(VhxCar car, bool on) { Set(car, &Vhx::TCS, on); }
-void Store::SetSH(VhxCar car, bool on) { Set(car, &Vhx::steeringHelper, on); }
-
-void Store::SetSHStrength(VhxCar car, float value) {
-  if (!Exists(car)) return;
-  car->steeringHelper = true;
-  car->steerHelperLinearVelStrength = car->steerHelperAngularVelStrength = value;
-}
-
-void Store::SetTransmission(bool automatic) {
-  if (const auto settings = VHX_Settings::Instance()) settings->useAutomaticGear = automatic;
-}
-
 void Store::Repair(VhxCar car) {
   if (Exists(car)) car->Repair();
 }

@@ -60,7 +60,6 @@ void PaintableBody::OnLateFrame() {
 }
 
 void PaintableBody::SetMudAmount(float amount) {
-  mudAmount_ = amount;
   for (const Ref<MeshRenderer>& renderer : renderers) {
     if (renderer) ShowMud(*renderer, amount);
   }

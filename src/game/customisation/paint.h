@@ -38,7 +38,6 @@ class PaintableBody : public engine::PaintableTexture {
   void QueueStamp(engine::PaintStamp stamp);
   int StampCount() const { return int(landed_.size()); }
 
-  float MudAmount() const { return mudAmount_; }
   void SetMudAmount(float amount);
   /// Shows that amount of mud on any renderer.
   static void ShowMud(engine::MeshRenderer& renderer, float amount);
@@ -47,7 +46,6 @@ class PaintableBody : public engine::PaintableTexture {
   void OnLateFrame() override;
 
   std::vector<engine::PaintStamp> queued_, landed_;  ///< Posed in the body's own space.
-  float mudAmount_ = kClean;
 };
 
 /// Projects a picture along its z axis onto the body of the car it is below.

@@ -1,7 +1,6 @@
 #include "game/missions/mission_controller.h"
 
 #include "engine/storage/preferences.h"
-#include "game/foundation/common.h"
 
 using namespace engine;
 
@@ -23,9 +22,4 @@ void KOV_MissionController::SetActiveMissionGO(std::string slot) {
 
 void MissionLocker::LockControl() {
   if (!SaveSlot.empty()) Owner().SetActive(Preferences::GetInt(SaveSlot) == 0);
-}
-
-void KOV_MissionData::SetMissionFunctions() {
-  Common::OnTrailerAttach.Bind(this, &KOV_MissionData::OnTrailerAttached);
-  Common::OnTrailerDetach.Bind(this, &KOV_MissionData::OnTrailerDetached);
 }

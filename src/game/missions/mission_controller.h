@@ -43,13 +43,5 @@ class MissionLocker : public engine::Component {
   void OnStart() override { LockControl(); }
 };
 
-/// Base of a mission's settings that follow trailers.
-class KOV_MissionData : public engine::Tracked {
- public:
-  virtual void OnTrailerAttached() {}
-  virtual void OnTrailerDetached() {}
-  virtual void SetMissionFunctions();
-};
-
 /// Marks the root of a map's missions; it has no behaviour.
 class KOV_MissionManager : public engine::Component {};

@@ -1,6 +1,9 @@
 #include "game/world/indicators.h"
 
+#include "engine/platform/device.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
 
 using namespace engine;
@@ -15,7 +18,12 @@ constexpr int kFramesPerCheck = 20;
 }  // namespace
 
 void Indicator::OnStart() {
-  if (Measure()) CheckDistance();
+  if (!Measure()) return;
+  if (SnapsToDistance()) {
+    Judge();
+  } else {
+    CheckDistance();
+  }
 }
 
 void Indicator::OnDisabled() {
@@ -28,8 +36,11 @@ void Indicator::EnableIndicator(bool hide) {
   OnDisabled();
   isEnabled = !hide;
   _alphaIsZero = hide;
-  if (!hide) isTooFar = false;
   SetAlphas(hide ? 0.f : 1.f);
+  if (hide) return;
+  isTooFar = false;
+  judged_ = false;
+  if (SnapsToDistance() && Measure()) Judge();
 }
 
 void Indicator::SetManualAlpha(bool visible) {
@@ -60,8 +71,30 @@ void Indicator::SetPosition(Vec2 position) {
 
 void Indicator::Watch() {
   if (isTooFar && _alphaIsZero) placed_ = false;
-  if (!isEnabled || Time::Frame() % kFramesPerMeasure != 0 || !Measure()) return;
+  if (!isEnabled) return;
+  if (SnapsToDistance()) {
+    if (Measure()) Judge();
+    return;
+  }
+  if (Time::Frame() % kFramesPerMeasure != 0 || !Measure()) return;
   if (Time::Frame() % kFramesPerCheck == 0 && !CanvasRenderers.empty() && !manualFade) CheckDistance();
+}
+
+bool Indicator::IsShown() const {
+  return isEnabled &&
+         std::ranges::any_of(CanvasRenderers, [](const Ref<WidgetGroup>& part) { return part && part->alpha > 0.f; });
+}
+
+Rect Indicator::Footprint() const {
+  Rect box = Owner().Get<Widget>()->LocalRect();
+  for (const Object* part : Owner().Children()) {
+    const Widget* widget = part->Get<Widget>();
+    if (!widget || !part->IsActive()) continue;
+    const Rect rect = widget->LocalRect();
+    const Vec2 at(part->LocalPosition());
+    box = {glm::min(box.min, rect.min + at), glm::max(box.max, rect.max + at)};
+  }
+  return box;
 }
 
 bool Indicator::Measure() {
@@ -69,6 +102,16 @@ bool Indicator::Measure() {
   distance = glm::distance(TargetTransform->Position(), CameraTransform->Position());
   if (meter) meter->SetValue(fmt::format("{} m.", int(distance)));
   return true;
+}
+
+bool Indicator::SnapsToDistance() const { return !judged_ && !manualFade && !CanvasRenderers.empty(); }
+
+void Indicator::Judge() {
+  fade_.Stop();
+  isTooFar = distance < Min_MaxDistances.x || distance > Min_MaxDistances.y;
+  _alphaIsZero = isTooFar;
+  SetAlphas(isTooFar ? 0.f : 1.f);
+  judged_ = true;
 }
 
 void Indicator::CheckDistance() {
@@ -136,6 +179,10 @@ Ref<Object> ObjectIndicator::GetIndicatorTransform() const { return marker_ ? &m
 }  // namespace IndicatorManagement
 
 namespace {
+
+constexpr int kFramesPerHudLook = 5;
+constexpr float kSheetShare = 0.25f;  ///< Of the safe area.
+constexpr float kSearchStep = 6.f;    ///< Pixels between the spots tried for a marker.
 
 void Show(const Indicator& record, bool shown) {
   if (record.indicator) record.indicator->SetActive(shown);
@@ -236,14 +283,56 @@ void IndicatorManager::RemoveIndicator(Ref<IndicatorManagement::Indicator> marke
 
 void IndicatorManager::OnLateFrame() {
   if (!mainCamera && !FindCamera()) return;
+  if (Time::Frame() % kFramesPerHudLook == 0) LookAtHud();
+  taken_ = hud_;
+  const float scale = canvasRect->Owner().LocalScale().x;
+  const auto footprint = [&](const IndicatorManagement::Indicator& marker) {
+    const Rect units = marker.Footprint();
+    return Rect{(units.min - Spacing) * scale, (units.max + Spacing) * scale};
+  };
+  // One that is out of its distances stays where it was while it fades out.
+  for (const Ref<IndicatorManagement::Indicator>& marker : indicators) {
+    if (!marker || !marker->HasTarget() || !marker->IsTooFar() || !marker->IsShown()) continue;
+    const Vec2 at(marker->Owner().Position());
+    const Rect box = footprint(*marker);
+    taken_.push_back({at + box.min, at + box.max});
+  }
   for (const Ref<IndicatorManagement::Indicator>& marker : indicators) {
     if (!marker || !marker->HasTarget()) continue;
     if (marker->IsTooFar()) {
       marker->Watch();
-    } else {
-      marker->SetPosition(MarkerPosition(marker->TargetPosition()));
+      continue;
     }
+    const Rect box = footprint(*marker);
+    const Vec2 at = ClearSpot(MarkerPosition(marker->TargetPosition()), box);
+    marker->SetPosition(at);
+    if (marker->IsShown()) taken_.push_back({at + box.min, at + box.max});
   }
+}
+
+void IndicatorManager::LookAtHud() {
+  hud_.clear();
+  const Canvas* canvas = canvasRect->Owner().Get<Canvas>();
+  ShownBoxes(canvas ? canvas->order : 0, hud_);
+  // A sheet over much of the screen is a menu or a veil, under which a marker matters no more than anything else.
+  const float sheet = kSheetShare * ThisDevice().SafeArea().Size().x * ThisDevice().SafeArea().Size().y;
+  std::erase_if(hud_, [sheet](const Rect& box) { return box.Size().x * box.Size().y > sheet; });
+}
+
+Vec2 IndicatorManager::ClearSpot(Vec2 wanted, const Rect& footprint) const {
+  const auto isClear = [&](Vec2 at) {
+    return std::ranges::none_of(taken_, [&](const Rect& box) {
+      return at.x + footprint.max.x > box.min.x && at.x + footprint.min.x < box.max.x &&
+             at.y + footprint.max.y > box.min.y && at.y + footprint.min.y < box.max.y;
+    });
+  };
+  const Vec2 centre = Frame().Centre();
+  const float way = glm::distance(wanted, centre);
+  for (float gone = 0.f; gone < way; gone += kSearchStep) {
+    const Vec2 at = Lerp(wanted, centre, gone / way);
+    if (isClear(at)) return at;
+  }
+  return wanted;
 }
 
 bool IndicatorManager::FindCamera() {
@@ -255,16 +344,24 @@ bool IndicatorManager::FindCamera() {
   return true;
 }
 
-Vec2 IndicatorManager::MarkerPosition(Vec3 world) const {
+Rect IndicatorManager::Frame() const {
   const float scale = canvasRect->Owner().LocalScale().x;
-  const Vec2 size = canvasRect->Size() * scale;
-  const Vec3 projected = mainCamera->WorldToScreen(world);
-  if (projected.z >= 0.f && Rect{{0, 0}, size}.Contains(Vec2(projected))) return Vec2(projected);
+  const Rect safe = ThisDevice().SafeArea();
+  const Vec2 size = canvasRect->Size() * scale, inset{OutOfSightOffset * scale};
+  return {glm::max(safe.min, Vec2{0}) + inset, glm::min(safe.max, size) - inset};
+}
 
-  const Vec2 centre = size * 0.5f;
+Vec2 IndicatorManager::MarkerPosition(Vec3 world) const {
+  const Rect frame = Frame();
+  const Vec2 size = canvasRect->Size() * canvasRect->Owner().LocalScale().x;
+  const Vec3 projected = mainCamera->WorldToScreen(world);
+  if (projected.z >= 0.f && Rect{{0, 0}, size}.Contains(Vec2(projected)))
+    return glm::clamp(Vec2(projected), frame.min, frame.max);
+
+  const Vec2 centre = frame.Centre();
   // Behind the camera the projection is mirrored about the centre. Dead astern belongs at the bottom.
   Vec2 way = (Vec2(projected) - centre) * Sign(projected.z);
   if (!(glm::length(way) > 1e-3f) || !IsFinite(projected)) way = {0, -1};
-  const Vec2 reach = (centre - OutOfSightOffset * scale) / glm::max(glm::abs(way), 1e-6f);
+  const Vec2 reach = frame.Size() * 0.5f / glm::max(glm::abs(way), 1e-6f);
   return centre + way * std::min(reach.x, reach.y);
 }

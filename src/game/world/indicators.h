@@ -31,7 +31,6 @@ class Indicator : public engine::Component {
   void EnableIndicator(bool hide);
   /// Fades in or out over a second. Ignored until an earlier such fade has ended.
   void SetManualAlpha(bool visible);
-  void SetDistance(float min) { Min_MaxDistances.x = min; }
   void SetIndicatorParams(engine::Ref<engine::Object> target, engine::Ref<engine::Object> camera);
   void SetCamera(engine::Object& camera) { CameraTransform = camera; }
   void SetAlphas(float alpha);
@@ -43,11 +42,19 @@ class Indicator : public engine::Component {
   bool HasTarget() const { return TargetTransform != nullptr; }
   engine::Vec3 TargetPosition() const { return TargetTransform->Position(); }
   bool IsTooFar() const { return isTooFar; }
+  /// Enabled and not wholly faded out, though it may be fading.
+  bool IsShown() const;
+  /// What it covers around its position, in canvas units: its own rectangle and those of the parts below it.
+  engine::Rect Footprint() const;
 
  private:
   void OnStart() override;
   void OnDisabled() override;
   bool Measure();
+  /// Until its distance has been judged once since it was shown, a marker is shown or hidden at once, so that it does
+  /// not flash up only to fade away.
+  bool SnapsToDistance() const;
+  void Judge();
   void CheckDistance();
   void StartFade();
   engine::Routine SetCanvasAlphas();
@@ -59,6 +66,7 @@ class Indicator : public engine::Component {
   bool AlphaIsSetting = false;
   bool _alphaIsZero = false;
   bool placed_ = false;
+  bool judged_ = false;
   engine::RoutineHandle fade_;
 };
 
@@ -97,12 +105,14 @@ struct Indicator {
 };
 
 /// The scene's markers: named ones that missions show and hide, and those of objects, which it keeps over their
-/// targets or at the screen's edge. It sits in a screen canvas.
+/// targets or at the edge of the safe area. It sits in a screen canvas below the HUD's, and moves a marker that would
+/// lie under what those show, or under another marker, towards the middle of the screen until it is clear.
 class IndicatorManager : public engine::Component {
  public:
   static inline engine::Ref<IndicatorManager> Instance;
 
-  float OutOfSightOffset = 20.f;           ///< Canvas units between the edge and a marker that is held at it.
+  float OutOfSightOffset = 20.f;           ///< Canvas units between the safe area's edge and a marker held at it.
+  float Spacing = 6.f;                     ///< Canvas units kept free around a marker.
   engine::Ref<engine::Camera> mainCamera;  ///< The scene's main camera unless set.
   engine::Ref<engine::Widget> canvasRect;
   std::vector<Indicator> IndicatorPool;  ///< Named markers that are not active.
@@ -124,13 +134,23 @@ class IndicatorManager : public engine::Component {
 
   IndicatorManagement::Indicator& AddIndicator(const engine::Template& marker, engine::Object& target);
   void RemoveIndicator(engine::Ref<IndicatorManagement::Indicator> marker);
-  /// Where the marker of a point in the world belongs, in pixels.
+  /// Where the marker of a point in the world belongs, in pixels: over it, or at the edge of the safe area on the way
+  /// to it, and in either case inside the safe area.
   engine::Vec2 MarkerPosition(engine::Vec3 world) const;
 
  private:
   void OnCreate() override { Instance = this; }
   void OnLateFrame() override;
   bool FindCamera();
+  /// The safe area less the offset, in pixels: where a marker's position may be.
+  engine::Rect Frame() const;
+  /// Measures what the HUD shows over the markers.
+  void LookAtHud();
+  /// The first point on the way from `wanted` to the middle of the frame where a marker of that footprint, in pixels,
+  /// covers nothing taken; `wanted` itself when there is none.
+  engine::Vec2 ClearSpot(engine::Vec2 wanted, const engine::Rect& footprint) const;
 
   std::vector<engine::Ref<IndicatorManagement::Indicator>> indicators;
+  std::vector<engine::Rect> hud_;    ///< Screen boxes of what the HUD shows, as last measured.
+  std::vector<engine::Rect> taken_;  ///< Those, and the boxes of the markers placed so far in this frame.
 };

@@ -35,6 +35,9 @@ class Witness : public Component {
   std::string story_;
 };
 
+/// Overrides no callback, so it learns that it ignores stays.
+class Bystander : public Component {};
+
 Collider& AddZone(std::string name, Vec3 position) {
   Object& zone = NewObject(std::move(name));
   zone.SetPosition(position);
@@ -115,6 +118,47 @@ TEST_F(ContactTest, SwitchedOffSendsNoEndAndOnOrMovedOntoASleeperSendsABegin) {
   RunSeconds(0.1f);
   EXPECT_EQ(witness.Take(), "+Zone");
   EXPECT_TRUE(crate.IsSleeping());
+}
+
+// Triggers at rest, as the crops of a field are, are told of each other every step without being tested again.
+TEST_F(ContactTest, TriggersAtRestStayEveryStepAndBeginAndEndOnceAsOthersComeAndGo) {
+  Collider& zone = AddZone("Zone", {});
+  zone.Owner().Add<Bystander>();
+  Witness& witness = zone.Owner().Add<Witness>();
+  Collider& other = AddZone("Other", {1.5f, 0, 0});
+  RunSeconds(0.1f);
+  EXPECT_EQ(witness.Take(), "+Other");
+  witness.stays = 0;
+  RunSeconds(1);
+  EXPECT_EQ(witness.stays, 50);
+
+  Body& crate = AddCrate({-4, 0, 0});
+  crate.SetUsesGravity(false).SetVelocity({4, 0, 0});
+  RunSeconds(2);
+  EXPECT_EQ(witness.Take(), "+Block-Block");
+  witness.stays = 0;
+  RunSeconds(1);
+  EXPECT_EQ(witness.stays, 50);
+
+  other.Owner().SetPosition({3, 0, 0});
+  RunSeconds(0.1f);
+  EXPECT_EQ(witness.Take(), "-Other");
+  witness.stays = 0;
+  RunSeconds(1);
+  EXPECT_EQ(witness.stays, 0);
+  other.Owner().SetPosition({1.5f, 0, 0});
+  RunSeconds(1);
+  ConvexCollider& hull = NewObject("Hull").Add<ConvexCollider>(std::vector<Vec3>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  hull.SetTrigger(true);
+  RunSeconds(1);
+  hull.SetPoints({});  // It leaves the space where it stands.
+  RunSeconds(0.1f);
+  EXPECT_EQ(witness.Take(), "+Other+Hull-Hull");
+  other.SetEnabled(false);
+  witness.stays = 0;
+  RunSeconds(1);
+  EXPECT_EQ(witness.Take(), "");
+  EXPECT_EQ(witness.stays, 0);
 }
 
 TEST_F(ContactTest, CallbackMayRebuildTheWorldAndQueuedEventsOfASwitchedOffColliderAreLost) {

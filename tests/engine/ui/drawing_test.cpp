@@ -1,4 +1,5 @@
 #include "engine/render/flat_batch.h"
+#include "engine/render/texture.h"
 #include "engine/ui/text.h"
 #include "interface_test.h"
 
@@ -45,7 +46,7 @@ TEST_F(DrawingTest, TextsAndSpritesShareOneDrawCallAndArePaintedOnce) {
   // More than the first atlas holds.
   for (int i = 0; i < 12; ++i) {
     Box(screen, {300, 300}, {300, 300}).Get<Image>()->sprite =
-        std::make_shared<Sprite>(Vec2{1}, paint, Insets{}, 300.f);
+        std::make_shared<Sprite>(Sprite{Vec2{1}, paint, Insets{}, 300.f});
     AddWidget(screen, "Text", {}, {}, {200, 50}).Owner().Add<Text>().SetValue("Fuel");
   }
   RunFrames(2);
@@ -54,6 +55,29 @@ TEST_F(DrawingTest, TextsAndSpritesShareOneDrawCallAndArePaintedOnce) {
   const int firstFrame = paints;
   EXPECT_EQ(Draw().Indices().size(), 12u * (1 + 4) * 6);
   EXPECT_EQ(paints, firstFrame);
+}
+
+TEST_F(DrawingTest, SpritesThatAreGoneNeitherStayAliveNorCrowdTheAtlas) {
+  // Each round is a scene of its own, with pictures of its own: four of these fill half of the first atlas.
+  std::weak_ptr<const Sprite> first;
+  for (int round = 0; round < 12; ++round) {
+    Object& scene = AddWidget(screen, "Scene", {}, {}, {1280, 720}).Owner();
+    for (int i = 0; i < 4; ++i) {
+      auto sprite = std::make_shared<Sprite>(
+          Vec2{1}, [](Int2 pixels) { return Bitmap(pixels, kWhite); }, Insets{}, 300.f);
+      Box(scene, {150 + 300 * i, 300}, {300, 300}).Get<Image>()->sprite = sprite;
+      if (round == 0 && i == 0) first = sprite;
+    }
+    RunFrames(1);
+    const FlatBatch& batch = Draw();
+    ASSERT_EQ(batch.Runs().size(), 1u);
+    EXPECT_EQ(batch.Runs()[0].texture->Size().x, 1024) << "round " << round;
+    scene.Destroy();
+    RunFrames(1);
+  }
+  FlatQueue queue;
+  FlatBatch::Wanted().Raise(queue);
+  EXPECT_TRUE(first.expired());
 }
 
 }  // namespace

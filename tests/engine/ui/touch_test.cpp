@@ -147,4 +147,21 @@ TEST_F(TouchTest, AJoystickObeysItsFirstFingerAndCentresWhenHidden) {
   EXPECT_EQ(stick.Value(), Vec2());
 }
 
+TEST_F(TouchTest, ShownBoxesAreWhatShowsOverTheCanvasesOfAnOrder) {
+  Box(screen, {100, 100});
+  Box(screen, {300, 100}).Add<WidgetGroup>().alpha = 0.f;
+  Box(Box(screen, {500, 100}), {0, 0}).Get<Image>()->colour = kWhite.WithAlpha(0.f);
+  Box(NewObject("Below").Add<Canvas>(Canvas::Space::kScreen, -20).Owner(), {700, 100});
+  Box(screen, {900, 300}).SetLocalRotation(Euler(0, 0, 45));
+  RunFrames(1);
+
+  std::vector<Rect> boxes;
+  ShownBoxes(-10, boxes);
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0], (Rect{{50, 50}, {150, 150}}));
+  // The parent of the clear one still shows, and a turned one is boxed upright.
+  EXPECT_EQ(boxes[1], (Rect{{450, 50}, {550, 150}}));
+  EXPECT_TRUE(Near({boxes[2].Size(), 0}, {141.42f, 141.42f, 0}, 0.1f));
+}
+
 }  // namespace

@@ -1,7 +1,10 @@
 #include "game/world/indicators.h"
 
 #include "content/vehicles/fittings/markers.h"
+#include "engine/platform/device.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "support/engine_test.h"
 
@@ -46,6 +49,56 @@ TEST_F(IndicatorsTest, AMarkerStaysOverItsTargetOrAtTheNearestEdge) {
     RunSeconds(1.f);
     EXPECT_TRUE(Near(Marker().Position(), {expected, 0}, 1.f));
   }
+
+  // A notch on the left keeps it further in, also when its target is in sight but at the very edge.
+  ThisDevice().unsafeMargins = {90, 0, 0, 0};
+  for (const Vec3& place : {Vec3{-5, 0, -50}, Vec3{-48, 0, 50}}) {
+    target->Owner().SetPosition(place);
+    RunSeconds(1.f);
+    EXPECT_NEAR(Marker().Position().x, 90 + inset, 1.f);
+  }
+}
+
+/// The upright box of a marker on the screen, with the distance under its badge.
+Rect Box(const Object& marker) {
+  const Rect footprint = marker.Get<IndicatorManagement::Indicator>()->Footprint();
+  const Vec2 at(marker.Position());
+  return {at + footprint.min, at + footprint.max};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST_F(IndicatorsTest, MarkersAtAnEdgeKeepClearOfTheHudAndOfEachOther) {
+  // A column of buttons down the right edge, as the driving controls have.
+  Object& hud = NewObject("Hud");
+  hud.Add<Canvas>(Canvas::Space::kScreen, 0);
+  Object& buttons = AddWidget(hud, "Buttons", Anchor::At(1, 0.5f), {-20, 0}, {120, 400}).Owner();
+  buttons.Add<Image>();
+  Ref<ObjectIndicator> other = Build("Other", [](Object& root) {
+                                 root.SetPosition({80, 0, 10});
+                                 root.Add<ObjectIndicator>().indicator = content::vehicles::TrailerMarker();
+                               }).Get<ObjectIndicator>();
+  target->Owner().SetPosition({80, 0, 10});
+  RunSeconds(1.f);
+
+  const Rect controls = buttons.Get<Widget>()->ScreenRect();
+  const Object& first = Marker();
+  const Object& second = *other->GetIndicatorTransform();
+  EXPECT_FALSE(Overlap(Box(first), controls));
+  EXPECT_FALSE(Overlap(Box(second), controls));
+  EXPECT_FALSE(Overlap(Box(first), Box(second)));
+  // Still on the right, and on the way to the middle.
+  for (const Object* marker : {&first, &second}) {
+    EXPECT_GT(marker->Position().x, 640.f);
+    EXPECT_NEAR(marker->Position().y, 360.f, 1.f);
+  }
+
+  // Once the buttons go, the edge is free again.
+  buttons.SetActive(false);
+  RunSeconds(1.f);
+  EXPECT_NEAR(first.Position().x, 1280 - manager->OutOfSightOffset, 1.f);
 }
 
 TEST_F(IndicatorsTest, ItFadesOutsideItsDistancesAndStaysHiddenForItsOwner) {
@@ -64,6 +117,27 @@ TEST_F(IndicatorsTest, ItFadesOutsideItsDistancesAndStaysHiddenForItsOwner) {
   target->Owner().Destroy();
   RunFrames(3);
   EXPECT_EQ(manager->Owner().ChildCount(), 0);
+}
+
+TEST_F(IndicatorsTest, AMarkerThatStartsOrIsShownOutOfItsDistancesNeverShowsAtAll) {
+  Ref<ObjectIndicator> far = Build("Far", [](Object& root) {
+                               root.SetPosition({0, 0, 400});
+                               root.Add<ObjectIndicator>().indicator = content::vehicles::CarMarker();
+                             }).Get<ObjectIndicator>();
+  const auto alpha = [&] { return far->GetIndicatorTransform()->Get<WidgetGroup>()->alpha; };
+  float brightest = 0.f;
+  for (int frame = 0; frame < 30; ++frame) {
+    RunFrames(1);
+    if (far->GetIndicatorTransform()) brightest = std::max(brightest, alpha());
+  }
+  far->EnableIndicator(true);
+  far->EnableIndicator(false);
+  brightest = std::max(brightest, alpha());
+  EXPECT_EQ(brightest, 0.f);
+
+  far->Owner().SetPosition({0, 0, 100});
+  RunSeconds(1.5f);
+  EXPECT_EQ(alpha(), 1.f);
 }
 
 TEST_F(IndicatorsTest, AManualFadeBlocksOthersOnlyWhileItRuns) {

@@ -47,12 +47,12 @@ bool Shape::SplitLongEdges(float longestEdge) {
     const auto length = [&](int edge) {
       return glm::distance(points_[corners[edge]].position, points_[corners[(edge + 1) % 3]].position);
     };
-    const int longest = std::ranges::max({0, 1, 2}, {}, length);
+    const int longest = std::max({0, 1, 2}, [&](int a, int b) { return length(a) < length(b); });
     if (length(longest) <= longestEdge) {
       ++i;
       continue;
     }
-    std::ranges::rotate(corners, corners.begin() + longest);
+    std::rotate(corners.begin(), corners.begin() + longest, corners.end());
     const int middle = middleOf(corners[0], corners[1]);
     triangles_[i].corners = {corners[0], middle, corners[2]};
     triangles_.push_back({{middle, corners[1], corners[2]}, triangles_[i].colour});

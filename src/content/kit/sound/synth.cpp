@@ -172,10 +172,6 @@ void Tape::Add(const Tone& written) {
   }
 }
 
-void Tape::AddFormula(const std::function<float(float)>& sample) {
-  for (std::size_t i = 0; i < samples_.size(); ++i) samples_[i] += sample(TimeOf(i));
-}
-
 void Tape::Shape(const std::function<float(float)>& gain) {
   for (std::size_t i = 0; i < samples_.size(); ++i) samples_[i] *= gain(TimeOf(i));
 }

@@ -88,8 +88,6 @@ class Tape {
   engine::Random& Dice() { return dice_; }
 
   void Add(const Tone& written);
-  /// Mixes in any formula of the time in seconds.
-  void AddFormula(const std::function<float(float time)>& sample);
 
   // These work on everything mixed so far.
   void Shape(const std::function<float(float time)>& gain);

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "content/kit/mesh/library.h"
 #include "content/kit/noise.h"
 #include "content/maps/land/landscape.h"
@@ -48,11 +50,23 @@ float GrassAt(Vec2 place, Surface surface) {
     case Surface::kStubble:
       return 0.35f;
     case Surface::kDesert:
-    case Surface::kMud:
       return 0.25f * Drifts(place, 5.f, 0.3f, 40);
     default:
       return 0.f;
   }
+}
+
+/// Reeds stand in the shallows and round a bog, but not in its mud, where a car that sinks in would wear them through
+/// its floor. Mud grows nothing that stands taller than a wheel hub.
+float ReedsAt(const Landscape& land, Vec2 place, Surface surface) {
+  constexpr float kFringe = 6.f;  ///< Metres from the mud that reeds reach out.
+  if (surface == Surface::kMud || land.relief.FromWorks(place) < 1.f) return 0.f;
+  if (std::abs(land.relief.HeightAt(place) - kWaterLevel - 0.1f) < 0.45f && land.relief.Inland(place) > 25.f)
+    return Drifts(place, 9.f, -0.25f, 51);
+  const bool byBog = std::ranges::any_of(std::array<Vec2, 4>{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}}, [&](Vec2 way) {
+    return land.cover.SurfaceAt(place + way * kFringe) == Surface::kMud;
+  });
+  return byBog ? Drifts(place, 7.f, -0.1f, 51) : 0.f;
 }
 
 float PebblesAt(Vec2, Surface surface) {
@@ -86,10 +100,7 @@ void AddUndergrowth(Object& map, const Landscape& land) {
                       return surface == Surface::kForestFloor ? 0.25f + Drifts(place, 9.f, 0.f, 50) : 0.f;
                     }});
   add(props::Reeds, {0.6f, 70, {0.7f, 1.2f}, 0.14f, false, [&land](Vec2 place, Surface surface) {
-                       const bool riverside = std::abs(land.relief.HeightAt(place) - kWaterLevel - 0.1f) < 0.45f &&
-                                              land.relief.Inland(place) > 25.f && land.relief.FromWorks(place) > 1.f;
-                       if (riverside) return Drifts(place, 9.f, -0.25f, 51);
-                       return surface == Surface::kMud ? Drifts(place, 7.f, 0.38f, 51) * 0.7f : 0.f;
+                       return ReedsAt(land, place, surface);
                      }});
   add([](mesh::Builder& b) { props::Boulder(b, props::Range::kFar); },
       {0.22f, 30, {0.05f, 0.15f}, 0.f, false, PebblesAt});

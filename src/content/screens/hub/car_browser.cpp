@@ -22,6 +22,7 @@ constexpr std::array<const char*, kRoster.size()> kBlurbs{"Short 4×4 with winch
                                                           "Tipper for sand and stone",
                                                           "Crane truck with a long reach",
                                                           "Expedition truck, afraid of nothing"};
+static_assert(std::ranges::all_of(kBlurbs, [](const char* blurb) { return blurb != nullptr; }), "a car has no blurb");
 
 enum View { kGarage, kShowroom };
 

@@ -72,8 +72,8 @@ void AddShowroomCard(const Vehicle& vehicle) {
   const Bounds whole = vehicle.size.Whole();
   auto& card = vehicle.root.Add<KOV_CarInformation>();
   card.CarName = entry.name;
-  card.CarCost = entry.price;
-  card.CarCostToken = BuyHelpers::ConvertToToken(entry.price);
+  card.CarCost = KOV_Vehicles::Price(entry.key);
+  card.CarCostToken = BuyHelpers::ConvertToToken(card.CarCost);
   card.Torque = std::sqrt(Clamp01(torque / kMostTorque));
   card.Brake = Clamp01(drive["brake"].Float() / mass / kMostBrakePerKilogram);
   card.PowerToWeight = Clamp01(torque / mass / kMostTorquePerKilogram);

@@ -164,7 +164,7 @@ void FitCraneTruck(Vehicle& vehicle) {
       mesh::Finish::kGlow);
   sphere.projector->SetActive(false);
   auto& hum = vehicle.root.AddChild("CraneHydraulics").Add<MotionSound>();
-  hum.source = machines::AddMachineSound(hum.Owner().AddChild("Pump"), sounds::Hydraulics(), true);
+  hum.source = machines::AddMachineSound(hum.Owner().AddChild("Pump"), machines::Hydraulics(), true);
   hum.parts = {cabin, arm, crane.craneArm[0].trans, crane.craneArm[1].trans};
   hum.rope = rope;
 }

@@ -107,12 +107,12 @@ void DrawSpreader(Builder& b) {
   });
 }
 
-/// The keys that work the crane, on a card at the top of the screen. Hidden.
+/// The keys that work the crane, on a card under the pause button, where the screen is free while on foot. Hidden.
 Object& AddKeyCard(Object& rails) {
   constexpr std::pair<const char*, const char*> kKeys[] = {
       {"↑ ↓", "Travel"}, {"A D", "Trolley"}, {"W S", "Spreader"}, {"X", "Grab / let go"}};
   Object& screen = ui::SafeArea(ui::Screen(rails.AddChild("GantryKeys"), ui::order::kHud));
-  Object& card = ui::Shape(screen, "KeyCard", {ui::kTopLeft, {ui::kMargin, -96}, {260, 156}},
+  Object& card = ui::Shape(screen, "KeyCard", {ui::kTopRight, {-ui::kMargin, -96}, {260, 156}},
                            ui::shape::Plate(ui::colour::kGlass, ui::kRadius))
                      .Owner();
   ui::Label(card, "Heading", {ui::kTop, {0, -8}, {240, 30}}, "GANTRY CRANE",

@@ -138,7 +138,7 @@ void AddHook(Object& trailer, TrailerLoad& bed, const Crane& crane) {
   auto& grip = grab.Add<KOV_CraneHook>();
   grip.loaderTrailer = bed;
   grip.mask = MaskOf(layer::kCargo);
-  grip.attachSound = machines::AddMachineSound(grab, machines::Clunk(), false);
+  grip.attachSound = machines::AddMachineSound(grab, machines::Clank(), false);
   bed.hookTrans = hook;
 
   Object& line = trailer.AddChild("CraneRope");

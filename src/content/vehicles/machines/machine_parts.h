@@ -1,9 +1,8 @@
-// What the machines have in common: ropes that are drawn, the sounds of motors and hooks, and their tuning.
+// What the machines have in common: ropes that are drawn, and their tuning. Their sounds are in machine_sounds.h.
 #pragma once
 
 #include <string>
 
-#include "engine/audio/sound.h"
 #include "engine/storage/table.h"
 
 namespace engine {
@@ -24,13 +23,4 @@ struct RopeLook {
 /// A new child with a Rope that is drawn as a line. End 0 is tied at the child.
 engine::Rope& AddRope(engine::Object& parent, std::string name, const RopeLook& look);
 
-namespace sounds {
-
-engine::SharedSound WinchMotor();  ///< A loop: an electric motor under load, and the ratchet of the drum.
-engine::SharedSound Whoosh();      ///< A hook thrown.
-engine::SharedSound Clank();       ///< A hook that bites, a bed that lands.
-engine::SharedSound Hydraulics();  ///< A loop: a pump and the hiss of oil.
-engine::SharedSound SandPour();    ///< A loop: sand sliding off a bed.
-
-}  // namespace sounds
 }  // namespace content::vehicles

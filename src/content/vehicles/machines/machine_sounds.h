@@ -17,8 +17,14 @@ SharedSound Cutter();
 SharedSound Outboard();
 /// A big electric drive. A loop.
 SharedSound GantryDrive();
-/// Steel catching steel.
-SharedSound Clunk();
+/// An electric winch motor under load, and the ratchet of the drum. A loop.
+SharedSound WinchMotor();
+/// A hook thrown.
+SharedSound Whoosh();
+/// Steel catching steel: a hook that bites, a grab that closes.
+SharedSound Clank();
+/// Sand sliding off a bed. A loop.
+SharedSound SandPour();
 
 /// A positional source on the object, silent until it is played.
 engine::SoundSource& AddMachineSound(engine::Object& object, const SharedSound& sound, bool loop, float volume = 1.f);

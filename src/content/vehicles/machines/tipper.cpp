@@ -1,7 +1,6 @@
 // The tipper truck's bed, "TruckKasa", on the chassis behind the cab: held down at rest, it tips about its back edge
 // while the player holds TIP, and opens its tailgate.
 #include "content/vehicles/machines/beds.h"
-#include "content/vehicles/machines/machine_parts.h"
 #include "content/vehicles/machines/machine_sounds.h"
 #include "content/vehicles/machines/machines.h"
 #include "engine/audio/sound_source.h"
@@ -31,7 +30,7 @@ void FitTipper(Vehicle& vehicle) {
   bed.sand.SetActive(false);  // It leaves the quarry empty; what it carries is the missions' business.
 
   auto& hum = kasa.AddChild("Hydraulics").Add<MotionSound>();
-  hum.source = machines::AddMachineSound(hum.Owner().AddChild("Pump"), sounds::Hydraulics(), true);
+  hum.source = machines::AddMachineSound(hum.Owner().AddChild("Pump"), machines::Hydraulics(), true);
   hum.parts = {kasa};
 }
 

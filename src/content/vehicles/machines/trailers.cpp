@@ -77,7 +77,7 @@ void FitDumpBed(Vehicle& vehicle) {
   dirt.DokumSpeed = tuning["speed"].Float();
   dirt.KumAnim = AddSandHeap(bed.sand, size);
   dirt.sandParticle = AddSandFall(bed.bed, size);
-  dirt.dokulmeSound = machines::AddMachineSound(bed.bed.AddChild("SandSound"), sounds::SandPour(), true);
+  dirt.dokulmeSound = machines::AddMachineSound(bed.bed.AddChild("SandSound"), machines::SandPour(), true);
 
   // What the sand source and the tipping place see.
   Object& zone = vehicle.root.AddChild("BedZone", body.Centre() + kUp * 0.5f);

@@ -69,9 +69,9 @@ void DrawAimMarks(Builder& b) {
 }
 
 void AddWinchSounds(KOV_CarVinch& winch) {
-  winch.throwSound = machines::AddMachineSound(winch.Owner().AddChild("ThrowSound"), sounds::Whoosh(), false);
-  winch.hookSound = machines::AddMachineSound(winch.Owner().AddChild("HookSound"), sounds::Clank(), false);
-  winch.pullSound = machines::AddMachineSound(winch.Owner().AddChild("PullSound"), sounds::WinchMotor(), true);
+  winch.throwSound = machines::AddMachineSound(winch.Owner().AddChild("ThrowSound"), machines::Whoosh(), false);
+  winch.hookSound = machines::AddMachineSound(winch.Owner().AddChild("HookSound"), machines::Clank(), false);
+  winch.pullSound = machines::AddMachineSound(winch.Owner().AddChild("PullSound"), machines::WinchMotor(), true);
 }
 
 }  // namespace

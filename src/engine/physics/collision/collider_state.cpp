@@ -132,7 +132,9 @@ void ColliderState::Place(const Pose& world) {
 
 void ColliderState::Withdraw() {
   if (!object_.getBroadphaseHandle()) return;
-  Simulation::Get().Space().Remove(*this);
+  Simulation& simulation = Simulation::Get();
+  lastMoved_ = simulation.StepNumber();  // Its pairs are gone, which is news to them as a move is.
+  simulation.Space().Remove(*this);
   DisturbNeighbours();
   bounds_ = {};
 }

@@ -54,7 +54,7 @@ class ColliderState {
   const Pose& WorldPose() const { return world_; }
   const Bounds& WorldBounds() const { return bounds_; }
   btCollisionObject& Bullet() { return object_; }
-  /// The number of the step during or before which it last moved.
+  /// The number of the step during or before which it last moved, or left the space.
   std::uint64_t LastMoved() const { return lastMoved_; }
 
   void CollectFacets(const Bounds& region, std::vector<Facet>& facets) const {

@@ -62,6 +62,11 @@ void SmoothGroundContacts(btPersistentManifold& manifold) {
 CollisionSpace::CollisionSpace() : configuration_(SmallPools()), dispatcher_(&configuration_) {
   layers_.fill(kAllLayers);
   dispatcher_.setDispatcherFlags(0);  // The same contact reach for shapes of any size.
+  // Bullet moves a collider that rests for two passes into its tree of still ones, and then re-balances a hundredth
+  // of that tree on every pass. Triggers carried by a car are placed once a step, between two passes, so they go in
+  // and out all the time and the whole map was being re-balanced without end. One leaf a pass is enough for a tree
+  // that is built once with the scene.
+  broadphase_.m_fupdates = 0;
   broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(this);
 }
 

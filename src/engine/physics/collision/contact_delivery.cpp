@@ -36,7 +36,7 @@ void ContactDelivery::Touch::Flip() {
   std::swap(first, second);
   relativeVelocity = -relativeVelocity;
   impulse = -impulse;
-  for (ContactPoint& point : points) point.normal = -point.normal;
+  for (size_t i = 0; i < pointCount; ++i) points[i].normal = -points[i].normal;
 }
 
 void ContactDelivery::Record(const btPersistentManifold& manifold) {
@@ -57,10 +57,10 @@ void ContactDelivery::Record(const btPersistentManifold& manifold) {
 
 void ContactDelivery::RecordTriggers(CollisionSpace& space, std::uint64_t stepNumber) {
   space.ForEachTriggerPair([&](const ColliderState& one, const ColliderState& other) {
+    if (one.LastMoved() != stepNumber && other.LastMoved() != stepNumber) return;
     const bool inOrder = one.Serial() < other.Serial();
     const ColliderState &a = inOrder ? one : other, &b = inOrder ? other : one;
-    const bool moved = a.LastMoved() == stepNumber || b.LastMoved() == stepNumber;
-    if (moved ? Intersect(a, b) : Contains(lasting_, {a.Serial(), b.Serial()})) recorded_.emplace_back(a, b);
+    if (Intersect(a, b)) recorded_.emplace_back(a, b);
   });
 }
 
@@ -82,21 +82,29 @@ void ContactDelivery::MergeSubSteps() {
   recorded_.erase(recorded_.begin() + std::ptrdiff_t(kept), recorded_.end());
 }
 
-void ContactDelivery::Compare() {
+void ContactDelivery::Compare(std::uint64_t stepNumber) {
   MergeSubSteps();
-  for (Touch& touch : recorded_) touch.phase = Contains(lasting_, touch.key) ? Phase::kStay : Phase::kBegin;
-  due_.clear();
-  // What is left of the lasting ones after this is asleep.
-  std::erase_if(lasting_, [&](const Touch& touch) {
+  for (Touch& touch : recorded_) {
+    touch.phase = Contains(lasting_, touch.key) ? Phase::kStay : Phase::kBegin;
+    touch.due = true;
+  }
+  ended_.clear();
+  // What is left of the lasting ones after this is at rest or asleep.
+  std::erase_if(lasting_, [&](Touch& touch) {
     if (!touch.IsCurrent() || Contains(recorded_, touch.key)) return true;
     const ColliderState &a = *ColliderState::Of(*touch.first), &b = *ColliderState::Of(*touch.second);
+    const bool atRest = a.LastMoved() != stepNumber && b.LastMoved() != stepNumber;
+    touch.due = touch.trigger && atRest;
+    if (touch.due) {
+      touch.phase = Phase::kStay;
+      return false;
+    }
     if (!touch.trigger && !a.IsInSolver() && !b.IsInSolver()) return false;
-    Touch& ended = due_.emplace_back(a, b);
+    Touch& ended = ended_.emplace_back(a, b);
     ended.phase = Phase::kEnd;
     ended.trigger = touch.trigger;
     return true;
   });
-  due_.insert(due_.end(), recorded_.begin(), recorded_.end());
   // Both runs are in key order and share no key: a merge keeps the order without sorting them again.
   const auto kept = std::ptrdiff_t(lasting_.size());
   lasting_.insert(lasting_.end(), recorded_.begin(), recorded_.end());
@@ -105,11 +113,17 @@ void ContactDelivery::Compare() {
 }
 
 void ContactDelivery::Deliver() {
-  for (Touch& touch : due_) {
-    Tell(touch);
-    touch.Flip();
-    Tell(touch);
+  for (Touch& touch : ended_) TellBoth(touch);
+  for (Touch& touch : lasting_) {
+    if (touch.due) TellBoth(touch);
   }
+}
+
+void ContactDelivery::TellBoth(Touch& touch) {
+  Tell(touch);
+  touch.Flip();
+  Tell(touch);
+  touch.Flip();
 }
 
 void ContactDelivery::Tell(const Touch& touch) {
@@ -121,9 +135,16 @@ void ContactDelivery::Tell(const Touch& touch) {
     if (!object) continue;
     for (size_t i = 0, count = object->Components().size(); i < count && object->IsActive(); ++i) {
       Component& receiver = *object->Components()[i];
-      if (receiver.created_) receiver.Guarded([&] { Call(receiver, touch); });
+      if (Heeds(receiver, touch)) receiver.Guarded([&] { Call(receiver, touch); });
     }
   }
+}
+
+// A stay is asked of a component only until its empty default has run once.
+bool ContactDelivery::Heeds(const Component& receiver, const Touch& touch) {
+  if (!receiver.created_) return false;
+  if (touch.phase != Phase::kStay) return true;
+  return !(receiver.unusedCalls_ & (1 << (touch.trigger ? Component::kTriggerStayCall : Component::kContactStayCall)));
 }
 
 void ContactDelivery::Call(Component& receiver, const Touch& touch) {

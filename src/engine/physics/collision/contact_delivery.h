@@ -18,9 +18,11 @@ class ContactDelivery {
  public:
   /// After each solver run, before the bodies take over its result.
   void Record(const btPersistentManifold& manifold);
+  /// Tests only the trigger pairs with a collider that moved during the step: the others touch as they did.
   void RecordTriggers(CollisionSpace& space, std::uint64_t stepNumber);
-  /// Compares the step's records with the last step's. Deliver then makes the calls.
-  void Compare();
+  /// Compares the step's records with the last step's. Deliver then makes the calls: the ends, then the begins and
+  /// stays, each in the order of the colliders' serials.
+  void Compare(std::uint64_t stepNumber);
   void Deliver();
 
  private:
@@ -38,6 +40,8 @@ class ContactDelivery {
     Key key;
     Ref<Collider> first, second;
     bool trigger;
+    /// To be told after this step, rather than kept quiet while its bodies sleep.
+    bool due = false;
     Phase phase = Phase::kBegin;
     Vec3 relativeVelocity;
     Vec3 impulse;
@@ -47,12 +51,16 @@ class ContactDelivery {
 
   static bool Contains(const std::vector<Touch>& touches, Key key);
   void MergeSubSteps();
-  void Tell(const Touch& touch);
+  /// Tells both colliders, and leaves the touch as it was.
+  static void TellBoth(Touch& touch);
+  static void Tell(const Touch& touch);
+  static bool Heeds(const Component& receiver, const Touch& touch);
   static void Call(Component& receiver, const Touch& touch);
 
+  /// This step's solid touches, and those of the trigger pairs that moved.
   std::vector<Touch> recorded_;
   std::vector<Touch> lasting_;  ///< In the order of their keys.
-  std::vector<Touch> due_;
+  std::vector<Touch> ended_;    ///< In the order of their keys.
 };
 
 }  // namespace engine

@@ -88,8 +88,8 @@ void Simulation::Step(float seconds) {
   for (int i = 0; i < subSteps; ++i) SubStep(seconds / float(subSteps));
 
   for (BodyState* body : bodies_) body->EndStep(seconds);
-  contacts_.RecordTriggers(space_, stepNumber_++);
-  contacts_.Compare();
+  contacts_.RecordTriggers(space_, stepNumber_);
+  contacts_.Compare(stepNumber_++);
   SleepTheStill();
   ShowPoses(1.f);
 

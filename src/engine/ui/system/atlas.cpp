@@ -6,7 +6,6 @@ namespace {
 constexpr int kFirstSide = 1024;
 constexpr int kLargestSide = 2048;
 constexpr int kLargestSharedSprite = 384;
-constexpr int kShelfStep = 8;
 constexpr int kFramesKeptUnused = 120;
 constexpr float kSizeSteps = 4.f;  ///< Glyphs are told apart by quarter pixels.
 constexpr float kLargestGlyph = 360.f;
@@ -16,34 +15,69 @@ constexpr float kLargestGlyph = 360.f;
 Atlas::Atlas() : texture_(Bitmap{}) { Reset(kFirstSide); }
 
 void Atlas::Reset(int side) {
-  texture_.Edit() = Bitmap({side, side});
-  shelves_.clear();
+  if (texture_.Size().x == side) {
+    texture_.Edit().Fill(kClear);
+  } else {
+    texture_.Edit() = Bitmap({side, side});
+  }
+  skyline_.assign(1, {0, 0, side});
   glyphs_.clear();
   std::erase_if(sprites_, [](const auto& entry) { return !entry.second.own; });
-  overflowed_ = false;
+  overflowed_ = wasted_ = false;
   white_ = Insert(Bitmap({2, 2}, kWhite), true);
 }
 
-void Atlas::MakeRoom() { Reset(std::min(texture_.Size().x * 2, kLargestSide)); }
+void Atlas::MakeRoom() {
+  const int side = texture_.Size().x;
+  Reset(wasted_ ? side : std::min(side * 2, kLargestSide));
+}
 
 void Atlas::EndFrame() {
   ++frame_;
   std::erase_if(sprites_, [&](const auto& entry) {
-    return entry.second.own && frame_ - entry.second.lastUse > kFramesKeptUnused;
+    const SpriteEntry& sprite = entry.second;
+    if (sprite.sprite.expired()) {
+      wasted_ |= !sprite.own;
+      return true;
+    }
+    return sprite.own && frame_ - sprite.lastUse > kFramesKeptUnused;
   });
 }
 
 std::optional<Int2> Atlas::Reserve(Int2 size) {
   const int side = texture_.Size().x;
-  const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-  for (Shelf& shelf : shelves_) {
-    if (shelf.height < height || shelf.height > height + height / 4 || shelf.used + size.x > side) continue;
-    return Int2{std::exchange(shelf.used, shelf.used + size.x), shelf.y};
+  std::optional<Int2> best;
+  size_t under = 0;  // The first span below the best place.
+  for (size_t first = 0; first < skyline_.size() && skyline_[first].x + size.x <= side; ++first) {
+    const int x = skyline_[first].x;
+    int y = 0;
+    for (size_t i = first; i < skyline_.size() && skyline_[i].x < x + size.x; ++i) y = std::max(y, skyline_[i].y);
+    if (y + size.y <= side && (!best || y < best->y)) {
+      best = Int2{x, y};
+      under = first;
+    }
   }
-  const int y = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
-  if (y + height > side || size.x > side) return {};
-  shelves_.push_back({y, height, size.x});
-  return Int2{0, y};
+  if (!best) return {};
+
+  // The picture's top replaces the spans that it covers, and trims the one that it covers in part.
+  const int end = best->x + size.x;
+  size_t past = under;
+  while (past < skyline_.size() && skyline_[past].x + skyline_[past].width <= end) ++past;
+  if (past < skyline_.size() && skyline_[past].x < end) {
+    skyline_[past].width -= end - skyline_[past].x;
+    skyline_[past].x = end;
+  }
+  const auto at = skyline_.erase(skyline_.begin() + std::ptrdiff_t(under), skyline_.begin() + std::ptrdiff_t(past));
+  skyline_.insert(at, {best->x, best->y + size.y, size.x});
+  for (size_t i = 1; i < skyline_.size();) {
+    if (skyline_[i - 1].y != skyline_[i].y) {
+      ++i;
+      continue;
+    }
+    skyline_[i - 1].width += skyline_[i].width;
+    skyline_.erase(skyline_.begin() + std::ptrdiff_t(i));
+  }
+  return best;
 }
 
 Atlas::Patch Atlas::Insert(const Bitmap& picture, bool repeatEdge) {
@@ -88,8 +122,11 @@ Atlas::Patch Atlas::Find(const Glyph& glyph, float pixelsPerEm, float spread) {
 Atlas::Patch Atlas::Find(const SpritePtr& sprite, Int2 pixels) {
   SpriteEntry& entry = sprites_[{sprite.get(), pixels.x, pixels.y}];
   entry.lastUse = frame_;
-  if (entry.sprite) return entry.patch;
+  if (!entry.sprite.expired()) return entry.patch;
+  // New, or left by a sprite that is gone and whose address this one has now.
+  wasted_ |= entry.patch.texture == &texture_;
   entry.sprite = sprite;
+  entry.own.reset();
   Bitmap picture = sprite->paint(pixels);
   if (std::max(picture.Width(), picture.Height()) <= kLargestSharedSprite) return entry.patch = Insert(picture, true);
   entry.own = std::make_unique<Texture>(std::move(picture));

@@ -14,6 +14,7 @@ namespace {
 constexpr int kLayoutPasses = 8;  ///< One for each level of layouts that resize each other.
 constexpr float kWorldCanvasDensity = 1.5f;
 constexpr float kTouchReach = 500.f;  ///< Metres.
+constexpr float kUnseen = 0.02f;      ///< The opacity below which a graphic hides nothing.
 
 }  // namespace
 
@@ -61,6 +62,20 @@ Interface::Layers Interface::Probe(Vec2 screenPoint) {
   return layers;
 }
 
+void Interface::ShownBoxes(int aboveOrder, std::vector<Rect>& boxes) {
+  SortCanvases();
+  for (const Canvas* canvas : canvases_) {
+    if (canvas->IsInWorld() || canvas->order <= aboveOrder) continue;
+    walk_.Run(*canvas, WidgetWalk::Purpose::kTouching, [&boxes](const PlacedGraphic& placed) {
+      if (placed.tint.a * placed.graphic->alpha * placed.graphic->colour.a <= kUnseen) return;
+      const Vec2 a = placed.toCanvas(placed.rect.min), b = placed.toCanvas(placed.rect.max);
+      const Vec2 c = placed.toCanvas({placed.rect.min.x, placed.rect.max.y});
+      const Vec2 d = placed.toCanvas({placed.rect.max.x, placed.rect.min.y});
+      boxes.push_back({glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d))});
+    });
+  }
+}
+
 bool Interface::ProbeCanvas(const Canvas& canvas, Vec2 point, Layers& layers) {
   struct {
     Vec2 point;
@@ -98,7 +113,8 @@ void Interface::Draw(FlatQueue& queue) {
   Settle();
   SortCanvases();
   size_t count = FillBatches();
-  if (drawing_->atlas.Overflowed()) {
+  // Twice at most: afresh at the same size, and then larger.
+  for (int attempt = 0; attempt < 2 && drawing_->atlas.Overflowed(); ++attempt) {
     drawing_->atlas.MakeRoom();
     count = FillBatches();
   }

@@ -35,6 +35,8 @@ class Interface : public Service<Interface>, public Tracked {
   void Remove(Layout& layout) { std::erase(layouts_, &layout); }
 
   Layers Probe(Vec2 screenPoint);
+  /// Appends the screen boxes of the graphics that show on the screen canvases above that order.
+  void ShownBoxes(int aboveOrder, std::vector<Rect>& boxes);
   /// Every graphic that is showing, from the back to the front.
   void VisitGraphics(const WidgetWalk::Visitor& visitor);
 

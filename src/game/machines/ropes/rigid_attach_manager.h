@@ -49,7 +49,6 @@ class RigidAttachManager : public engine::Component {
   void RemoveAllAttachPoints(bool fullReset);
 
   bool isActiveSearch() const { return searching_; }
-  const std::vector<engine::Ref<engine::Object>>& OfferedPoints() const { return offered_; }
 
  private:
   void OnCreate() override;

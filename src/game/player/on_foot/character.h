@@ -168,7 +168,4 @@ inline constexpr char kStateMode[] = "StateMode";  ///< 0 on foot, 1 seated.
 }  // namespace character_parameter
 
 /// Marks the networked character templates.
-class OnlineCharacterSpawner : public engine::Component {
- public:
-  void OnPlayerSpawn(engine::Object&) {}
-};
+class OnlineCharacterSpawner : public engine::Component {};

@@ -26,7 +26,6 @@ class KOV_GearBoxModule : public engine::Component {
   int CurrentGear() const { return gear_; }
   /// For a second after a change. A try to go below first or above top gear only holds up the next change.
   bool ChangingGear() const { return changingGear_ && gearDiffers_; }
-  float CurrentTorque() const { return torque_; }
   void SetMaxMotorTorque(float torque) { _maxMotorTorque = torque; }
   void SetMaxBrakeTorque(float torque) { _maxBrakeTorque = torque; }
 

@@ -138,7 +138,7 @@ Routine CarManager::LoadCurrent() {
 }
 
 void CarManager::ShowPrices() {
-  const int price = kRoster[_currentVehicleIndex].price;
+  const int price = KOV_Vehicles::Price(kRoster[_currentVehicleIndex].key);
   _buyGoldButton->Child(kPriceChild).Get<Text>()->SetValue(Grouped(price));
   _buyTokenButton->Child(kPriceChild).Get<Text>()->SetValue(std::to_string(BuyHelpers::ConvertToToken(price)));
   _buyGoldButton->SetActive(!OwnsCurrent());
@@ -146,7 +146,7 @@ void CarManager::ShowPrices() {
 }
 
 void CarManager::BuyVehicle(int currency) {
-  const int price = kRoster[_currentVehicleIndex].price;
+  const int price = KOV_Vehicles::Price(kRoster[_currentVehicleIndex].key);
   if (price == 0 || OwnsCurrent()) return;
   const bool inTokens = currency == kTokens;
   if (!(inTokens ? BuyHelpers::BuyWithToken(price) : BuyHelpers::BuyWithCash(price))) {

@@ -61,8 +61,3 @@ void KOV_CustomPart::ChangePart(MeshRenderer& target, const std::string& name, i
   }
   lastPart = name;
 }
-
-Ref<MeshRenderer> KOV_PartContainer::GetCustomMesh(std::string_view name) const {
-  const auto entry = std::ranges::find(customMeshes, name, &CustomMesh::name);
-  return entry == customMeshes.end() ? nullptr : entry->mesh;
-}

@@ -76,18 +76,6 @@ struct KOV_CustomPart {
   void ChangePart(engine::MeshRenderer& target, const std::string& name, int index);
 };
 
-class KOV_PartContainer : public engine::Component {
- public:
-  struct CustomMesh {
-    std::string name;
-    engine::Ref<engine::MeshRenderer> mesh;
-  };
-
-  std::vector<CustomMesh> customMeshes;
-
-  engine::Ref<engine::MeshRenderer> GetCustomMesh(std::string_view name) const;
-};
-
 /// A customiser of one aspect of a car.
 class KOV_CustomiserModuleBase : public engine::Component {
  public:

@@ -91,15 +91,13 @@ void Wheel::ReadContact() {
   sliding_ = forwardSlip_ > tyre.forward.slideSlip || sidewaysSlip_ > tyre.sideways.slideSlip;
   if (hit.collider) SetGround(GroundDetection::GroundAt(hit.collider->Owner(), hit.point));
 
-  const float position = collider_->Compression();
-  suspensionPosDiff_ = position - suspensionPos_;
-  suspensionPos_ = position;
+  suspensionPos_ = collider_->Compression();
   vehicle_->RB()->SetLinearDamping(ground_ == GroundType::Mud ? kMudDamping : kAirDamping);
 }
 
 void Wheel::LoseContact() {
   forwardSlip_ = sidewaysSlip_ = forwardSlipShare_ = sidewaysSlipShare_ = 0.f;
-  suspensionPos_ = suspensionPosDiff_ = 0.f;
+  suspensionPos_ = 0.f;
   sliding_ = false;
   SetGround(GroundDetection::GetDefaultGroundConfig());
 }

@@ -48,8 +48,6 @@ class Wheel : public MoveableDO {
   float SlipNormalized() const { return std::max(forwardSlipShare_, sidewaysSlipShare_); }
   /// 0 fully extended, 1 fully compressed.
   float SuspensionPos() const { return suspensionPos_; }
-  /// Its change in the last step.
-  float SuspensionPosDiff() const { return suspensionPosDiff_; }
   float WheelTemperature() const { return temperature_; }  ///< 0..1
   const GroundConfig& CurrentGroundConfig() const;
   float GroundStiffness() const { return groundStiffness_; }
@@ -82,7 +80,6 @@ class Wheel : public MoveableDO {
   float forwardSlipShare_ = 0.f;
   float sidewaysSlipShare_ = 0.f;
   float suspensionPos_ = 0.f;
-  float suspensionPosDiff_ = 0.f;
   float fullTravel_ = 0.f;  ///< 0 where the travel never changes.
   float temperature_ = 0.f;
   float requestedBrake_ = 0.f;

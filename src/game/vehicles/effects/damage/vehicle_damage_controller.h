@@ -66,10 +66,8 @@ class VehicleDamageController : public engine::Component, public DamageTuning {
   void Initalize();
   void RestoreCar();
   void ForceRestoreCar();
-  void AddDamageToQueue(const DamageData& damage) { DamageQueue.push_back(damage); }
   /// `lasting` tells a contact that goes on from a new one.
   void TakeCollision(const engine::Contact& contact, bool lasting);
-  void CopySettings(const VehicleDamageController& other) { static_cast<DamageTuning&>(*this) = other; }
   engine::Vec3 CenterPoint() const { return Owner().PointToWorld(LocalCenterPoint); }
 
  private:

@@ -35,13 +35,6 @@ SprungWheel& AntiStuckSystem::Bearer() const {
 
 void AntiStuckSystem::TakeRadius() { orgRadius = radius_ = Bearer().radius; }
 
-void AntiStuckSystem::ChangeAntiStuckParameters(float width) {
-  _wheelCollider = Owner().Get<WheelCollider>();
-  TakeRadius();
-  maxRadius = 2.f * orgRadius;
-  wheelWidth = width * 1.5f;
-}
-
 void AntiStuckSystem::OnFrame() {
   if (!probing_ || !useWheelAntiStuck || !wheelModel || raysNumber == 0) return;
   if (carController && carController->VehicleIsSleeping()) return;

@@ -26,8 +26,6 @@ class AntiStuckSystem : public engine::Component {
   engine::LayerMask _mask = engine::kAllLayers;
 
   void SetAntiStuck(bool on) { useWheelAntiStuck = probing_ = on; }
-  /// Takes the wheel's present radius as its own, for a tyre of that width.
-  void ChangeAntiStuckParameters(float width);
 
  private:
   void OnCreate() override;

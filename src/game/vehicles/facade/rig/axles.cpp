@@ -1,8 +1,6 @@
 #include "game/vehicles/facade/rig/axles.h"
 
 #include "engine/physics/wheel.h"
-#include "game/vehicles/facade/rig/followers.h"
-#include "game/vehicles/framework/look_at_transform.h"
 
 using namespace engine;
 
@@ -57,17 +55,6 @@ void CarBoneAnimator::SleepVehicle(bool sleep) {
   if (_isDead) return;
   SetIsSleeping(sleep);
   SetEnabled(!sleep);
-}
-
-void AxleControl::SetConfig() const {
-  for (const SolidAxleConfig& axle : AxleConfig) {
-    for (std::size_t i = 0; i < axle.targetLookConstraint.size(); ++i) {
-      axle.targetLookConstraint[i]->TargetTransform = axle.targetTransforms.at(i);
-    }
-    for (std::size_t i = 0; axle.isSteerAxle && i < axle.steerControl.size(); ++i) {
-      axle.steerControl[i]->wheelCollider = axle.wheelCollider.at(i);
-    }
-  }
 }
 
 void LookFriend::OnLateFrame() {

@@ -9,14 +9,7 @@
 
 namespace engine {
 class SprungWheel;
-class WheelCollider;
 }  // namespace engine
-
-namespace Qz {
-class LookAtTransform;
-}
-
-class SetRotBySteerAngle;
 
 /// A solid axle that rises and tilts between two wheels. Place it at the top of their travel.
 class Axle : public engine::Component {
@@ -68,24 +61,6 @@ class CarBoneAnimator : public engine::Component, public IVehicleSleepListener {
  private:
   void OnCreate() override;
   void OnLateFrame() override;
-};
-
-/// Wires up the followers of a car's axles. The lists are paired by index.
-class AxleControl : public engine::Component {
- public:
-  enum class AxleSide { None, Front, Rear };
-  struct SolidAxleConfig {
-    AxleSide axleSide = AxleSide::None;
-    std::vector<engine::Ref<Qz::LookAtTransform>> targetLookConstraint;
-    std::vector<engine::Ref<engine::Object>> targetTransforms;
-    bool isSteerAxle = false;
-    std::vector<engine::Ref<SetRotBySteerAngle>> steerControl;
-    std::vector<engine::Ref<engine::WheelCollider>> wheelCollider;
-  };
-
-  std::vector<SolidAxleConfig> AxleConfig;
-
-  void SetConfig() const;
 };
 
 /// Pairs of bones that face each other, such as the halves of a damper.

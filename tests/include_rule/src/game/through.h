@@ -1,0 +1,4 @@
+// Nor reach a library through the engine.
+#pragma once
+
+#include "engine/screen.h"

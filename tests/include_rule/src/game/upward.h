@@ -1,0 +1,4 @@
+// The game may not look up at its content.
+#pragma once
+
+#include "content/scenery.h"
