@@ -1,4 +1,5 @@
-// Every mesh. Plain matt ones are lit at their vertices, which is most of the world and much the cheapest.
+// Every mesh. Plain matt ones are lit at their vertices, which is most of the world and much the cheapest. A shadow's
+// caster only needs its place, and its texture's coverage for a cut-out.
 #if !defined(DEPTH_ONLY) && !defined(UNLIT)
 #if defined(TEXTURED) || defined(SHINY) || defined(BLENDED) || defined(VAST) || LIGHTS > 0
 #define PER_PIXEL
@@ -56,8 +57,8 @@ void main() {
   gl_Position = uWorldToClip * vec4(place, 1.0);
   vColour = aColour * aTint;
   vUv = aUv * uTiling.xy + uTiling.zw;
+#ifndef DEPTH_ONLY
   vHaze = HazeAt(place);
-
   vec3 scaleSquared = aRow0.xyz * aRow0.xyz + aRow1.xyz * aRow1.xyz + aRow2.xyz * aRow2.xyz;
   vec3 normal = normalize(Turned(aNormal / (scaleSquared + 1e-12)));
   vShadowPlace = ShadowPlace(place, normal);
@@ -67,12 +68,14 @@ void main() {
   vec3 ambient = AmbientLight(normal);
   vInShade = mix(Shown(albedo * ambient), vHaze.rgb, vHaze.a);
   vInSun = mix(Shown(albedo * (ambient + SunLight(normal))), vHaze.rgb, vHaze.a);
-#endif
+#else
   vPlace = place;
   vNormal = normal;
   vSurface = aSurface.xyz;
   vEmission = aEmission;
   vLocal = aLocal;
+#endif
+#endif
 }
 
 #else

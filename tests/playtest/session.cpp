@@ -138,8 +138,13 @@ void Session::Draw() {
     screen_->picture.Finish();
   });
   ++figures_.drawnFrames;
-  figures_.drawCalls += screen_->picture.LastFrame().drawCalls;
-  figures_.triangles += screen_->picture.LastFrame().triangles;
+  const DrawStats& last = screen_->picture.LastFrame();
+  figures_.drawCalls += last.drawCalls;
+  figures_.triangles += last.triangles;
+  figures_.vertices += last.vertices;
+  figures_.shadowDrawCalls += last.shadowDrawCalls;
+  figures_.shadowTriangles += last.shadowTriangles;
+  figures_.shadowVertices += last.shadowVertices;
 }
 
 void Session::SaveShot(const std::string& file) {
@@ -161,6 +166,10 @@ void Session::PrintStats() {
   fmt::print("draw_ms_mean {:.3f}\n", figures.drawMs / drawn);
   fmt::print("draw_calls {:.0f}\n", figures.drawCalls / drawn);
   fmt::print("triangles {:.0f}\n", figures.triangles / drawn);
+  fmt::print("vertices {:.0f}\n", figures.vertices / drawn);
+  fmt::print("shadow_draw_calls {:.0f}\n", figures.shadowDrawCalls / drawn);
+  fmt::print("shadow_triangles {:.0f}\n", figures.shadowTriangles / drawn);
+  fmt::print("shadow_vertices {:.0f}\n", figures.shadowVertices / drawn);
   fmt::print("load_s {:.3f}\n", SceneDirector::Get().LastLoadSeconds());
   fmt::print("objects {}\n", FindObjects(Include::kInactiveToo).size());
   fmt::print("rss_mib {:.1f}\n", MemoryMib("VmRSS:"));

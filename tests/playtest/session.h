@@ -52,7 +52,8 @@ class Session {
   struct Figures {
     std::vector<double> simMs;
     int drawnFrames = 0;
-    double drawMs = 0, drawCalls = 0, triangles = 0;
+    double drawMs = 0, drawCalls = 0, triangles = 0, vertices = 0;
+    double shadowDrawCalls = 0, shadowTriangles = 0, shadowVertices = 0;
   };
 
   void Draw();

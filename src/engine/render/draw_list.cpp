@@ -42,8 +42,11 @@ void DrawList::Add(const Mesh& mesh, const Material& material, const Texture* te
                    float distance) {
   const bool isBlended = material.blend == Blend::kTransparent || material.blend == Blend::kAdditive;
   if (mesh.indices.empty() || copies.empty() || (view_->isShadow && (isBlended || material.decal))) return;
+  // A cut-out's holes are in its texture, which needs the full mesh's corners.
+  const bool isCutOut = texture && material.blend == Blend::kCutOut;
+  const Mesh& shown = view_->isShadow && !isCutOut ? mesh.ShadowCaster() : mesh;
   (isBlended ? blended : solids)
-      .push_back({&mesh, &material, texture, int(instances.size()), int(copies.size()), distance});
+      .push_back({&shown, &material, texture, int(instances.size()), int(copies.size()), distance});
   instances.insert(instances.end(), copies.begin(), copies.end());
 }
 

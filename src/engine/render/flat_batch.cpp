@@ -21,11 +21,12 @@ void FlatBatch::Use(const Texture* texture, const std::optional<Rect>& clip) {
 void FlatBatch::AddTriangles(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices) {
   if (indices.empty()) return;
   if (runs_.empty() || runs_.back().texture != texture_ || runs_.back().clip != clip_) {
-    runs_.push_back({texture_, clip_, int(indices_.size()), 0});
+    runs_.push_back({texture_, clip_, int(indices_.size()), 0, 0});
   }
   for (const std::uint32_t index : indices) indices_.push_back(vertices_.size() + index);
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   runs_.back().indexCount += int(indices.size());
+  runs_.back().vertexCount += int(vertices.size());
 }
 
 void FlatBatch::AddQuad(const FlatVertex& a, const FlatVertex& b, const FlatVertex& c, const FlatVertex& d) {

@@ -46,6 +46,7 @@ class FlatBatch {
     std::optional<Rect> clip;
     int firstIndex;
     int indexCount;
+    int vertexCount;
   };
 
   /// Raised once for each frame that is drawn, and never otherwise.

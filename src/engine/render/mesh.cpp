@@ -15,12 +15,19 @@ void AppendAttribute(std::vector<T>& to, size_t had, const std::vector<T>& from,
   for (size_t i = 0; i < added; ++i) to.push_back(convert(from.empty() ? fallback : from[i]));
 }
 
+/// Metres within which two corners are taken for one.
+constexpr float kWeldingDistance = 1e-4f;
+
 /// The mesh's triangles, with all vertices at one position made one.
 struct Welded {
   explicit Welded(const Mesh& mesh) {
+    // Rounded, so that corners which transforms have moved by a rounding error still meet.
+    std::vector<glm::ivec3> rounded;
+    rounded.reserve(mesh.positions.size());
+    for (const Vec3& position : mesh.positions) rounded.push_back(glm::round(position / kWeldingDistance));
     std::vector<std::uint32_t> remap(mesh.positions.size());
-    positions.resize(meshopt_generateVertexRemap(remap.data(), mesh.indices.data(), mesh.indices.size(),
-                                                 mesh.positions.data(), mesh.positions.size(), sizeof(Vec3)));
+    positions.resize(meshopt_generateVertexRemap(remap.data(), mesh.indices.data(), mesh.indices.size(), rounded.data(),
+                                                 rounded.size(), sizeof(glm::ivec3)));
     sources.resize(positions.size());
     for (const std::uint32_t index : mesh.indices) {
       indices.push_back(remap[index]);
@@ -33,6 +40,56 @@ struct Welded {
   std::vector<std::uint32_t> indices;
   std::vector<std::uint32_t> sources;  ///< For each position, a vertex of the mesh that lies there.
 };
+
+/// Metres by which a shadow's caster may stray from its mesh: well under a texel of the finest shadow map, and less
+/// than the lift along the normal that keeps a surface from shadowing itself.
+constexpr float kCasterTolerance = 0.015f;
+/// A mesh edited after its caster was made more often than this casts with its own shape.
+constexpr int kMostCasterBuilds = 2;
+
+Mesh CasterOf(const Mesh& mesh) {
+  Mesh caster;
+  if (mesh.indices.empty()) return caster;
+  const Welded welded(mesh);
+  const float* positions = &welded.positions[0].x;
+  const float relative =
+      kCasterTolerance / std::max(meshopt_simplifyScale(positions, welded.positions.size(), sizeof(Vec3)), 1e-6f);
+  std::vector<std::uint32_t> kept(welded.indices.size());
+  kept.resize(meshopt_simplify(kept.data(), welded.indices.data(), welded.indices.size(), positions,
+                               welded.positions.size(), sizeof(Vec3), 0, relative, 0, nullptr));
+  std::vector<std::uint32_t> remap(welded.positions.size());
+  caster.positions.resize(meshopt_optimizeVertexFetchRemap(remap.data(), kept.data(), kept.size(), remap.size()));
+  for (size_t i = 0; i < remap.size(); ++i) {
+    if (remap[i] != ~0u) caster.positions[remap[i]] = welded.positions[i];
+  }
+  caster.indices.reserve(kept.size());
+  for (const std::uint32_t corner : kept) caster.indices.push_back(remap[corner]);
+  return caster;
+}
+
+/// Makes corners that are alike in every way one vertex, which is then shaded once.
+template <class T>
+void Remap(std::vector<T>& values, const std::vector<std::uint32_t>& remap, size_t count) {
+  if (values.empty()) return;
+  std::vector<T> remapped(count);
+  meshopt_remapVertexBuffer(remapped.data(), values.data(), values.size(), sizeof(T), remap.data());
+  values = std::move(remapped);
+}
+
+void ShareCorners(Mesh& mesh) {
+  std::vector<meshopt_Stream> streams{{mesh.positions.data(), sizeof(Vec3), sizeof(Vec3)}};
+  if (!mesh.normals.empty()) streams.push_back({mesh.normals.data(), sizeof(Vec3), sizeof(Vec3)});
+  if (!mesh.uvs.empty()) streams.push_back({mesh.uvs.data(), sizeof(Vec2), sizeof(Vec2)});
+  if (!mesh.colours.empty()) streams.push_back({mesh.colours.data(), sizeof(Colour), sizeof(Colour)});
+  std::vector<std::uint32_t> remap(mesh.positions.size());
+  const size_t count = meshopt_generateVertexRemapMulti(remap.data(), mesh.indices.data(), mesh.indices.size(),
+                                                        mesh.positions.size(), streams.data(), streams.size());
+  meshopt_remapIndexBuffer(mesh.indices.data(), mesh.indices.data(), mesh.indices.size(), remap.data());
+  Remap(mesh.positions, remap, count);
+  Remap(mesh.normals, remap, count);
+  Remap(mesh.uvs, remap, count);
+  Remap(mesh.colours, remap, count);
+}
 
 }  // namespace
 
@@ -69,6 +126,18 @@ void Mesh::RecalculateNormals() {
   }
   for (Vec3& normal : normals) normal = LengthSquared(normal) > 0.f ? glm::normalize(normal) : kUp;
   MarkChanged();
+}
+
+const Mesh& Mesh::ShadowCaster() const {
+  if (caster_ && casterRevision_ == revision_) return *caster_;
+  if (casterBuilds_ > kMostCasterBuilds) {
+    caster_.reset();
+    return *this;
+  }
+  ++casterBuilds_;
+  casterRevision_ = revision_;
+  caster_ = std::make_shared<const Mesh>(CasterOf(*this));
+  return *caster_;
 }
 
 void Mesh::Append(const Mesh& other, const Mat4& transform, Colour tint) {
@@ -119,6 +188,7 @@ Mesh Simplified(const Mesh& mesh, float share) {
     if (!mesh.colours.empty()) coarse.colours.push_back(mesh.colours[index]);
   }
   coarse.RecalculateNormals();
+  ShareCorners(coarse);
   return coarse;
 }
 

@@ -37,6 +37,10 @@ class Mesh {
 
   /// Smooth where triangles share a vertex, flat where they don't. Marks the mesh changed.
   void RecalculateNormals();
+  /// The same solid for the sun's shadow map: positions only, the corners that flat faces split made one, and coarser
+  /// wherever that strays by less than a shadow's texel can show. Made when first asked for; a mesh that is edited
+  /// again and again is its own.
+  const Mesh& ShadowCaster() const;
   /// Adds another mesh, transformed and tinted. A mirroring transform keeps the fronts outside.
   void Append(const Mesh& other, const Mat4& transform = Mat4{1}, Colour tint = kWhite);
   void Clear();
@@ -51,6 +55,9 @@ class Mesh {
   mutable float longestEdge_ = 0.f;
   mutable int edgeRevision_ = -1;
   bool boundsFixed_ = false;
+  mutable std::shared_ptr<const Mesh> caster_;
+  mutable int casterRevision_ = -1;
+  mutable int casterBuilds_ = 0;
 };
 
 /// A coarser mesh with about `share` (0..1) of the triangles, flat shaded, for a far detail level.

@@ -75,11 +75,37 @@ TEST(MeshTest, AppendingMirrorsFrontsAndFillsMissingColours) {
   EXPECT_TRUE(Near(mesh.normals[4], kForward));
 }
 
+TEST(MeshTest, AShadowCasterKeepsTheShapeWithFewerCornersAndFollowsEdits) {
+  Mesh box;
+  for (int side = 0; side < 4; ++side) {
+    for (int i = 0; i < 16; ++i) {
+      const Vec3 tile{float(i % 4) * 0.25f - 0.375f, float(i / 4) * 0.25f - 0.375f, -0.5f};
+      box.Append(*Square(0.25f), Compose({}, Euler(0, 90.f * float(side), 0)) * Compose(tile, {}));
+    }
+  }
+  const Mesh& caster = box.ShadowCaster();
+  EXPECT_EQ(&box.ShadowCaster(), &caster) << "made once";
+  EXPECT_LE(caster.TriangleCount(), 4 * 2 + 8) << "flat sides need no inner corners";
+  EXPECT_LE(caster.VertexCount(), 8 + 8);
+  EXPECT_TRUE(Near(caster.LocalBounds().min, box.LocalBounds().min));
+  EXPECT_TRUE(Near(caster.LocalBounds().max, box.LocalBounds().max));
+  const int coarse = caster.TriangleCount();
+
+  // A bend in the wall is kept: it is more than a texel of shadow.
+  for (Vec3& position : box.positions) {
+    if (position.z < -0.49f && std::abs(position.x) < 0.01f && std::abs(position.y) < 0.01f) position.z -= 0.2f;
+  }
+  box.MarkChanged();
+  EXPECT_NEAR(box.ShadowCaster().LocalBounds().min.z, -0.7f, 1e-4f);
+  EXPECT_GT(box.ShadowCaster().TriangleCount(), coarse);
+}
+
 TEST(MeshTest, SimplifyingKeepsTheOutline) {
   Mesh wall;
   for (int i = 0; i < 64; ++i) wall.Append(*Square(1), Compose(Vec3(i % 8, i / 8, 0), {}));
   const Mesh coarse = Simplified(wall, 0.25f);
   EXPECT_LE(coarse.TriangleCount(), 32);
+  EXPECT_LE(coarse.VertexCount(), coarse.TriangleCount() + 2) << "flat neighbours share their corners";
   EXPECT_TRUE(Near(coarse.LocalBounds().Size(), {8, 8, 0}));
 }
 

@@ -113,12 +113,19 @@ TEST_F(PictureTest, TheSunCastsShadowsOnAVastFloorAndLampsLightIt) {
   AddSun({45, 90, 0});
   LookDownFrom({0, 10, 0});
   Place({}, Square(1000), NewMaterial({.colour = Rgb(0x808080)})).Owner().SetAngles({90, 0, 0});
-  Place({0, 3, 0}, Square(2)).Owner().SetAngles({90, 0, 0});
+  // Finely cut, it casts as the two triangles of its outline; what lies outside the sun's view casts nothing.
+  auto tiled = std::make_shared<Mesh>();
+  for (int i = 0; i < 16; ++i)
+    tiled->Append(*Square(0.5f), Compose({float(i % 4) * 0.5f - 0.75f, float(i / 4) * 0.5f - 0.75f, 0}, {}));
+  Place({0, 3, 0}, tiled).Owner().SetAngles({90, 0, 0});
+  Place({400, 3, 0}, Square(2)).Owner().SetAngles({90, 0, 0});
   const Vec3 shaded{3, 0, 0}, open{-3, 0, 0};
   Draw();
   const float sunlit = At(open).g;
   EXPECT_NEAR(sunlit, 0.5f, 0.08f) << "a sunlit surface shows about its own colour";
   EXPECT_LT(At(shaded).g, sunlit * 0.8f);
+  EXPECT_EQ(picture_->LastFrame().shadowTriangles, 2 + 2);
+  EXPECT_EQ(picture_->LastFrame().shadowVertices, 4 + 4);
 
   Light& lamp = NewObject("Lamp").Add<Light>(Light::Kind::kSpot);
   lamp.Owner().SetPose({0, 2, 4}, Euler(90, 0, 0));

@@ -48,7 +48,7 @@ void FlatPass::Draw(const FlatBatch& batch, const Mat4& toClip, Clipping clippin
     if (run.clip && !cutOut) Scissor(*run.clip);
     Switch(GL_SCISSOR_TEST, run.clip && !cutOut);
     Switch(GL_BLEND, blended && !IsOpaquePicture(batch, run));
-    gpu_.DrawTriangles(run.firstIndex, run.indexCount);
+    gpu_.DrawTriangles(run.firstIndex, run.indexCount, run.vertexCount);
   }
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);

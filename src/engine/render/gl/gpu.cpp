@@ -77,12 +77,13 @@ TargetCopy& CopyOf(const RenderTexture& target) {
 
 }  // namespace
 
-void Gpu::DrawTriangles(int firstIndex, int indexCount, int instances) {
+void Gpu::DrawTriangles(int firstIndex, int indexCount, int vertexCount, int instances) {
   if (indexCount == 0) return;
   const auto* offset = reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t));
   glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, offset, instances);
   ++stats.drawCalls;
   stats.triangles += indexCount / 3 * instances;
+  stats.vertices += vertexCount * instances;
 }
 
 void Gpu::CoverView() {
@@ -90,6 +91,7 @@ void Gpu::CoverView() {
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats.drawCalls;
   ++stats.triangles;
+  stats.vertices += 3;
 }
 
 bool IsSoftware() {
@@ -124,8 +126,25 @@ void Vertex::Feed(size_t stride) {
 void BindMesh(const Mesh& mesh) {
   auto& copy = mesh.gpu.Get<MeshCopy>();
   glBindVertexArray(copy.array);
+  // A mesh of places alone, such as a shadow's caster, keeps only those on the GPU; the rest is the same for all.
+  const bool placesOnly = mesh.normals.empty() && mesh.uvs.empty() && mesh.colours.empty();
+  if (placesOnly) {
+    glVertexAttrib4f(kNormal, 0.f, 1.f, 0.f, 0.f);
+    glVertexAttrib4f(kColour, 1.f, 1.f, 1.f, 1.f);
+    glVertexAttrib4f(kUv, 0.f, 0.f, 0.f, 1.f);
+  }
   if (copy.revision == mesh.Revision() && copy.indexCount == mesh.indices.size()) return;
 
+  const GLenum usage = copy.revision < 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
+  copy.revision = mesh.Revision();
+  copy.indexCount = mesh.indices.size();
+  Upload(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.indices, usage);
+  if (placesOnly) {
+    Upload(GL_ARRAY_BUFFER, copy.vertices, mesh.positions, usage);
+    for (const GLuint attribute : {kPosition, kLocal}) Feed(attribute, 3, GL_FLOAT, sizeof(Vec3), 0);
+    for (const GLuint attribute : {kNormal, kColour, kUv}) glDisableVertexAttribArray(attribute);
+    return;
+  }
   std::vector<Vertex> vertices;
   vertices.reserve(mesh.positions.size());
   for (size_t i = 0; i < mesh.positions.size(); ++i) {
@@ -133,13 +152,9 @@ void BindMesh(const Mesh& mesh) {
                         i < mesh.colours.size() ? ToPixel(mesh.colours[i]) : Pixel{255, 255, 255, 255},
                         i < mesh.uvs.size() ? mesh.uvs[i] : Vec2{}});
   }
-  const GLenum usage = copy.revision < 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
   Upload(GL_ARRAY_BUFFER, copy.vertices, vertices, usage);
-  Upload(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.indices, usage);
   Vertex::Feed(sizeof(Vertex));
   Feed(kLocal, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-  copy.revision = mesh.Revision();
-  copy.indexCount = mesh.indices.size();
 }
 
 void BeginScene(const RenderTexture& target) {

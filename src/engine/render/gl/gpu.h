@@ -17,8 +17,8 @@ struct Gpu {
   DrawStats stats;
   VertexArray noVertices;
 
-  /// From the bound vertex array, and counted.
-  void DrawTriangles(int firstIndex, int indexCount, int instances = 1);
+  /// From the bound vertex array, and counted, with the number of vertices that the indices reach in each copy.
+  void DrawTriangles(int firstIndex, int indexCount, int vertexCount, int instances = 1);
   /// One triangle over the viewport, for a shader that places it itself.
   void CoverView();
 };

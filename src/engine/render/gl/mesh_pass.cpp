@@ -119,17 +119,19 @@ void MeshPass::PlanRun(const DrawList& list, std::span<const Entry> run) {
   }
   const int count = int(instances_.size()) - firstInstance;
   if (count * mesh.VertexCount() > kMostMergedVertices || (first.state.features & kBends)) {
-    calls_.push_back({first.state, &mesh, first.mirrored, firstInstance, count, distance});
+    calls_.push_back({first.state, &mesh, first.mirrored, firstInstance, count, 0, distance});
     return;
   }
 
   if (calls_.empty() || calls_.back().mesh || calls_.back().state != first.state) {
-    calls_.push_back({first.state, nullptr, false, int(mergedIndices_.size()), 0, distance});
+    calls_.push_back({first.state, nullptr, false, int(mergedIndices_.size()), 0, 0, distance});
   }
+  const size_t vertexCount = mergedVertices_.size();
   for (const Instance& instance : std::span(instances_).subspan(firstInstance)) Merge(mesh, instance, first.mirrored);
   instances_.resize(firstInstance);
   Call& call = calls_.back();
   call.count = int(mergedIndices_.size()) - call.first;
+  call.mergedVertexCount += int(mergedVertices_.size() - vertexCount);
   call.distance = std::min(call.distance, distance);
 }
 
@@ -194,13 +196,13 @@ void MeshPass::Issue(LightingVariant lighting) {
     if (call.mesh) {
       BindMesh(*call.mesh);
       FeedInstances(call.first);
-      gpu_.DrawTriangles(0, int(call.mesh->indices.size()), call.count);
+      gpu_.DrawTriangles(0, int(call.mesh->indices.size()), call.mesh->VertexCount(), call.count);
     } else {
       // Merged vertices are already placed and tinted.
       glBindVertexArray(mergedArray_);
       for (GLuint row = 0; row < 3; ++row) glVertexAttrib4f(kRow0 + row, row == 0, row == 1, row == 2, 0.f);
       glVertexAttrib4f(kTint, 1.f, 1.f, 1.f, 1.f);
-      gpu_.DrawTriangles(call.first, call.count);
+      gpu_.DrawTriangles(call.first, call.count, call.mergedVertexCount);
     }
   }
   glFrontFace(GL_CW);

@@ -41,6 +41,7 @@ class MeshPass {
     const Mesh* mesh;
     bool mirrored;
     int first, count;
+    int mergedVertexCount;
     float distance;
   };
   struct MergedVertex {

@@ -70,8 +70,12 @@ void ScenePass::DrawShadowMap(const Lighting& lighting) {
   ViewUniforms uniforms = lighting.Uniforms();
   uniforms.worldToClip = lighting.ShadowView()->worldToClip;
   SendUniforms(uniforms);
+  const DrawStats before = gpu_.stats;
   list_.Gather(*lighting.ShadowView());
   meshes_.DrawSolids(list_, {});
+  gpu_.stats.shadowDrawCalls += gpu_.stats.drawCalls - before.drawCalls;
+  gpu_.stats.shadowTriangles += gpu_.stats.triangles - before.triangles;
+  gpu_.stats.shadowVertices += gpu_.stats.vertices - before.vertices;
 }
 
 void ScenePass::DrawTerrain(const TerrainDraw& terrain, LightingVariant lighting) {
@@ -83,7 +87,7 @@ void ScenePass::DrawTerrain(const TerrainDraw& terrain, LightingVariant lighting
   BindTexture(Unit::kPatterns, *groundPatterns_);
   if (terrain.tracks) BindTexture(Unit::kTracks, *terrain.tracks);
   BindMesh(*terrain.mesh);
-  gpu_.DrawTriangles(0, int(terrain.mesh->indices.size()));
+  gpu_.DrawTriangles(0, int(terrain.mesh->indices.size()), terrain.mesh->VertexCount());
 }
 
 void ScenePass::DrawSky(const View& view) {
@@ -108,7 +112,7 @@ void ScenePass::DrawWater(const WaterDraw& draw) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  gpu_.DrawTriangles(0, int(draw.mesh->indices.size()));
+  gpu_.DrawTriangles(0, int(draw.mesh->indices.size()), draw.mesh->VertexCount());
   glDisable(GL_BLEND);
   glEnable(GL_CULL_FACE);
 }
