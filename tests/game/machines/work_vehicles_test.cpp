@@ -17,25 +17,10 @@
 #include "game/missions/cargo/trailer_load.h"
 #include "game/missions/steps/mission_step.h"
 #include "machine_test.h"
+#include "support/scripted_driver.h"
 
 using namespace engine;
 using WorkVehicles = MachineTest;
-
-namespace {
-
-/// Pedals and a wheel that the test sets.
-struct Helm : Component, Qz::ICarControl {
-  float throttle = 0.f, brake = 0.f, steer = 0.f;
-
-  float Acceleration() const override { return throttle; }
-  float BrakeReverse() const override { return brake; }
-  float Horizontal() const override { return steer; }
-  float Pitch() const override { return 0.f; }
-  bool HandBrake() const override { return false; }
-  bool Boost() const override { return false; }
-};
-
-}  // namespace
 
 TEST_F(WorkVehicles, TheForksTakeOnePalletAndRestForASecondAfterIt) {
   Ref<Forklift_Trigger> forks;
@@ -211,7 +196,7 @@ TEST_F(WorkVehicles, TheBoatIsMeasuredAtOnceAndThrustsOnlyAtAFullPedal) {
   });
   ASSERT_TRUE(boat->RB());
   EXPECT_FLOAT_EQ(boat->Size(), 6.f);
-  auto& helm = NewObject("Helm").Add<Helm>();
+  auto& helm = NewObject("Helm").Add<ScriptedDriver>();
   boat->CarControl = helm;
   const auto heading = [&] { return glm::dot(boat->RB()->Velocity(), boat->Owner().Forward()); };
   helm.throttle = 0.5f;
