@@ -68,10 +68,7 @@ void Interface::ShownBoxes(int aboveOrder, std::vector<Rect>& boxes) {
     if (canvas->IsInWorld() || canvas->order <= aboveOrder) continue;
     walk_.Run(*canvas, WidgetWalk::Purpose::kTouching, [&boxes](const PlacedGraphic& placed) {
       if (placed.tint.a * placed.graphic->alpha * placed.graphic->colour.a <= kUnseen) return;
-      const Vec2 a = placed.toCanvas(placed.rect.min), b = placed.toCanvas(placed.rect.max);
-      const Vec2 c = placed.toCanvas({placed.rect.min.x, placed.rect.max.y});
-      const Vec2 d = placed.toCanvas({placed.rect.max.x, placed.rect.min.y});
-      boxes.push_back({glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d))});
+      boxes.push_back(placed.CanvasBox());
     });
   }
 }

@@ -42,6 +42,15 @@ bool PlacedGraphic::IsUnclipped() const {
   });
 }
 
+Rect PlacedGraphic::CanvasBox() const {
+  Rect box{toCanvas(rect.min), toCanvas(rect.min)};
+  for (const Vec2& corner : Corners(rect)) {
+    box.min = glm::min(box.min, toCanvas(corner));
+    box.max = glm::max(box.max, toCanvas(corner));
+  }
+  return box;
+}
+
 void WidgetWalk::Run(const Canvas& canvas, Purpose purpose, const Visitor& visitor) {
   purpose_ = purpose;
   visitor_ = &visitor;

@@ -49,6 +49,8 @@ struct PlacedGraphic {
   bool Catches(Vec2 point) const;
   /// Whether its box reaches into the masks.
   bool IsUnclipped() const;
+  /// The upright box round it where `toCanvas` puts it.
+  Rect CanvasBox() const;
 };
 
 /// Goes through the graphics of a canvas in the order they are drawn.
