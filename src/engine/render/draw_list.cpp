@@ -26,11 +26,11 @@ void DrawList::Gather(const View& view) {
 
   const Camera& camera = *view.camera;
   for (Renderer* renderer : Stage::Get().Renderers()) {
-    const int layer = renderer->Owner().Layer();
-    if (renderer->forcedOff || !HasLayer(camera.layers, layer)) continue;
-    if (view.isShadow ? !renderer->castsShadow : renderer->shadowOnly) continue;
+    if (renderer->forcedOff || (view.isShadow ? !renderer->castsShadow : renderer->shadowOnly)) continue;
     const Bounds bounds = renderer->WorldBounds();
     if (!view.frustum.Touches(bounds)) continue;
+    const int layer = renderer->Owner().Layer();
+    if (!HasLayer(camera.layers, layer)) continue;
     const float layerReach = camera.cullDistances[layer];
     reach_ = layerReach > 0.f ? std::min(layerReach, renderer->maxDistance) : renderer->maxDistance;
     distance_ = DistanceTo(bounds, view.eye);

@@ -12,7 +12,17 @@ constexpr float kLeastCasterSize = 8.f;
 }  // namespace
 
 Bounds MeshRenderer::WorldBounds() const {
-  return mesh && !mesh->positions.empty() ? mesh->LocalBounds().Transformed(Owner().LocalToWorld()) : Bounds{};
+  if (!mesh || mesh->positions.empty()) return Bounds{};
+  if (measured_.mesh != mesh.get() || measured_.revision != mesh->Revision()) {
+    measured_ = {mesh.get(), mesh->Revision(), mesh->LocalBounds().Transformed(Owner().LocalToWorld())};
+  }
+  return measured_.bounds;
+}
+
+void MeshRenderer::OnEnabled() {
+  // Moves made while it was off were not heard.
+  measured_.mesh = nullptr;
+  Renderer::OnEnabled();
 }
 
 void MeshRenderer::Submit(DrawList& list) {

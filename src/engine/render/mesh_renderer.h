@@ -21,17 +21,33 @@ struct DetailLevel {
 ///     door.Add<MeshRenderer>(doorMesh, paint);
 class MeshRenderer : public Renderer {
  public:
-  MeshRenderer() = default;
+  MeshRenderer() { WatchPose(); }
   explicit MeshRenderer(std::shared_ptr<Mesh> shown, std::shared_ptr<Material> surface = {})
-      : mesh(std::move(shown)), material(std::move(surface)) {}
+      : mesh(std::move(shown)), material(std::move(surface)) {
+    WatchPose();
+  }
 
   std::shared_ptr<Mesh> mesh;
   std::shared_ptr<Material> material;  ///< None shows the vertex colours, matt.
   MaterialProperties properties;
   std::vector<DetailLevel> detailLevels;  ///< Near to far.
 
+  /// Measured again only after the object moves or the mesh changes.
   Bounds WorldBounds() const override;
   void Submit(DrawList& list) override;
+
+ protected:
+  void OnEnabled() override;
+
+ private:
+  void OnPoseChanged() override { measured_.mesh = nullptr; }
+
+  struct Measured {
+    const Mesh* mesh = nullptr;
+    int revision = 0;
+    Bounds bounds;
+  };
+  mutable Measured measured_;
 };
 
 }  // namespace engine

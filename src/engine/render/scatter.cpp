@@ -21,7 +21,8 @@ Vec2 PlaceOf(Vec3 position) { return {position.x, position.z}; }
 /// The instances of one kind.
 class Scatter::Population {
  public:
-  Population(ScatterKind kind, Grower grow) : kind_(std::move(kind)), grow_(std::move(grow)) {
+  Population(ScatterKind kind, Grower grow)
+      : kind_(std::move(kind)), grow_(std::move(grow)), patchSize_(grow_ ? kCoverPatchSize : kPatchSize) {
     if (kind_.levels.empty() || !std::ranges::all_of(kind_.levels, [](auto& level) { return bool(level.mesh); })) {
       throw Fault("a scattered kind needs a mesh for each of its levels");
     }
@@ -33,9 +34,9 @@ class Scatter::Population {
   const Bounds& WorldBounds() const { return bounds_; }
 
   void Add(const ScatterInstance& instance) {
-    const Int2 cell = glm::floor(PlaceOf(instance.position) / kPatchSize);
+    const Int2 cell = glm::floor(PlaceOf(instance.position) / patchSize_);
     Patch& patch = patches_[{cell.x, cell.y}];
-    AddTo(patch, instance);
+    AddTo(patch, cell, instance);
     bounds_.Include(patch.bounds);
   }
 
@@ -64,9 +65,22 @@ class Scatter::Population {
 
     for (auto& level : chosen_) level.clear();
     nearestFirst_.clear();
-    for (const auto& [cell, patch] : patches_) {
+    const auto consider = [&](const Patch& patch) {
       const float distance = view.ApparentDistance(DistanceTo(patch.bounds, view.eye));
       if (distance < reach && view.frustum.Touches(patch.bounds)) nearestFirst_.emplace_back(distance, &patch);
+    };
+    if (view.IsFlat()) {
+      for (const auto& [cell, patch] : patches_) consider(patch);
+    } else {
+      // Only the patches whose cells come within reach, a column of cells at a time.
+      const Int2 first = glm::floor((PlaceOf(view.eye) - reach - overhang_) / patchSize_);
+      const Int2 last = glm::floor((PlaceOf(view.eye) + reach + overhang_) / patchSize_);
+      for (int x = first.x; x <= last.x; ++x) {
+        for (auto at = patches_.lower_bound({x, first.y}); at != patches_.end() && at->first <= std::pair(x, last.y);
+             ++at) {
+          consider(at->second);
+        }
+      }
     }
     std::ranges::stable_sort(nearestFirst_, {}, [](const auto& entry) { return entry.first; });
     for (const auto& [distance, patch] : nearestFirst_) {
@@ -91,29 +105,32 @@ class Scatter::Population {
     std::vector<Member> members;
   };
 
-  void AddTo(Patch& patch, const ScatterInstance& instance) const {
+  void AddTo(Patch& patch, Int2 cell, const ScatterInstance& instance) {
     const Vec3 centre = instance.position + instance.rotation * (shape_.Centre() * instance.scale);
     const float radius = glm::length(shape_.Size() * instance.scale) / 2.f;
     patch.members.push_back({instance, centre, radius});
     patch.bounds.Include(Bounds::Around(centre, Vec3{2.f * radius}));
+    const Vec2 corner = Vec2(cell) * patchSize_;
+    const Vec2 beyond = glm::max(corner - PlaceOf(patch.bounds.min), PlaceOf(patch.bounds.max) - corner - patchSize_);
+    overhang_ = std::max({overhang_, beyond.x, beyond.y});
   }
 
   void GrowAround(Vec2 place, float reach) {
     const auto distanceTo = [&](std::pair<int, int> cell) {
-      const Vec2 corner = Vec2(cell.first, cell.second) * kCoverPatchSize;
-      return glm::distance(place, glm::clamp(place, corner, corner + kCoverPatchSize));
+      const Vec2 corner = Vec2(cell.first, cell.second) * patchSize_;
+      return glm::distance(place, glm::clamp(place, corner, corner + patchSize_));
     };
     std::erase_if(patches_, [&](const auto& entry) { return distanceTo(entry.first) > reach * kCoverKeptWithin; });
 
-    const Int2 first = glm::floor((place - reach) / kCoverPatchSize);
-    const Int2 last = glm::floor((place + reach) / kCoverPatchSize);
+    const Int2 first = glm::floor((place - reach) / patchSize_);
+    const Int2 last = glm::floor((place + reach) / patchSize_);
     for (int z = first.y; z <= last.y; ++z) {
       for (int x = first.x; x <= last.x; ++x) {
         if (distanceTo({x, z}) > reach || patches_.contains({x, z})) continue;
         Patch& patch = patches_[{x, z}];
         grown_.clear();
-        grow_({Vec2(x, z) * kCoverPatchSize, Vec2(x + 1, z + 1) * kCoverPatchSize}, grown_);
-        for (const ScatterInstance& instance : grown_) AddTo(patch, instance);
+        grow_({Vec2(x, z) * patchSize_, Vec2(x + 1, z + 1) * patchSize_}, grown_);
+        for (const ScatterInstance& instance : grown_) AddTo(patch, {x, z}, instance);
       }
     }
   }
@@ -135,9 +152,11 @@ class Scatter::Population {
 
   ScatterKind kind_;
   Grower grow_;
+  float patchSize_;
   Bounds shape_;
   Bounds bounds_;
-  std::map<std::pair<int, int>, Patch> patches_;
+  std::map<std::pair<int, int>, Patch> patches_;  ///< By cell, x before z.
+  float overhang_ = 0.f;                          ///< Metres that a patch's bounds reach beyond its cell, at most.
 
   // Kept between frames for their memory.
   std::vector<std::pair<float, const Patch*>> nearestFirst_;

@@ -25,6 +25,8 @@ struct View {
   bool isShadow = false;
   float detailRange;
 
+  /// Without perspective, near and far look alike.
+  bool IsFlat() const { return flatDistance_ > 0.f; }
   /// The distance by which to judge the detail of something that far away. Flat views show everything alike.
   float ApparentDistance(float distance) const { return flatDistance_ > 0.f ? flatDistance_ : distance; }
   /// Metres that a pixel covers at that distance.

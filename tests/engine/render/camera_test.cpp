@@ -52,6 +52,26 @@ TEST_F(CameraTest, VisibilityFollowsFrustumAndCullDistance) {
   }
 }
 
+TEST_F(CameraTest, MeshBoundsFollowEveryMoveAndEdit) {
+  Object& car = NewObject("Car");
+  MeshRenderer& door = car.AddChild("Door", {1, 0, 0}).Add<MeshRenderer>(Square(2));
+  const auto centre = [&] { return door.WorldBounds().Centre(); };
+  EXPECT_TRUE(Near(centre(), {1, 0, 0}));
+
+  car.SetPosition({0, 0, 10});
+  EXPECT_TRUE(Near(centre(), {1, 0, 10})) << "a move of the object above";
+  door.mesh->positions[0].x -= 4.f;
+  door.mesh->MarkChanged();
+  EXPECT_TRUE(Near(centre(), {-1, 0, 10})) << "an edit of the mesh";
+  door.mesh = Square(2);
+  EXPECT_TRUE(Near(centre(), {1, 0, 10})) << "another mesh";
+
+  door.SetEnabled(false);
+  car.SetPosition({0, 0, 20});
+  door.SetEnabled(true);
+  EXPECT_TRUE(Near(centre(), {1, 0, 20})) << "a move while it was off";
+}
+
 TEST_F(CameraTest, LowerQualitiesSwitchDetailSooner) {
   const Camera& camera = NewObject("Camera").Add<Camera>();
   MeshRenderer& renderer = NewObject("House").Add<MeshRenderer>(Square(5));

@@ -92,6 +92,20 @@ TEST_F(LandscapeTest, ScatterChoosesLevelsAndCulls) {
   EXPECT_EQ(list.solids[1].instanceCount, 2);
 }
 
+TEST_F(LandscapeTest, ScatterFindsAThingNearByWhoseOriginStandsFarAway) {
+  Quality::SetLevel(4);
+  auto reaching = Square(2);
+  for (Vec3& position : reaching->positions) position.z += 90.f;
+  Scatter& scatter = NewObject("Forest").Add<Scatter>();
+  const int kind = scatter.AddKind({.levels = {{reaching, 0}}, .maxDistance = 30});
+  scatter.Add(kind, {.position = {0, 0, -70}});
+  scatter.Add(kind, {.position = {0, 0, -200}});
+
+  const DrawList& list = Gather();
+  ASSERT_EQ(list.solids.size(), 1u);
+  EXPECT_EQ(list.solids[0].instanceCount, 1);
+}
+
 TEST_F(LandscapeTest, CoverIsGrownOnceNearTheCameraAndForgottenBehindIt) {
   int grown = 0;
   NewObject("Grass").Add<Scatter>().AddCover({.levels = {{Square(1)}}, .maxDistance = 30},
