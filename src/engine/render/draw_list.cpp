@@ -16,6 +16,12 @@ Instance Instance::Of(const Material& material, const Mat4& localToWorld) {
           .emission = Vec3(material.emission.ToVec4())};
 }
 
+void DrawList::Measure() {
+  placed_.clear();
+  for (Renderer* renderer : Stage::Get().Renderers()) placed_.push_back({renderer, renderer->WorldBounds()});
+  measuredChange_ = Stage::Get().RendererChanges();
+}
+
 void DrawList::Gather(const View& view) {
   view_ = &view;
   instances.clear();
@@ -23,12 +29,12 @@ void DrawList::Gather(const View& view) {
   blended.clear();
   terrains.clear();
   waters.clear();
+  if (measuredChange_ != Stage::Get().RendererChanges()) Measure();
 
   const Camera& camera = *view.camera;
-  for (Renderer* renderer : Stage::Get().Renderers()) {
-    if (renderer->forcedOff || (view.isShadow ? !renderer->castsShadow : renderer->shadowOnly)) continue;
-    const Bounds bounds = renderer->WorldBounds();
+  for (const auto& [renderer, bounds] : placed_) {
     if (!view.frustum.Touches(bounds)) continue;
+    if (renderer->forcedOff || (view.isShadow ? !renderer->castsShadow : renderer->shadowOnly)) continue;
     const int layer = renderer->Owner().Layer();
     if (!HasLayer(camera.layers, layer)) continue;
     const float layerReach = camera.cullDistances[layer];

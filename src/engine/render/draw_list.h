@@ -9,6 +9,7 @@
 namespace engine {
 
 class Mesh;
+class Renderer;
 class Water;
 
 /// One copy of a mesh, as the shaders read it.
@@ -57,7 +58,10 @@ struct WaterDraw {
 /// What the renderers show in one view. It is refilled for each pass and drawn at once, so it holds plain pointers.
 class DrawList {
  public:
-  /// Asks every renderer that may be in view, which must outlive the list's use.
+  /// Notes every renderer and where it is in the world, for the views that follow: call it again once anything may
+  /// have moved.
+  void Measure();
+  /// Asks every renderer that may be in view, as Measure found them. They must outlive the list's use.
   void Gather(const View& view);
   const View& CurrentView() const { return *view_; }
   /// While a renderer submits: how far from the eye it and its layer may be seen, and how far its bounds are.
@@ -77,6 +81,13 @@ class DrawList {
   std::vector<WaterDraw> waters;
 
  private:
+  struct Placed {
+    Renderer* renderer;
+    Bounds bounds;
+  };
+
+  std::vector<Placed> placed_;
+  int measuredChange_ = -1;
   const View* view_ = nullptr;
   float reach_ = 0.f;
   float distance_ = 0.f;

@@ -1,6 +1,6 @@
 #include "engine/render/scatter.h"
 
-#include <map>
+#include <unordered_map>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/quality.h"
@@ -15,6 +15,12 @@ constexpr float kCoverKeptWithin = 2.f;   // Times the distance at which it is s
 constexpr float kShrinkingShare = 0.15f;  // Of that distance.
 
 Vec2 PlaceOf(Vec3 position) { return {position.x, position.z}; }
+
+struct CellHash {
+  size_t operator()(std::pair<int, int> cell) const {
+    return std::hash<std::uint64_t>{}(std::uint64_t(std::uint32_t(cell.first)) << 32 | std::uint32_t(cell.second));
+  }
+};
 
 }  // namespace
 
@@ -35,7 +41,9 @@ class Scatter::Population {
 
   void Add(const ScatterInstance& instance) {
     const Int2 cell = glm::floor(PlaceOf(instance.position) / patchSize_);
-    Patch& patch = patches_[{cell.x, cell.y}];
+    const auto [at, isNew] = patches_.try_emplace({cell.x, cell.y});
+    Patch& patch = at->second;
+    cellsChanged_ |= isNew;
     AddTo(patch, cell, instance);
     bounds_.Include(patch.bounds);
   }
@@ -69,17 +77,16 @@ class Scatter::Population {
       const float distance = view.ApparentDistance(DistanceTo(patch.bounds, view.eye));
       if (distance < reach && view.frustum.Touches(patch.bounds)) nearestFirst_.emplace_back(distance, &patch);
     };
+    if (cellsChanged_) SortByCell();
     if (view.IsFlat()) {
-      for (const auto& [cell, patch] : patches_) consider(patch);
+      for (const auto& [cell, patch] : byCell_) consider(*patch);
     } else {
-      // Only the patches whose cells come within reach, a column of cells at a time.
+      // Only the patches whose cells come within reach, a column at a time.
       const Int2 first = glm::floor((PlaceOf(view.eye) - reach - overhang_) / patchSize_);
       const Int2 last = glm::floor((PlaceOf(view.eye) + reach + overhang_) / patchSize_);
       for (int x = first.x; x <= last.x; ++x) {
-        for (auto at = patches_.lower_bound({x, first.y}); at != patches_.end() && at->first <= std::pair(x, last.y);
-             ++at) {
-          consider(at->second);
-        }
+        auto at = std::ranges::lower_bound(byCell_, std::pair(x, first.y), {}, &CellAndPatch::first);
+        for (; at != byCell_.end() && at->first <= std::pair(x, last.y); ++at) consider(*at->second);
       }
     }
     std::ranges::stable_sort(nearestFirst_, {}, [](const auto& entry) { return entry.first; });
@@ -120,7 +127,8 @@ class Scatter::Population {
       const Vec2 corner = Vec2(cell.first, cell.second) * patchSize_;
       return glm::distance(place, glm::clamp(place, corner, corner + patchSize_));
     };
-    std::erase_if(patches_, [&](const auto& entry) { return distanceTo(entry.first) > reach * kCoverKeptWithin; });
+    cellsChanged_ |=
+        std::erase_if(patches_, [&](const auto& entry) { return distanceTo(entry.first) > reach * kCoverKeptWithin; });
 
     const Int2 first = glm::floor((place - reach) / patchSize_);
     const Int2 last = glm::floor((place + reach) / patchSize_);
@@ -128,11 +136,19 @@ class Scatter::Population {
       for (int x = first.x; x <= last.x; ++x) {
         if (distanceTo({x, z}) > reach || patches_.contains({x, z})) continue;
         Patch& patch = patches_[{x, z}];
+        cellsChanged_ = true;
         grown_.clear();
         grow_({Vec2(x, z) * patchSize_, Vec2(x + 1, z + 1) * patchSize_}, grown_);
         for (const ScatterInstance& instance : grown_) AddTo(patch, {x, z}, instance);
       }
     }
+  }
+
+  void SortByCell() {
+    cellsChanged_ = false;
+    byCell_.clear();
+    for (const auto& [cell, patch] : patches_) byCell_.emplace_back(cell, &patch);
+    std::ranges::sort(byCell_, {}, &CellAndPatch::first);
   }
 
   void Choose(const Member& member, const View& view, float reach) {
@@ -155,8 +171,11 @@ class Scatter::Population {
   float patchSize_;
   Bounds shape_;
   Bounds bounds_;
-  std::map<std::pair<int, int>, Patch> patches_;  ///< By cell, x before z.
-  float overhang_ = 0.f;                          ///< Metres that a patch's bounds reach beyond its cell, at most.
+  std::unordered_map<std::pair<int, int>, Patch, CellHash> patches_;
+  using CellAndPatch = std::pair<std::pair<int, int>, const Patch*>;
+  std::vector<CellAndPatch> byCell_;  ///< x before z.
+  bool cellsChanged_ = false;         ///< Since byCell_ was sorted.
+  float overhang_ = 0.f;              ///< Metres that a patch's bounds reach beyond its cell, at most.
 
   // Kept between frames for their memory.
   std::vector<std::pair<float, const Patch*>> nearestFirst_;

@@ -9,6 +9,7 @@ namespace engine {
 void Stage::Add(Renderer& renderer) {
   renderer.slot_ = int(renderers_.size());
   renderers_.push_back(&renderer);
+  ++rendererChanges_;
 }
 
 void Stage::Remove(Renderer& renderer) {
@@ -17,6 +18,7 @@ void Stage::Remove(Renderer& renderer) {
   renderers_[renderer.slot_] = renderers_.back();
   renderers_.pop_back();
   renderer.slot_ = -1;
+  ++rendererChanges_;
 }
 
 void Light::OnEnabled() { Stage::Get().lights.push_back(this); }

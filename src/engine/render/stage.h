@@ -33,11 +33,14 @@ class Stage : public Service<Stage> {
   int qualityLevel = 3;
 
   const std::vector<Renderer*>& Renderers() const { return renderers_; }
+  /// Rises whenever a renderer comes or goes.
+  int RendererChanges() const { return rendererChanges_; }
   void Add(Renderer& renderer);
   void Remove(Renderer& renderer);
 
  private:
   std::vector<Renderer*> renderers_;
+  int rendererChanges_ = 0;
 };
 
 }  // namespace engine

@@ -51,6 +51,10 @@ class TerrainGrid {
   std::vector<int> steps_;  ///< The chosen step, for each finest patch's area.
   std::vector<std::pair<float, const Patch*>> inView_;
   Mesh mesh_;
+  // What the mesh was made of.
+  std::vector<const Patch*> shown_;
+  std::vector<int> meshSteps_;
+  Vec3 meshOrigin_{NAN};
 };
 
 }  // namespace engine

@@ -81,6 +81,7 @@ TEST_F(CameraTest, LowerQualitiesSwitchDetailSooner) {
     Quality::SetLevel(quality);
     const View view(camera, 720);
     DrawList list;
+    list.Measure();
     list.Gather(view);
     ASSERT_EQ(list.solids.size(), 1u);
     EXPECT_EQ(list.solids[0].mesh == renderer.mesh.get(), quality == 4);

@@ -15,6 +15,7 @@ using namespace engine;
 class LandscapeTest : public EngineTest {
  protected:
   const DrawList& Gather() {
+    list_.Measure();
     list_.Gather(view_.emplace(camera_, 720));
     return list_;
   }
@@ -60,6 +61,25 @@ TEST_F(LandscapeTest, TerrainCoarsensWithDistanceWithoutCracks) {
   }
   EXPECT_GT(edges.size(), 1000u);
   EXPECT_EQ(std::ranges::count_if(edges, [](const auto& edge) { return edge.second != 0; }), 0);
+}
+
+TEST_F(LandscapeTest, TheTerrainMeshIsMadeAgainOnlyWhenTheViewNeedsOtherPatches) {
+  constexpr int kCells = 256;
+  std::vector<float> heights((kCells + 1) * (kCells + 1));
+  for (size_t i = 0; i < heights.size(); ++i) heights[i] = std::sin(float(i) * 0.37f);
+  NewObject("Ground").Add<Terrain>().SetHeights(kCells, 1.f, heights);
+  camera_.Owner().SetPose({20, 10, 20}, Euler(30, 45, 0));
+  const Mesh& mesh = *Gather().terrains.at(0).mesh;
+  const int revision = mesh.Revision(), triangles = mesh.TriangleCount();
+
+  camera_.Owner().SetPosition({20, 10, 20.01f});
+  Gather();
+  EXPECT_EQ(mesh.Revision(), revision) << "the same patches";
+
+  camera_.Owner().SetPose({200, 10, 200}, Euler(30, -135, 0));
+  EXPECT_NE(Gather().terrains.at(0).mesh->Revision(), revision);
+  camera_.Owner().SetPose({20, 10, 20}, Euler(30, 45, 0));
+  EXPECT_EQ(Gather().terrains.at(0).mesh->TriangleCount(), triangles);
 }
 
 TEST_F(LandscapeTest, TracksLastWhileTheWindowMovesAndTheOldestAreForgotten) {

@@ -142,15 +142,28 @@ void MeshPass::Merge(const Mesh& mesh, const Instance& instance, bool mirrored) 
   if (!IsFinite(turn[0])) return;  // Scaled to nothing.
   const Vec3 origin = instance.Origin();
   const Pixel surface = ToPixel({instance.gloss, instance.metal, instance.mud, 0.f});
-  for (size_t i = 0; i < mesh.positions.size(); ++i) {
-    const Vertex vertex{origin + linear * mesh.positions[i],
-                        PackNormal(Normalized(turn * (i < mesh.normals.size() ? mesh.normals[i] : kUp))),
-                        ToPixel(i < mesh.colours.size() ? mesh.colours[i] * instance.tint : instance.tint),
-                        i < mesh.uvs.size() ? mesh.uvs[i] : Vec2{}};
+  const auto turned = [&](Vec3 normal) { return PackNormal(Normalized(turn * normal)); };
+
+  // What the mesh leaves out is the same at every vertex, as for a shadow's caster, which has only places.
+  const size_t count = mesh.positions.size();
+  const bool hasNormals = mesh.normals.size() >= count, hasColours = mesh.colours.size() >= count;
+  const bool hasUvs = mesh.uvs.size() >= count;
+  const auto up = turned(kUp);
+  const Pixel tint = ToPixel(instance.tint);
+  mergedVertices_.reserve(base + count);
+  for (size_t i = 0; i < count; ++i) {
+    const Vertex vertex{origin + linear * mesh.positions[i], hasNormals ? turned(mesh.normals[i]) : up,
+                        hasColours ? ToPixel(mesh.colours[i] * instance.tint) : tint, hasUvs ? mesh.uvs[i] : Vec2{}};
     mergedVertices_.push_back({vertex, mesh.positions[i], surface, instance.emission});
   }
-  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-    for (size_t corner : {i, i + 1 + mirrored, i + 2 - mirrored}) mergedIndices_.push_back(base + mesh.indices[corner]);
+
+  const size_t first = mergedIndices_.size();
+  mergedIndices_.resize(first + mesh.indices.size() / 3 * 3);
+  std::uint32_t* out = mergedIndices_.data() + first;
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3, out += 3) {
+    out[0] = base + mesh.indices[i];
+    out[1] = base + mesh.indices[i + 1 + mirrored];
+    out[2] = base + mesh.indices[i + 2 - mirrored];
   }
 }
 

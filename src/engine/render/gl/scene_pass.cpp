@@ -30,6 +30,7 @@ void ScenePass::Draw(const View& view, const RenderTexture& target) {
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
   const Lighting lighting(view);
+  list_.Measure();
   if (lighting.ShadowView()) DrawShadowMap(lighting);
 
   const bool hasSky = view.camera->background == Camera::Background::kSky;
