@@ -1,5 +1,6 @@
 #include "engine/render/scatter.h"
 
+#include <climits>
 #include <unordered_map>
 
 #include "engine/render/draw_list.h"
@@ -41,9 +42,8 @@ class Scatter::Population {
 
   void Add(const ScatterInstance& instance) {
     const Int2 cell = glm::floor(PlaceOf(instance.position) / patchSize_);
-    const auto [at, isNew] = patches_.try_emplace({cell.x, cell.y});
-    Patch& patch = at->second;
-    cellsChanged_ |= isNew;
+    Patch& patch = patches_[{cell.x, cell.y}];
+    cellsChanged_ = true;  // The index holds the bounds too.
     AddTo(patch, cell, instance);
     bounds_.Include(patch.bounds);
   }
@@ -73,20 +73,20 @@ class Scatter::Population {
 
     for (auto& level : chosen_) level.clear();
     nearestFirst_.clear();
-    const auto consider = [&](const Patch& patch) {
+    const auto consider = [&](const Indexed& patch) {
       const float distance = view.ApparentDistance(DistanceTo(patch.bounds, view.eye));
-      if (distance < reach && view.frustum.Touches(patch.bounds)) nearestFirst_.emplace_back(distance, &patch);
+      if (distance < reach && view.frustum.Touches(patch.bounds)) nearestFirst_.emplace_back(distance, patch.patch);
     };
     if (cellsChanged_) SortByCell();
     if (view.IsFlat()) {
-      for (const auto& [cell, patch] : byCell_) consider(*patch);
+      for (const Indexed& patch : byCell_) consider(patch);
     } else {
       // Only the patches whose cells come within reach, a column at a time.
       const Int2 first = glm::floor((PlaceOf(view.eye) - reach - overhang_) / patchSize_);
       const Int2 last = glm::floor((PlaceOf(view.eye) + reach + overhang_) / patchSize_);
       for (int x = first.x; x <= last.x; ++x) {
-        auto at = std::ranges::lower_bound(byCell_, std::pair(x, first.y), {}, &CellAndPatch::first);
-        for (; at != byCell_.end() && at->first <= std::pair(x, last.y); ++at) consider(*at->second);
+        auto at = std::ranges::lower_bound(byCell_, std::pair(x, first.y), {}, &Indexed::cell);
+        for (; at != byCell_.end() && at->cell <= std::pair(x, last.y); ++at) consider(*at);
       }
     }
     std::ranges::stable_sort(nearestFirst_, {}, [](const auto& entry) { return entry.first; });
@@ -122,14 +122,22 @@ class Scatter::Population {
     overhang_ = std::max({overhang_, beyond.x, beyond.y});
   }
 
-  void GrowAround(Vec2 place, float reach) {
+  // Grown for anywhere in the eye's own patch, so that nothing changes until the eye leaves it.
+  void GrowAround(Vec2 eye, float reach) {
+    const Int2 eyeCell = glm::floor(eye / patchSize_);
+    if (eyeCell == grownAround_.first && reach == grownAround_.second) return;
+    grownAround_ = {eyeCell, reach};
+    const Vec2 place = (Vec2(eyeCell) + 0.5f) * patchSize_;
+    const float anywhere = patchSize_ * 0.7072f;  // From the middle of the patch to its corners.
+
     const auto distanceTo = [&](std::pair<int, int> cell) {
       const Vec2 corner = Vec2(cell.first, cell.second) * patchSize_;
       return glm::distance(place, glm::clamp(place, corner, corner + patchSize_));
     };
-    cellsChanged_ |=
-        std::erase_if(patches_, [&](const auto& entry) { return distanceTo(entry.first) > reach * kCoverKeptWithin; });
+    cellsChanged_ |= std::erase_if(
+        patches_, [&](const auto& entry) { return distanceTo(entry.first) > reach * kCoverKeptWithin + anywhere; });
 
+    reach += anywhere;
     const Int2 first = glm::floor((place - reach) / patchSize_);
     const Int2 last = glm::floor((place + reach) / patchSize_);
     for (int z = first.y; z <= last.y; ++z) {
@@ -147,8 +155,8 @@ class Scatter::Population {
   void SortByCell() {
     cellsChanged_ = false;
     byCell_.clear();
-    for (const auto& [cell, patch] : patches_) byCell_.emplace_back(cell, &patch);
-    std::ranges::sort(byCell_, {}, &CellAndPatch::first);
+    for (const auto& [cell, patch] : patches_) byCell_.push_back({cell, patch.bounds, &patch});
+    std::ranges::sort(byCell_, {}, &Indexed::cell);
   }
 
   void Choose(const Member& member, const View& view, float reach) {
@@ -172,10 +180,15 @@ class Scatter::Population {
   Bounds shape_;
   Bounds bounds_;
   std::unordered_map<std::pair<int, int>, Patch, CellHash> patches_;
-  using CellAndPatch = std::pair<std::pair<int, int>, const Patch*>;
-  std::vector<CellAndPatch> byCell_;  ///< x before z.
-  bool cellsChanged_ = false;         ///< Since byCell_ was sorted.
-  float overhang_ = 0.f;              ///< Metres that a patch's bounds reach beyond its cell, at most.
+  struct Indexed {
+    std::pair<int, int> cell;
+    Bounds bounds;
+    const Patch* patch;
+  };
+  std::vector<Indexed> byCell_;                             ///< x before z.
+  bool cellsChanged_ = false;                               ///< Since byCell_ was sorted.
+  std::pair<Int2, float> grownAround_{Int2{INT_MIN}, 0.f};  ///< The eye's patch and the reach.
+  float overhang_ = 0.f;  ///< Metres that a patch's bounds reach beyond its cell, at most.
 
   // Kept between frames for their memory.
   std::vector<std::pair<float, const Patch*>> nearestFirst_;

@@ -150,7 +150,6 @@ void MeshPass::Merge(const Mesh& mesh, const Instance& instance, bool mirrored) 
   const bool hasUvs = mesh.uvs.size() >= count;
   const auto up = turned(kUp);
   const Pixel tint = ToPixel(instance.tint);
-  mergedVertices_.reserve(base + count);
   for (size_t i = 0; i < count; ++i) {
     const Vertex vertex{origin + linear * mesh.positions[i], hasNormals ? turned(mesh.normals[i]) : up,
                         hasColours ? ToPixel(mesh.colours[i] * instance.tint) : tint, hasUvs ? mesh.uvs[i] : Vec2{}};
