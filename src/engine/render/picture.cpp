@@ -10,7 +10,8 @@
 namespace engine {
 namespace {
 
-/// From this quality level up, a camera without a target is multisampled.
+/// From this quality level up, a camera without a target is multisampled, and in software the edges of a
+/// multisampled target are smoothed.
 constexpr int kSmoothScreenLevel = 2;
 
 /// Whether no other camera takes this one's target from it.
@@ -61,10 +62,13 @@ void Picture::Passes::SmoothEdges(const RenderTexture& draft, const RenderTextur
 
 void Picture::Passes::DrawCamera(const Camera& camera, const RenderTexture& target) {
   const View view(camera, target.Size().y);
-  // In software, multisampling doubles the cost of a frame; only the highest quality pays that.
-  const bool filtersEdges = isSoftware && target.Samples() > 1 && Quality::Level() < Quality::kLevelCount - 1;
+  // In software, multisampling doubles the cost of a frame: only the highest quality pays that, the middle ones
+  // smooth the edges afterwards, which costs the lowest too much, and those go without.
+  const int level = Quality::Level();
+  const bool paysForSamples = !isSoftware || level == Quality::kLevelCount - 1;
+  const bool filtersEdges = !paysForSamples && target.Samples() > 1 && level >= kSmoothScreenLevel;
   const RenderTexture& canvas = filtersEdges ? gl::DraftOf(target) : target;
-  scene.Draw(view, canvas);
+  scene.Draw(view, canvas, paysForSamples ? canvas.Samples() : 1);
   flat.DrawInWorld(flatQueue, view);
   gl::EndScene(canvas);
   if (filtersEdges) SmoothEdges(canvas, target);

@@ -75,6 +75,9 @@ TargetCopy& CopyOf(const RenderTexture& target) {
   return copy;
 }
 
+/// Vertices sent between flushes: more flushes cost more than they save, measured on a phone's picture.
+constexpr int kSoftwareFlushVertices = 30000;
+
 }  // namespace
 
 void Gpu::DrawTriangles(int firstIndex, int indexCount, int vertexCount, int instances) {
@@ -84,6 +87,13 @@ void Gpu::DrawTriangles(int firstIndex, int indexCount, int vertexCount, int ins
   ++stats.drawCalls;
   stats.triangles += indexCount / 3 * instances;
   stats.vertices += vertexCount * instances;
+  // A software driver's threads start on the picture only once it is flushed, so it is flushed now and then instead
+  // of all at the end, while the rest is still being sent. A tiled GPU would pay for that instead.
+  verticesSinceFlush_ += vertexCount * instances;
+  if (isSoftware && verticesSinceFlush_ > kSoftwareFlushVertices) {
+    glFlush();
+    verticesSinceFlush_ = 0;
+  }
 }
 
 void Gpu::CoverView() {
@@ -157,20 +167,20 @@ void BindMesh(const Mesh& mesh) {
   Feed(kLocal, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
 }
 
-void BeginScene(const RenderTexture& target) {
+void BeginScene(const RenderTexture& target, int samples) {
   TargetCopy& copy = CopyOf(target);
   glBindFramebuffer(GL_FRAMEBUFFER, copy.scene);
   glViewport(0, 0, copy.size.x, copy.size.y);
-  if (copy.askedSamples == target.Samples()) return;
+  if (copy.askedSamples == samples) return;
 
   GLint allowed = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &allowed);
-  copy.askedSamples = target.Samples();
-  copy.multisampled = std::min(target.Samples(), allowed) > 1;
-  const int samples = copy.multisampled ? std::min(target.Samples(), allowed) : 0;
-  AttachStorage(GL_DEPTH_ATTACHMENT, copy.depth, GL_DEPTH_COMPONENT24, copy.size, samples);
+  copy.askedSamples = samples;
+  copy.multisampled = std::min(samples, allowed) > 1;
+  const int stored = copy.multisampled ? std::min(samples, allowed) : 0;
+  AttachStorage(GL_DEPTH_ATTACHMENT, copy.depth, GL_DEPTH_COMPONENT24, copy.size, stored);
   if (copy.multisampled) {
-    AttachStorage(GL_COLOR_ATTACHMENT0, copy.sampledColour, GL_RGBA8, copy.size, samples);
+    AttachStorage(GL_COLOR_ATTACHMENT0, copy.sampledColour, GL_RGBA8, copy.size, stored);
   } else {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
   }

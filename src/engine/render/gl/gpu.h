@@ -12,19 +12,23 @@ class Texture;
 namespace engine::gl {
 
 /// What every pass draws with.
+/// Whether the processor does the GPU's work.
+bool IsSoftware();
+
 struct Gpu {
   ShaderLibrary shaders;
   DrawStats stats;
   VertexArray noVertices;
+  const bool isSoftware = IsSoftware();
 
   /// From the bound vertex array, and counted, with the number of vertices that the indices reach in each copy.
   void DrawTriangles(int firstIndex, int indexCount, int vertexCount, int instances = 1);
   /// One triangle over the viewport, for a shader that places it itself.
   void CoverView();
-};
 
-/// Whether the processor does the GPU's work.
-bool IsSoftware();
+ private:
+  int verticesSinceFlush_ = 0;
+};
 
 // These bring the GPU's copy up to date first.
 
@@ -32,8 +36,8 @@ void BindTexture(Unit unit, const Texture& texture);
 /// As the vertex array, with the attributes from kPosition to kLocal fed.
 void BindMesh(const Mesh& mesh);
 
-/// For a camera to draw into, with depth and all its samples.
-void BeginScene(const RenderTexture& target);
+/// For a camera to draw into, with depth and `samples` to each pixel, up to what the GPU allows.
+void BeginScene(const RenderTexture& target, int samples);
 /// Makes what was drawn the texture's contents.
 void EndScene(const RenderTexture& target);
 /// To draw straight into the texture.

@@ -24,7 +24,7 @@ ScenePass::ScenePass(Gpu& gpu) : gpu_(gpu), meshes_(gpu), noise_(MakeNoise(), kT
   for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
 }
 
-void ScenePass::Draw(const View& view, const RenderTexture& target) {
+void ScenePass::Draw(const View& view, const RenderTexture& target, int samples) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
@@ -35,7 +35,7 @@ void ScenePass::Draw(const View& view, const RenderTexture& target) {
 
   const bool hasSky = view.camera->background == Camera::Background::kSky;
   const Colour background = hasSky ? kBlack : view.camera->backgroundColour;
-  BeginScene(target);
+  BeginScene(target, samples);
   IsOpaque(target) = background.a >= 1.f;
   glClearColor(background.r, background.g, background.b, background.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -14,8 +14,8 @@ class ScenePass {
  public:
   explicit ScenePass(Gpu& gpu);
 
-  /// Leaves the target bound, for EndScene.
-  void Draw(const View& view, const RenderTexture& target);
+  /// With `samples` to each pixel. Leaves the target bound, for EndScene.
+  void Draw(const View& view, const RenderTexture& target, int samples);
 
  private:
   void SendUniforms(const ViewUniforms& uniforms);
