@@ -90,6 +90,15 @@ class Baker {
   std::vector<std::vector<Face>> facesAt_;
 };
 
+/// Gives back the room that the lists grew into while they were baked.
+void Fit(Mesh& mesh) {
+  mesh.positions.shrink_to_fit();
+  mesh.normals.shrink_to_fit();
+  mesh.uvs.shrink_to_fit();
+  mesh.colours.shrink_to_fit();
+  mesh.indices.shrink_to_fit();
+}
+
 }  // namespace
 
 Unwrap BoxAtlas(const Bounds& box) {
@@ -156,6 +165,7 @@ void Builder::Piece::BakeInto(Mesh& mesh, const Unwrap& unwrap) const {
 std::shared_ptr<Mesh> Builder::Build(const Unwrap& unwrap) const {
   auto mesh = std::make_shared<Mesh>();
   for (const Piece& piece : pieces_) piece.BakeInto(*mesh, unwrap);
+  Fit(*mesh);
   return mesh;
 }
 
@@ -168,6 +178,7 @@ std::shared_ptr<Mesh> Builder::BuildCoarse(float width) const {
     std::ranges::sort(sides);
     if (sides[1] >= width || (sides[2] >= width * kLong && sides[0] > 0.f)) piece.BakeInto(*mesh, {});
   }
+  Fit(*mesh);
   return mesh;
 }
 
