@@ -32,14 +32,15 @@ void DrawList::Gather(const View& view) {
   if (measuredChange_ != Stage::Get().RendererChanges()) Measure();
 
   const Camera& camera = *view.camera;
-  for (const auto& [renderer, bounds] : placed_) {
-    if (!view.frustum.Touches(bounds)) continue;
+  for (const Placed& placed : placed_) {
+    if (!view.frustum.Touches(placed.bounds)) continue;
+    Renderer* renderer = placed.renderer;
     if (renderer->forcedOff || (view.isShadow ? !renderer->castsShadow : renderer->shadowOnly)) continue;
     const int layer = renderer->Owner().Layer();
     if (!HasLayer(camera.layers, layer)) continue;
     const float layerReach = camera.cullDistances[layer];
     reach_ = layerReach > 0.f ? std::min(layerReach, renderer->maxDistance) : renderer->maxDistance;
-    distance_ = DistanceTo(bounds, view.eye);
+    distance_ = DistanceTo(placed.bounds, view.eye);
     if (distance_ <= reach_) renderer->Guarded([&] { renderer->Submit(*this); });
   }
 }
