@@ -32,7 +32,6 @@ struct Picture::Passes {
   FlatQueue flatQueue;
   RenderTexture screenScene;  ///< For the camera without a target.
   Int2 size{0, 0};
-  bool isSoftware = gl::IsSoftware();
 
   void RunBlits();
   void SmoothEdges(const RenderTexture& draft, const RenderTexture& target);
@@ -65,7 +64,7 @@ void Picture::Passes::DrawCamera(const Camera& camera, const RenderTexture& targ
   // In software, multisampling doubles the cost of a frame: only the highest quality pays that, the middle ones
   // smooth the edges afterwards, which costs the lowest too much, and those go without.
   const int level = Quality::Level();
-  const bool paysForSamples = !isSoftware || level == Quality::kLevelCount - 1;
+  const bool paysForSamples = !gpu.isSoftware || level == Quality::kLevelCount - 1;
   const bool filtersEdges = !paysForSamples && target.Samples() > 1 && level >= kSmoothScreenLevel;
   const RenderTexture& canvas = filtersEdges ? gl::DraftOf(target) : target;
   scene.Draw(view, canvas, paysForSamples ? canvas.Samples() : 1);

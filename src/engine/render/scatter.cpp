@@ -1,7 +1,7 @@
 #include "engine/render/scatter.h"
 
 #include <climits>
-#include <unordered_map>
+#include <map>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/quality.h"
@@ -16,12 +16,6 @@ constexpr float kCoverKeptWithin = 2.f;   // Times the distance at which it is s
 constexpr float kShrinkingShare = 0.15f;  // Of that distance.
 
 Vec2 PlaceOf(Vec3 position) { return {position.x, position.z}; }
-
-struct CellHash {
-  size_t operator()(std::pair<int, int> cell) const {
-    return std::hash<std::uint64_t>{}(std::uint64_t(std::uint32_t(cell.first)) << 32 | std::uint32_t(cell.second));
-  }
-};
 
 }  // namespace
 
@@ -77,7 +71,7 @@ class Scatter::Population {
       const float distance = view.ApparentDistance(DistanceTo(patch.bounds, view.eye));
       if (distance < reach && view.frustum.Touches(patch.bounds)) nearestFirst_.emplace_back(distance, patch.patch);
     };
-    if (cellsChanged_) SortByCell();
+    if (cellsChanged_) Index();
     if (view.IsFlat()) {
       for (const Indexed& patch : byCell_) consider(patch);
     } else {
@@ -152,11 +146,10 @@ class Scatter::Population {
     }
   }
 
-  void SortByCell() {
+  void Index() {
     cellsChanged_ = false;
     byCell_.clear();
     for (const auto& [cell, patch] : patches_) byCell_.push_back({cell, patch.bounds, &patch});
-    std::ranges::sort(byCell_, {}, &Indexed::cell);
   }
 
   void Choose(const Member& member, const View& view, float reach) {
@@ -179,14 +172,14 @@ class Scatter::Population {
   float patchSize_;
   Bounds shape_;
   Bounds bounds_;
-  std::unordered_map<std::pair<int, int>, Patch, CellHash> patches_;
+  std::map<std::pair<int, int>, Patch> patches_;  ///< By cell, x before z.
   struct Indexed {
     std::pair<int, int> cell;
     Bounds bounds;
     const Patch* patch;
   };
   std::vector<Indexed> byCell_;                             ///< x before z.
-  bool cellsChanged_ = false;                               ///< Since byCell_ was sorted.
+  bool cellsChanged_ = false;                               ///< Since byCell_ was made.
   std::pair<Int2, float> grownAround_{Int2{INT_MIN}, 0.f};  ///< The eye's patch and the reach.
   float overhang_ = 0.f;  ///< Metres that a patch's bounds reach beyond its cell, at most.
 

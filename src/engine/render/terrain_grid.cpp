@@ -127,12 +127,11 @@ const Mesh& TerrainGrid::MeshFor(const View& view, Vec3 origin) {
   for (int root = 0; root < rootCount_; ++root) Choose(patches_[root], view, origin);
 
   // The same patches at the same steps make the same mesh, which then need not be sent to the GPU again.
-  std::vector<const Patch*> shown;
-  shown.reserve(inView_.size());
-  for (const auto& [distance, patch] : inView_) shown.push_back(patch);
-  std::ranges::sort(shown);
-  if (shown == shown_ && steps_ == meshSteps_ && origin == meshOrigin_) return mesh_;
-  shown_ = std::move(shown);
+  chosen_.clear();
+  for (const auto& [distance, patch] : inView_) chosen_.push_back(patch);
+  std::ranges::sort(chosen_);
+  if (chosen_ == shown_ && steps_ == meshSteps_ && origin == meshOrigin_) return mesh_;
+  shown_ = chosen_;
   meshSteps_ = steps_;
   meshOrigin_ = origin;
 

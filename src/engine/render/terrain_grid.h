@@ -51,6 +51,7 @@ class TerrainGrid {
   std::vector<int> steps_;  ///< The chosen step, for each finest patch's area.
   std::vector<std::pair<float, const Patch*>> inView_;
   Mesh mesh_;
+  std::vector<const Patch*> chosen_;  ///< Those in view, by place in memory.
   // What the mesh was made of.
   std::vector<const Patch*> shown_;
   std::vector<int> meshSteps_;
