@@ -210,9 +210,22 @@ Template ShippingContainer(Colour colour) {
 
 Object& AddCrop(Object& parent, std::string_view tag, Vec3 position, float yaw, int variant) {
   // Metres from which a clump is drawn coarse: open three-sided stalks and flat leaves, a quarter of the triangles.
-  constexpr float kCoarseFrom = 30.f;
+  // Farther still it is one stand of stalks under a crown of leaves, whose rows read as the field's grain.
+  constexpr float kCoarseFrom = 30.f, kStandFrom = 130.f;
+  enum Detail { kNear, kCoarse, kStand };
   const bool cane = tag == tag::kSugarCane;
-  const auto draw = [cane, variant](Builder& b, bool coarse) {
+  const auto draw = [cane, variant](Builder& b, Detail detail) {
+    if (detail == kStand) {
+      const float height = cane ? 2.4f : 0.8f;
+      if (cane) {
+        b.Paint(Lerp(kOlive, kHay, 0.25f)).Cone({0, 0, 0}, kUp * height * 0.6f, 0.42f, 0.4f, 3, Ends::kOpen);
+        b.Paint(kLeaf.Shaded(0.95f)).Cone(kUp * height * 0.5f, kUp * height, 0.6f, 0.3f, 3, Ends::kOpen);
+      } else {
+        b.Paint(Lerp(kHay, kGrass, 0.45f)).Cone({0, 0, 0}, kUp * height, 0.55f, 0.25f, 3, Ends::kOpen);
+      }
+      return;
+    }
+    const bool coarse = detail == kCoarse;
     const int stalks = cane ? 9 : 16;
     for (int i = 0; i < stalks; ++i) {
       const Vec3 foot{(CellValue(i, variant) - 0.5f) * 1.1f, 0, (CellValue(i, variant, 1) - 0.5f) * 1.1f};
@@ -238,14 +251,13 @@ Object& AddCrop(Object& parent, std::string_view tag, Vec3 position, float yaw, 
       }
     }
   };
-  const auto model = [&](bool coarse) {
-    return Cached(fmt::format("crop {} {}{}", tag, variant, coarse ? " coarse" : ""),
-                  [&](Builder& b) { draw(b, coarse); });
+  const auto model = [&](Detail detail) {
+    return Cached(fmt::format("crop {} {} {}", tag, variant, int(detail)), [&](Builder& b) { draw(b, detail); });
   };
   Object& crop = parent.AddChild(std::string(tag), position, {0, yaw, 0});
   crop.SetTag(tag).SetLayer(layer::kTrigger);
-  MeshRenderer& view = Show(crop, model(false));
-  view.detailLevels = {{model(true), kCoarseFrom}};
+  MeshRenderer& view = Show(crop, model(kNear));
+  view.detailLevels = {{model(kCoarse), kCoarseFrom}, {model(kStand), kStandFrom}};
   view.maxDistance = cane ? 260.f : 160.f;
   crop.Add<BoxCollider>(Vec3{1.1f, cane ? 2.f : 0.8f, 1.1f}, kUp * (cane ? 1.f : 0.4f)).SetTrigger(true);
   return crop;

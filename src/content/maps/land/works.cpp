@@ -22,7 +22,7 @@ constexpr float kNeighbourhood = 20.f;
 struct Coarsening {
   float from, width, tolerance;
 };
-constexpr Coarsening kCoarsenings[] = {{85, 0.3f, 0.04f}, {210, 1.f, 0.12f}};
+constexpr Coarsening kCoarsenings[] = {{85, 0.3f, 0.04f}, {210, 1.f, 0.12f}, {330, 2.5f, 0.4f}};
 constexpr int kLevelCount = int(std::size(kCoarsenings)) + 1;
 
 /// What a neighbourhood draws with one renderer.

@@ -43,8 +43,18 @@ void ScenePass::Draw(const View& view, const RenderTexture& target, int samples)
   BindTexture(Unit::kNoise, noise_);
 
   list_.Gather(view);
+  // A GPU shades the ground last, where nothing stands on it. A software driver shades on this machine's other threads
+  // what it has been sent, so the ground, which covers most of the picture, goes first, and they shade it while the
+  // rest is still being sent instead of after.
+  const auto drawGround = [&] {
+    for (const TerrainDraw& terrain : list_.terrains) DrawTerrain(terrain, lighting.Variant());
+  };
+  if (gpu_.isSoftware) {
+    drawGround();
+    glFlush();
+  }
   meshes_.DrawSolids(list_, lighting.Variant());
-  for (const TerrainDraw& terrain : list_.terrains) DrawTerrain(terrain, lighting.Variant());
+  if (!gpu_.isSoftware) drawGround();
   if (hasSky) DrawSky(view);
   for (const WaterDraw& water : list_.waters) DrawWater(water);
   meshes_.DrawBlended(list_, lighting.Variant());
