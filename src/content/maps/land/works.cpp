@@ -30,13 +30,13 @@ struct Batch {
   mesh::MeshPtr mesh;
   std::vector<DetailLevel> detailLevels;
 
-  /// The same works drawn for each level, near to far.
-  void Build(const std::array<mesh::Builder, kLevelCount>& levels) {
-    if (levels[0].IsEmpty()) return;
-    mesh = levels[0].Build();
-    for (int i = 1; i < kLevelCount; ++i) {
-      const Coarsening& coarsening = kCoarsenings[i - 1];
-      detailLevels.push_back({levels[i].BuildCoarse(coarsening.width), coarsening.from});
+  /// The works drawn at one level, taken near to far.
+  void Add(int level, const mesh::Builder& drawn) {
+    if (level == 0) {
+      if (!drawn.IsEmpty()) mesh = drawn.Build();
+    } else if (mesh) {
+      const Coarsening& coarsening = kCoarsenings[level - 1];
+      detailLevels.push_back({drawn.BuildCoarse(coarsening.width), coarsening.from});
     }
   }
 };
@@ -46,15 +46,16 @@ struct Neighbourhood {
   Batch shadowed, unshadowed;
   std::vector<mesh::Path> hulls;
 
+  /// Level by level, so that only one level's shapes are held at a time.
   void Model() {
-    std::array<mesh::Builder, kLevelCount> solid, thin;
-    for (int i = 1; i < kLevelCount; ++i) solid[i] = thin[i] = mesh::Builder{kCoarsenings[i - 1].tolerance};
-    for (const Work* work : works) {
-      for (int i = 0; i < kLevelCount; ++i) work->draw(work->castsShadow ? solid[i] : thin[i]);
+    for (int level = 0; level < kLevelCount; ++level) {
+      const float tolerance = level == 0 ? 0.f : kCoarsenings[level - 1].tolerance;
+      mesh::Builder solid{tolerance}, thin{tolerance};
+      for (const Work* work : works) work->draw(work->castsShadow ? solid : thin);
+      shadowed.Add(level, solid);
+      unshadowed.Add(level, thin);
+      if (level == 0) hulls = solid.Hulls();
     }
-    shadowed.Build(solid);
-    unshadowed.Build(thin);
-    hulls = solid[0].Hulls();
   }
 };
 

@@ -45,14 +45,11 @@ void ScenePass::Draw(const View& view, const RenderTexture& target, int samples)
   list_.Gather(view);
   // A GPU shades the ground last, where nothing stands on it. A software driver shades on this machine's other threads
   // what it has been sent, so the ground, which covers most of the picture, goes first, and they shade it while the
-  // rest is still being sent instead of after.
+  // rest is still being sent instead of after. (Flushing right after it kept more of the driver's memory, measured.)
   const auto drawGround = [&] {
     for (const TerrainDraw& terrain : list_.terrains) DrawTerrain(terrain, lighting.Variant());
   };
-  if (gpu_.isSoftware) {
-    drawGround();
-    glFlush();
-  }
+  if (gpu_.isSoftware) drawGround();
   meshes_.DrawSolids(list_, lighting.Variant());
   if (!gpu_.isSoftware) drawGround();
   if (hasSky) DrawSky(view);
