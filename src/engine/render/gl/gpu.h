@@ -11,10 +11,10 @@ class Texture;
 
 namespace engine::gl {
 
-/// What every pass draws with.
 /// Whether the processor does the GPU's work.
 bool IsSoftware();
 
+/// What every pass draws with.
 struct Gpu {
   ShaderLibrary shaders;
   DrawStats stats;
