@@ -3,6 +3,7 @@
 #include "content/catalogue.h"
 #include "engine/input/input_feed.h"
 #include "engine/platform/system_input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "playtest/driving.h"
@@ -188,6 +189,22 @@ Action Shot(Words& words) {
   return [file = words.Text("a file")](Session& session) { session.SaveShot(file); };
 }
 
+/// The screen as seen from straight above a target, looking down with north up; the camera goes back afterwards.
+Action ShotAbove(Words& words) {
+  const std::string target = words.Text("a target");
+  const float height = words.Number("metres");
+  return [=, file = words.Text("a file")](Session& session) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) throw Failure("expected a main camera, found none");
+    Object& eye = camera->Owner();
+    const Vec3 position = eye.Position();
+    const Quat rotation = eye.Rotation();
+    eye.SetPose(Target(target).Position() + kUp * height, Euler(90, 0, 0));
+    session.SaveShot(file);
+    eye.SetPose(position, rotation);
+  };
+}
+
 Action Draw(Words& words) {
   return [on = words.OneOf({"off", "on"}) == 1](Session& session) { session.SetDrawing(on); };
 }
@@ -226,6 +243,7 @@ const std::map<std::string, Action (*)(Words&)> kCommands = {
     {"expect", Expect},
     {"until", Until},
     {"shot", Shot},
+    {"shot-above", ShotAbove},
     {"draw", Draw},
     {"monkey", Monkey},
     {"stats", [](Words&) -> Action { return &Session::PrintStats; }},

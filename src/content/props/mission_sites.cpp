@@ -14,6 +14,8 @@ using namespace mesh::palette;
 namespace {
 
 constexpr float kPostX = kBayHalfWidth + 0.6f;
+/// From the middle of a bay to the middle of the stock beside it: clear of a trailer that cuts the corner.
+constexpr float kStockSetBack = kPostX + 7.f;
 
 /// Yellow and black bands up a post, to be seen from the cab. It stops nothing, so that a trailer that cuts the corner
 /// is not caught on it.
@@ -54,12 +56,12 @@ void Gantry(Builder& b, float height, Colour colour) {
 void LogYard(Builder& b) {
   Gantry(b, 5.2f, kTimber);
   NameBoard(b, "LOGS", {0, 5.95f, 0.25f}, {2.6f, 0.9f}, kBarnRed);
+  // The stock lies behind the crane on one side only and well back, so that a car and its trailer can swing in
+  // and out of the bay from the other side without riding up on a pile.
   const Prop pile = FindProp("LogPile");
-  for (const float side : {-1.f, 1.f}) {
-    for (const float z : {-5.f, 4.f}) {
-      const auto at = b.At({side * (kPostX + 3.2f), 0, z}, {0, 8.f * side, 0});
-      pile(b);
-    }
+  for (const float z : {-4.5f, 3.5f}) {
+    const auto at = b.At({-kStockSetBack, 0, z}, {0, -8.f, 0});
+    pile(b);
   }
   // The crane that lifts them on.
   const auto crane = b.At({-(kPostX + 1.1f), 0, 0});
@@ -96,8 +98,9 @@ void OreHopper(Builder& b) {
   b.Paint(kIronOre).Blob({0, 9.0f, 0}, {2.0f, 0.55f, 1.6f}, 0.35f, 3, 1).Mottle(0.12f);
   b.Paint(kCharcoal).Box({0, 6.0f, 0}, {0.9f, 0.5f, 0.9f});
   NameBoard(b, "IRON ORE", {0, 7.7f, 1.85f}, {3.0f, 0.8f}, kBarnRed);
-  for (const float side : {-1.f, 1.f}) {
-    const auto at = b.At({side * (kPostX + 4.0f), 0, -1.5f}, {0, 40.f * side, 0});
+  // Its heaps lie on one side, well back from the bay, where no turning car climbs them.
+  for (const float z : {-5.5f, 5.5f}) {
+    const auto at = b.At({kStockSetBack + 1.5f, 0, z}, {0, 40.f, 0});
     FindProp("OreHeap")(b);
   }
 }

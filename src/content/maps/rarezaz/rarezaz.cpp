@@ -11,10 +11,19 @@
 #include "content/vehicles/fleet.h"
 #include "content/vehicles/vehicle.h"
 #include "engine/render/camera.h"
+#include "game/vehicles/framework/game_controller.h"
 
 namespace content::rarezaz {
 
 using namespace engine;
+
+namespace {
+
+/// Open ground by the gates of the yards where the work is, turned to the way out, with room behind for a trailer.
+constexpr const char* kRespawns[] = {"SawmillRespawn", "QuarryRespawn",  "IronYardRespawn",
+                                     "FarmRespawn",    "VillageRespawn", "HarbourRespawn"};
+
+}  // namespace
 
 SceneBuild Build(Scene& scene) {
   Land();
@@ -30,8 +39,13 @@ SceneBuild Build(Scene& scene) {
   const screens::Stage stage = screens::AddMapStage(scene);
   characters::AddPlayerOnFoot(scene, Spot("CharacterStart"), stage.camera.Owner(), kWaterLevel);
   cameras::AddMapCamera(scene);
-  vehicles::AddGameController(scene, AddAtSpot(scene, "StartPoint", "CarStart", {0, 0.5f, 0}).SetTag("Respawn"));
+  vehicles::AddGameController(
+      scene, AddAtSpot(scene, "StartPoint", "CarStart", {0, 0.5f, 0}).SetTag(Qz::GameController::kRespawnTag));
   AddAtSpot(scene, "RescueStation", "RescueStation", {0, 0.5f, 0}).SetTag("ResqueStation");
+  // A rescue takes a car to the nearest of these, where the job goes on, and the boat back to its mooring.
+  for (const char* place : kRespawns)
+    AddAtSpot(scene, place, place, {0, 0.5f, 0}).SetTag(Qz::GameController::kRespawnTag);
+  AddAtSpot(scene, "BoatMooring", "Boat").SetTag(Qz::GameController::kAfloatRespawnTag);
   vehicles::Motorbike().build(AddAtSpot(scene, "Motorbike", "Motorbike"));
   vehicles::BedTrailer().build(AddAtSpot(scene, "Trailer", "BedTrailer"));
   AddTowingSites(scene);

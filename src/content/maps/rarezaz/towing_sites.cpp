@@ -369,8 +369,8 @@ void AddTowingSites(Scene& scene) {
   AddCraneLoads(scene);
   AddCraneDropOff(scene, manager);
   vehicles::Car("Vh_10").build(AddAtSpot(scene, "CraneTruck", "CraneTruck", {0, kLift, 0}));
-  // The control panel knows the tipper by its name.
-  vehicles::Car("Vh_8").build(AddAtSpot(scene, "Vh_8", "Tipper", {0, kLift, 0}));
+  // Placed machines have names of their own: a roster key would share the player's car's save.
+  vehicles::Car("Vh_8").build(AddAtSpot(scene, "Tipper", "Tipper", {0, kLift, 0}));
 
   AddSandPit(scene);
   AddAtSpot(scene, "TrailerSpawner", "TrailerSpawner", {0, kLift, 0}).Add<TrailerSpawner>();

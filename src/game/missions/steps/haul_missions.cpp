@@ -15,8 +15,10 @@ void HaulMission::DurumKontrol() {
   if (!IsRunning()) return SetArrowTarget(nullptr);
   const Qz::CarController* car = machine::DrivenCar();
   if (!car) {
+    // On foot the job goes on in the player's own car, not in a machine that was driven on the way.
     const Qz::GameController* game = Qz::GameController::Instance;
-    return SetArrowTarget(game && game->PlayerCar1 ? &game->PlayerCar1->Owner() : nullptr);
+    const Qz::CarController* own = game ? (game->OwnCar ? game->OwnCar : game->PlayerCar1).Get() : nullptr;
+    return SetArrowTarget(own ? &own->Owner() : nullptr);
   }
   const Qz::TrailerController* trailer = car->ConnectedTrailer();
   if (const DenemeGorev* bed = trailer ? trailer->Owner().GetBelow<DenemeGorev>().Get() : nullptr) return AimWith(*bed);

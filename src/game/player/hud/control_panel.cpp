@@ -9,6 +9,7 @@
 #include "game/machines/cranes/crane_truck.h"
 #include "game/machines/cranes/loader_crane.h"
 #include "game/machines/trailers/tipping_beds.h"
+#include "game/machines/vehicles/boat.h"
 #include "game/missions/cargo/trailer_load.h"
 #include "game/player/hud/press_button.h"
 #include "game/player/on_foot/vehicle_seat.h"
@@ -25,7 +26,6 @@ using OtherExtentions::SetActive;
 
 namespace {
 
-constexpr std::string_view kTipperName = "Vh_8";
 constexpr std::string_view kStalledStartDelay = "StalledStartDelay";
 
 void ShowFirstIcon(const Button* button, bool first) {
@@ -123,7 +123,8 @@ void KOV_InteractManager::ShowMachineFunctions() {
   } else if (myCar_->UseCarryRope) {
     _functionsActiver->AddFunction(car_function::kCarryRope);
   }
-  if (Car()->Owner().Name() == kTipperName) _functionsActiver->AddFunction(car_function::kTipper);
+  // Known by its bed, so that a placed tipper can keep a name, and a save, of its own.
+  if (Car()->Owner().GetBelow<KasaBosaltma>()) _functionsActiver->AddFunction(car_function::kTipper);
 }
 
 void KOV_InteractManager::StartStopEngine() {
@@ -181,16 +182,30 @@ void KOV_InteractManager::ResqueCar() {
   });
 }
 
+Ref<Object> KOV_InteractManager::RescuePlace(const Qz::CarController& car) const {
+  const bool afloat = car.Owner().Get<Boat_Controller>();
+  std::vector<Ref<Object>> places =
+      FindAllTagged(afloat ? Qz::GameController::kAfloatRespawnTag : Qz::GameController::kRespawnTag);
+  if (!afloat && rescueStation_) places.push_back(rescueStation_);
+  Ref<Object> nearest;
+  float nearestDistance = 0.f;
+  for (const Ref<Object>& place : places) {
+    const float distance = glm::distance(place->Position(), car.Owner().Position());
+    if (!nearest || distance < nearestDistance) std::tie(nearest, nearestDistance) = std::tuple{place, distance};
+  }
+  return nearest;
+}
+
 void KOV_InteractManager::MoveToStation(Qz::CarController& car) {
   if (Qz::KOV_Handbrake::instance) Qz::KOV_Handbrake::instance->SetManualHandbrake();
-  if (rescueStation_) {
+  if (const Ref<Object> place = RescuePlace(car)) {
     Qz::TrailerController* trailer = car.ConnectedTrailer();
     car.RB()->SetKinematic(true);
-    car.Owner().SetPose(rescueStation_->Position(), rescueStation_->Rotation());
+    car.Owner().SetPose(place->Position(), place->Rotation());
     Physics::SyncPoses();
     if (trailer) {
       trailer->RB()->SetKinematic(true);
-      trailer->Owner().SetRotation(rescueStation_->Rotation());
+      trailer->Owner().SetRotation(place->Rotation());
     }
     car.RB()->SetKinematic(false);
     if (trailer) trailer->RB()->SetKinematic(false);

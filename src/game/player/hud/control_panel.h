@@ -88,7 +88,9 @@ class KOV_InteractManager : public Qz::InitializePlayer {
 
   // Rescue
 
-  /// Takes the car, with the player in it, to the object tagged "ResqueStation".
+  /// Takes the car, with the player in it and its trailer and load behind, to the nearest place where the job can go
+  /// on: a boat to the nearest respawn point on the water, anything else to the nearest on land or to the object
+  /// tagged "ResqueStation", whichever is nearer.
   void ResqueCar();
   void SetCharacterDrowned(bool drowned);
   std::string lastCarName() const;
@@ -142,6 +144,7 @@ class KOV_InteractManager : public Qz::InitializePlayer {
   void LoadTrailerAttached(QuestType type, bool attached);
   void RomorkTakildi(bool attached, TrailerType type);
   void MoveToStation(Qz::CarController& car);
+  engine::Ref<engine::Object> RescuePlace(const Qz::CarController& car) const;
 
   // control_panel_machines.cpp
   void ShowWinchIdle();

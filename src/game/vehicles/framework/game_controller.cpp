@@ -77,12 +77,13 @@ void GameController::SpawnSelected(Ref<Object> place) {
   spawned.SetName(entry.name);
   PlayerCar1 = spawned.Get<CarController>();
   if (!PlayerCar1) return spawned.Destroy();
+  OwnCar = PlayerCar1;
   AllVehicles.push_back(PlayerCar1);
   AllCars.push_back(PlayerCar1);
 }
 
 void GameController::GatherStartPositions() {
-  if (StartPositions.empty()) StartPositions = FindAllTagged("Respawn");
+  if (StartPositions.empty()) StartPositions = FindAllTagged(kRespawnTag);
 }
 
 void GameController::GatherVehicles() {
@@ -130,7 +131,7 @@ Ref<CarController> GameController::GetVehicleByName(std::string_view name) const
 
 void GameController::SetOnlineCar(Object& car) {
   GatherVehicles();
-  PlayerCar1 = CarOf(car);
+  PlayerCar1 = OwnCar = CarOf(car);
   PlayerCar1->Owner().SetName(SelectedEntry().name);
 }
 

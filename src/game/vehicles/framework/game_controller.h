@@ -20,6 +20,10 @@ class VehicleController;
 class GameController : public Singleton<GameController> {
  public:
   static inline engine::Event<CarController*> OnPlayerCarSpawned;
+  /// Places where cars start and where a rescue may leave them; the first is where the player's car starts.
+  static constexpr std::string_view kRespawnTag = "Respawn";
+  /// Places on the water where a rescue leaves a boat.
+  static constexpr std::string_view kAfloatRespawnTag = "RespawnAfloat";
   static constexpr bool SplitScreen = false;
 
   std::vector<engine::Ref<engine::Object>> StartPositions;  ///< When empty, the objects tagged "Respawn".
@@ -30,7 +34,9 @@ class GameController : public Singleton<GameController> {
 
   std::vector<engine::Ref<CarController>> AllCars;
   std::vector<engine::Ref<VehicleController>> AllVehicles;  ///< Trailers too.
-  engine::Ref<CarController> PlayerCar1;
+  engine::Ref<CarController> PlayerCar1;                    ///< The car driven last.
+  /// The car the player brought from the garage, spawned from the roster; the machines met on the map are not.
+  engine::Ref<CarController> OwnCar;
   engine::Ref<InitializePlayer> Player1;
 
   /// The scene's start, with the car placed at `place`.
