@@ -48,6 +48,88 @@ SpritePtr LumpsIcon(Colour colour) {
   });
 }
 
+/// A round bale, its rolled end toward the eye.
+SpritePtr HayIcon() {
+  static const SpritePtr icon = ui::Painted({64, 64}, [](Painter& p) {
+    const Vec2 centre{32, 32};
+    p.Fill(Path::Circle(centre, 25), Rgb(0xA8802F));
+    p.Fill(Path::Circle(centre, 22), ui::Vertical(10, 54, {Rgb(0xC99A3E), Rgb(0xE8C46A)}));
+    for (const float radius : {16.f, 10.f, 4.5f}) p.Stroke(Path::Circle(centre, radius), 2.f, Rgb(0xB08632));
+  });
+  return icon;
+}
+
+/// Three cut stalks with their joints and a leaf.
+SpritePtr CaneIcon() {
+  static const SpritePtr icon = ui::Painted({64, 64}, [](Painter& p) {
+    for (const float x : {20.f, 32.f, 44.f}) {
+      p.Fill(Path::Box({x - 4.5f, 6}, {x + 4.5f, 56}, 3), ui::Vertical(6, 56, {Rgb(0x5E8E2E), Rgb(0x9CC653)}));
+      for (const float y : {18.f, 31.f, 44.f}) p.Fill(Path::Box({x - 5.5f, y}, {x + 5.5f, y + 2.5f}, 1), Rgb(0x46701F));
+    }
+    p.Fill(Path::Polygon({{44, 50}, {60, 60}, {48, 46}}).Rounded(2), Rgb(0x7DB043));
+  });
+  return icon;
+}
+
+/// A timber crate with a cross brace.
+SpritePtr BoxIcon() {
+  static const SpritePtr icon = ui::Painted({64, 64}, [](Painter& p) {
+    p.Fill(Path::Box({10, 10}, {54, 54}, 4), Rgb(0x7A5228));
+    p.Fill(Path::Box({14, 14}, {50, 50}, 2), ui::Vertical(14, 50, {Rgb(0xB88549), Rgb(0xD9AA6C)}));
+    p.Stroke(Path::Line({{16, 16}, {48, 48}}), 5.f, Rgb(0x8E6132));
+    p.Stroke(Path::Line({{16, 48}, {48, 16}}), 5.f, Rgb(0x8E6132));
+  });
+  return icon;
+}
+
+/// A bag of cement, tied at the top.
+SpritePtr CementIcon() {
+  static const SpritePtr icon = ui::Painted({64, 64}, [](Painter& p) {
+    p.Fill(Path::Polygon({{14, 8}, {50, 8}, {54, 46}, {44, 54}, {20, 54}, {10, 46}}).Rounded(6),
+           ui::Vertical(8, 54, {Rgb(0x9C9A94), Rgb(0xCFCCC4)}));
+    p.Fill(Path::Box({18, 22}, {46, 34}, 2), Rgb(0x3F6F9E));
+    p.Fill(Path::Box({26, 52}, {38, 58}, 2), Rgb(0x8A877F));
+  });
+  return icon;
+}
+
+/// Bricks laid in three courses.
+SpritePtr BrickIcon() {
+  static const SpritePtr icon = ui::Painted({64, 64}, [](Painter& p) {
+    constexpr float kCourse = 14.f;
+    for (int course = 0; course < 3; ++course) {
+      const float y = 11 + course * (kCourse + 2), shift = course % 2 ? -10.f : 0.f;
+      for (float x = 8 + shift; x < 56; x += 22) {
+        const Vec2 from{std::max(x, 8.f), y}, to{std::min(x + 20, 56.f), y + kCourse};
+        p.Fill(Path::Box(from, to, 2), ui::Vertical(y, y + kCourse, {Rgb(0x8E3A22), Rgb(0xC2583A)}));
+      }
+    }
+  });
+  return icon;
+}
+
+/// A shipping container from the side, ribbed.
+SpritePtr ContainerIcon() {
+  static const SpritePtr icon = ui::Painted({64, 64}, [](Painter& p) {
+    p.Fill(Path::Box({4, 16}, {60, 48}, 3), Rgb(0x2C5478));
+    p.Fill(Path::Box({7, 19}, {57, 45}, 2), ui::Vertical(19, 45, {Rgb(0x3A6C9E), Rgb(0x5A8CBE)}));
+    for (float x = 13; x < 56; x += 7) p.Fill(Path::Box({x, 21}, {x + 2, 43}), Rgb(0x2F5A84));
+  });
+  return icon;
+}
+
+/// A small hull with its outboard.
+SpritePtr BoatPartsIcon() {
+  static const SpritePtr icon = ui::Painted({64, 64}, [](Painter& p) {
+    p.Fill(Path::Polygon({{4, 34}, {60, 34}, {52, 16}, {12, 16}}).Rounded(3),
+           ui::Vertical(16, 34, {Rgb(0x8E2E22), Rgb(0xD0503A)}));
+    p.Fill(Path::Box({4, 34}, {60, 39}, 2), Rgb(0xF0E6D2));
+    p.Fill(Path::Box({46, 39}, {54, 54}, 2), Rgb(0x3B3F45));
+    p.Fill(Path::Box({44, 50}, {56, 57}, 2), Rgb(0x55595F));
+  });
+  return icon;
+}
+
 /// A rounded pill of glass with an icon and a text, for the edges of the view.
 Object& Chip(Object& parent, std::string name, const ui::Place& place) {
   return ui::Shape(parent, std::move(name), place, ui::shape::Plate(ui::colour::kGlass, place.size.y * 0.5f)).Owner();
@@ -72,7 +154,7 @@ DeliveryItems& AddChecklist(Object& screen, const std::vector<QuestType>& rows) 
   return checklist;
 }
 
-ResourceManager& AddLoadPrompt(Object& screen, const std::vector<QuestType>& types) {
+ResourceManager& AddLoadPrompt(Object& screen) {
   Object& holder = ui::Group(screen, "LoadPrompt");
   ResourceManager& prompt = holder.Add<ResourceManager>();
   Object& card =
@@ -90,7 +172,9 @@ ResourceManager& AddLoadPrompt(Object& screen, const std::vector<QuestType>& typ
   prompt._unLoadButton =
       ui::Button(card, "UnloadButton", button.Hidden(),
                  {.text = "UNLOAD", .icon = ui::icon::kUnload, .tone = ui::Tone::kPrimary, .round = true});
-  for (const QuestType type : types) prompt._resourceSprites[type] = CargoIcon(type);
+  // Every cargo that anything offers or takes: stations, drop-off points, crane-loaded trailers and pallets.
+  for (int type = 1; type <= int(QuestType::Sand); ++type)
+    prompt._resourceSprites[QuestType(type)] = CargoIcon(QuestType(type));
   return prompt;
 }
 
@@ -198,7 +282,8 @@ void Arrow(mesh::Builder& b) {
 }  // namespace
 
 SpritePtr CargoIcon(QuestType type) {
-  static const SpritePtr stone = LumpsIcon(Rgb(0xB9B3A6)), iron = LumpsIcon(Rgb(0x9A4F32));
+  static const SpritePtr stone = LumpsIcon(Rgb(0xB9B3A6)), iron = LumpsIcon(Rgb(0x9A4F32)),
+                         sand = LumpsIcon(Rgb(0xE2C88E));
   switch (type) {
     case QuestType::Log:
       return LogIcon();
@@ -206,16 +291,33 @@ SpritePtr CargoIcon(QuestType type) {
       return stone;
     case QuestType::Iron:
       return iron;
-    default:
-      return ui::icon::kCargo;
+    case QuestType::Hay:
+      return HayIcon();
+    case QuestType::SugarCane:
+      return CaneIcon();
+    case QuestType::Box:
+      return BoxIcon();
+    case QuestType::Chement:
+      return CementIcon();
+    case QuestType::Brick:
+      return BrickIcon();
+    case QuestType::Container:
+      return ContainerIcon();
+    case QuestType::BoatParts:
+      return BoatPartsIcon();
+    case QuestType::Sand:
+      return sand;
+    case QuestType::None:
+      break;
   }
+  return ui::icon::kCargo;
 }
 
 MissionScreens AddMissionScreens(Scene& scene, const std::vector<QuestType>& rows) {
   Object& root = scene.Add("MissionScreens");
   Object& hud = ui::SafeArea(ui::Screen(root.AddChild("Hud"), ui::order::kHud + 1));
   DeliveryItems& checklist = AddChecklist(hud, rows);
-  ResourceManager& prompt = AddLoadPrompt(hud, rows);
+  ResourceManager& prompt = AddLoadPrompt(hud);
   Image* picture = nullptr;
   Text* count = nullptr;
   Object& bedIcon = AddBedIcon(hud, picture, count);

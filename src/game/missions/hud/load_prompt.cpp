@@ -16,7 +16,9 @@ void ResourceManager::OnCreate() {
 void ResourceManager::Show(QuestType type, Button& button, const Action& action) {
   ResetResource();
   action_ = action;
-  _resourceImage->sprite = _resourceSprites.at(type);
+  // A cargo without an icon is still offered, under its name.
+  const auto sprite = _resourceSprites.find(type);
+  _resourceImage->sprite = sprite == _resourceSprites.end() ? nullptr : sprite->second;
   _resourceText->SetValue(NameOf(type));
   button.Owner().SetActive(true);
   _resourceUI->SetActive(true);
