@@ -56,13 +56,8 @@ void Gantry(Builder& b, float height, Colour colour) {
 void LogYard(Builder& b) {
   Gantry(b, 5.2f, kTimber);
   NameBoard(b, "LOGS", {0, 5.95f, 0.25f}, {2.6f, 0.9f}, kBarnRed);
-  // The stock lies behind the crane on one side only and well back, so that a car and its trailer can swing in
-  // and out of the bay from the other side without riding up on a pile.
-  const Prop pile = FindProp("LogPile");
-  for (const float z : {-4.5f, 3.5f}) {
-    const auto at = b.At({-kStockSetBack, 0, z}, {0, -8.f, 0});
-    pile(b);
-  }
+  // No stock beside the bay: the yard's own piles stand back along its fences, so that a car and its trailer swing
+  // in and out without riding up on one.
   // The crane that lifts them on.
   const auto crane = b.At({-(kPostX + 1.1f), 0, 0});
   b.Paint(kYellow).Cylinder({}, kUp * 4.6f, 0.28f, 10).Solid();

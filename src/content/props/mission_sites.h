@@ -12,7 +12,7 @@ namespace content::props {
 /// Half the width of a station's bay, which its trigger fills.
 inline constexpr float kBayHalfWidth = 3.4f;
 
-/// Stacks of logs either side of a timber gantry.
+/// A timber gantry with a small crane over its bay.
 void LogYard(mesh::Builder& b);
 /// A crusher's bin on legs, whose chute leans over the bay.
 void StoneChute(mesh::Builder& b);
