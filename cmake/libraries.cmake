@@ -6,7 +6,7 @@ find_package(GTest REQUIRED)
 find_package(meshoptimizer REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(utf8cpp REQUIRED)
-pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET bullet egl freetype2 glesv2 openal sdl2 sqlite3 stb)
+pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET bullet egl freetype2 glesv2 openal sdl2 sqlite3 stb x11)
 
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 

@@ -11,6 +11,7 @@
 #include "engine/scene/resources.h"
 #include "game/foundation/scene_manager.h"
 #include "game/foundation/settings.h"
+#include "game/foundation/ui/back_key.h"
 #include "game/foundation/ui/notices.h"
 #include "game/foundation/ui/ui_sound_manager.h"
 #include "game/foundation/ui/ui_sounds.h"
@@ -39,11 +40,8 @@ Settings& AddSettings(Scene& scene, Camera& camera) {
 void AddSounds(Scene& scene) {
   using sound::Cue, sound::InterfaceSound;
   Object& object = scene.Add("Interface Sounds");
-  const auto source = [&]() -> SoundSource& {
-    SoundSource& added = object.Add<SoundSource>();
-    added.ignoresPause = true;
-    return added;
-  };
+  // They hold with the pause like every other sound.
+  const auto source = [&]() -> SoundSource& { return object.Add<SoundSource>(); };
   UI_SounManager& sounds = object.Add<UI_SounManager>();
   sounds.UI_Source = source();
   sounds.UI_InteractSource = source();
@@ -80,6 +78,7 @@ void AddRewardNotice(Object& screen) {
 
 Stage AddStage(Scene& scene) {
   KOV_SceneManager& manager = scene.Add("Scene Manager").Add<KOV_SceneManager>();
+  manager.Owner().Add<BackKey>();
   Camera& camera = AddMainCamera(scene);
   Settings& settings = AddSettings(scene, camera);
   AddSounds(scene);
@@ -92,7 +91,7 @@ Stage AddStage(Scene& scene) {
 Stage AddMapStage(Scene& scene) {
   Stage stage = AddStage(scene);
   AddWallet(ui::SafeArea(stage.shop.Owner()), stage.shop, {ui::kTop, {0, -ui::kMargin}});
-  AddPause(scene, stage.settings);
+  stage.manager.Owner().Get<BackKey>()->otherwise = AddPause(scene, stage.settings);
   Object& notices = ui::SafeArea(ui::Screen(scene.Add("PhoneButton"), ui::order::kHud + 1));
   stage.phone = &ui::Button(notices, "OpenPhone", {ui::kTopLeft, {ui::kMargin + 3, -100}, {64, 64}},
                             {.icon = ui::icon::kPhone, .tone = ui::Tone::kGlass, .round = true, .sound = 1});

@@ -1,6 +1,9 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -20,6 +23,14 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr Int2 kSmallestWindow{320, 180};
 
 volatile std::sig_atomic_t interrupted = 0;
+
+/// Seconds that the game has to save and quit after SIGINT or SIGTERM, before the system's alarm ends it anyway.
+constexpr unsigned kSecondsToQuit = 5;
+
+void Interrupt(int) {
+  interrupted = 1;
+  alarm(kSecondsToQuit);
+}
 
 [[noreturn]] void Refuse(std::string_view what) {
   throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -43,9 +54,13 @@ struct System {
       if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) SDL_SensorOpen(i);
     }
   }
-  ~System() { SDL_Quit(); }
+  ~System() {
+    if (!displayLost) SDL_Quit();
+  }
   System(const System&) = delete;
   System& operator=(const System&) = delete;
+
+  bool displayLost = false;  ///< Then nothing is handed back to a display that is gone.
 
   /// Asked first because the display libraries print complaints of their own.
   static bool MayHaveDisplay() {
@@ -78,6 +93,31 @@ struct Window::Native {
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
   bool phone = false;
+  int displayConnection = -1;  ///< The X server's socket, when there is one.
+
+  ~Native() {
+    if (!system.displayLost) return;
+    (void)context.release();
+    (void)window.release();
+  }
+
+  /// The X server hung up: the game cannot draw or hear the player any more.
+  bool LostDisplay() {
+    if (displayConnection < 0) return false;
+    pollfd connection{.fd = displayConnection, .events = 0, .revents = 0};
+    system.displayLost = poll(&connection, 1, 0) > 0 && (connection.revents & (POLLHUP | POLLERR | POLLNVAL));
+    return system.displayLost;
+  }
+
+  void FindDisplayConnection() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window.get(), &info) && info.subsystem == SDL_SYSWM_X11) {
+      displayConnection = XConnectionNumber(info.info.x11.display);
+    }
+#endif
+  }
 
   Int2 Pixels() const {
     Int2 pixels;
@@ -105,7 +145,7 @@ struct Window::Native {
 };
 
 Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>()) {
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, Interrupt);
   // A save that outgrows the user's quota is an error to report, not a reason to die.
   std::signal(SIGXFSZ, SIG_IGN);
 
@@ -126,6 +166,7 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
   // Waits for the screen, but not with a frame that is already late.
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   native_->phone = options.phone;
+  native_->FindDisplayConnection();
 }
 
 Window::~Window() = default;
@@ -139,6 +180,10 @@ void Window::Play(Runtime& runtime) {
   FramePacer pacer;
   while (!ThisDevice().wantsToQuit && !interrupted) {
     const float seconds = pacer.WaitForFrame();
+    if (native_->LostDisplay()) {
+      LogWarning("The display went away: the game is saved and ends.");
+      return;
+    }
     native_->Exchange(ThisDevice());
     runtime.RunFrame(seconds);
     picture.Draw();

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cfloat>
+#include <chrono>
 #include <climits>
+#include <thread>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -15,6 +17,9 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::chrono::milliseconds kLockPatience{2500};
+constexpr std::chrono::milliseconds kLockRetry{50};
 
 class DatabaseError : public std::runtime_error {
  public:
@@ -101,6 +106,9 @@ void WriteAll(sqlite3* database, const PreferenceMap& values, const std::set<std
 void SaveFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
 
 SaveFile::SaveFile(fs::path folder) : folder_(std::move(folder)), file_(folder_ / "save.db") {
+  // A game killed a moment ago lets go of the folder only once the system has reaped it.
+  const auto giveUp = std::chrono::steady_clock::now() + kLockPatience;
+  while (!Lock() && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(kLockRetry);
   if (!Lock()) throw std::runtime_error(fmt::format("the save in {} is in use by another game", folder_.string()));
 }
 

@@ -18,7 +18,8 @@ using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
 /// The save on disk: one SQLite table in a folder that one game at a time may use.
 class SaveFile {
  public:
-  /// Throws std::runtime_error when another game holds the folder.
+  /// Waits up to 2.5 s for another game to let go of the folder (one killed a moment ago still holds it), then throws
+  /// std::runtime_error.
   explicit SaveFile(std::filesystem::path folder);
   ~SaveFile();
 

@@ -65,7 +65,9 @@ void InputField::OnFrame() {
   const bool tappedElsewhere = std::ranges::any_of(Input::Pointers(), [&](const Touch& touch) {
     return touch.phase == Touch::Phase::kBegan && !WouldReach(touch.position, Owner());
   });
-  if (tappedElsewhere || Input::WentDown(Key::kEnter) || Input::WentDown(Key::kEscape)) SetFocus(false);
+  const bool entered = Input::WentDown(Key::kEnter);
+  if (entered) submitted.Raise(std::string(value_));
+  if (tappedElsewhere || entered || Input::WentDown(Key::kEscape)) SetFocus(false);
   Show();
 }
 

@@ -9,7 +9,8 @@ namespace engine {
 class Text;
 class Widget;
 
-/// One line that the player types. A tap gives it the focus; Enter, Escape or a tap elsewhere ends the edit.
+/// One line that the player types. A tap gives it the focus; Enter (which also submits it), Escape or a tap elsewhere
+/// ends the edit.
 class InputField : public Control {
  public:
   InputField();
@@ -20,6 +21,7 @@ class InputField : public Control {
   int characterLimit = 0;   ///< For typing; 0 for none.
   Event<const std::string&> changed;
   Event<const std::string&> editEnded;
+  Event<const std::string&> submitted;  ///< Enter was pressed in it; the edit ends just after.
 
   const std::string& Value() const { return value_; }
   /// Raises `changed` when it is a change.

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 
@@ -128,7 +129,29 @@ TEST_F(Save, AnUnreadableOneIsSetAsideAndNeverOverwritten) {
 
 TEST_F(Save, ASecondGameIsRefused) {
   const SaveFile first(Path());
+  const auto start = std::chrono::steady_clock::now();
   EXPECT_THROW(Open(), std::runtime_error);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+TEST_F(Save, AGameThatEndsAMomentLaterLetsTheNextOneIn) {
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t other = fork();
+  if (other == 0) {
+    const SaveFile held(Path());
+    const char byte = 1;
+    (void)!write(ready[1], &byte, 1);
+    usleep(700'000);
+    _exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  EXPECT_NO_THROW(Open());
+  int status = 0;
+  waitpid(other, &status, 0);
+  close(ready[0]);
+  close(ready[1]);
 }
 
 }  // namespace

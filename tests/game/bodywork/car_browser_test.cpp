@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/foundation/ui/menus.h"
+#include "game/progression/buy_helpers.h"
 #include "game/progression/currency_panel.h"
 #include "game/vehicles/facade/car_manager.h"
 #include "support/engine_test.h"
@@ -34,6 +35,11 @@ class CarBrowserTest : public EngineTest {
         *buy = AddWidget(root, "Buy").Owner().Add<Button>().Owner();
         for (int i = 0; i < 4; ++i) AddWidget(**buy, "Text").Owner().Add<Text>();
       }
+      browser->_purchaseDialog = AddWidget(root, "Dialog").Owner();
+      browser->_purchaseDialog->SetActive(false);
+      browser->_purchaseQuestion = AddWidget(*browser->_purchaseDialog, "Question").Owner().Add<Text>();
+      browser->_confirmPurchaseButton = AddWidget(*browser->_purchaseDialog, "Confirm").Owner().Add<Button>();
+      browser->_topUpButton = AddWidget(*browser->_purchaseDialog, "TopUp").Owner().Add<Button>();
     });
     CarManager::OnCarChanged.Bind(hub, [this](Object& car) { announced.push_back(car.Name()); });
     RunFrames(3);
@@ -93,6 +99,38 @@ TEST_F(CarBrowserTest, TheShowroomSellsAndReturnsToTheSelection) {
   menus->OpenMenuByName("MainMenu");
   EXPECT_EQ(Shown(), "Vh_4");
   EXPECT_EQ(announced, std::vector<std::string>{"Vh_4"});
+}
+
+TEST_F(CarBrowserTest, ABuyButtonAsksWithThePriceOrSaysWhatIsMissing) {
+  Preferences::SetInt("GoldText", 11500);
+  Preferences::SetInt("TokenText", 1);
+  Open();
+  menus->OpenMenuByName("Showroom");
+  browser->ChangeVehicle(1);
+  browser->AskToBuy(0);
+  EXPECT_TRUE(browser->_purchaseDialog->IsActive());
+  EXPECT_EQ(browser->_purchaseQuestion->Value(), "Buy the Drover for 11.000 gold?");
+  EXPECT_TRUE(browser->_confirmPurchaseButton->Owner().IsActive());
+  EXPECT_FALSE(browser->_topUpButton->Owner().IsActive());
+  EXPECT_EQ(Preferences::GetInt("GoldText"), 11500);
+  EXPECT_FALSE(Preferences::Has("Vh_4"));
+
+  browser->AskToBuy(1);
+  EXPECT_EQ(browser->_purchaseQuestion->Value(),
+            fmt::format("The Drover costs {} tokens. You need {} tokens more.", BuyHelpers::ConvertToToken(11000),
+                        BuyHelpers::ConvertToToken(11000) - 1));
+  EXPECT_FALSE(browser->_confirmPurchaseButton->Owner().IsActive());
+  EXPECT_TRUE(browser->_topUpButton->Owner().IsActive());
+
+  browser->ChangeVehicle(1);
+  browser->AskToBuy(0);
+  EXPECT_EQ(browser->_purchaseQuestion->Value(), "The Wayfarer costs 12.000 gold. You need 500 gold more.");
+  browser->ChangeVehicle(-1);
+  browser->AskToBuy(0);
+  browser->_confirmPurchaseButton->clicked.Raise();
+  EXPECT_FALSE(browser->_purchaseDialog->IsActive());
+  EXPECT_EQ(Preferences::GetInt("GoldText"), 500);
+  EXPECT_EQ(Preferences::GetInt("Vh_4"), 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "game/foundation/common.h"
+#include "game/foundation/ui/back_key.h"
 #include "game/foundation/ui/ui_sounds.h"
 
 using namespace engine;
@@ -88,6 +89,8 @@ Object& ButtonFace(Object& parent, std::string name, const Place& place, const B
 
 void AddClickSound(engine::Button& button, int sound) {
   if (sound != kSilent) button.clicked.Bind([sound] { Common::OnPlayUIButtonSound.Raise(sound); });
+  // What sounds like going back is what the back key presses.
+  if (sound == button_sound::kBack) button.Owner().Add<BackButton>();
 }
 
 engine::Button& CloseButton(const DialogParts& dialog) {

@@ -3,6 +3,7 @@
 #include "game/foundation/flow/loading_screens.h"
 #include "game/foundation/flow/scene_names.h"
 #include "game/foundation/settings.h"
+#include "game/foundation/ui/back_key.h"
 #include "game/foundation/ui/ui_sounds.h"
 
 using namespace engine;
@@ -38,21 +39,24 @@ ui::Place SettingsAction(bool right) { return {right ? ui::kBottomRight : ui::kB
 
 ui::Place SettingsCorner() { return {ui::kTopRight, {-ui::kMargin, 8 - ui::kMargin}, {64, 64}}; }
 
-void AddPause(Scene& scene, Settings& settings) {
+Button& AddPause(Scene& scene, Settings& settings) {
   Object& corner = ui::SafeArea(ui::Screen(scene.Add("Pause Corner"), ui::order::kHud + 1));
   const ui::DialogParts dialog = AddSettingsDialog(scene, "PausePanel", "PAUSED", settings);
   const auto pauses = [&](Button& button, bool paused) {
     button.clicked.Bind(dialog.root, &Object::SetActive, paused);
     button.clicked.Bind(settings, &Settings::SetActivePanel, paused);
   };
-  pauses(ui::Button(corner, "Pause", SettingsCorner(),
-                    {.icon = ui::icon::kPause, .tone = ui::Tone::kGlass, .round = true, .sound = button_sound::kOpen}),
-         true);
-  pauses(ui::Button(dialog.body, "Resume", SettingsAction(true),
-                    {.text = "RESUME", .icon = ui::icon::kPlay, .tone = ui::Tone::kConfirm}),
-         false);
+  Button& pause =
+      ui::Button(corner, "Pause", SettingsCorner(),
+                 {.icon = ui::icon::kPause, .tone = ui::Tone::kGlass, .round = true, .sound = button_sound::kOpen});
+  pauses(pause, true);
+  Button& resume = ui::Button(dialog.body, "Resume", SettingsAction(true),
+                              {.text = "RESUME", .icon = ui::icon::kPlay, .tone = ui::Tone::kConfirm});
+  pauses(resume, false);
+  resume.Owner().Add<BackButton>();
   ui::Button(dialog.body, "LeaveMap", SettingsAction(false), {.text = "WORKSHOP", .icon = ui::icon::kHome})
       .clicked.Bind([] { Loading::Open(scene_name::kHub); });
+  return pause;
 }
 
 }  // namespace content::screens

@@ -14,7 +14,7 @@ ui::Place SettingsAction(bool right);
 /// The top right corner, for the button that opens it.
 ui::Place SettingsCorner();
 
-/// A map's pause button, and the panel that leads on or back to the hub.
-void AddPause(engine::Scene& scene, Settings& settings);
+/// A map's pause button, which it returns, and the panel that leads on or back to the hub.
+engine::Button& AddPause(engine::Scene& scene, Settings& settings);
 
 }  // namespace content::screens

@@ -86,6 +86,24 @@ void AddOwnedMark(Object& menu) {
   ui::Label(mark, "Caption", ui::Inside({48, 0, 16, 0}), "IN YOUR GARAGE", {.size = 18, .font = Font::kBlack});
 }
 
+/// Asks before a purchase, with the price, or says how much is missing.
+void AddPurchaseDialog(Scene& scene, CarManager& browser) {
+  Object& screen = ui::Screen(scene.Add("Purchase"), ui::order::kMenus);
+  const ui::DialogParts dialog = ui::Dialog(screen, "_purchaseDialog", "BUY THIS CAR?", {620, 300});
+  browser._purchaseDialog = dialog.root;
+  browser._purchaseQuestion = ui::Label(dialog.body, "_purchaseQuestion", {ui::kAlongTop, {}, {0, 96}}, "",
+                                        {.size = ui::type::kBody, .align = ui::kAlignTopLeft, .wraps = true});
+  const ui::Place answer{ui::kBottomRight, {}, {250, 76}};
+  browser._confirmPurchaseButton =
+      ui::Button(dialog.body, "_confirmPurchaseButton", answer,
+                 {.text = "BUY", .icon = ui::icon::kCheck, .tone = ui::Tone::kConfirm, .sound = ui::kSilent});
+  browser._topUpButton = ui::Button(dialog.body, "_topUpButton", answer,
+                                    {.text = "GET MORE", .icon = ui::icon::kAdd, .tone = ui::Tone::kInfo});
+  ui::Button(dialog.body, "CancelPurchase", {ui::kBottomLeft, {}, {220, 76}},
+             {.text = "CANCEL", .sound = button_sound::kBack})
+      .clicked.Bind(dialog.root, &Object::SetActive, false);
+}
+
 }  // namespace
 
 CarManager& AddCarBrowser(Scene& scene, MenuActiver& menus, Object& spawnPoint) {
@@ -103,6 +121,7 @@ CarManager& AddCarBrowser(Scene& scene, MenuActiver& menus, Object& spawnPoint) 
       AddBuyButton(showroom, "_buyGoldButton", ui::kMargin, ui::Tone::kConfirm, ui::picture::Coin(), "BUY");
   browser._buyTokenButton =
       AddBuyButton(showroom, "_buyTokenButton", ui::kMargin + 86, ui::Tone::kInfo, ui::picture::Token(), "BUY");
+  AddPurchaseDialog(scene, browser);
   return browser;
 }
 

@@ -87,6 +87,10 @@ Object& AddNamePanel(Object& screen, Text& shownName) {
   save.clicked.Bind(name, &MyPlayerNameInputField::SavePlayerName);
   save.clicked.Bind(shownName, [&shownName] { ShowSavedName(shownName); });
   save.clicked.Bind(dialog.root, &Object::SetActive, false);
+  // Enter does what the save button would, when it may.
+  field.submitted.Bind(save, [&save](const std::string&) {
+    if (save.Owner().IsActive() && save.IsUsable()) save.clicked.Raise();
+  });
   ui::Button(onceSaved, "EditName", {ui::kTopRight, {-10, -52}, {52, 52}}, {.icon = ui::icon::kEdit})
       .clicked.Bind(name, &MyPlayerNameInputField::SelectPlayerName);
   ui::Button(onceSaved, "KeepName", {ui::kBottomLeft, {}, {240, 72}}, {.text = "CANCEL", .sound = button_sound::kBack})

@@ -282,7 +282,6 @@ Telefon& AddPhone(Scene& scene, Button& open, const PhoneBook& book, MissionCanv
   SoundSource& ringTone = panel.Add<SoundSource>();
   ringTone.clip = sound::InterfaceSound(sound::Cue::kRing);
   ringTone.loop = true;
-  ringTone.ignoresPause = true;
   phone.Panel = panel;
   phone.TelefonAudioSource = hub.Add<SoundSource>();
   phone.TelefonAudioSource->clip = sound::InterfaceSound(sound::Cue::kOpen);

@@ -31,7 +31,9 @@ void MobileUI::OnCreate() {
 
 void MobileUI::OnStart() {
   if (!PlayerController) PlayerController = Owner().GetAbove<Qz::PlayerController>();
-  selectedIndex_ = Preferences::GetInt(kSchemeKey);
+  // A saved index the list no longer has would hide every scheme and leave the player without pedals.
+  const int saved = Preferences::GetInt(kSchemeKey);
+  selectedIndex_ = saved >= 0 && saved < std::ssize(AllControls) ? saved : 0;
   ShowSelected();
   BindCommands();
 }
@@ -55,7 +57,7 @@ void MobileUI::BindCommands() {
 
 void MobileUI::SelectNext() {
   const int last = int(AllControls.size()) - 1;
-  selectedIndex_ = MathExtentions::Repeat(MathExtentions::Repeat(selectedIndex_, 0, last) + 1, 0, last);
+  selectedIndex_ = MathExtentions::Repeat(selectedIndex_ + 1, 0, last);
   Preferences::SetInt(kSchemeKey, selectedIndex_);
   ShowSelected();
 }

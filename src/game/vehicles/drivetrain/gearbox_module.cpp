@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/physics/wheel.h"
+#include "game/foundation/printer.h"
 #include "game/vehicles/framework/car_controller.h"
 
 using namespace engine;
@@ -125,7 +126,9 @@ void KOV_GearBoxModule::DriveBackward(float pedal, float speed) {
 }
 
 void KOV_GearBoxModule::WriteWheels() {
-  const float drive = engaged_ && Input::IsHeld(Key::kE) ? kTestKeyTorque : torque_;
+  // E is the right turn signal too; only in developer mode does it also drive the wheels.
+  const bool testDrive = Printer::isEnableKOVDebugMode && engaged_ && Input::IsHeld(Key::kE);
+  const float drive = testDrive ? kTestKeyTorque : torque_;
   for (const Qz::WheelEntry& entry : _car->_wheels) {
     entry.wheel->motorTorque = entry.power ? drive : 0.f;
     entry.wheel->brakeTorque = brakeTorque_;

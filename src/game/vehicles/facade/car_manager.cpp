@@ -10,6 +10,7 @@
 #include "game/foundation/scene_manager.h"
 #include "game/foundation/ui/menus.h"
 #include "game/foundation/ui/ui_sounds.h"
+#include "game/progression/balances.h"
 #include "game/progression/buy_helpers.h"
 #include "game/progression/currency_panel.h"
 
@@ -55,8 +56,15 @@ void CarManager::OnCreate() {
   _nextButtons[kGarage]->clicked.Bind(this, &CarManager::ChangeGarageVehicle, 1);
   _prevButtons[kShowroom]->clicked.Bind(this, &CarManager::ChangeVehicle, -1);
   _nextButtons[kShowroom]->clicked.Bind(this, &CarManager::ChangeVehicle, 1);
-  _buyGoldButton->Get<Button>()->clicked.Bind(this, &CarManager::BuyVehicle, kGold);
-  _buyTokenButton->Get<Button>()->clicked.Bind(this, &CarManager::BuyVehicle, kTokens);
+  _buyGoldButton->Get<Button>()->clicked.Bind(this, &CarManager::AskToBuy, kGold);
+  _buyTokenButton->Get<Button>()->clicked.Bind(this, &CarManager::AskToBuy, kTokens);
+  const auto answer = [this] {
+    _purchaseDialog->SetActive(false);
+    BuyVehicle(_askedCurrency);
+  };
+  // A short balance is refused by BuyVehicle, which opens the currency panel.
+  _confirmPurchaseButton->clicked.Bind(this, answer);
+  _topUpButton->clicked.Bind(this, answer);
   for (int i = 0; i < kRosterSize; ++i) {
     if (Owns(i)) _playerHavedCarIndexes.push_back(i);
   }
@@ -143,6 +151,26 @@ void CarManager::ShowPrices() {
   _buyTokenButton->Child(kPriceChild).Get<Text>()->SetValue(std::to_string(BuyHelpers::ConvertToToken(price)));
   _buyGoldButton->SetActive(!OwnsCurrent());
   _buyTokenButton->SetActive(!OwnsCurrent());
+}
+
+void CarManager::AskToBuy(int currency) {
+  const int gold = KOV_Vehicles::Price(kRoster[_currentVehicleIndex].key);
+  if (gold == 0 || OwnsCurrent()) return;
+  _askedCurrency = currency;
+  const bool inTokens = currency == kTokens;
+  const int price = inTokens ? BuyHelpers::ConvertToToken(gold) : gold;
+  const int balance = (inTokens ? balance::kTokens : balance::kGold).Get();
+  const std::string amount = inTokens ? std::to_string(price) : Grouped(price);
+  const char* unit = inTokens ? "tokens" : "gold";
+  const std::string_view name = kRoster[_currentVehicleIndex].name;
+  const bool affordable = balance >= price;
+  const std::string missing = inTokens ? std::to_string(price - balance) : Grouped(price - balance);
+  _purchaseQuestion->SetValue(
+      affordable ? fmt::format("Buy the {} for {} {}?", name, amount, unit)
+                 : fmt::format("The {} costs {} {}. You need {} {} more.", name, amount, unit, missing, unit));
+  _confirmPurchaseButton->Owner().SetActive(affordable);
+  _topUpButton->Owner().SetActive(!affordable);
+  _purchaseDialog->SetActive(true);
 }
 
 void CarManager::BuyVehicle(int currency) {

@@ -11,7 +11,8 @@ class MenuActiver;
 
 namespace engine {
 class Button;
-}
+class Text;
+}  // namespace engine
 
 /// The hub's car browser. It shows one car at a time: the owned ones in the menu "Garage", and the whole roster, for
 /// sale, in "Showroom". Arrays of two hold the garage's widget, then the showroom's.
@@ -22,6 +23,11 @@ class CarManager : public engine::Component {
   engine::Ref<engine::Object> _buyGoldButton, _buyTokenButton;  ///< Buttons whose child 3 is the price text.
   std::array<engine::Ref<engine::Object>, 2> _showKnobs;        ///< Rows of page markers; a marker's child 0 lights it.
   engine::Ref<MenuActiver> _menuActiver;
+  /// The question that a buy button asks before it pays: the dialog, its text, the button that pays and the one that
+  /// opens the currency panel when the balance is short (only one of the two is shown).
+  engine::Ref<engine::Object> _purchaseDialog;
+  engine::Ref<engine::Text> _purchaseQuestion;
+  engine::Ref<engine::Button> _confirmPurchaseButton, _topUpButton;
 
   /// The car now shown: after it has loaded, and whenever an owned one is shown again.
   static inline engine::Event<engine::Object&> OnCarChanged;
@@ -36,6 +42,8 @@ class CarManager : public engine::Component {
   void ChangeVehicle(int dir);
   /// 0 pays in gold, 1 in tokens.
   void BuyVehicle(int currency);
+  /// What a buy button does: asks to confirm with the price, or says how much is missing.
+  void AskToBuy(int currency);
 
  private:
   void OnCreate() override;
@@ -54,6 +62,7 @@ class CarManager : public engine::Component {
   int _currentVehicleIndex = 0;
   int _lastVehicleIndex = 0;
   bool _inShowroom = false;
+  int _askedCurrency = 0;  ///< The currency of the question on show.
   engine::RoutineHandle _loadingCoroutine;
   std::array<engine::Ref<engine::Object>, KOV_Vehicles::kRoster.size()> _vehicles;  ///< Those loaded so far.
 };

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/pointer.h"
+#include "game/foundation/printer.h"
 #include "game/vehicles/framework/car_controller.h"
 #include "game/vehicles/framework/feedback/car_lighting.h"
 #include "game/vehicles/framework/game_controller.h"
@@ -113,8 +114,9 @@ void CarControllerInput::TurnViewByMouse() {
 }
 
 bool CarControllerInput::ReadDebugKeys() {
+  // Test keys: a player who presses N must not find himself in another car.
   Qz::GameController* game = GameController();
-  if (!game) return false;
+  if (!game || !Printer::isEnableKOVDebugMode) return false;
   if (Input::WentDown(Key::kF3)) {
     game->RestartScene();
     return true;
