@@ -1,6 +1,9 @@
 // The phone's calls and missions.
 #include "game/missions/phone/phone.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/animation/clip_player.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/random.h"
@@ -66,8 +69,10 @@ void Telefon::ResumeClaim() {
     const MissionConfig& mission = ConfigOf(place);
     if (!mission.IsDone() || !Preferences::Has(ClaimGoldKey(mission.saveSlot))) continue;
     claimSlot_ = mission.saveSlot;
-    claimGold_ = Preferences::GetInt(ClaimGoldKey(claimSlot_));
-    claimXp_ = Preferences::GetFloat(ClaimXpKey(claimSlot_));
+    // A spoilt save pays nothing rather than taking away.
+    claimGold_ = std::max(0, Preferences::GetInt(ClaimGoldKey(claimSlot_)));
+    const float xp = Preferences::GetFloat(ClaimXpKey(claimSlot_));
+    claimXp_ = std::isfinite(xp) ? std::max(0.f, xp) : 0.f;
     _missionCanvas->ShowPassedAgain(mission._canvasConfig);
     _missionCanvas->ShowClaim("Claim " + MissionClaim{claimGold_, claimGold_, claimXp_}.Text());
     return;
