@@ -1,7 +1,10 @@
 // Shorthands for numbers.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <cstdint>
+#include <string>
 
 #include "engine/core/math.h"
 
@@ -36,3 +39,23 @@ inline float ClampAngle(float angle, float min, float max) {
 }
 
 }  // namespace MathfHelpers
+
+/// The two ways the game writes gold, tokens, gear and XP. Every screen goes through these, so that one number reads
+/// the same everywhere.
+namespace MoneyText {
+
+/// What the player has, at a glance: below 1000 the whole number (halves to even), from 1000 thousands with one
+/// decimal and "K" (12345 as 12.3K).
+inline std::string Balance(float value) {
+  if (value >= 1000.f) return fmt::format("{:.1f}K", value / 1000.f);
+  return std::to_string(engine::RoundToInt(value));
+}
+
+/// An exact amount: a price, a reward, a pay. Thousands are grouped by "." (11000 as 11.000, 950 as 950).
+inline std::string Amount(std::int64_t value) {
+  if (value < 0) return "-" + Amount(-value);
+  if (value < 1000) return std::to_string(value);
+  return Amount(value / 1000) + fmt::format(".{:03}", value % 1000);
+}
+
+}  // namespace MoneyText

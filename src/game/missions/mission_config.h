@@ -35,3 +35,28 @@ struct MissionConfig {
 
   bool IsDone() const;
 };
+
+/// What closing the passed panel pays: the mission's XP, and gold drawn when it is passed, twice `missionGold` or
+/// `missionGold` and 500.
+struct MissionClaim {
+  int leastGold = 0, mostGold = 0;
+  float xp = 0.f;
+
+  static MissionClaim Of(const MissionConfig& mission);
+  /// The gold of one draw: 0 for twice `missionGold`, 1 for `missionGold` and 500.
+  static int GoldOf(const MissionConfig& mission, int draw);
+  /// "1.000 gold and 30 XP", or "1.400 to 1.800 gold and 60 XP" while the draw is still to come.
+  std::string Text() const;
+};
+
+/// The words for what a mission pays, the same on the phone, the start panel and the passed panel.
+namespace mission_pay {
+
+/// The rewards that the passed panel pays, each type once: "500 gold and 2 tokens".
+std::string RewardsText(const MissionCanvasConfig& config);
+/// The whole pay in one line: "Pays 500 gold and 2 tokens, and 1.000 gold and 30 XP on claiming".
+std::string Line(const MissionConfig& mission);
+/// The words of a reward type for an amount: "gold", "tokens", "repair kit".
+std::string_view Words(ERewardType type, std::int64_t amount);
+
+}  // namespace mission_pay

@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "game/foundation/common.h"
+#include "game/foundation/number_helpers.h"
 #include "game/foundation/saving/counters.h"
 #include "game/foundation/ui/menus.h"
 #include "game/foundation/ui/ui_sounds.h"
@@ -64,6 +65,4 @@ bool KOV_TGGR::Deliver(bool paid, const Balance& goods, int amount) {
   return true;
 }
 
-std::string KOV_TGGR::FormatNumber(float value) {
-  return value >= 1000.f ? fmt::format("{:.1f}K", value / 1000.f) : std::to_string(RoundToInt(value));
-}
+std::string KOV_TGGR::FormatNumber(float value) { return MoneyText::Balance(value); }

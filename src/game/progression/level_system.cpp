@@ -100,6 +100,7 @@ void LevelSystem::LevelUp() {
   Preferences::SetInt(kLevelKey, level);
   Preferences::SetFloat(kXpKey, currentXp);
   Owner().Get<SoundSource>()->PlayOneShot(levelUpSound);
+  levelledUp.Raise();
 }
 
 float LevelSystem::EarnedShare() const { return nextLevelXp > 0 ? currentXp / float(nextLevelXp) : 0.f; }

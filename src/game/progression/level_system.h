@@ -43,6 +43,7 @@ class LevelSystem : public engine::Component {
   engine::Ref<engine::Object> XpParticle;
   engine::Ref<engine::Object> gainedXp;  ///< The pop-up; its ClipPlayer has "XpGainTex".
   engine::Ref<engine::Text> gainedXpText;
+  engine::Event<> levelledUp;  ///< After the new level is stored.
 
   int level = 1;
   int nextLevelXp = 100;

@@ -84,6 +84,13 @@ const std::vector<StoredKey> kStoredKeys = [] {
       // Progress and money.
       {"PlayerLevel", 3},
       {"PlayerXp", 40.f},
+      // Level rewards claimed, of the rows left behind.
+      {"Level0H", 1},
+      {"Level0HEliteTeam", 0},
+      {"Level0HMembership", 1},
+      {"Level1H", 0},
+      {"Level1HEliteTeam", 1},
+      {"Level1HMembership", 0},
       {"GoldText", 17000},
       {"TokenText", 12},
       {"GearText", 4},
@@ -106,6 +113,9 @@ const std::vector<StoredKey> kStoredKeys = [] {
       {"StoneMine", 0},
       {"IronMine", 0},
       {"HarvesterShed", 0},
+      // A passed job whose claim was not collected.
+      {"IronMineClaimGold", 1400},
+      {"IronMineClaimXp", 60.f},
       {"LimanPaletleri", 0},
       {"CiftlikBalyalari", 0},
       {"LimanPaletleriBox", 1},

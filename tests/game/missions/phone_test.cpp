@@ -9,6 +9,7 @@
 #include "game/foundation/common.h"
 #include "game/missions/hud/mission_panels.h"
 #include "game/missions/mission_controller.h"
+#include "game/missions/phone/level_rewards.h"
 #include "game/progression/balances.h"
 #include "support/scene_fixtures.h"
 
@@ -50,6 +51,12 @@ class PhoneTest : public EngineTest {
   }
 
   bool Ringing() const { return phone->RingAnim->Owner().Child(0).IsActiveSelf(); }
+  /// Seconds until the phone rings, up to a limit.
+  float UntilRinging(float limit) {
+    float waited = 0.f;
+    for (; waited < limit && !Ringing(); waited += 0.5f) RunSeconds(0.5f);
+    return waited;
+  }
   Object& Root(const char* slot) const { return *FindByName(slot); }
   static Ref<Object> FindByName(std::string_view name) {
     for (Object* root : Scenes::Active().Roots()) {
@@ -64,7 +71,7 @@ class PhoneTest : public EngineTest {
 TEST_F(PhoneTest, RingsWithTheFirstOpenJobAndTracksItOnceAnswered) {
   RunSeconds(50);
   EXPECT_FALSE(Ringing());
-  RunSeconds(15);
+  RunSeconds(12);
   ASSERT_TRUE(Ringing());
   phone->TelefonCharacterAnimF();
   RunSeconds(7);
@@ -115,6 +122,100 @@ TEST_F(PhoneTest, StartingAMainJobEndsASideJobThatHadNoPanels) {
   phone->SetMissionCompleted(false);
   EXPECT_EQ(Preferences::GetInt("First"), 1);
   EXPECT_EQ(balance::kGold.Get(), 1100);
+}
+
+TEST_F(PhoneTest, AnUnansweredCallLapsesRingsAgainLaterAndLeavesTrackingFree) {
+  EXPECT_NEAR(UntilRinging(90), 60, 1);
+  EXPECT_TRUE(phone->callingNow());
+  RunSeconds(4.5f);
+  EXPECT_FALSE(Ringing());
+  EXPECT_FALSE(phone->callingNow());
+  EXPECT_NEAR(UntilRinging(90), 60, 1) << "the next call time still rings";
+  RunSeconds(5);
+  phone->StartTracking(phone->Missions[0].missionButtons[0]);
+  EXPECT_EQ(phone->GetActiveMission().saveSlot, "First");
+}
+
+TEST_F(PhoneTest, ADeclinedCallStopsRingingAndAnAnsweredOneOutlastsTheRing) {
+  UntilRinging(90);
+  ASSERT_TRUE(Ringing());
+  phone->RejectCall();
+  phone->Incalling();
+  EXPECT_FALSE(Ringing());
+  UntilRinging(90);
+  ASSERT_TRUE(Ringing());
+  phone->AcceptCall();
+  phone->TelefonCharacterAnimF();
+  RunSeconds(7);  // Longer than a ring may last unanswered.
+  EXPECT_EQ(phone->GetActiveMission().saveSlot, "First");
+}
+
+TEST_F(PhoneTest, ALockedJobCannotBeTrackedFromTheStart) {
+  EXPECT_TRUE(phone->Missions[1].characterMissions[0].locked);
+  phone->StartTracking(phone->Missions[1].missionButtons[0]);
+  EXPECT_EQ(phone->GetActiveMission().saveSlot, "");
+  EXPECT_FALSE(Root("Second").IsActiveSelf());
+}
+
+TEST_F(PhoneTest, AClaimLeftOnThePassedPanelWaitsForTheNextVisitAndPaysOnce) {
+  balance::kGold.Set(0);
+  phone->StartTracking(phone->Missions[0].missionButtons[0]);
+  phone->SetMissionCompleted(true);
+  ASSERT_EQ(balance::kGold.Get(), 100);
+
+  for (int visit = 0; visit < 2; ++visit) {
+    Scenes::Load("Phone");
+    RunFrames(2);
+    phone = Telefon::instance;
+    EXPECT_TRUE(phone->MissionCompleted->IsActiveSelf()) << visit;
+    EXPECT_EQ(balance::kGold.Get(), 100) << "the listed rewards were paid when it was passed";
+  }
+  phone->SetMissionCompleted(false);
+  EXPECT_EQ(balance::kGold.Get(), 1100);
+
+  Scenes::Load("Phone");
+  RunFrames(2);
+  EXPECT_FALSE(Telefon::instance->MissionCompleted->IsActiveSelf());
+  Telefon::instance->SetMissionCompleted(false);
+  EXPECT_EQ(balance::kGold.Get(), 1100);
+}
+
+TEST_F(PhoneTest, TheRewardsBadgeShowsFromTheStartWhileARewardWaits) {
+  const Ref<Object> badge = phone->LevelRewards->LvlPinch;
+  EXPECT_FALSE(badge->IsActiveSelf()) << "no level is left behind yet";
+  Preferences::SetInt("PlayerLevel", 2);
+  Scenes::Load("Phone");
+  RunFrames(2);
+  EXPECT_TRUE(Telefon::instance->LevelRewards->LvlPinch->IsActiveSelf());
+}
+
+TEST_F(PhoneTest, ThePayLineSaysWhatTheJobPays) {
+  balance::kGold.Set(0);
+  const MissionConfig& mission = phone->Missions[0].characterMissions[0];
+  const std::string line = phone->Missions[0].missionButtons[0]->FindBelow("Pay")->Get<Text>()->Value();
+  EXPECT_EQ(line, mission_pay::Line(mission));
+  EXPECT_EQ(line, "Pays 100 gold, then 1.000 gold on claiming");
+  phone->StartTracking(phone->Missions[0].missionButtons[0]);
+  phone->SetMissionCompleted(true);
+  phone->SetMissionCompleted(false);
+  EXPECT_EQ(balance::kGold.Get(), 1100);
+}
+
+TEST(MissionPay, NamesEachPaidRewardOnceAndTheRangeOfTheClaim) {
+  MissionConfig mission{.saveSlot = "Job", .missionXp = 60.f, .missionGold = 900};
+  mission._canvasConfig.MissionRewards = {
+      {ERewardType::GOLD, 1500.f}, {ERewardType::TOKEN, 2.7f}, {ERewardType::GOLD, 9.f}, {ERewardType::CHEST, 1.f}};
+  EXPECT_EQ(mission_pay::Line(mission),
+            "Pays 1.500 gold, 2 tokens and 1 chest, then 1.400 to 1.800 gold and 60 XP on claiming");
+  const MissionClaim claim = MissionClaim::Of(mission);
+  for (const int draw : {0, 1}) {
+    const int gold = MissionClaim::GoldOf(mission, draw);
+    EXPECT_TRUE(gold >= claim.leastGold && gold <= claim.mostGold) << gold;
+  }
+  mission._canvasConfig.MissionRewards.clear();
+  mission.missionXp = 0.f;
+  mission.missionGold = 500;
+  EXPECT_EQ(mission_pay::Line(mission), "Pays 1.000 gold");
 }
 
 }  // namespace

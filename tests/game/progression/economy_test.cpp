@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 #include "game/foundation/common.h"
+#include "game/foundation/number_helpers.h"
 #include "game/foundation/ui/menus.h"
 #include "game/progression/balances.h"
 #include "game/progression/buy_helpers.h"
@@ -96,6 +97,17 @@ TEST(BalanceText, IsCompactFromAThousand) {
   for (const auto& [value, text] :
        {std::pair{999, "999"}, {1000, "1.0K"}, {1049, "1.0K"}, {25000, "25.0K"}, {-2000, "-2000"}}) {
     EXPECT_EQ(KOV_TGGR::FormatNumber(float(value)), text);
+  }
+}
+
+TEST(AmountText, GroupsThousandsExactly) {
+  for (const auto& [value, text] : {std::pair<std::int64_t, const char*>{950, "950"},
+                                    {1500, "1.500"},
+                                    {11000, "11.000"},
+                                    {100005, "100.005"},
+                                    {1234567, "1.234.567"},
+                                    {-2575, "-2.575"}}) {
+    EXPECT_EQ(MoneyText::Amount(value), text);
   }
 }
 

@@ -266,6 +266,8 @@ void AddMissions(Scene& scene, const screens::Stage& stage) {
   book.musicPrices = table["musicPrices"].Ints();
   Telefon& phone = screens::AddPhone(scene, *stage.phone, book, screens.canvas, screens.passed);
   screens.claim.clicked.Bind(phone, &Telefon::SetMissionCompleted, false);
+  phone.JobButton = screens.jobCard.Owner();
+  screens.jobCard.clicked.Bind(phone, &Telefon::ShowJobCard);
 }
 
 }  // namespace content::rarezaz

@@ -1,6 +1,7 @@
 #include "content/screens/common/currency_panel.h"
 
 #include "engine/storage/table.h"
+#include "game/foundation/number_helpers.h"
 #include "game/foundation/ui/menus.h"
 #include "game/foundation/ui/ui_sounds.h"
 #include "game/progression/currency_panel.h"
@@ -52,10 +53,6 @@ class ShopOpener : public Component {
   }
 };
 
-std::string Grouped(int amount) {
-  return amount < 1000 ? std::to_string(amount) : fmt::format("{}.{:03}", Grouped(amount / 1000), amount % 1000);
-}
-
 /// A heap that grows with the pack, from the back to the front.
 void AddHeap(Object& card, const SpritePtr& picture, int pack) {
   static const std::vector<Vec2> kHeaps[] = {{{0, 0}},
@@ -72,8 +69,9 @@ void AddHeap(Object& card, const SpritePtr& picture, int pack) {
 void AddPack(Object& row, KOV_TGGR& shop, const Aisle& aisle, int pack) {
   Object& card = ui::Panel(row, "Pack", {.size = kCardSize}, ui::colour::kCard);
   AddHeap(card, aisle.picture(), pack);
-  ui::Title(card, "Amount", {ui::kBottom, {0, 82}, {190, 44}}, "+" + Grouped((shop.*aisle.amounts).at(pack)), 32);
-  const ui::ButtonLook look{.text = Grouped((shop.*aisle.prices).at(pack)),
+  ui::Title(card, "Amount", {ui::kBottom, {0, 82}, {190, 44}}, "+" + MoneyText::Amount((shop.*aisle.amounts).at(pack)),
+            32);
+  const ui::ButtonLook look{.text = MoneyText::Amount((shop.*aisle.prices).at(pack)),
                             .picture = aisle.currency(),
                             .tone = ui::Tone::kConfirm,
                             .sound = ui::kSilent};

@@ -19,7 +19,7 @@ void AddBar(Object& root, LevelSystem& levels) {
   Object& bar = ui::Group(root, "Bar", {ui::kTopLeft, {ui::kMargin, 8 - ui::kMargin}, {270, 64}});
   Object& plate =
       ui::Shape(bar, "Plate", {ui::kRight, {}, {240, 48}}, ui::shape::Plate(ui::colour::kGlass, 24)).Owner();
-  ui::Label(plate, "Caption", {ui::kTopLeft, {40, -6}, {80, 18}}, "RESPECT",
+  ui::Label(plate, "Caption", {ui::kTopLeft, {40, -6}, {80, 18}}, "XP",
             {13, ui::colour::kMuted, Font::kBlack, ui::kAlignLeft});
   levels.XpText =
       ui::Label(plate, "XpText", {ui::kTopRight, {-20, -5}, {104, 20}}, "", {.size = 16, .align = ui::kAlignRight});

@@ -229,6 +229,9 @@ void AddStartPanel(Object& screen, MissionCanvas& canvas) {
   canvas._introductions = lines;
   canvas._misssionStartRewardsLayout = AddRewards(card, {ui::kBottomLeft, {26, 30}, {420, 52}}, false);
   canvas._misssionStartRewardsLayout->Get<Layout>()->align = {0, 0.5f};
+  canvas._startClaimText =
+      ui::Label(card, "ClaimPay", {ui::kBottomLeft, {26, 88}, {460, 30}}, "",
+                {.size = ui::type::kCaption, .colour = ui::colour::kAmber, .align = ui::kAlignLeft});
   // The offer puts itself away after ten seconds; the bar shows how long it stays.
   auto& timeout = canvas._missionStartPanel->Add<ScrollMission>();
   timeout.scrollBar = ui::Bar(card, "Timeout", {ui::kAlongBottom, {0, 8}, {-52, 6}}, ui::colour::kGreen, 1.f);
@@ -250,6 +253,9 @@ Button& AddPassedPanel(Object& screen, MissionCanvas& canvas) {
   canvas._passedIntroductions = text;
   canvas._missionPassedRewardsLayout = AddRewards(card, {ui::kBottomLeft, {272, 118}, {450, 56}}, true);
   canvas._missionPassedRewardsLayout->Get<Layout>()->align = {0, 0.5f};
+  canvas._passedClaimText =
+      ui::Label(card, "ClaimPay", {ui::kBottomLeft, {272, 180}, {450, 30}}, "",
+                {.size = ui::type::kCaption, .colour = ui::colour::kAmber, .align = ui::kAlignLeft});
   Object& hint = ui::Group(card, "ClaimHint", ui::Place{ui::kBottomRight, {-24, 36}, {160, 48}}.Hidden());
   ui::Picture(hint, "Finger", {ui::kLeft, {}, {40, 40}}, ui::icon::kTouch, ui::colour::kAmber);
   ui::Label(hint, "Words", {ui::kRight, {}, {112, 44}}, "Tap to collect",
@@ -321,12 +327,15 @@ MissionScreens AddMissionScreens(Scene& scene, const std::vector<QuestType>& row
   Image* picture = nullptr;
   Text* count = nullptr;
   Object& bedIcon = AddBedIcon(hud, picture, count);
+  // Beside the checklist, while a mission is tracked: its steps can be read again at any time.
+  Button& jobCard = ui::Button(hud, "JobCard", ui::Place{ui::kTopLeft, {ui::kMargin + 272, -172}, {128, 48}}.Hidden(),
+                               {.text = "STEPS", .icon = ui::icon::kList, .tone = ui::Tone::kGlass, .round = true});
 
   Object& panels = ui::Screen(root.AddChild("Panels"), ui::order::kMenus + 1);
   MissionCanvas& canvas = panels.Add<MissionCanvas>();
   AddStartPanel(panels, canvas);
   Button& claim = AddPassedPanel(panels, canvas);
-  return {checklist, prompt, canvas, *canvas._missionPassedPanel, claim, bedIcon, *picture, *count};
+  return {checklist, prompt, canvas, *canvas._missionPassedPanel, claim, bedIcon, *picture, *count, jobCard};
 }
 
 MissionHelper_Arrow& AddGuidanceArrow(Object& camera, Scene& scene) {

@@ -27,6 +27,7 @@ struct MissionScreens {
   engine::Object& bedIcon;  ///< Shows what the bed carries; its image and count follow.
   engine::Image& bedPicture;
   engine::Text& bedCount;
+  engine::Button& jobCard;  ///< On the HUD: the tracked mission's start panel again.
 };
 
 /// The cargo of the missions, as an icon in colour.

@@ -53,26 +53,29 @@ Object& AddContactRow(Object& list, const Contact& contact) {
 }
 
 /// Its child 0 is the description and child 1 the markers: open, tracking, done.
-Object& AddMissionButton(Object& list, const MissionConfig& mission) {
-  Object& button = ui::Panel(list, mission.saveSlot, ui::Sized(kListWidth, 92), ui::colour::kWell, 16);
-  ui::Label(button, "Description", {ui::kLeft, {18, 10}, {230, 50}}, mission.description,
+Object& AddMissionButton(Object& list, const MissionConfig& mission, Telefon& phone) {
+  Object& button = ui::Panel(list, mission.saveSlot, ui::Sized(kListWidth, 124), ui::colour::kWell, 16);
+  ui::Label(button, "Description", {ui::kTopLeft, {18, -12}, {230, 50}}, mission.description,
             {.size = ui::type::kBody, .align = ui::kAlignLeft, .wraps = true});
-  Object& markers = ui::Group(button, "Markers", {ui::kRight, {-12, 0}, {140, 68}});
+  Object& markers = ui::Group(button, "Markers", {ui::kRight, {-12, 0}, {140, 104}});
   TelefonGorev& binder = button.Add<TelefonGorev>();
   Object& open = ui::Group(markers, "Open");
   binder.StartTracking =
       ui::Button(open, "StartTracking", ui::Inside(),
                  {.text = "TRACK", .icon = ui::icon::kNavigation, .tone = ui::Tone::kConfirm, .round = true});
   Object& tracking = ui::Group(markers, "Tracking");
-  binder.StopTracking = ui::Button(tracking, "StopTracking", ui::Inside(),
+  binder.StopTracking = ui::Button(tracking, "StopTracking", {ui::kTop, {}, {140, 48}},
                                    {.text = "STOP", .icon = ui::icon::kStop, .tone = ui::Tone::kDanger, .round = true});
+  ui::Button(tracking, "JobSteps", {ui::kBottom, {}, {140, 48}},
+             {.text = "STEPS", .icon = ui::icon::kList, .tone = ui::Tone::kInfo, .round = true})
+      .clicked.Bind(phone, &Telefon::ShowJobCard);
   Object& done = ui::Group(markers, "Done");
   ui::Picture(done, "Tick", {ui::kLeft, {6, 0}, {40, 40}}, ui::icon::kCheckCircle, ui::colour::kGreen);
   ui::Label(done, "Word", {ui::kRight, {-4, 0}, {86, 40}}, "DONE",
             {.size = ui::type::kBody, .colour = ui::colour::kGreen, .font = Font::kBlack});
   for (Object* marker : {&open, &tracking, &done}) marker->SetActive(false);
-  ui::Label(button, "Pay", {ui::kBottomLeft, {18, 8}, {230, 22}},
-            fmt::format("Pays {} gold and {} XP", 2 * mission.missionGold, int(mission.missionXp)), Small());
+  ui::Label(button, "Pay", {ui::kBottomLeft, {18, 8}, {230, 54}}, mission_pay::Line(mission),
+            {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .align = ui::kAlignTopLeft, .wraps = true});
   button.SetActive(false);
   return button;
 }
@@ -88,7 +91,7 @@ void AddContacts(Object& page, Telefon& phone, const std::vector<Contact>& conta
     entry.CharacterButton = AddContactRow(list, contact);
     entry.characterMissions = contact.missions;
     for (const MissionConfig& mission : contact.missions)
-      entry.missionButtons.emplace_back(AddMissionButton(list, mission));
+      entry.missionButtons.emplace_back(AddMissionButton(list, mission, phone));
   }
 }
 
@@ -108,7 +111,7 @@ PhoneLvlSystem::Cell AddCell(Object& row, int column, const PhoneLvlSystem& page
   return {claim, icon, amount, claimed};
 }
 
-void AddLevels(Object& page, Object& tab) {
+PhoneLvlSystem& AddLevels(Object& page, Object& tab) {
   ui::Title(page, "Heading", {ui::kTopLeft, {24, -18}, {300, 44}}, "LEVEL REWARDS", ui::type::kHeading, ui::kAlignLeft);
   ui::Label(page, "Columns", {ui::kTopRight, {-24, -24}, {200, 30}}, "ELITE   MEMBER   FREE",
             {.size = 13, .colour = ui::colour::kMuted, .font = Font::kBlack, .align = ui::kAlignRight});
@@ -139,6 +142,7 @@ void AddLevels(Object& page, Object& tab) {
         ui::Label(shown.badge->Owner(), "Label", ui::Inside({10, 4, 10, 0}), "", {.size = 18, .font = Font::kBlack});
     shown.bar = ui::Bar(row, "Progress", {ui::kBottomLeft, {12, 12}, {60, 8}});
   }
+  return levels;
 }
 
 // The music shop
@@ -191,7 +195,7 @@ Object& AddMainScreen(Object& device, Telefon& phone, const PhoneBook& book) {
     return added;
   };
   AddContacts(page("Contacts"), phone, book.contacts);
-  AddLevels(page("Levels"), *levelsTab);
+  phone.LevelRewards = AddLevels(page("Levels"), *levelsTab);
   AddMusic(page("Music"), phone, book.musicPrices);
   return screen;
 }
@@ -259,11 +263,20 @@ void AddRing(Scene& scene, Telefon& phone, const std::vector<Contact>& contacts,
   open->Call(0.f, [panel = Ref<Object>(phone.Panel)](Object&, const ClipEvent&) {
     if (panel) panel->Get<SoundSource>()->Play();
   });
+  // A call that is not answered lapses.
+  open->Call(0.f, [ring = Ref<Telefon>(phone)](Object&, const ClipEvent&) {
+    if (ring) ring->WaitForAnswer();
+  });
   ClipPlayer& ring = holder.Add<ClipPlayer>();
   ring.clips = {open};
   ring.playOnEnable = false;
   phone.RingAnim = ring;
 
+  Button& decline = ui::Button(notification.Owner(), "DeclineCall", {ui::kRight, {-92, 0}, {56, 56}},
+                               {.icon = ui::icon::kClose, .tone = ui::Tone::kDanger, .round = true});
+  decline.clicked.Bind(phone, &Telefon::RejectCall);
+  decline.clicked.Bind(phone, &Telefon::Incalling);
+  notification.clicked.Bind(phone, &Telefon::AcceptCall);
   notification.clicked.Bind(notification.Owner(), &Object::SetActive, false);
   notification.clicked.Bind(handset, &Object::SetActive, true);
   notification.clicked.Bind(phone, &Telefon::TelefonCharacterAnimF);

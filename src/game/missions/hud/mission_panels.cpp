@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/text.h"
 #include "engine/ui/text.h"
+#include "game/foundation/number_helpers.h"
 #include "game/foundation/ui/fades.h"
 
 using namespace engine;
@@ -11,9 +12,10 @@ namespace {
 
 void Write(const Object& holder, std::string_view text) { holder.Child(0).Get<Text>()->SetValue(text); }
 
+/// As a whole number, which is what it pays.
 void ShowReward(Object& slot, const MissionReward* reward) {
   slot.SetActive(reward);
-  if (reward) Write(slot, "+" + ToText(reward->RewardCount));
+  if (reward) Write(slot, "+" + MoneyText::Amount(std::int64_t(reward->RewardCount)));
 }
 
 }  // namespace
@@ -32,7 +34,20 @@ void MissionCanvas::TrackMission(const MissionCanvasConfig& config) {
   }
 }
 
-void MissionCanvas::PassMission() {
+void MissionCanvas::PassMission() { ShowPassed(true); }
+
+void MissionCanvas::ShowPassedAgain(const MissionCanvasConfig& config) {
+  config_ = config;
+  ShowPassed(false);
+}
+
+void MissionCanvas::ShowClaim(std::string_view text) {
+  for (Text* shown : {_startClaimText.Get(), _passedClaimText.Get()}) {
+    if (shown) shown->SetValue(text);
+  }
+}
+
+void MissionCanvas::ShowPassed(bool pays) {
   ShowPanel(true);
   _missionPassedCharacterImage->sprite = config_._characterPassedSpite;
   Write(*_passedIntroductions, config_.passedIntrouction);
@@ -41,7 +56,7 @@ void MissionCanvas::PassMission() {
     const MissionReward* reward = RewardOf(slot);
     shown.Get<WidgetGroup>()->alpha = 0.f;
     ShowReward(shown, reward);
-    if (reward) balance::Of(reward->RewardType).Add(std::int64_t(reward->RewardCount));
+    if (reward && pays) balance::Of(reward->RewardType).Add(std::int64_t(reward->RewardCount));
   }
   StartRoutine(PopRewardsIn());
 }

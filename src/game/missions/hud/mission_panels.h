@@ -6,7 +6,8 @@
 
 namespace engine {
 class Image;
-}
+class Text;
+}  // namespace engine
 
 /// Shows one of the two panels at a time. Opening the passed panel is what pays the listed rewards.
 ///
@@ -21,14 +22,21 @@ class MissionCanvas : public engine::Component {
   engine::Ref<engine::Object> _missionPassedPanel, _missionPassedRewardsLayout, _passedProgressionIcons;
   engine::Ref<engine::Image> _missionPassedCharacterImage;
   engine::Ref<engine::Object> _passedIntroductions;  ///< Its child 0 is the text.
+  /// Under the rewards of each panel: what closing the passed panel pays on top. Either may be missing.
+  engine::Ref<engine::Text> _startClaimText, _passedClaimText;
 
   void TrackMission(const MissionCanvasConfig& config);
   /// For the mission last tracked.
   void PassMission();
+  /// The passed panel of a mission passed before, whose listed rewards were paid then.
+  void ShowPassedAgain(const MissionCanvasConfig& config);
+  /// Writes what the claim pays under the rewards of both panels.
+  void ShowClaim(std::string_view text);
   static std::string_view GetRewardSlot(ERewardType type) { return balance::Of(type).key; }
 
  private:
   void ShowPanel(bool passed);
+  void ShowPassed(bool pays);
   const MissionReward* RewardOf(int slot) const;
   engine::Routine PopRewardsIn();
 

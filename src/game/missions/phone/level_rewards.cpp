@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/foundation/indexing.h"
+#include "game/foundation/number_helpers.h"
 #include "game/foundation/object_helpers.h"
 #include "game/missions/phone/phone.h"
 #include "game/progression/balances.h"
@@ -95,7 +96,7 @@ void PhoneLvlSystem::Draw(const Cell& cell, int row, Column column) const {
   const bool passed = level_row::IsPassed(row), claimed = passed && level_row::IsClaimed(row, column);
   cell.icon->sprite = icons[prize];
   cell.icon->colour = claimed ? kClaimedIcon : kWhite;
-  if (prize == kGold) cell.amount->SetValue(std::to_string(ValueOf(row, column)));
+  if (prize == kGold) cell.amount->SetValue(MoneyText::Amount(ValueOf(row, column)));
   cell.claimed->SetActive(claimed);
   cell.claim->interactable = passed && !claimed;
 }

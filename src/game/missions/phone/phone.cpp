@@ -1,6 +1,9 @@
 // The phone's calls and missions.
 #include "game/missions/phone/phone.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/animation/clip_player.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/random.h"
@@ -14,6 +17,7 @@
 #include "game/missions/hud/guidance_arrow.h"
 #include "game/missions/hud/mission_panels.h"
 #include "game/missions/mission_controller.h"
+#include "game/missions/phone/level_rewards.h"
 #include "game/progression/level_system.h"
 
 using namespace engine;
@@ -23,8 +27,10 @@ namespace {
 constexpr float kCheckSeconds = 10.f;
 constexpr float kTalkSeconds = 6.f;
 constexpr float kHangUpSeconds = 0.6f;
-constexpr int kClaimBonus = 500;
 constexpr std::string_view kMissionCalling = "MissionCalling", kEndCall = "EndCall", kTelefonAnimF = "TelefonAnimF";
+
+std::string ClaimGoldKey(std::string_view slot) { return std::string(slot) + "ClaimGold"; }
+std::string ClaimXpKey(std::string_view slot) { return std::string(slot) + "ClaimXp"; }
 
 void ShowOnlyChild(const Object& parent, size_t index) {
   for (int i = 0; i < parent.ChildCount(); ++i) parent.Child(i).SetActive(size_t(i) == index);
@@ -45,10 +51,32 @@ void Telefon::OnCreate() {
 void Telefon::OnStart() {
   ScheduleCalls(kCheckSeconds);
   SetProperties();
+  // Locks hold from the first frame; the second run a moment later sees what other parts set up at their start.
+  SetMisssionButtons();
   CallAfter("SetMisssionButtons", 1.f, &Telefon::SetMisssionButtons);
   ShowGold();
   MusicsControl();
   MissionButtonTicks(true);
+  if (LevelRewards) {
+    LevelRewards->AllGiftsReceipt();
+    if (LevelSystem::instance) LevelSystem::instance->levelledUp.Bind(LevelRewards, &PhoneLvlSystem::AllGiftsReceipt);
+  }
+  ResumeClaim();
+}
+
+void Telefon::ResumeClaim() {
+  for (const Place place : AllPlaces()) {
+    const MissionConfig& mission = ConfigOf(place);
+    if (!mission.IsDone() || !Preferences::Has(ClaimGoldKey(mission.saveSlot))) continue;
+    claimSlot_ = mission.saveSlot;
+    // A spoilt save pays nothing rather than taking away.
+    claimGold_ = std::max(0, Preferences::GetInt(ClaimGoldKey(claimSlot_)));
+    const float xp = Preferences::GetFloat(ClaimXpKey(claimSlot_));
+    claimXp_ = std::isfinite(xp) ? std::max(0.f, xp) : 0.f;
+    _missionCanvas->ShowPassedAgain(mission._canvasConfig);
+    _missionCanvas->ShowClaim("Claim " + MissionClaim{claimGold_, claimGold_, claimXp_}.Text());
+    return;
+  }
 }
 
 std::vector<Telefon::Place> Telefon::AllPlaces() const {
@@ -84,6 +112,19 @@ void Telefon::Call() {
   ShowOnlyChild(RingAnim->Owner().Child(0).Child(0), offered_.value().contact);
   enableCalls = false;
   callingNow_ = true;
+}
+
+void Telefon::WaitForAnswer() {
+  callTime_ = 0.f;
+  StartRoutine(RingUnanswered());
+}
+
+Routine Telefon::RingUnanswered() {
+  // An answered call is ended by its own sequence, which lets it talk longer than a ring lasts.
+  while (callingNow_ && !IsCallPending(kEndCall)) {
+    co_await NextPhysicsStep();
+    if (!IsCallPending(kEndCall)) Incalling();
+  }
 }
 
 void Telefon::TelefonCharacterAnimF() {
@@ -127,6 +168,13 @@ void Telefon::Incalling() {
   if (callTime_ <= kPatience && !enableCalls) return;
   callTime_ = 0.f;
   RejectCall();
+  CancelCalls("Incalling");
+  // A call that lapsed or was declined, rather than one being answered.
+  if (!offered_ || tracked_ || IsCallPending(kEndCall)) return;
+  offered_.reset();
+  RingAnim->Owner().Child(0).SetActive(false);
+  Panel->Get<SoundSource>()->Stop();
+  if (!IsCallPending(kMissionCalling)) ScheduleCalls(kCheckSeconds);
 }
 
 void Telefon::SetEnableCalls(bool value) {
@@ -146,7 +194,7 @@ void Telefon::StartTracking() {
 void Telefon::StartTracking(Object* missionButton) {
   if (callingNow_ || (tracked_ && isSideMission_)) return;
   for (const Place place : AllPlaces()) {
-    if (&ButtonOf(place) != missionButton || ConfigOf(place).IsDone()) continue;
+    if (&ButtonOf(place) != missionButton || ConfigOf(place).IsDone() || ConfigOf(place).locked) continue;
     Track(place);
     return SetMissionConfiguration();
   }
@@ -160,6 +208,20 @@ void Telefon::Track(Place place) {
   ShowMarkers(place);
   SetActiveEnvironments(false);
   _missionCanvas->TrackMission(ConfigOf(place)._canvasConfig);
+  ShowPay();
+  OtherExtentions::SetActive(JobButton, true);
+}
+
+void Telefon::ShowPay() const {
+  const MissionConfig& mission = ConfigOf(*tracked_);
+  const std::string rewards = mission_pay::RewardsText(mission._canvasConfig);
+  _missionCanvas->ShowClaim((rewards.empty() ? "Claim " : "Then claim ") + MissionClaim::Of(mission).Text());
+}
+
+void Telefon::ShowJobCard() {
+  if (!tracked_ || isSideMission_ || MissionCompleted->IsActiveSelf()) return;
+  _missionCanvas->TrackMission(ConfigOf(*tracked_)._canvasConfig);
+  ShowPay();
 }
 
 void Telefon::SetMissionConfiguration() {
@@ -184,6 +246,7 @@ void Telefon::StartTrackingSideMission(const std::string& slot) {
 void Telefon::StopTracking() {
   if (callingNow_ || !tracked_) return;
   tracked_.reset();
+  OtherExtentions::SetActive(JobButton, false);
   HideArrow();
   ShowMarkers(std::nullopt);
   DeliveryItems::Instance->ResetDeliverdItems();
@@ -207,7 +270,12 @@ void Telefon::Complete() {
   Common::OnUpdateVisuals.Raise();
   _missionCanvas->PassMission();
   claimXp_ = mission.missionXp;
-  claimGold_ = Dice().Range(0, 2) == 0 ? 2 * mission.missionGold : mission.missionGold + kClaimBonus;
+  claimGold_ = MissionClaim::GoldOf(mission, Dice().Range(0, 2));
+  claimSlot_ = mission.saveSlot;
+  _missionCanvas->ShowClaim("Claim " + MissionClaim{claimGold_, claimGold_, claimXp_}.Text());
+  // Kept with the mission until it is collected, so that leaving the map now loses nothing.
+  Preferences::SetInt(ClaimGoldKey(claimSlot_), claimGold_);
+  Preferences::SetFloat(ClaimXpKey(claimSlot_), claimXp_);
   Preferences::SetInt(mission.saveSlot, 1);
   SetMisssionButtons();
   StopTracking();
@@ -218,6 +286,11 @@ void Telefon::Claim() {
   MissionCompleted->SetActive(false);
   if (const float xp = std::exchange(claimXp_, 0.f); xp > 0.f) LevelSystem::instance->GainXp(xp);
   balance::kGold.Add(std::exchange(claimGold_, 0));
+  if (!claimSlot_.empty()) {
+    Preferences::Remove(ClaimGoldKey(claimSlot_));
+    Preferences::Remove(ClaimXpKey(claimSlot_));
+    claimSlot_.clear();
+  }
   ShowGold();
   isSideMission_ = false;
   enableCalls = true;

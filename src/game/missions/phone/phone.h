@@ -17,6 +17,7 @@ class Text;
 }  // namespace engine
 class MenuActiver;
 class MissionCanvas;
+class PhoneLvlSystem;
 
 /// A contact of the phone.
 struct MissionConfigChar {
@@ -51,6 +52,8 @@ class Telefon : public engine::Component {
   engine::Ref<engine::ClipPlayer> RingAnim;
   engine::Ref<engine::ClipPlayer> TelefonCharacterAnim;  ///< Of the call screen; a child for each contact.
   engine::Ref<engine::SoundSource> TelefonAudioSource;   ///< Plays when a call is answered.
+  engine::Ref<engine::Object> JobButton;                 ///< Shown while a mission is tracked; it calls ShowJobCard.
+  engine::Ref<PhoneLvlSystem> LevelRewards;  ///< Its badge is kept up to date from the start, page open or not.
 
   // Calls
 
@@ -63,8 +66,11 @@ class Telefon : public engine::Component {
   void TelefonAnimF();
   void AcceptCall() { enableCalls = false; }
   void RejectCall();
-  /// Lets a call lapse once this has been called for four seconds' worth of steps.
+  /// Lets a call lapse once this has been called for four seconds' worth of steps. A lapsed call puts its notification
+  /// away, and the phone rings again at its next call time.
   void Incalling();
+  /// Runs Incalling every physics step while the call rings unanswered.
+  void WaitForAnswer();
   /// False silences the phone, and keeps calls from starting missions, until a mission is stopped.
   void SetEnableCalls(bool value);
   bool callingNow() const { return callingNow_; }
@@ -81,6 +87,9 @@ class Telefon : public engine::Component {
   /// An empty record while none is tracked.
   MissionConfig GetActiveMission() const { return tracked_ ? ConfigOf(*tracked_) : MissionConfig{}; }
   void SetActiveEnvironments(bool value);
+  /// Shows the tracked mission's start panel again, with its steps.
+  void ShowJobCard();
+  bool IsTracking() const { return tracked_.has_value(); }
 
   // Contacts
 
@@ -151,6 +160,10 @@ class Telefon : public engine::Component {
   std::vector<Place> AllPlaces() const;
 
   void ScheduleCalls(float firstDelay);
+  engine::Routine RingUnanswered();
+  /// A passed mission whose claim was not collected before the player left.
+  void ResumeClaim();
+  void ShowPay() const;
   void Track(Place place);
   void SetMissionConfiguration();
   void Complete();
@@ -165,6 +178,9 @@ class Telefon : public engine::Component {
   bool isEnableTracking_ = true;
   float claimXp_ = 0.f;  ///< What closing the passed panel pays.
   int claimGold_ = 0;
+  std::string claimSlot_;  ///< Of the mission whose claim waits; the save keeps the claim under it until paid.
+
+  std::int64_t shownGold_ = 0;  ///< On the counter.
 
   float playingTime_ = 0.f;
   size_t callTimeIndex_ = 0;

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/foundation/common.h"
 #include "game/foundation/indexing.h"
+#include "game/foundation/number_helpers.h"
 #include "game/foundation/object_helpers.h"
 #include "game/foundation/ui/ui_sounds.h"
 #include "game/missions/phone/level_rewards.h"
@@ -23,7 +24,8 @@ bool OwnsTrack(int track) { return Preferences::GetInt(MusicKey(track)) == 1; }
 }  // namespace
 
 void Telefon::ShowGold() {
-  if (Para) Para->Child(0).Get<Text>()->SetValue(std::to_string(balance::kGold.Get()));
+  shownGold_ = balance::kGold.Get();
+  if (Para) Para->Child(0).Get<Text>()->SetValue(MoneyText::Balance(float(shownGold_)));
 }
 
 void Telefon::GoldCollected() {
@@ -36,10 +38,11 @@ Routine Telefon::SetGoldTextAnim() {
   if (!Para) co_return;
   const Ref<Text> counter = Para->Child(0).Get<Text>();
   const std::int64_t target = std::max(balance::kGold.Get(), 0);
-  for (std::int64_t shown = ParseInt(counter->Value()).value_or(0); shown != target;) {
+  // The counter reads in thousands, so it counts from the number it last showed rather than from its text.
+  while (shownGold_ != target) {
     co_await NextFrame();
-    shown = std::clamp<std::int64_t>(shown + kGoldPerFrame, 0, target);
-    counter->SetValue(std::to_string(shown));
+    shownGold_ = std::clamp<std::int64_t>(shownGold_ + kGoldPerFrame, 0, target);
+    counter->SetValue(MoneyText::Balance(float(shownGold_)));
   }
 }
 

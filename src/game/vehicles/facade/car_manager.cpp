@@ -28,13 +28,6 @@ constexpr int kPriceChild = 3;
 
 bool Owns(int index) { return Preferences::GetInt(kRoster[index].key) == 1; }
 
-/// 11000 as "11.000".
-std::string Grouped(int amount) {
-  std::string text = std::to_string(amount);
-  for (int at = int(text.size()) - 3; at > 0; at -= 3) text.insert(at, ".");
-  return text;
-}
-
 void ShowMarkers(const Object& row, int count) {
   for (int i = 0; i < row.ChildCount(); ++i) row.Child(i).SetActive(i < count);
 }
@@ -147,8 +140,8 @@ Routine CarManager::LoadCurrent() {
 
 void CarManager::ShowPrices() {
   const int price = KOV_Vehicles::Price(kRoster[_currentVehicleIndex].key);
-  _buyGoldButton->Child(kPriceChild).Get<Text>()->SetValue(Grouped(price));
-  _buyTokenButton->Child(kPriceChild).Get<Text>()->SetValue(std::to_string(BuyHelpers::ConvertToToken(price)));
+  _buyGoldButton->Child(kPriceChild).Get<Text>()->SetValue(MoneyText::Amount(price));
+  _buyTokenButton->Child(kPriceChild).Get<Text>()->SetValue(MoneyText::Amount(BuyHelpers::ConvertToToken(price)));
   _buyGoldButton->SetActive(!OwnsCurrent());
   _buyTokenButton->SetActive(!OwnsCurrent());
 }
