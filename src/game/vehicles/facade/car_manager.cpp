@@ -153,11 +153,11 @@ void CarManager::AskToBuy(int currency) {
   const bool inTokens = currency == kTokens;
   const int price = inTokens ? BuyHelpers::ConvertToToken(gold) : gold;
   const int balance = (inTokens ? balance::kTokens : balance::kGold).Get();
-  const std::string amount = inTokens ? std::to_string(price) : Grouped(price);
+  const std::string amount = MoneyText::Amount(price);
   const char* unit = inTokens ? "tokens" : "gold";
   const std::string_view name = kRoster[_currentVehicleIndex].name;
   const bool affordable = balance >= price;
-  const std::string missing = inTokens ? std::to_string(price - balance) : Grouped(price - balance);
+  const std::string missing = MoneyText::Amount(price - balance);
   _purchaseQuestion->SetValue(
       affordable ? fmt::format("Buy the {} for {} {}?", name, amount, unit)
                  : fmt::format("The {} costs {} {}. You need {} {} more.", name, amount, unit, missing, unit));
