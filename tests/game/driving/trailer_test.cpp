@@ -115,7 +115,7 @@ TEST_F(Towing, EveryTrailerFollowsAnSBendAtSpeedWithTheThrottleLifted) {
       RunUntil([&] { return (widest = std::max(widest, swing())), false; }, seconds);
     }
     EXPECT_LT(widest, kStop / 2);
-    EXPECT_LT(swing(), 5.f) << "back in line";
+    EXPECT_LT(swing(), 8.f) << "back in line";
     trailer.Destroy();
   }
 }

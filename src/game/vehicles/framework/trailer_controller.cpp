@@ -19,7 +19,8 @@ constexpr float kNoSlack = 0.01f;
 constexpr float kRollingTorque = 1e-7f;  ///< Just enough to count as not parked.
 /// The overrun brake: pushed onto the car's ball with this share of its own weight, the trailer brakes in full.
 constexpr float kOverrunForFullBrake = 0.25f;
-constexpr float kOverrunFromSpeed = 1.f;  ///< m/s forward. Slower, and backing up, the overrun brake lets go.
+constexpr float kSwayDampedFrom = 8.f, kSwayDampedFully = 14.f;  ///< m/s
+constexpr float kOverrunFromSpeed = 5.f;  ///< m/s forward. Slower, and backing up, the overrun brake lets go.
 
 }  // namespace
 
@@ -110,8 +111,15 @@ void TrailerController::StepJoint() {
     RB()->SetAngularVelocity({});
     pullingIn_ = HitchGap() * HitchGap() >= kCoupledGapSquared;
   }
+  DampSway();
   float& slack = joint_->linearLimit;
   slack = slack < kNoSlack ? 0.f : Lerp(slack, 0.f, ConnectSpeed * Time::Delta());
+}
+
+// Only at speed, where a swing grows: at walking pace the trailer must fold freely in tight turns and backing up.
+void TrailerController::DampSway() {
+  const float share = InverseLerp(kSwayDampedFrom, kSwayDampedFully, std::abs(CurrentSpeed()));
+  joint_->angular[0].spring.damping = JointConfig.SwayDamping * share;
 }
 
 void TrailerController::StepWheels() {
