@@ -161,6 +161,7 @@ Vehicle AssembleTrailer(Object& root, const std::string& key, DrawLook look) {
   AddSounds(vehicle);
   AddParticles(vehicle);
   FitOut(vehicle);
+  FitHitchGuide(vehicle);
   return vehicle;
 }
 

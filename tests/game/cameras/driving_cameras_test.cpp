@@ -11,12 +11,15 @@
 #include "game/foundation/common.h"
 #include "game/foundation/layers.h"
 #include "game/foundation/scene_manager.h"
+#include "game/foundation/ui/car_functions.h"
+#include "game/foundation/ui/menus.h"
 #include "game/player/cameras/camera_collision.h"
 #include "game/player/cameras/camera_points.h"
 #include "game/player/cameras/follow_camera.h"
 #include "game/player/cameras/my_camera.h"
 #include "game/player/cameras/scene_camera.h"
 #include "game/player/cameras/test_chase_camera.h"
+#include "game/player/hud/control_panel.h"
 #include "game/vehicles/framework/car_controller.h"
 #include "game/vehicles/framework/rig/car_controller_input.h"
 #include "game/vehicles/framework/rig/player_controller.h"
@@ -178,6 +181,28 @@ TEST_F(MapCameraTest, CraneViewsRetargetAndFallBack) {
   EXPECT_TRUE(Near(rig->Owner().Position(), hook.Position()));
   MyCamera::oCraneTruckControlActivate.Raise(false);
   EXPECT_TRUE(Near(rig->Owner().Position(), driving));
+}
+
+TEST_F(MapCameraTest, HitchingAndUnhitchingKeepTheView) {
+  Ref<KOV_InteractManager> panel;
+  Build("Panel", [&](Object& root) {
+    panel = root.Add<KOV_InteractManager>();
+    panel->_functionsActiver = root.Add<CarFunctionsActiver>();
+    panel->_menuActiver = root.Add<MenuActiver>();
+  });
+  ASSERT_TRUE(panel->Initialize(car));
+  Swipe({{{400, 400}, {700, 400}}});
+  const float turned = Yaw();
+  ASSERT_GT(std::abs(turned), 30.f);
+
+  panel->ConnectTrailer();
+  RunSeconds(0.5f);
+  car->OnConnectTrailer.Raise();
+  RunSeconds(0.5f);
+  panel->DisconnectTrailer();
+  RunSeconds(0.5f);
+  EXPECT_NEAR(Yaw(), turned, 1.f);
+  Common::ClearAllBindings();
 }
 
 class FollowCameraTest : public DrivingCameraTest {

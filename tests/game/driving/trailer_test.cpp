@@ -1,4 +1,5 @@
 #include "content/vehicles/vehicle.h"
+#include "engine/scene/resources.h"
 #include "game/foundation/common.h"
 #include "game/vehicles/framework/feedback/car_lighting.h"
 #include "game/vehicles/framework/trailer_controller.h"
@@ -84,6 +85,39 @@ TEST_F(Towing, ATornHitchUncouplesAndTakesTheLightsWithIt) {
   RunSeconds(0.5f);
   EXPECT_FALSE(car->ConnectedTrailer() || trailer.ConnectedToCar());
   EXPECT_FALSE(trailer.CarLighting->MainLightsIsOn());
+}
+
+/// Each trailer of the market behind the first car at 17 m/s: the throttle lifted, full lock one way, the other way and
+/// back, then straight on, as a player does with the keys. It must keep far from its hitch's stop and come back in
+/// line.
+TEST_F(Towing, EveryTrailerFollowsAnSBendAtSpeedWithTheThrottleLifted) {
+  constexpr float kStop = 75.f;  // The hitch's yaw limit.
+  const std::pair<const char*, const char*> kTrailers[] = {
+      {"Trailer", "Trailer_0"}, {"DumpTrailer", "Trailer_1"}, {"FlatTrailer", "Trailer_2"}};
+  for (const auto& [key, resource] : kTrailers) {
+    SCOPED_TRACE(key);
+    Park("Vh_0");
+    const Template made = *Resources::Load<Template>(resource);
+    const Vec3 coupling = content::vehicles::Dimensions::Read(content::vehicles::Row(key)).hitch;
+    Object& trailer = Instantiate(made, Flattened(car->TrailerConnectorPosition->Position() - coupling), {});
+    RunSeconds(0.5f);
+    car->TryConnectDisconnectTrailer();
+    RunSeconds(2);
+    Start();
+    Pedals(1, 0);
+    ASSERT_TRUE(RunUntil([&] { return Speed() > 17.f; }, 20));
+    Pedals(0, 0);
+
+    const auto swing = [&] { return Angle(Flattened(trailer.Forward()), Flattened(car->Owner().Forward())); };
+    float widest = 0.f;
+    for (const auto& [steer, seconds] : {std::pair{1.f, 0.6f}, {-1.f, 1.2f}, {1.f, 0.6f}, {0.f, 3.f}}) {
+      driver->steer = steer;
+      RunUntil([&] { return (widest = std::max(widest, swing())), false; }, seconds);
+    }
+    EXPECT_LT(widest, kStop / 2);
+    EXPECT_LT(swing(), 8.f) << "back in line";
+    trailer.Destroy();
+  }
 }
 
 }  // namespace

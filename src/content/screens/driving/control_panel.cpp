@@ -98,7 +98,6 @@ void AddFunctions(Panel& panel, Object& row) {
   };
   ButtonCustom& detach = add(car_function::kTrailerDetacher, "UNHITCH", ui::icon::kUnlink);
   detach.clicked.Bind(panel.UserControl, &Qz::CarControllerInput::ConnectTrailer);
-  detach.clicked.Bind(panel, &Panel::DisconnectTrailer);
   panel.TrailerDetacher = panel.AttachDetach.TrailerDetacher = detach.Owner();
 
   ButtonCustom& loader = add(car_function::kCraneTrailer, "LOADER", ui::icon::kCrane);

@@ -22,6 +22,9 @@ constexpr float kGripHeightShare = 0.45f;  ///< Of the centre of mass's height.
 constexpr float kWheelMassShare = 0.02f;
 constexpr float kBrakeTorquePerKilogram = 2.5f;  ///< For each metre of the wheel's radius.
 constexpr float kHitchReach = 0.9f;              ///< On either side of the coupling.
+/// N·m per rad/s of swing at speed, for each kilogram of the trailer: enough to keep it from snaking behind a car that
+/// slows in a bend.
+constexpr float kSwayDampingPerKilogram = 5.f;
 
 /// The body's box, cut away under both ends so that they clear a slope and ride up a step.
 std::vector<Vec3> BodyHull(const Dimensions& size) {
@@ -148,6 +151,7 @@ void AddHitch(Vehicle& vehicle) {
   joint.LowAngularXLimit = -75.f;
   joint.AngularYLimit = 28.f;
   joint.AngularZLimit = 45.f;
+  joint.SwayDamping = kSwayDampingPerKilogram * vehicle.body.Mass();
 }
 
 }  // namespace content::vehicles

@@ -5,6 +5,8 @@
 #include "content/kit/mesh/library.h"
 #include "content/vehicles/machines/machines.h"
 #include "game/foundation/layers.h"
+#include "game/machines/trailers/hitch_guide.h"
+#include "game/vehicles/framework/trailer_controller.h"
 
 namespace content::vehicles {
 using namespace engine;
@@ -17,6 +19,17 @@ namespace {
 constexpr float kMiddleLowest = -0.025f, kInnerLowest = -0.045f, kBallFollowsFrom = -0.02f;
 constexpr float kBallRadius = 0.045f;
 
+// The guide to the coupling: a post of light that stands over the car's roof in the chase camera, and rings.
+constexpr float kPostHeight = 2.6f, kPostRadius = 0.035f;
+constexpr float kRingRadius = 0.26f, kReadyRingRadius = 0.36f, kRingTube = 0.03f;
+constexpr Colour kReadyLight = Rgb(0x5BE37A);
+
+Object& Glowing(Object& parent, const char* name, const mesh::Model& model) {
+  Object& part =
+      mesh::AddPart(parent, name, mesh::Cached(fmt::format("hitch guide {}", name), model), mesh::Finish::kGlow);
+  part.Get<MeshRenderer>()->castsShadow = false;
+  return part;
+}
 }  // namespace
 
 void FitHitch(Vehicle& vehicle) {
@@ -46,6 +59,30 @@ void FitHitch(Vehicle& vehicle) {
   hitch.innerMax = kInnerLowest;
   hitch.topuzMax = kBallFollowsFrom;
   hitch.mask = MaskOf(layer::kGround, layer::kDefault);
+}
+
+void FitHitchGuide(Vehicle& vehicle) {
+  if (!vehicle.trailer || !vehicle.trailer->TrailerConnectorPosition) return;
+  Object& root = vehicle.root.AddChild("HitchGuide", vehicle.size.hitch);
+  HitchGuide& guide = root.Add<HitchGuide>();
+  guide.trailer = vehicle.trailer;
+  guide.post = root.AddChild("CouplingPost");
+  Glowing(*guide.post, "Post", [](Builder& b) {
+    b.Paint(kAmberLight).Cylinder({0, 0.1f, 0}, {0, kPostHeight, 0}, kPostRadius, 8);
+    b.Torus({}, mesh::Axis::kY, kRingRadius, kRingTube, 32, 4);
+  });
+  guide.postReady = Glowing(*guide.post, "Ready", [](Builder& b) {
+    b.Paint(kReadyLight).Torus({}, mesh::Axis::kY, kReadyRingRadius, kRingTube, 32, 4);
+    b.Sphere({0, kPostHeight, 0}, 0.12f, 10);
+  });
+  guide.ball = root.AddChild("BallMarker");
+  Glowing(*guide.ball, "Ring",
+          [](Builder& b) { b.Paint(kAmberLight).Torus({}, mesh::Axis::kY, kRingRadius, kRingTube, 32, 4); });
+  guide.ballReady = Glowing(*guide.ball, "Ready", [](Builder& b) {
+    b.Paint(kReadyLight).Torus({}, mesh::Axis::kY, kReadyRingRadius, kRingTube, 32, 4);
+  });
+  guide.post->SetActive(false);
+  guide.ball->SetActive(false);
 }
 
 }  // namespace content::vehicles

@@ -20,6 +20,8 @@ void FitCraneTruck(Vehicle& vehicle);
 void FitTipper(Vehicle& vehicle);
 /// The tow ball, which settles on its telescoping shank.
 void FitHitch(Vehicle& vehicle);
+/// Shows a driver backing up where the trailer's coupling and the car's ball are.
+void FitHitchGuide(Vehicle& vehicle);
 
 /// The buttons that float over a crane-truck load: to hook it, or to let it go.
 const engine::Template& CraneHookButton(bool hooks);

@@ -67,10 +67,16 @@ bool KOV_InteractManager::Initialize(Qz::VehicleController* vehicle) {
   myCar_ = vehicle->Owner().GetBelow<Qz::KOV_CarController>();
   if (myCar_) myCar_->Initialize();
   lastCarName_ = vehicle->Owner().Name();
+  Car()->OnConnectTrailer.Bind(this, &KOV_InteractManager::FollowCoupling);
+  FollowCoupling();
+  return true;
+}
+
+// However the trailer was coupled or let go (the notice, the key, a torn hitch), the buttons show what is towed now.
+void KOV_InteractManager::FollowCoupling() {
   InitializeControl(true);
   // The hitch reports a trailer only as it arrives, which may have been before the player got in.
   if (AttachDetach.TrailerNotify) TrailerNotification(Car()->CanConnectTrailer() && !Car()->ConnectedTrailer());
-  return true;
 }
 
 void KOV_InteractManager::Uninitialize() {
@@ -80,6 +86,7 @@ void KOV_InteractManager::Uninitialize() {
   CraneReset();
   ShowWinchIdle();
   if (Qz::KOV_CarController* car = std::exchange(myCar_, nullptr)) car->UnInitialize();
+  if (Car()) Car()->OnConnectTrailer.UnbindAll(this);
   InitializePlayer::Uninitialize();
   InitializeControl(false);
 }

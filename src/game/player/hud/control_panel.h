@@ -104,7 +104,8 @@ class KOV_InteractManager : public Qz::InitializePlayer {
   void TowStuckedVinch(bool on);
   void StuckedCarConnected(bool value);
 
-  // Trailers. Both only rebuild the controls: the input's ConnectTrailer does the coupling.
+  // Trailers. Both only rebuild the controls: the input's ConnectTrailer does the coupling, which the panel follows
+  // by itself.
 
   void ConnectTrailer();
   void DisconnectTrailer();
@@ -134,6 +135,7 @@ class KOV_InteractManager : public Qz::InitializePlayer {
   void OnStart() override;
 
   void InitializeControl(bool withTrailer);
+  void FollowCoupling();
   void ShowTrailerFunctions(const engine::Object* trailer);
   void ShowMachineFunctions();
   void EndModes();

@@ -70,10 +70,12 @@ void KOV_InteractManager::TowStuckedVinch(bool on) { KOV_CarVinch::TowTheVinch.R
 
 void KOV_InteractManager::StuckedCarConnected(bool value) { SetActive(TowCarButton, value); }
 
+// Only a mode that is open is closed: telling the camera that crane controls closed sends it back behind the car.
 void KOV_InteractManager::EndModes() {
   if (craneTrailerMode_) OpenCraneControls(false);
-  craneTruckMode_ = true;
-  ActiveCraneTruckControl(false);
+  if (craneTruckMode_) return ActiveCraneTruckControl(false);
+  _menuActiver->OpenMenuByName(hud_menu::kCar);
+  RigidAttachManager::OnActiveSearch.Raise(false);
 }
 
 void KOV_InteractManager::ActiveCraneTruckControl(bool) {

@@ -1,6 +1,7 @@
 #include "game/vehicles/framework/trailer_controller.h"
 
 #include "engine/physics/body.h"
+#include "engine/physics/physics.h"
 #include "game/foundation/common.h"
 #include "game/vehicles/framework/car_controller.h"
 #include "game/vehicles/framework/feedback/car_lighting.h"
@@ -16,6 +17,10 @@ constexpr float kSupportSpeed = 1.f;
 constexpr float kCoupledGapSquared = 0.1f;
 constexpr float kNoSlack = 0.01f;
 constexpr float kRollingTorque = 1e-7f;  ///< Just enough to count as not parked.
+/// The overrun brake: pushed onto the car's ball with this share of its own weight, the trailer brakes in full.
+constexpr float kOverrunForFullBrake = 0.25f;
+constexpr float kSwayDampedFrom = 8.f, kSwayDampedFully = 14.f;  ///< m/s
+constexpr float kOverrunFromSpeed = 5.f;  ///< m/s forward. Slower, and backing up, the overrun brake lets go.
 
 }  // namespace
 
@@ -59,9 +64,10 @@ void TrailerController::CreateJoint() {
   joint.connectedAnchor = car_->TrailerConnectorPosition->LocalPosition();
   joint.axis = config.Axis;
   joint.linear = {config.XMotion, config.YMotion, config.ZMotion};
-  joint.angular = {{{config.AngularXMotion, config.LowAngularXLimit, config.HighAngularXLimit},
-                    {config.AngularYMotion, -config.AngularYLimit, config.AngularYLimit},
-                    {config.AngularZMotion, -config.AngularZLimit, config.AngularZLimit}}};
+  joint.angular = {
+      {{config.AngularXMotion, config.LowAngularXLimit, config.HighAngularXLimit, 0.f, {.damping = config.SwayDamping}},
+       {config.AngularYMotion, -config.AngularYLimit, config.AngularYLimit},
+       {config.AngularZMotion, -config.AngularZLimit, config.AngularZLimit}}};
   joint.linearLimit = HitchGap();
   joint.linearLimitSpring = kLimitSpring;
   joint.breakForce = config.BrakeForce;
@@ -105,17 +111,34 @@ void TrailerController::StepJoint() {
     RB()->SetAngularVelocity({});
     pullingIn_ = HitchGap() * HitchGap() >= kCoupledGapSquared;
   }
+  DampSway();
   float& slack = joint_->linearLimit;
   slack = slack < kNoSlack ? 0.f : Lerp(slack, 0.f, ConnectSpeed * Time::Delta());
+}
+
+// Only at speed, where a swing grows: at walking pace the trailer must fold freely in tight turns and backing up.
+void TrailerController::DampSway() {
+  const float share = InverseLerp(kSwayDampedFrom, kSwayDampedFully, std::abs(CurrentSpeed()));
+  joint_->angular[0].spring.damping = JointConfig.SwayDamping * share;
 }
 
 void TrailerController::StepWheels() {
   float torque = 0.f;
   if (joint_) torque = kRollingTorque * (joint_->linearLimit > 0.f ? 1.f : car_->VehicleDirection() * CurrentSpeed());
+  const float brake = car_ ? OverrunBrake() : 1.f;
   for (const Ref<Wheel>& wheel : Wheels) {
     wheel->SetMotorTorque(torque, true);
-    wheel->SetBrakeTorque(car_ ? 0.f : 1.f);
+    wheel->SetBrakeTorque(brake);
   }
+}
+
+// A trailer that runs onto a slowing car pushes its tail out of line. Like a real one, it brakes as hard as it pushes.
+float TrailerController::OverrunBrake() const {
+  if (!joint_ || pullingIn_) return 0.f;
+  const Vec3 forward = Owner().Forward();
+  if (glm::dot(RB()->Velocity(), forward) < kOverrunFromSpeed) return 0.f;
+  const float push = -glm::dot(joint_->Force(), forward);
+  return Clamp01(push / (RB()->Mass() * glm::length(Physics::Gravity()) * kOverrunForFullBrake));
 }
 
 }  // namespace Qz

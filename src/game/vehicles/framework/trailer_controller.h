@@ -23,6 +23,7 @@ struct ConfigurableJointConfig {
   float LowAngularXLimit = -100.f;
   float AngularYLimit = 20.f;
   float AngularZLimit = 13.f;
+  float SwayDamping = 0.f;  ///< N·m per rad/s against the swing at speed, which keeps a trailer from snaking.
   float BrakeForce = 5e6f;  ///< Newtons that tear the hitch off.
   float BreakTorque = 5e6f;
 };
@@ -57,7 +58,9 @@ class TrailerController : public VehicleController {
   void LinkLights(CarController* previous);
   void StepSupports();
   void StepJoint();
+  void DampSway();
   void StepWheels();
+  float OverrunBrake() const;  ///< 0..1
   float HitchGap() const;
 
   engine::Ref<CarController> car_;

@@ -1,0 +1,26 @@
+#include "game/machines/trailers/hitch_guide.h"
+
+#include "game/machines/motion.h"
+#include "game/vehicles/framework/car_controller.h"
+#include "game/vehicles/framework/trailer_controller.h"
+
+using namespace engine;
+
+void HitchGuide::OnFrame() {
+  Qz::CarController* car = machine::DrivenCar();
+  const bool wanted = car && car->TrailerConnectorPosition && !car->ConnectedTrailer() && !trailer->ConnectedToCar() &&
+                      glm::distance(car->TrailerConnectorPosition->Position(),
+                                    trailer->TrailerConnectorPosition->Position()) < showWithin;
+  Show(wanted ? car : nullptr);
+}
+
+void HitchGuide::Show(Qz::CarController* car) {
+  guided_ = car;
+  post->SetActive(car);
+  ball->SetActive(car);
+  if (!car) return;
+  const bool inReach = car->CanConnectTrailer() && car->NearestTrailer() == trailer;
+  postReady->SetActive(inReach);
+  ballReady->SetActive(inReach);
+  ball->SetPose(car->TrailerConnectorPosition->Position(), car->Owner().Rotation());
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Qz {
+class CarController;
+class TrailerController;
+}  // namespace Qz
+
+/// Shows a driver backing up to the trailer where its coupling is, which the car itself hides from the chase camera:
+/// a post of light stands over the coupling and a ring marks the car's tow ball, while the driven car tows nothing and
+/// its ball is near. Both turn to their ready look once the coupling is in reach.
+class HitchGuide : public engine::Component {
+ public:
+  engine::Ref<Qz::TrailerController> trailer;
+  engine::Ref<engine::Object> post;       ///< Stands over the trailer's coupling.
+  engine::Ref<engine::Object> ball;       ///< Put on the car's tow ball each frame.
+  engine::Ref<engine::Object> postReady;  ///< Children of the two above, shown instead of their plain look in reach.
+  engine::Ref<engine::Object> ballReady;
+  float showWithin = 9.f;  ///< Metres from the ball to the coupling.
+
+  /// The driven car that the guide is shown to now, or none.
+  engine::Ref<Qz::CarController> GuidedCar() const { return guided_; }
+
+ private:
+  void OnFrame() override;
+  void Show(Qz::CarController* car);
+
+  engine::Ref<Qz::CarController> guided_;
+};
