@@ -76,7 +76,7 @@ void WatchSight() {
   lastBlocker = std::move(blocker);
 }
 
-int TakeBlockedFrames() { return std::exchange(blockedFrames, 0); }
+int BlockedFrames() { return blockedFrames; }
 
 std::string LastBlocker() { return lastBlocker; }
 

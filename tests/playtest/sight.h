@@ -7,9 +7,9 @@ namespace playtest {
 
 /// Looks once, after a frame.
 void WatchSight();
-/// The frames since the last call in which something solid or leafy stood between the camera and the player, the
-/// camera was inside something, or inside the character.
-int TakeBlockedFrames();
+/// The frames so far in which something solid or leafy stood between the camera and the player, the camera was inside
+/// something, or inside the character.
+int BlockedFrames();
 /// What blocked the sight last, or "none".
 std::string LastBlocker();
 

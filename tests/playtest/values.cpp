@@ -94,7 +94,7 @@ const std::map<std::string, Value (*)()> kOfTheGame = {
     {"texts", AllTexts},
     {"components", AllComponents},
     {"prefs", AllPreferences},
-    {"blocked-frames", []() -> Value { return TakeBlockedFrames(); }},
+    {"blocked-frames", []() -> Value { return BlockedFrames(); }},
     {"blocker", []() -> Value { return LastBlocker(); }},
 };
 
