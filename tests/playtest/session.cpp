@@ -12,6 +12,7 @@
 #include "engine/scene/scene_director.h"
 #include "engine/scene/search.h"
 #include "playtest/script.h"
+#include "playtest/sight.h"
 
 using namespace engine;
 
@@ -62,6 +63,7 @@ void Session::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     figures_.simMs.push_back(MillisecondsOf([&] { runtime_->RunFrame(); }));
     if (drawsEveryFrame_) Draw();
+    WatchSight();
     FailOnFault();
     if (++framesSincePoseCheck_ >= kFramesBetweenPoseChecks) FailOnLostPose();
   }

@@ -12,6 +12,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "playtest/player.h"
+#include "playtest/sight.h"
 #include "playtest/targets.h"
 
 using namespace engine;
@@ -93,6 +94,8 @@ const std::map<std::string, Value (*)()> kOfTheGame = {
     {"texts", AllTexts},
     {"components", AllComponents},
     {"prefs", AllPreferences},
+    {"blocked-frames", []() -> Value { return BlockedFrames(); }},
+    {"blocker", []() -> Value { return LastBlocker(); }},
 };
 
 const std::map<std::string, Value (*)(const Object&)> kOfAnObject = {

@@ -15,6 +15,7 @@ namespace {
 
 constexpr char kTable[] = "cameras.json";
 constexpr float kNearClipRoom = 0.4f;  // Keeps a wall from cutting into the picture.
+constexpr LayerMask kBlocksSight = MaskOf(layer::kDefault, layer::kGround, layer::kFoliage);
 
 Qz::CameraController::CameraPreset ReadView(const Table& row, Object& markers) {
   const Table cameras = Table::Load(kTable);
@@ -45,7 +46,7 @@ void AddFollowCamera(Qz::PlayerController& rig, Qz::CarControllerInput& input, b
   camera.HorizontalRotation = camera.Owner().AddChild("HorizontalRotation");
   camera.VerticalRotation = camera.HorizontalRotation->AddChild("VerticalRotation");
   camera.CameraParentTransform = camera.VerticalRotation->AddChild("CameraParentTransform");
-  camera.ObstacleMask = MaskOf(layer::kDefault, layer::kGround);
+  camera.ObstacleMask = kBlocksSight;
   camera.DistanceToObstacle = kNearClipRoom;
   camera.isCustomisation = isCustomisation;
   camera.minUpoffset = isCustomisation ? 0.f : -1.f;
@@ -66,6 +67,7 @@ void AddMapCamera(Scene& scene) {
   camera._smoothRotTime = row["turnTime"].Float();
   // Not the buildings and trees: passing a trunk would throw the camera onto its top.
   camera._collisionLayers = MaskOf(layer::kGround);
+  camera._sightBlockers = kBlocksSight;
 
   auto& changer = rig.Add<KOV_CameraChanger>();
   changer._camera = camera;

@@ -64,7 +64,8 @@ void AddCameraMount(CharCont& character) {
 
   auto& pullIn = target.Add<CameraCollision>();
   pullIn.t_camera = character.CameraParentGO;
-  pullIn.m_occlusionMask = kSolid;
+  pullIn.m_occlusionMask = kSolid | MaskOf(layer::kFoliage);
+  pullIn.lookedThrough = character.Owner();
   pullIn.maxDistance = glm::length(mount);
 }
 

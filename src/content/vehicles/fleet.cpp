@@ -38,6 +38,7 @@ void SetUpLayers() {
     Physics::SetLayersCollide(layer::kHitch, other, other == layer::kHitch);
   for (int other = 0; other < kLayerCount; ++other)
     Physics::SetLayersCollide(layer::kDebris, other, other == layer::kGround || other == layer::kDefault);
+  for (int other = 0; other < kLayerCount; ++other) Physics::SetLayersCollide(layer::kFoliage, other, false);
   Physics::SetLayersCollide(layer::kWheel, layer::kCharacter, false);
 }
 

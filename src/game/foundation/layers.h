@@ -14,5 +14,7 @@ inline constexpr int kTrigger = 7;    ///< Zones that only watch, and that no ra
 inline constexpr int kCargo = 8;      ///< Loads, pallets and containers.
 inline constexpr int kHitch = 9;      ///< The triggers at tow balls and trailer couplings, which see only each other.
 inline constexpr int kDebris = 10;    ///< Parts that came off a vehicle. They touch only the land.
+inline constexpr int kFoliage =
+    11;  ///< Tree crowns. Nothing touches them: they are there for the cameras to keep out of.
 
 }  // namespace layer

@@ -1,5 +1,7 @@
 #include "game/world/indicators.h"
 
+#include <limits>
+
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -106,17 +108,24 @@ bool Indicator::Measure() {
 
 bool Indicator::SnapsToDistance() const { return !judged_ && !manualFade && !CanvasRenderers.empty(); }
 
+Vec2 Indicator::ShownBetween() const {
+  const bool isGoal = Goal && IndicatorManager::Instance && IndicatorManager::Instance->Goal() == Goal;
+  return isGoal ? Vec2{0.f, std::numeric_limits<float>::infinity()} : Min_MaxDistances;
+}
+
 void Indicator::Judge() {
   fade_.Stop();
-  isTooFar = distance < Min_MaxDistances.x || distance > Min_MaxDistances.y;
+  const Vec2 shown = ShownBetween();
+  isTooFar = distance < shown.x || distance > shown.y;
   _alphaIsZero = isTooFar;
   SetAlphas(isTooFar ? 0.f : 1.f);
   judged_ = true;
 }
 
 void Indicator::CheckDistance() {
-  const bool outside = distance < Min_MaxDistances.x || distance > Min_MaxDistances.y;
-  const bool inside = distance > Min_MaxDistances.x && distance < Min_MaxDistances.y;
+  const Vec2 shown = ShownBetween();
+  const bool outside = distance < shown.x || distance > shown.y;
+  const bool inside = distance > shown.x && distance < shown.y;
   if (!isEnabled || !(isTooFar ? inside : outside)) return;
   isTooFar = !isTooFar;
   StartFade();
@@ -149,7 +158,9 @@ void ObjectIndicator::OnStart() {
 
 Routine ObjectIndicator::Register() {
   while (!IndicatorManager::Instance) co_await NextFrame();
-  marker_ = IndicatorManager::Instance->AddIndicator(indicator, CustomTarget ? *CustomTarget : Owner());
+  Object& target = CustomTarget ? *CustomTarget : Owner();
+  marker_ = IndicatorManager::Instance->AddIndicator(indicator, target);
+  marker_->Goal = goal ? goal : Ref<Object>(target);
   marker_->EnableIndicator(hidden_.value_or(!enableInStart));
 }
 

@@ -26,6 +26,9 @@ class Indicator : public engine::Component {
   engine::Vec2 Min_MaxDistances{20, 210};                         ///< Metres between which it shows.
   bool manualFade = false;                                        ///< Only SetManualAlpha fades it.
   engine::Ref<engine::Component> anim;                            ///< Runs while SetManualAlpha shows it.
+  /// What it stands for as a goal of the player's. While that is the player's next goal it shows at any distance,
+  /// until the goal is reached and another takes its place.
+  engine::Ref<engine::Object> Goal;
 
   /// True hides it at once.
   void EnableIndicator(bool hide);
@@ -54,6 +57,8 @@ class Indicator : public engine::Component {
   /// Until its distance has been judged once since it was shown, a marker is shown or hidden at once, so that it does
   /// not flash up only to fade away.
   bool SnapsToDistance() const;
+  /// Metres between which it shows now.
+  engine::Vec2 ShownBetween() const;
   void Judge();
   void CheckDistance();
   void StartFade();
@@ -76,6 +81,7 @@ class ObjectIndicator : public engine::Component, public IObjectIndicatorEnabler
   engine::Template indicator;                  ///< Its root carries an Indicator.
   engine::Ref<engine::Object> SearchForEnabe;  ///< Carries the ISearchable that may hide the marker.
   engine::Ref<engine::Object> CustomTarget;    ///< Pointed at in place of this object.
+  engine::Ref<engine::Object> goal;            ///< The marker's Goal; none is what it points at.
   bool enableInStart = true;
 
   void EnableIndicator(bool hide) override;
@@ -120,6 +126,10 @@ class IndicatorManager : public engine::Component {
   Indicator target_indicator;            ///< The current one.
   bool is_one_target_mode = false;
 
+  /// The player's next goal, which the guidance arrow points at; none when there is no goal.
+  void SetGoal(engine::Ref<engine::Object> goal) { goal_ = goal; }
+  engine::Ref<engine::Object> Goal() const { return goal_; }
+
   /// Shows that marker of the pool in place of the current one.
   void SetTargetIndicator(const std::string& name);
   void SetTarget(engine::Ref<engine::Object> target, const std::string& name);
@@ -151,6 +161,7 @@ class IndicatorManager : public engine::Component {
   engine::Vec2 ClearSpot(engine::Vec2 wanted, const engine::Rect& footprint) const;
 
   std::vector<engine::Ref<IndicatorManagement::Indicator>> indicators;
+  engine::Ref<engine::Object> goal_;
   std::vector<engine::Rect> hud_;    ///< Screen boxes of what the HUD shows, as last measured.
   std::vector<engine::Rect> taken_;  ///< Those, and the boxes of the markers placed so far in this frame.
 };

@@ -5,6 +5,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "engine/scene/search.h"
 #include "engine/ui/button.h"
@@ -104,16 +105,26 @@ TEST_F(MapCameraTest, FollowsWithoutJudderAtEitherStep) {
   for (const float step : {0.02f, 0.04f}) EXPECT_LT(Judder(step), 0.004f) << step;
 }
 
-TEST_F(MapCameraTest, RisesOverTheGroundButNotOverTrees) {
+TEST_F(MapCameraTest, RisesOverTheGroundButNotOntoATrunkThatItComesInFrontOf) {
+  const Vec3 target = car->Owner().Child("TPSCameraTarget").Position();
+  const auto seesTheCar = [&] {
+    return !Linecast(camera.Position(), target, MaskOf(layer::kDefault, layer::kGround, layer::kFoliage));
+  };
   const float resting = Offset().y;
-  Block({0, kHeight, -6}, {3, 12, 3}, layer::kDefault);
+  Object& trunk = Block({0, kHeight, -6}, {3, 12, 3}, layer::kDefault);
   RunSeconds(1.5f);
+  EXPECT_TRUE(seesTheCar());
+  EXPECT_GT(Offset().z, -4.5f) << "in front of the trunk";
+  EXPECT_LT(Offset().y, 6.f) << "not on its top";
+  trunk.Destroy();
+  RunSeconds(4.f);
   EXPECT_NEAR(Offset().y, resting, 0.01f);
 
-  Block({0, kHeight, -7}, {9, 10, 6}, layer::kGround);
+  Block({0, kHeight - 2.5f, -8}, {9, 10, 5}, layer::kGround);
   RunSeconds(3.f);
-  EXPECT_NEAR(Offset().y, 6.f, 0.01f);
-  EXPECT_LT(Angle(camera.Forward(), car->Owner().Child("TPSCameraTarget").Position() - camera.Position()), 1.f);
+  EXPECT_NEAR(Offset().y, 3.5f, 0.01f);
+  EXPECT_TRUE(seesTheCar());
+  EXPECT_LT(Angle(camera.Forward(), target - camera.Position()), 1.f);
 }
 
 TEST_F(MapCameraTest, AnOrbitIsHeldUntilFiveSecondsOfDrivingAndReversingTurnsItRound) {
@@ -240,7 +251,10 @@ TEST_F(FollowCameraTest, PullsInBeforeAWallButNotForATriggerOrALooseThing) {
   RunFrames(1);
   EXPECT_NEAR(Offset().z, -4.65f, 0.1f);
   wall.Destroy();
+  // It glides back out rather than pop.
   RunFrames(2);
+  EXPECT_GT(Offset().z, -5.f);
+  RunSeconds(4.f);
   EXPECT_TRUE(Near(Offset(), resting, 0.01f));
 }
 
@@ -300,18 +314,28 @@ TEST_F(FollowCameraTest, TheTrialCameraLooksBackWhenReversing) {
   EXPECT_TRUE(Near(Offset(), {0, 0, -1.2f * car->Size()}, 0.1f));
 }
 
-TEST_F(DrivingCameraTest, CameraCollisionKeepsToHalfTheWayToAWall) {
+TEST_F(DrivingCameraTest, CameraCollisionComesInFrontOfAWallOrRisesOverOneClose) {
   Build("Pivot", [&](Object& pivot) {
     auto& pullIn = pivot.Add<CameraCollision>();
     pullIn.t_camera = pivot.AddChild("Mount", {0, 0, -2});
     pullIn.m_occlusionMask = MaskOf(layer::kDefault);
+    pullIn.minDistance = 1.f;
     TakeSceneCamera(pullIn.t_camera);
   });
   RunSeconds(1.5f);
   EXPECT_TRUE(Near(camera.Position(), {0, 0, -4}));
-  Block({0, 0, -3.5f}, {9, 9, 1}, layer::kDefault);
+  Object& wall = Block({0, 0, -3.5f}, {9, 9, 1}, layer::kDefault);
   RunSeconds(1.5f);
-  EXPECT_TRUE(Near(camera.Position(), {0, 0, -1.5f}, 0.01f));
+  EXPECT_TRUE(Near(camera.Position(), {0, 0, -2.65f}, 0.01f)) << "its sight's width off the wall";
+
+  // Too close behind: over the top, looking down at the pivot, at least the least distance off.
+  wall.Destroy();
+  Block({0, -1.5f, -1.2f}, {9, 5, 1}, layer::kDefault);
+  RunSeconds(2.f);
+  EXPECT_GT(camera.Position().y, 1.f);
+  EXPECT_GE(glm::length(camera.Position()), 1.f);
+  EXPECT_FALSE(Linecast(camera.Position(), {}, MaskOf(layer::kDefault)));
+  EXPECT_LT(Angle(camera.Forward(), -camera.Position()), 1.f);
 }
 
 }  // namespace

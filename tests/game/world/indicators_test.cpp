@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/missions/hud/guidance_arrow.h"
 #include "support/engine_test.h"
 
 using namespace engine;
@@ -117,6 +118,28 @@ TEST_F(IndicatorsTest, ItFadesOutsideItsDistancesAndStaysHiddenForItsOwner) {
   target->Owner().Destroy();
   RunFrames(3);
   EXPECT_EQ(manager->Owner().ChildCount(), 0);
+}
+
+TEST_F(IndicatorsTest, TheMarkerOfTheNextGoalShowsAtAnyDistanceUntilItIsReached) {
+  auto& arrow = NewObject("Arrow").Add<MissionHelper_Arrow>();
+  arrow.arrow = arrow.Owner().AddChild("Pointer");
+  Object& elsewhere = NewObject("Elsewhere");
+  arrow.SetTarget(&target->Owner());
+  for (const float metres : {400.f, 5.f, 1000.f, 5.f}) {
+    target->Owner().SetPosition({0, 0, metres});
+    RunSeconds(1.5f);
+    EXPECT_EQ(Alpha(), 1.f) << metres;
+  }
+  // Reached: the arrow leads on, and the marker keeps to its distances again.
+  arrow.SetTarget(&elsewhere);
+  RunSeconds(1.5f);
+  EXPECT_EQ(Alpha(), 0.f);
+  arrow.SetTarget(&target->Owner());
+  RunSeconds(1.5f);
+  EXPECT_EQ(Alpha(), 1.f);
+  arrow.SetTarget(nullptr);
+  RunSeconds(1.5f);
+  EXPECT_EQ(Alpha(), 0.f);
 }
 
 TEST_F(IndicatorsTest, AMarkerThatStartsOrIsShownOutOfItsDistancesNeverShowsAtAll) {

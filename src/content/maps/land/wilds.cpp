@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/scatter.h"
+#include "game/foundation/layers.h"
 
 namespace content::land {
 
@@ -22,14 +23,21 @@ struct Species {
   float middleFrom, farFrom, seenTo;  ///< Metres. Without a far range, `farFrom` is 0.
   float sway;
   float trunkRadius;  ///< 0 is no tree.
+  Vec3 crown;         ///< The foot, top and radius of the capsule that stands for its leaves, in metres; 0 is none.
 };
 
+// The crowns keep inside the leaves, a little short of their tips, so that a camera is not pushed about by air.
 constexpr Species kSpecies[kKindCount] = {
-    {props::Spruce, 52, 170, 1000, 0.2f, 0.3f}, {props::Pine, 48, 130, 620, 0.3f, 0.28f},
-    {props::Oak, 52, 130, 700, 0.15f, 0.38f},   {props::Maple, 52, 130, 700, 0.15f, 0.36f},
-    {props::Birch, 45, 115, 560, 0.3f, 0.2f},   {props::DeadTree, 45, 110, 260, 0, 0.27f},
-    {props::Bush, 40, 0, 150, 0.04f, 0},        {props::Windfall, 30, 0, 80, 0, 0},
-    {props::Boulder, 38, 0, 170, 0, 0},         {props::Boulder, 90, 0, 620, 0, 0},
+    {props::Spruce, 52, 170, 1000, 0.2f, 0.3f, {2.3f, 11.f, 2.4f}},
+    {props::Pine, 48, 130, 620, 0.3f, 0.28f, {6.6f, 12.8f, 2.5f}},
+    {props::Oak, 52, 130, 700, 0.15f, 0.38f, {3.4f, 9.2f, 3.1f}},
+    {props::Maple, 52, 130, 700, 0.15f, 0.36f, {3.1f, 9.f, 2.6f}},
+    {props::Birch, 45, 115, 560, 0.3f, 0.2f, {4.1f, 9.6f, 1.7f}},
+    {props::DeadTree, 45, 110, 260, 0, 0.27f, {}},
+    {props::Bush, 40, 0, 150, 0.04f, 0, {}},
+    {props::Windfall, 30, 0, 80, 0, 0, {}},
+    {props::Boulder, 38, 0, 170, 0, 0, {}},
+    {props::Boulder, 90, 0, 620, 0, 0, {}},
 };
 
 constexpr float kTreeSpacing = 6.4f;
@@ -135,8 +143,18 @@ class Planter {
     const ScatterInstance tree = Place(kind, place, size * Vec3{1, random_.Range(0.9f, 1.15f), 1}, Foliage(), false);
     terrain_.AddFarShade(place + shadeOffset * size, 3.6f * size, 0.75f);
     if (!IsReachable(place)) return;
-    wilds_.AddChild("Tree", tree.position)
-        .Add<CapsuleCollider>(kSpecies[kind].trunkRadius * size, kTrunkHeight, kUp * (kTrunkHeight * 0.5f - 1.f));
+    Object& trunk = wilds_.AddChild("Tree", tree.position);
+    trunk.Add<CapsuleCollider>(kSpecies[kind].trunkRadius * size, kTrunkHeight, kUp * (kTrunkHeight * 0.5f - 1.f));
+    AddCrown(trunk, kSpecies[kind].crown * size, tree.scale.y / size);
+  }
+
+  /// A collider on the layer that only cameras look for. `stretch` is how much taller than wide the tree grew.
+  static void AddCrown(Object& trunk, Vec3 crown, float stretch) {
+    const auto [foot, top, radius] = std::array{crown.x * stretch, crown.y * stretch, crown.z};
+    if (radius <= 0.f) return;
+    trunk.AddChild("Crown", kUp * ((foot + top) * 0.5f))
+        .SetLayer(layer::kFoliage)
+        .Add<CapsuleCollider>(radius, std::max(top - foot, 2.f * radius));
   }
 
   ScatterInstance Place(Kind kind, Vec2 place, Vec3 scale, Colour tint, bool lying) {

@@ -68,10 +68,11 @@ Object& AddTrigger(Object& parent, std::string name, Vec3 size) {
   return zone;
 }
 
-/// Shown between 25 m and `range`.
-void AddMarker(Object& parent, float height, const SpritePtr& icon, Colour colour, float range) {
+/// Shown between 25 m and `range`, and at any distance while the arrow leads to `goal`.
+void AddMarker(Object& parent, float height, const SpritePtr& icon, Colour colour, float range, Object& goal) {
   auto& marker = parent.AddChild("MarkerPoint", {0, height, 0}).Add<IndicatorManagement::ObjectIndicator>();
   marker.indicator = vehicles::Marker("MissionMarker", icon, colour, {25, range});
+  marker.goal = goal;
 }
 
 /// A board high over a station or a drop-off point, where the camera of a car below does not meet it, that turns to
@@ -113,7 +114,7 @@ std::map<QuestType, Ref<Deneme>> AddStations(Scene& scene, const Table& table) {
     loader.questType = type;
     loader.text = AddBoard(station, "StockBoard", type, kind->board, "IN STOCK");
     // Near enough to find the bay; the arrow leads there from afar.
-    AddMarker(station, kind->board.y + 1.6f, screens::CargoIcon(type), ui::colour::kAmber, 160.f);
+    AddMarker(station, kind->board.y + 1.6f, screens::CargoIcon(type), ui::colour::kAmber, 160.f, loader.Owner());
     stations[type] = loader;
   }
   return stations;
@@ -226,7 +227,7 @@ Object& AddMission(Scene& scene, const Table& entry, const std::map<QuestType, R
   }
   script._takeControllers = {dropOff};
   AddMarker(point, kCounterHeight + kCounterSpacing * float(dropOff.info.Requirements.size()), ui::icon::kUnload,
-            ui::colour::kGreen, 600.f);
+            ui::colour::kGreen, 600.f, dropOff.Owner());
 
   const Pose site = Spot(slot + "Building");
   Object& building = scene.Add(slot + "Site", site.position, ToEuler(site.rotation));

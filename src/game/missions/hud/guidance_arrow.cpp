@@ -1,9 +1,13 @@
 #include "game/missions/hud/guidance_arrow.h"
 
+#include "game/world/indicators.h"
+
 using namespace engine;
 
 void MissionHelper_Arrow::SetTarget(Object* goal) {
   target_ = goal;
+  // The marker of what it points at shows however far or near that is.
+  if (IndicatorManager::Instance) IndicatorManager::Instance->SetGoal(goal);
   if (!arrowParent || !TargetImage) return;
   arrowParent->SetActive(goal);
   TargetImage->SetActive(goal);

@@ -126,6 +126,7 @@ void CameraController::UpdateActiveCamera(bool fastCameraRotation) {
   if (!CanUse(ActivePreset)) SetNextCamera();
   if (!fastCameraRotation) return;
   SoftMoveCameraCoroutine.Stop();
+  sight_.Reset();
   if (ActivePreset.EnableRotation) SetView(Vec2(TpsStartRot));
   const float size = ActivePreset.IsTrailer && Trailer() ? Trailer()->Size() : CombinedSize();
   SetRestPose({ActivePreset.GetLocalPosition(size), ActivePreset.GetLocalRotation(size)});
@@ -134,6 +135,7 @@ void CameraController::UpdateActiveCamera(bool fastCameraRotation) {
 void CameraController::SetRestPose(Pose pose) {
   CameraParentTransform->SetLocalPose(pose.position, pose.rotation);
   LocalCameraPos = pose.position;
+  LocalCameraRot = pose.rotation;
 }
 
 void CameraController::SetView(Vec2 pitchAndYaw) {

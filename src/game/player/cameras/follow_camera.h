@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/player/cameras/clear_sight.h"
 #include "game/vehicles/framework/rig/initialize_player.h"
 
 namespace engine {
@@ -136,7 +137,9 @@ class CameraController : public InitializePlayer {
   float PrevCarSpeed = 0.f;
   float PreInitializedFOV = 0.f;
   float desiredTpsX = 0.f;
-  engine::Vec3 LocalCameraPos;  ///< Where the mount rests.
+  engine::Vec3 LocalCameraPos;  ///< Where the mount rests...
+  engine::Quat LocalCameraRot;  ///< ...and how it is turned there.
+  ClearSight sight_;
   engine::Vec3 CurrentShakeCameraPos;
   engine::Vec3 TargetShakeCameraPos;
   engine::Vec3 clampedPos;

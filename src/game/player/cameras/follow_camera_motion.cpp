@@ -114,26 +114,20 @@ void CameraController::UpdateFieldOfView(float speedFactor) {
 }
 
 void CameraController::PlaceMount(bool needCheckObstacles) {
-  CameraParentTransform->SetLocalPosition(LocalCameraPos + CurrentShakeCameraPos);
+  CameraParentTransform->SetLocalPose(LocalCameraPos + CurrentShakeCameraPos, LocalCameraRot);
   ApplyGForce();
   if (needCheckObstacles && ActivePreset.CheckObstacles) CheckObstacles();
 }
 
+// Nothing may stand between the camera and the car: the camera is pulled in front of it, or lifted over it.
 void CameraController::CheckObstacles() {
-  constexpr float kStartGap = 0.2f;
-  const Vec3 root = Owner().Position();
-  const Vec3 sight = CameraParentTransform->Position() - root;
-  const float length = glm::length(sight) + DistanceToObstacle - kStartGap;
-  if (length <= 0.f) return;
-
-  std::array<Hit, 4> hits;
-  const Vec3 direction = Normalized(sight);
-  const QueryFilter filter{ObstacleMask, Triggers::kIgnore, Car() ? &Car()->Owner() : nullptr};
-  // Nearest first. Things that move are looked through.
-  for (int i = RaycastAll({root + direction * kStartGap, direction}, length, hits, filter); i-- > 0;) {
-    if (hits[i].collider->AttachedBody()) continue;
-    return CameraParentTransform->SetPosition(MoveTowards(hits[i].point, root, DistanceToObstacle));
-  }
+  constexpr float kClosestBySize = 0.7f;  // A little more than half the length, so that it never enters the car.
+  sight_.blockers = ObstacleMask;
+  sight_.radius = DistanceToObstacle;
+  sight_.closest = kClosestBySize * CombinedSize();
+  const ClearSight::Place place =
+      sight_.Keep(Owner().Position(), CameraParentTransform->Position(), Car() ? &Car()->Owner() : nullptr);
+  CameraParentTransform->SetPose(place.position, place.turn * CameraParentTransform->Rotation());
 }
 
 void CameraController::ApplyGForce() {

@@ -30,6 +30,7 @@ void MyCamera::OnCreate() {
   _pivot = _root->Child(0);
   _camTr = _pivot->Child(0);
   _initalRootRotation = _root->LocalAngles();
+  _sight.blockers = _sightBlockers;
 }
 
 void MyCamera::OnDisabled() {
@@ -75,6 +76,8 @@ void MyCamera::Aim(Object& vehicle, std::string_view targetName) {
   if (!_target) _target = OtherExtentions::FindInChildren(vehicle, kDrivingTarget);
   if (!_target) _target = vehicle;
   _rb = vehicle.Get<Body>();
+  _followed = vehicle;
+  _sight.Reset();
 }
 
 void MyCamera::AdjustDistance() {
@@ -83,6 +86,7 @@ void MyCamera::AdjustDistance() {
   _distance = -1.5f * size;
   _distanceLimits = {-2.f * size, -1.1f * size};
   _maxDampedDistance = 0.1f * size;
+  _sight.closest = kClosestBySize * size;
 }
 
 void MyCamera::AdjustPosAndRot() {
@@ -148,7 +152,7 @@ void MyCamera::Follow() {
 
 void MyCamera::ClearGround() {
   constexpr float kProbeHeight = 50.f, kClearance = 1.f;
-  constexpr float kRiseRate = 6.f, kLookRate = 2.f;
+  constexpr float kRiseRate = 6.f, kLookRate = 2.f, kKeptLookRate = 8.f;
   std::array<Hit, 2> buffer;
   const Ray probe{_pivot->Position() + kUp * kProbeHeight, -kUp};
   const auto hits = std::span(buffer).first(RaycastAll(probe, kProbeHeight + kClearance, buffer, _collisionLayers));
@@ -156,10 +160,15 @@ void MyCamera::ClearGround() {
     return hit.collider->IsTrigger() || HasLayer(_collisionIgnoreLayers, hit.collider->Layer());
   });
 
+  // Where the mount would rest is kept apart from where it is, which may be pulled in front of a tree.
   const Vec3 goal = rises ? hits.back().point + kUp * kClearance : _pivot->Position();
-  const Vec3 position = Lerp(_camTr->Position(), goal, kRiseRate * Time::Delta());
-  const Quat look = LookRotation(_target->Position() - position, rises ? Owner().Up() : kUp);
-  _camTr->SetPose(position, Lerp(_camTr->Rotation(), look, kLookRate * Time::Delta()));
+  const Vec3 rest = Lerp(_pivot->PointToWorld(_restOffset), goal, kRiseRate * Time::Delta());
+  _restOffset = _pivot->PointToLocal(rest);
+  const Vec3 target = _target->Position();
+  const Vec3 position = _sight.Keep(target, rest, _followed).position;
+  const bool kept = _sight.IsPulledIn() || _sight.Lift() > 0.f;
+  const Quat look = LookRotation(target - position, rises ? Owner().Up() : kUp);
+  _camTr->SetPose(position, Lerp(_camTr->Rotation(), look, (kept ? kKeptLookRate : kLookRate) * Time::Delta()));
 }
 
 void MyCamera::Recentre() {

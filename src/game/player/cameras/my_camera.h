@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/player/cameras/clear_sight.h"
 #include "game/player/cameras/touch_orbit.h"
 
 namespace engine {
@@ -16,6 +17,10 @@ class CarController;
 /// Below its object hang, each as child 0 of the last: the orbit pivot, the distance arm and the camera's mount.
 class MyCamera : public TouchOrbitCamera {
  public:
+  /// How near the target, for each metre of the car's size, the camera may be pulled in before it rises instead: a
+  /// little more than half the car's length, so that it never enters the car.
+  static constexpr float kClosestBySize = 0.7f;
+
   /// What it follows on a vehicle, and while a crane is worked. Without them it follows the vehicle's origin.
   static constexpr std::string_view kDrivingTarget = "TPSCameraTarget";
   static constexpr std::string_view kCraneTarget = "CameraTarget";
@@ -32,6 +37,7 @@ class MyCamera : public TouchOrbitCamera {
   float _smoothRotTime = 0.f;                    ///< Seconds, for the heading.
   engine::LayerMask _collisionLayers = 0;        ///< What it rises over.
   engine::LayerMask _collisionIgnoreLayers = 0;  ///< Those of them under which it stays, such as a tunnel's roof.
+  engine::LayerMask _sightBlockers = 0;          ///< What may never stand between the camera and the car.
   engine::Vec3 _menuRootRotation{10.f, 135.f, 0.f};
 
   /// None makes it idle.
@@ -66,6 +72,9 @@ class MyCamera : public TouchOrbitCamera {
   engine::Ref<Qz::CarController> carController;
   engine::Ref<engine::Object> _target;
   engine::Ref<engine::Body> _rb;
+  engine::Ref<engine::Object> _followed;  ///< The vehicle, which the camera looks through to its target.
+  engine::Vec3 _restOffset;               ///< Where the mount would rest, from the arm.
+  ClearSight _sight;
   engine::Vec3 _initalRootRotation;
   engine::Vec3 refVelocity;
   engine::Vec3 refRotation;

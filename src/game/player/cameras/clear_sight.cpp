@@ -1,0 +1,81 @@
+#include "game/player/cameras/clear_sight.h"
+
+#include <array>
+
+#include "engine/physics/queries.h"
+#include "engine/scene/time.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kLiftStep = 15.f;  // Degrees between the lifts that are tried.
+constexpr float kShortest = 1e-3f;
+constexpr int kHitsKept = 4;
+
+}  // namespace
+
+ClearSight::Place ClearSight::Keep(Vec3 target, Vec3 eye, const Object* except) {
+  const Vec3 offset = eye - target;
+  const float length = glm::length(offset);
+  if (!(length > kShortest)) return {eye, {}};
+  const Vec3 direction = offset / length;
+
+  const float needed = NeededLift(target, direction, length, except);
+  const float rate = needed > lift_ ? liftRate : dropRate;
+  lift_ = MoveTowards(lift_, needed, rate * Time::Delta());
+  const Vec3 line = Lifted(direction, lift_);
+
+  const float free = FreeLength(target, line, length, except);
+  const float out = reach_ < 0.f ? length : std::min(length, Lerp(reach_, length, letGo * Time::Delta()));
+  pulledIn_ = free < out;
+  reach_ = std::min(free, out);
+  if (reach_ >= length - kShortest) reach_ = -1.f;
+  return {target + line * (reach_ < 0.f ? length : reach_), RotationBetween(direction, line)};
+}
+
+void ClearSight::Reset() {
+  reach_ = -1.f;
+  lift_ = 0.f;
+  pulledIn_ = false;
+}
+
+float ClearSight::FreeLength(Vec3 target, Vec3 direction, float length, const Object* except) const {
+  const QueryFilter filter{blockers, Triggers::kIgnore, except};
+  std::array<Hit, kHitsKept> hits;
+  float free = length;
+  // A sphere that starts against a wall does not see it, so a thin line goes too.
+  const auto nearestStill = [&](float swept, float room) {
+    for (int i = swept == 0.f ? RaycastAll({target, direction}, length, hits, filter)
+                              : SphereCastAll({target, direction}, swept, length, hits, filter);
+         i-- > 0;) {
+      if (looksThroughBodies && hits[i].collider->AttachedBody()) continue;
+      return free = std::min(free, std::max(0.f, hits[i].distance - room));
+    }
+    return free;
+  };
+  nearestStill(radius, 0.f);
+  nearestStill(0.f, radius);
+  return free;
+}
+
+float ClearSight::NeededLift(Vec3 target, Vec3 direction, float length, const Object* except) const {
+  const float wanted = std::min(closest, length);
+  const float room = highest - std::asin(Clamp(direction.y, -1.f, 1.f)) * kRadToDeg;
+  float best = 0.f, bestFree = -1.f;
+  for (float lift = 0.f; lift < room + kLiftStep; lift += kLiftStep) {
+    const float free = FreeLength(target, Lifted(direction, lift), length, except);
+    if (free >= wanted) return lift;
+    if (free > bestFree + radius) best = lift, bestFree = free;
+  }
+  return best;
+}
+
+Vec3 ClearSight::Lifted(Vec3 direction, float degrees) const {
+  const Vec3 flat = Flattened(direction);
+  if (degrees <= 0.f || !(glm::length(flat) > kShortest)) return direction;
+  const float rise = std::asin(Clamp(direction.y, -1.f, 1.f)) * kRadToDeg;
+  if (rise >= highest) return direction;
+  const float angle = std::min(rise + degrees, highest) * kDegToRad;
+  return glm::normalize(flat) * std::cos(angle) + kUp * std::sin(angle);
+}

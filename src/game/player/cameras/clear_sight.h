@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/layer_mask.h"
+
+namespace engine {
+class Object;
+}
+
+/// Keeps what a camera follows in its sight: nothing solid or leafy stands between them. When something comes between,
+/// the camera is pulled in along its line to the target at once; when what stands there is so near behind the target
+/// that the camera would come closer than `closest`, the line is lifted until it passes over it. Both let go slowly,
+/// so the camera glides back out instead of popping to and fro as trunks go by.
+///
+///     const ClearSight::Place place = sight.Keep(target, restingEye, &car);
+///     mount.SetPose(place.position, place.turn * restingRotation);
+class ClearSight {
+ public:
+  struct Place {
+    engine::Vec3 position;
+    engine::Quat turn;  ///< Takes the resting line to the lifted one: turn the camera by it to keep the target framed.
+  };
+
+  engine::LayerMask blockers = 0;
+  float radius = 0.35f;    ///< Metres kept free around the line, so that the near plane stays out of walls and leaves.
+  float closest = 1.5f;    ///< Metres from the target under which the camera rises rather than come nearer.
+  float letGo = 1.5f;      ///< The share a second of the way back out that the camera goes.
+  float liftRate = 120.f;  ///< Degrees a second by which the line rises...
+  float dropRate = 30.f;   ///< ...and comes down again.
+  float highest = 75.f;    ///< Degrees over the horizon that the line may be lifted to.
+  bool looksThroughBodies = true;  ///< Passes over what moves, which at speed would only shake the camera.
+
+  /// Where the camera may stand this frame: on the line from `target` towards `eye`, where it would rest, lifted as
+  /// far as needed. Colliders on or below `except` are looked through.
+  Place Keep(engine::Vec3 target, engine::Vec3 eye, const engine::Object* except);
+  /// Forgets the pull and the lift, as when the camera jumps to a new target.
+  void Reset();
+
+  float Lift() const { return lift_; }  ///< Degrees.
+  bool IsPulledIn() const { return pulledIn_; }
+
+ private:
+  /// Metres that the camera may go from the target along `direction`, up to `length`.
+  float FreeLength(engine::Vec3 target, engine::Vec3 direction, float length, const engine::Object* except) const;
+  /// The lift that lets the camera keep at least `closest`, or failing that the one that gives it most room.
+  float NeededLift(engine::Vec3 target, engine::Vec3 direction, float length, const engine::Object* except) const;
+  engine::Vec3 Lifted(engine::Vec3 direction, float degrees) const;
+
+  float reach_ = -1.f;  ///< Metres from the target; below 0 when it has not been pulled in.
+  float lift_ = 0.f;
+  bool pulledIn_ = false;
+};

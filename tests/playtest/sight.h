@@ -1,0 +1,16 @@
+// Whether the player's camera sees the player: the car while driving, else the character.
+#pragma once
+
+#include <string>
+
+namespace playtest {
+
+/// Looks once, after a frame.
+void WatchSight();
+/// The frames so far in which something solid or leafy stood between the camera and the player, the camera was inside
+/// something, or inside the character.
+int BlockedFrames();
+/// What blocked the sight last, or "none".
+std::string LastBlocker();
+
+}  // namespace playtest
