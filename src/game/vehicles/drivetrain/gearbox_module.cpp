@@ -78,10 +78,13 @@ void KOV_GearBoxModule::OnPhysicsStep() {
   const float speed = glm::dot(body.Velocity(), Owner().Forward());
   const float throttle = driver->Acceleration();
   const float reverse = driver->BrakeReverse();
-  if (throttle > kPedalThreshold && speed > -kStandstill) {
+  // A pedal against the gear brakes until the car stands; in the way of the gear it drives, even while the car
+  // slides back down a slope that is too steep for it.
+  const bool reversing = gear_ == kReverse;
+  if (throttle > kPedalThreshold && (!reversing || speed > -kStandstill)) {
     DriveForward(throttle, speed);
     brakeTorque_ = 0.f;
-  } else if (reverse > kPedalThreshold && speed < kStandstill) {
+  } else if (reverse > kPedalThreshold && (reversing || speed < kStandstill)) {
     DriveBackward(reverse, speed);
     brakeTorque_ = 0.f;
   } else if (throttle > kPedalThreshold || reverse > kPedalThreshold) {
