@@ -95,7 +95,9 @@ TEST_F(Car, BrakeLampsFollowThePedalUnlessBroken) {
   ASSERT_GE(lamps.size(), 2u);
   lamps[0]->Kill();
   Start();
-  Pedals(0, 1);
+  Pedals(1, 0);
+  RunSeconds(2);
+  Pedals(0, 1);  // Moving forward, so it brakes rather than reverses.
   RunFrames(3);
   EXPECT_TRUE(!lamps[0]->LightIsOn() && lamps[1]->LightIsOn());
   Pedals(0, 0);

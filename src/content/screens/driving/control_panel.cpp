@@ -7,6 +7,7 @@
 #include "game/foundation/ui/menus.h"
 #include "game/machines/cranes/crane_truck.h"
 #include "game/machines/ropes/rigid_attach_manager.h"
+#include "game/player/hud/engine_off_hint.h"
 #include "game/player/hud/press_button.h"
 #include "game/vehicles/framework/rig/car_controller_input.h"
 
@@ -41,6 +42,20 @@ Button& TwoLooks(Object& menu, std::string name, const ui::Place& place, const u
   return button;
 }
 
+/// A ring that swells behind the start button, drawn before it, and the words above it.
+void AddEngineOffHint(Panel& panel, Object& menu, const ui::Place& start) {
+  Object& hint = ui::Group(menu, "EngineOffHint", start.Hidden());
+  Object& ring = ui::ButtonFace(hint, "Ring", {.size = start.size + Vec2{18, 18}}, {.tone = ui::Tone::kConfirm});
+  Pulse(ring, 0.12f);
+  Object& words = ui::ButtonFace(
+      hint, "PressStart", {ui::kTop, {0, 62}, {200, 44}},
+      {.text = "Press START", .icon = ui::icon::kPower, .tone = ui::Tone::kGlass, .round = true, .textSize = 19});
+  for (Object* part : {&ring, &words}) part->Get<Image>()->catches = Graphic::Catch::kNothing;
+  auto& asker = menu.Add<EngineOffHint>();
+  asker.input = panel.UserControl;
+  asker.hint = hint;
+}
+
 /// On both sides of the dial.
 void AddDriveSwitches(Panel& panel, Object& menu) {
   constexpr float kRow = 14.f;
@@ -53,9 +68,11 @@ void AddDriveSwitches(Panel& panel, Object& menu) {
   panel.LowGearButton = lever("LowGearButton", 202, "LOW", ui::icon::kTerrain);
   panel.LowGearButton->clicked.Bind(panel, &Panel::LowGearToggle);
 
+  const ui::Place start{ui::kBottom, {-186, kRow}, {84, 68}};
+  AddEngineOffHint(panel, menu, start);
   panel.StartStopButton =
-      TwoLooks(menu, "StartStopButton", {ui::kBottom, {-186, kRow}, {84, 68}},
-               Captioned("START", ui::icon::kPower, ui::Tone::kConfirm), Captioned("STOP", ui::icon::kPower));
+      TwoLooks(menu, "StartStopButton", start, Captioned("START", ui::icon::kPower, ui::Tone::kConfirm),
+               Captioned("STOP", ui::icon::kPower));
   Pulse(panel.StartStopButton->Owner().Child(0), 0.1f);
 }
 

@@ -16,25 +16,33 @@ using namespace engine;
 namespace {
 
 constexpr std::size_t kGearSlots = 5;
-constexpr float kRevsAtTopSpeed = 6300.f;
+constexpr float kRevsAtGearsLimit = 5800.f;  ///< Where the gearbox changes up, short of the limiter.
+constexpr float kSlipRevs = 2600.f;          ///< What full throttle holds against a stuck wheel.
 
-/// The engine is what one hears. It gathers revolutions slowly and rests long at the limiter, like one that is working.
-void TuneEngine(const Vehicle& vehicle, float topSpeed) {
+/// The engine is what one hears. Its gears are the gearbox's: each brings it to the same revolutions at its speed
+/// limit, so it climbs in every gear and drops back at each change up.
+void TuneEngine(const Vehicle& vehicle, const KOV_GearBoxModule& gearbox) {
   Qz::CarController& car = *vehicle.car;
   car.Engine.MaxMotorTorque = vehicle.row["drive"]["torque"].Float();
   car.Engine.MotorTorqueFromRpmCurve = {{0.f, 0.5f}, {4.f, 1.f}, {7.f, 0.7f}};
-  car.Engine.RPMEngineToRPMWheelsFast = 1.3f;
-  car.Engine.RPMEngineToRPMWheelsSlow = 2.f;
+  car.Engine.RPMEngineToRPMWheelsFast = 6.f;
+  car.Engine.RPMEngineToRPMWheelsSlow = 5.f;
+  car.Engine.SlipRPM = kSlipRevs;
   car.Engine.CutOffRPM = 6600.f;
   car.Engine.TargetCutOffRPM = 6000.f;
-  car.Engine.CutOffTime = 1.2f;
+  car.Engine.CutOffTime = 0.15f;
   car.Engine.ProbabilityBackfire = 0.06f * vehicle.row["voice"]["roughness"].Float();
   car.Engine.EnableTurbo = vehicle.row["voice"]["turbo"].Bool();
 
-  const float wheelRpmAtTopSpeed = topSpeed * 60.f / (2.f * kPi * vehicle.size.wheelRadius);
-  car.Gearbox.MainRatio = kRevsAtTopSpeed / wheelRpmAtTopSpeed;
-  car.Gearbox.GearsRatio = {1.f, 0.85f, 0.7f};
-  car.Gearbox.ReversGearRatio = 3.f;
+  // Car gear k is gearbox slot k: low gear, then the forward gears; reverse takes the ordinary reverse's limit.
+  const std::vector<float>& limits = gearbox._maxVelocitiesForGears;
+  const float wheelRpmPerSpeed = 60.f / (2.f * kPi * vehicle.size.wheelRadius);
+  car.Gearbox.MainRatio = kRevsAtGearsLimit / (limits.back() * wheelRpmPerSpeed);
+  car.Gearbox.GearsRatio.clear();
+  for (std::size_t slot = KOV_GearBoxModule::kLowGear; slot < limits.size(); ++slot) {
+    car.Gearbox.GearsRatio.push_back(limits.back() / limits[slot]);
+  }
+  car.Gearbox.ReversGearRatio = limits.back() / limits[KOV_GearBoxModule::kLowGear];
 }
 
 /// The steer angle mirrors that of the wheel models, so that the steering wheel agrees with them.
@@ -111,7 +119,7 @@ Qz::KOV_CarController& AddFacade(const Vehicle& vehicle, KOV_GearBoxModule& gear
 
 void AddDrivetrain(Vehicle& vehicle) {
   KOV_GearBoxModule& gearbox = AddGearbox(vehicle);
-  TuneEngine(vehicle, gearbox._maxVelocitiesForGears.back());
+  TuneEngine(vehicle, gearbox);
   TuneSteering(vehicle);
   AddTyres(vehicle);
   AddTank(vehicle);

@@ -14,7 +14,17 @@ constexpr std::string_view kEngageCall = "StartEngineWithDelay";
 constexpr std::string_view kShiftCall = "GearChanging";
 constexpr float kShiftLock = 1.f;
 constexpr float kPedalThreshold = 0.1f;
-constexpr float kCoastBrakeRate = 0.15f;
+constexpr float kStandstill = 0.3f;  ///< m/s, below which a pedal drives rather than brakes, and lifting off holds.
+/// Of the holding torque. Half of it stops a car from 20 m/s in about 27 m, short of locking its wheels on asphalt.
+constexpr float kServiceBrakeShare = 0.6f;
+/// The engine's drag when lifting off, as a share of the holding torque: with rolling, about 0.8 m/s².
+constexpr float kCoastBrakeShare = 0.02f;
+/// What holds a car that stands with its engine running: enough for a slope of 30 degrees, and little enough that a
+/// wall it rests against can push it off.
+constexpr float kStandingBrakeShare = 0.35f;
+constexpr float kBrakeRate = 15.f;  ///< Of the gap to the pedal's torque, per second.
+/// Without throttle it changes down only this far below the lower gear's limit, so the revolutions come back low.
+constexpr float kCoastingDownshift = 0.5f;
 
 // Newton metres, all but the last two per physics step.
 constexpr float kForwardBuildUp = 200.f;
@@ -67,16 +77,23 @@ void KOV_GearBoxModule::OnPhysicsStep() {
 
   Body& body = *_car->RB();
   const float speed = glm::dot(body.Velocity(), Owner().Forward());
-  if (driver->Acceleration() > kPedalThreshold) {
-    DriveForward(driver->Acceleration(), speed);
+  const float throttle = driver->Acceleration();
+  const float reverse = driver->BrakeReverse();
+  // A pedal against the gear brakes until the car stands; in the way of the gear it drives, even while the car
+  // slides back down a slope that is too steep for it.
+  const bool reversing = gear_ == kReverse;
+  if (throttle > kPedalThreshold && (!reversing || speed > -kStandstill)) {
+    DriveForward(throttle, speed);
     brakeTorque_ = 0.f;
-  } else if (driver->BrakeReverse() > kPedalThreshold) {
-    DriveBackward(driver->BrakeReverse(), speed);
+  } else if (reverse > kPedalThreshold && (reversing || speed < kStandstill)) {
+    DriveBackward(reverse, speed);
     brakeTorque_ = 0.f;
+  } else if (throttle > kPedalThreshold || reverse > kPedalThreshold) {
+    Brake(std::max(throttle, reverse), speed);
   } else {
-    torque_ = 0.f;
-    brakeTorque_ = Lerp(brakeTorque_, _maxBrakeTorque, kCoastBrakeRate * Time::Delta());
+    Coast(speed);
   }
+  _car->ShiftTo(CarGearOf(gear_));
   if (_car->InHandBrake()) {
     torque_ = 0.f;
     brakeTorque_ = _maxBrakeTorque;
@@ -87,20 +104,38 @@ void KOV_GearBoxModule::OnPhysicsStep() {
   if (excess > 0.f) body.SetVelocity(body.Velocity() - Owner().Forward() * excess);
 }
 
+/// Low gear stays low gear, even after reversing.
 void KOV_GearBoxModule::DriveForward(float pedal, float speed) {
+  if (inLowGear_) gear_ = kLowGear;
   const bool belowLimit = speed < _maxVelocitiesForGears.at(gear_);
   const float least = belowLimit ? kLeastForwardTorque : 0.f;
   torque_ = Clamp(torque_ + (belowLimit ? pedal * kForwardBuildUp : -kEasing), least,
                   _maxMotorTorque * _gearRatios.at(gear_));
-  if (!changingGear_ && !inLowGear_) ChooseGear(speed);
+  if (!changingGear_ && !inLowGear_) ChooseGear(speed, true);
 }
 
-void KOV_GearBoxModule::ChooseGear(float speed) {
+void KOV_GearBoxModule::Brake(float pedal, float speed) {
+  torque_ = 0.f;
+  brakeTorque_ = Lerp(brakeTorque_, ServiceBrake(pedal), kBrakeRate * Time::Delta());
+  if (!changingGear_ && !inLowGear_ && gear_ > kFirstGear) ChooseGear(speed, false);
+}
+
+float KOV_GearBoxModule::ServiceBrake(float pedal) const { return pedal * kServiceBrakeShare * _maxBrakeTorque; }
+
+void KOV_GearBoxModule::Coast(float speed) {
+  torque_ = 0.f;
+  const bool standing = std::abs(speed) < kStandstill;
+  brakeTorque_ = (standing ? kStandingBrakeShare : kCoastBrakeShare) * _maxBrakeTorque;
+  if (!changingGear_ && !inLowGear_ && gear_ > kFirstGear) ChooseGear(speed, false);
+}
+
+void KOV_GearBoxModule::ChooseGear(float speed, bool pulling) {
   const int before = gear_;
-  if (speed >= _maxVelocitiesForGears.at(gear_)) {
+  const float lowerLimit = gear_ > kReverse ? _maxVelocitiesForGears.at(gear_ - 1) : 0.f;
+  if (pulling && speed >= _maxVelocitiesForGears.at(gear_)) {
     Shift(1);
     _car->PlayBackfireWithProbability();
-  } else if (gear_ > kReverse && std::abs(speed) <= _maxVelocitiesForGears.at(gear_ - 1)) {
+  } else if (gear_ > kReverse && std::abs(speed) <= lowerLimit * (pulling ? 1.f : kCoastingDownshift)) {
     Shift(-1);
   }
   gear_ = Clamp(gear_, kFirstGear, int(_gearRatios.size()) - 1);

@@ -9,7 +9,9 @@ class CarController;
 }
 
 /// The automatic gearbox: turns the pedals into the torque on a car's wheels, picks the gear and holds the car to that
-/// gear's speed. While the engine is off the wheels stay braked.
+/// gear's speed. A pedal pressed against the motion brakes every wheel until the car stands, and only then drives the
+/// other way. Lifting off slows the car gently, and it is held once it stands. While the engine is off the wheels stay
+/// braked. The car model's gear follows this one's, so that its revolutions and sound do.
 class KOV_GearBoxModule : public engine::Component {
  public:
   /// The slots of both tables; the forward gears run from kFirstGear to the end.
@@ -21,11 +23,13 @@ class KOV_GearBoxModule : public engine::Component {
   std::vector<float> _gearRatios;             ///< Torque factors.
   std::vector<float> _maxVelocitiesForGears;  ///< m/s
   float _maxMotorTorque = 0.f;                ///< Newton metres on each powered wheel.
-  float _maxBrakeTorque = 3000.f;
+  float _maxBrakeTorque = 3000.f;             ///< Newton metres on each wheel, holding it; the pedal gives a share.
 
   int CurrentGear() const { return gear_; }
   /// For a second after a change. A try to go below first or above top gear only holds up the next change.
   bool ChangingGear() const { return changingGear_ && gearDiffers_; }
+  /// The car model's number for a slot: -1 for reverse, and the slot itself for the others.
+  static int CarGearOf(int slot) { return slot == kReverse ? -1 : slot; }
   void SetMaxMotorTorque(float torque) { _maxMotorTorque = torque; }
   void SetMaxBrakeTorque(float torque) { _maxBrakeTorque = torque; }
 
@@ -39,7 +43,11 @@ class KOV_GearBoxModule : public engine::Component {
   void Reset();
   void DriveForward(float pedal, float speed);
   void DriveBackward(float pedal, float speed);
-  void ChooseGear(float speed);
+  void Brake(float pedal, float speed);
+  void Coast(float speed);
+  float ServiceBrake(float pedal) const;
+  /// Up only while pulling; down at the lower gear's limit while pulling, and well below it otherwise.
+  void ChooseGear(float speed, bool pulling);
   void Shift(int by);
   void WriteWheels();
 

@@ -15,6 +15,9 @@ struct EngineConfig {
   float RPMEngineToRPMWheelsFast = 15.f;  ///< How quickly the revolutions climb under throttle, per second.
   float RPMEngineToRPMWheelsSlow = 4.f;   ///< How quickly they follow otherwise.
   float SpeedLimit = 0.f;                 ///< m/s; 0 for none.
+  /// The revolutions that full throttle holds in gear while the wheels are slower, as when pulling away or pushing
+  /// against a tree: the drive slips up to them. 0 for a drive that never slips.
+  float SlipRPM = 0.f;
 
   float CutOffRPM = 6800.f;
   float TargetCutOffRPM = 6400.f;

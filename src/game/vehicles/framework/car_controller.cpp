@@ -90,17 +90,21 @@ void CarController::SetCurrentGear(int gear) {
   OnChangeGearAction.Raise(gear);
 }
 
+void CarController::ShiftTo(int gear) {
+  if (gear == gear_) return;
+  changeGearTimer_ = gear > gear_ ? Gearbox.ChangeUpGearTime : Gearbox.ChangeDownGearTime;
+  SetCurrentGear(gear);
+}
+
 void CarController::NextGear() {
   if (InChangeGear() || gear_ >= int(Gearbox.GearsRatio.size())) return;
-  SetCurrentGear(gear_ + 1);
-  changeGearTimer_ = Gearbox.ChangeUpGearTime;
+  ShiftTo(gear_ + 1);
   PlayBackfireWithProbability();
 }
 
 void CarController::PrevGear() {
   if (InChangeGear() || gear_ <= kReverseGear) return;
-  SetCurrentGear(gear_ - 1);
-  changeGearTimer_ = Gearbox.ChangeDownGearTime;
+  ShiftTo(gear_ - 1);
 }
 
 void CarController::SetAwdControl(bool on) {

@@ -76,6 +76,8 @@ class CarController : public VehicleController {
   /// -1 is reverse and 0 neutral.
   int CurrentGear() const { return gear_; }
   void SetCurrentGear(int gear);
+  /// Puts it into that gear as a shift does, which holds up the next manual step. The gearbox module drives this.
+  void ShiftTo(int gear);
   int CurrentGearIndex() const { return gear_ + 1; }
   bool InChangeGear() const { return changeGearTimer_ > 0.f; }
   void NextGear();
@@ -137,6 +139,9 @@ class CarController : public VehicleController {
   void ReadPedals();
   void StepRevolutions();
   void StepTurboAndBoost();
+  /// Those of the wheels through the gear, or those that the slipping drive holds when the wheels are slower or turn
+  /// the other way.
+  float GearedRevolutions() const;
   float PoweredWheelRpm() const;
   float GearRatio() const;
 

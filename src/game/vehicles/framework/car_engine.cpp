@@ -101,9 +101,7 @@ void CarController::StepRevolutions() {
 
   load_ = 0.f;
   if (!inCutOff_) {
-    const float wheelRpm = PoweredWheelRpm();
-    const bool tiedToWheels = wheelRpm * float(gear_) > 0.f || InHandBrake();
-    float target = tiedToWheels ? std::abs(wheelRpm * GearRatio()) : (rpm_ + kFreeRevLead) * acceleration_;
+    float target = gear_ == 0 && !InHandBrake() ? (rpm_ + kFreeRevLead) * acceleration_ : GearedRevolutions();
     if (gear_ == kReverseGear && !Gearbox.HasRGear) target = 0.f;
     targetRpm_ = Clamp(target, MinRPM(), MaxRPM());
 
@@ -129,6 +127,12 @@ void CarController::StepTurboAndBoost() {
   }
   inBoost_ = Engine.EnableBoost && CarControl && CarControl->Boost() && boostLeft_ > 0.f && !BlockControl;
   if (inBoost_) boostLeft_ = std::max(0.f, boostLeft_ - Time::Delta());
+}
+
+float CarController::GearedRevolutions() const {
+  const float wheelRpm = PoweredWheelRpm();
+  const float geared = wheelRpm * float(gear_) > 0.f ? std::abs(wheelRpm * GearRatio()) : 0.f;
+  return std::max(geared, Engine.SlipRPM * acceleration_);
 }
 
 float CarController::PoweredWheelRpm() const {
