@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/search.h"
 #include "engine/storage/preference_store.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -87,7 +88,50 @@ Value AllPreferences() {
   return lines;
 }
 
+bool IsOnScreenCanvas(const Object& object) {
+  const Canvas* canvas = object.GetAbove<Canvas>();
+  return canvas && !canvas->IsInWorld();
+}
+
+/// Every visible text of the screen canvases with its smallest letter in screen pixels, smallest first.
+std::vector<std::pair<float, const Object*>> TextSizes() {
+  std::vector<std::pair<float, const Object*>> sizes;
+  for (const Text* text : VisibleTexts()) {
+    const Widget& frame = *text->Owner().Get<Widget>();
+    if (!IsOnScreenCanvas(text->Owner()) || frame.Size().y <= 0.f || text->SmallestSize() <= 0.f) continue;
+    sizes.emplace_back(text->SmallestSize() * frame.ScreenRect().Size().y / frame.Size().y, &text->Owner());
+  }
+  std::ranges::sort(sizes, {}, &std::pair<float, const Object*>::first);
+  return sizes;
+}
+
+/// Every visible control of the screen canvases with its shorter side in screen pixels, smallest first.
+std::vector<std::pair<float, const Object*>> ControlSizes() {
+  std::vector<std::pair<float, const Object*>> sizes;
+  for (const Object* control : VisibleControls()) {
+    if (!IsOnScreenCanvas(*control)) continue;
+    const Vec2 size = control->Get<Widget>()->ScreenRect().Size();
+    sizes.emplace_back(std::min(size.x, size.y), control);
+  }
+  std::ranges::sort(sizes, {}, &std::pair<float, const Object*>::first);
+  return sizes;
+}
+
+Value Smallest(const std::vector<std::pair<float, const Object*>>& sizes) {
+  return sizes.empty() ? Value{} : Value{sizes.front().first};
+}
+
+Value Listed(const std::vector<std::pair<float, const Object*>>& sizes) {
+  Lines lines;
+  for (const auto& [pixels, object] : sizes) lines.push_back(ToText(pixels) + " " + object->Path());
+  return lines;
+}
+
 const std::map<std::string, Value (*)()> kOfTheGame = {
+    {"smallest-text", []() -> Value { return Smallest(TextSizes()); }},
+    {"text-sizes", []() -> Value { return Listed(TextSizes()); }},
+    {"smallest-control", []() -> Value { return Smallest(ControlSizes()); }},
+    {"control-sizes", []() -> Value { return Listed(ControlSizes()); }},
     {"scene", []() -> Value { return Scenes::Active().Name(); }},
     {"timescale", []() -> Value { return Time::Scale(); }},
     {"time", []() -> Value { return Time::RealNow(); }},

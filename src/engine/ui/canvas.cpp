@@ -16,8 +16,10 @@ Canvas::Canvas(Space space, int order) : order(order), space_(space) {
 }
 
 float Canvas::ScreenScale() {
-  const Vec2 ratio = ScreenSize() / kReferenceSize;
-  return std::min(ratio.x, ratio.y);
+  const Vec2 screen = ScreenSize();
+  const Vec2 reference = screen.y > screen.x ? Vec2{kReferenceSize.y, kReferenceSize.x} : kReferenceSize;
+  const Vec2 ratio = screen / reference;
+  return std::max(std::min(ratio.x, ratio.y), minimumScale_);
 }
 
 void Canvas::OnEnabled() {

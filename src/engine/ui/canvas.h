@@ -6,8 +6,10 @@ namespace engine {
 
 /// The root of a tree of widgets.
 ///
-/// A screen canvas covers the screen and scales so that it is at least kReferenceSize units large; its object's scale
-/// is the pixels per unit. It is drawn after all cameras. A world canvas is a plane in the scene, seen from its -z
+/// A screen canvas covers the screen and scales so that it is at least kReferenceSize units large, or, on a screen
+/// taller than it is wide, at least kReferenceSize turned upright; but never below the minimum scale, so that a small
+/// window keeps its lettering readable and its buttons big enough for a finger. Its object's scale is the pixels per
+/// unit. It is drawn after all cameras. A world canvas is a plane in the scene, seen from its -z
 /// side and touched through the main camera: give it a size with SetSizeOffset and metres per unit with its object's
 /// scale. A canvas below another canvas is an ordinary widget.
 class Canvas : public Widget {
@@ -24,6 +26,8 @@ class Canvas : public Widget {
   bool IsInWorld() const { return space_ == Space::kWorld; }
   /// Screen pixels per unit of a screen canvas.
   static float ScreenScale();
+  /// The fewest screen pixels per unit that a screen canvas takes, however small the screen; 0 for none.
+  static void SetMinimumScale(float pixelsPerUnit) { minimumScale_ = pixelsPerUnit; }
 
  private:
   friend class Interface;
@@ -34,6 +38,7 @@ class Canvas : public Widget {
   void Fit();
 
   Space space_;
+  static inline float minimumScale_ = 0.f;
 };
 
 /// Keeps its widget over the part of the screen that no notch or corner hides. Its parent must cover the screen.

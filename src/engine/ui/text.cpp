@@ -41,6 +41,14 @@ std::string Text::PlainValue() const { return Block().Plain(); }
 
 Vec2 Text::Measure() const { return Block().size; }
 
+float Text::SmallestSize() const {
+  float smallest = 0.f;
+  for (const TextBlock::Letter& letter : Block().letters) {
+    if (letter.character > ' ' && (smallest == 0.f || letter.size < smallest)) smallest = letter.size;
+  }
+  return smallest;
+}
+
 void Text::OnResized() {
   stale_ = true;
   Grow();

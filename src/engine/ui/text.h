@@ -48,6 +48,8 @@ class Text : public Graphic {
 
   /// The room that the lines take in the present rectangle.
   Vec2 Measure() const;
+  /// The em of the smallest letter as drawn, after shrinking to fit, in canvas units; 0 with no letters.
+  float SmallestSize() const;
 
  private:
   void OnEnabled() override { Grow(); }

@@ -58,4 +58,8 @@ inline constexpr float kMargin = 24.f;  ///< From the edge of the safe area.
 inline constexpr float kGap = 12.f;     ///< Between neighbours.
 inline constexpr float kRadius = 14.f;
 
+/// The fewest screen pixels per canvas unit, on the smallest window: the caption, the smallest type, stays 12 px tall
+/// and the smallest touch target, 64 units, 45 px.
+inline constexpr float kLeastPixelsPerUnit = 12.f / type::kCaption;
+
 }  // namespace content::ui
