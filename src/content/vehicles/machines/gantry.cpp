@@ -107,26 +107,37 @@ void DrawSpreader(Builder& b) {
   });
 }
 
-/// The keys that work the crane, on a card under the pause button, where the screen is free while on foot. Hidden.
-Object& AddKeyCard(Object& rails) {
+/// What the player sees of the controls: the prompt to take them while in reach, and while working, the keys on a card
+/// under the pause button, where the screen is free on foot, with the button that leaves.
+void AddControlScreens(Object& rails, KOV_CraneHarbour& gantry) {
   constexpr std::pair<const char*, const char*> kKeys[] = {
-      {"↑ ↓", "Travel"}, {"A D", "Trolley"}, {"W S", "Spreader"}, {"X", "Grab / let go"}};
+      {"↑ ↓", "Travel"}, {"A D", "Trolley"}, {"W S", "Spreader"}, {"X", "Grab / let go"}, {"F", "Leave"}};
+  constexpr float kRow = 28.f, kFirstRow = -38.f, kButton = 64.f;
+  constexpr float kCardHeight = -kFirstRow + std::size(kKeys) * kRow + ui::kGap + kButton + ui::kGap;
   Object& screen = ui::SafeArea(ui::Screen(rails.AddChild("GantryKeys"), ui::order::kHud));
-  Object& card = ui::Shape(screen, "KeyCard", {ui::kTopRight, {-ui::kMargin, -96}, {260, 156}},
-                           ui::shape::Plate(ui::colour::kGlass, ui::kRadius))
-                     .Owner();
+
+  auto& take = ui::Button(screen, "WorkGantry", ui::Place{ui::kBottom, {0, 300}, {300, kButton}}.Hidden(),
+                          {.text = "F  WORK THE CRANE", .tone = ui::Tone::kPrimary});
+  take.clicked.Bind(gantry, &KOV_CraneHarbour::TakeControls);
+  gantry.offered.Bind(take.Owner(), &Object::SetActive);
+
+  Object& card =
+      ui::Shape(screen, "KeyCard", ui::Place{ui::kTopRight, {-ui::kMargin, -96}, {260, kCardHeight}}.Hidden(),
+                ui::shape::Plate(ui::colour::kGlass, ui::kRadius))
+          .Owner();
   ui::Label(card, "Heading", {ui::kTop, {0, -8}, {240, 30}}, "GANTRY CRANE",
             {.size = ui::type::kCaption, .colour = ui::colour::kAmber});
-  float top = -38.f;
+  float top = kFirstRow;
   for (const auto& [keys, deed] : kKeys) {
     ui::Label(card, "Keys", {ui::kTopLeft, {18, top}, {88, 28}}, keys,
               {.size = ui::type::kCaption, .colour = ui::colour::kAmber, .align = ui::kAlignLeft});
     ui::Label(card, "Deed", {ui::kTopLeft, {110, top}, {140, 28}}, deed,
               {.size = ui::type::kCaption, .align = ui::kAlignLeft});
-    top -= 28.f;
+    top -= kRow;
   }
-  screen.SetActive(false);
-  return screen;
+  ui::Button(card, "LeaveGantry", {ui::kBottom, {0, ui::kGap}, {236, kButton}}, {.text = "LEAVE"})
+      .clicked.Bind(gantry, &KOV_CraneHarbour::LeaveControls);
+  gantry.worked.Bind(card, &Object::SetActive);
 }
 
 }  // namespace
@@ -189,19 +200,16 @@ Object& AddGantry(Object& rails) {
   hold.attach_point = spreader.AddChild("ContainerMount", {0, -0.17f - kContainerHeight, 0});
   gantry.trigger = hold;
 
-  // Worked only by a player who stands on foot by its rails, where the keys are his.
-  gantry.SetEnabled(false);
+  // Its controls are offered to a player who stands on foot by its rails.
   Object& controls = rails.AddChild("GantryControls", {0, 4, 0}).SetLayer(layer::kTrigger);
   controls.Add<BoxCollider>(Vec3{span + 50.f, 8.f, length * 2.f + 40.f}).SetTrigger(true);
   auto& enter = controls.Add<OnTriggerEnterWithTag>();
   enter.Tag = "Character";
-  enter.OnTriggetEnterEvent.Bind(gantry, &KOV_CraneHarbour::SetEnabled, true);
+  enter.OnTriggetEnterEvent.Bind(gantry, &KOV_CraneHarbour::SetWithinReach, true);
   auto& leave = controls.Add<OnTriggerExitWithTag>();
   leave.Tag = "Character";
-  leave.OnTriggetEnterEvent.Bind(gantry, &KOV_CraneHarbour::SetEnabled, false);
-  Object& keys = AddKeyCard(rails);
-  enter.OnTriggetEnterEvent.Bind(keys, &Object::SetActive, true);
-  leave.OnTriggetEnterEvent.Bind(keys, &Object::SetActive, false);
+  leave.OnTriggetEnterEvent.Bind(gantry, &KOV_CraneHarbour::SetWithinReach, false);
+  AddControlScreens(rails, gantry);
   return portal;
 }
 

@@ -6,12 +6,22 @@
 #include "engine/render/lines.h"
 #include "game/machines/motion.h"
 #include "game/machines/tags.h"
+#include "game/player/on_foot/character.h"
+#include "game/player/on_foot/character_lookup.h"
+#include "game/player/on_foot/walk_input.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr float kSlideSpeed = 2.f;
+constexpr Key kControlsKey = Key::kF;  ///< Takes and leaves the controls, as it leaves a car.
+
+/// The walking keys of the player's character on foot, or none.
+Ref<Qz::CharacterInput> WalkingKeys() {
+  const Ref<CharCont> character = LocalCharacter();
+  return character && !character->inCar ? character->Input : Ref<Qz::CharacterInput>{};
+}
 
 float StepBy(Key more, Key less) {
   return float(Input::IsHeld(more) - Input::IsHeld(less)) * kSlideSpeed * Time::Delta();
@@ -49,7 +59,38 @@ void HarbCraneTrigger::CoolDownForAttachment() {
   coolingDown_ = false;
 }
 
+void KOV_CraneHarbour::SetWithinReach(bool within) {
+  withinReach_ = within;
+  if (!within) LeaveControls();
+  offered.Raise(withinReach_ && !worked_);
+}
+
+void KOV_CraneHarbour::TakeControls() {
+  const Ref<Qz::CharacterInput> keys = WalkingKeys();
+  if (worked_ || !withinReach_ || !keys) return;
+  keys->SetEnabled(false);
+  worked_ = true;
+  offered.Raise(false);
+  worked.Raise(true);
+}
+
+void KOV_CraneHarbour::LeaveControls() {
+  if (!std::exchange(worked_, false)) return;
+  if (const Ref<CharCont> character = LocalCharacter(); character && character->Input) {
+    character->Input->SetEnabled(true);
+  }
+  worked.Raise(false);
+  offered.Raise(withinReach_);
+}
+
 void KOV_CraneHarbour::OnLateFrame() {
+  if (Input::WentDown(kControlsKey)) {
+    worked_ ? LeaveControls() : TakeControls();
+  }
+  if (worked_) Work();
+}
+
+void KOV_CraneHarbour::Work() {
   machine::Slide(*Cabine, machine::kX, StepBy(Key::kD, Key::kA), cabine_min, cabine_max);
   machine::Slide(*Arm, machine::kY, StepBy(Key::kW, Key::kS), arm_min, arm_max);
   if (Input::WentDown(Key::kX) && trigger->IsAttachable()) {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -32,10 +33,14 @@ class HarbCraneTrigger : public engine::Component {
   bool contacted_ = false;
 };
 
-/// Worked by keys for as long as it is enabled: the up and down arrows travel along the parent's z axis, A and D move
-/// the cabin, W and S the arm, and X grabs or lets go.
+/// Worked by keys from its control post. Within reach on foot, F (or the prompt) takes the controls: the character
+/// stands, and the up and down arrows travel along the parent's z axis, A and D move the cabin, W and S the arm, and X
+/// grabs or lets go. F again, the leave button or going out of reach gives the keys back to the character.
 class KOV_CraneHarbour : public engine::Component {
  public:
+  engine::Event<bool> offered;  ///< Whether to show the prompt that takes the controls: in reach and not worked.
+  engine::Event<bool> worked;   ///< The controls are taken, or left.
+
   engine::Ref<engine::Object> Cabine;  ///< Slides along local x.
   engine::Ref<engine::Object> Arm;     ///< Slides along local y.
   float cabine_min = 0.f, cabine_max = 0.f;
@@ -55,11 +60,22 @@ class KOV_CraneHarbour : public engine::Component {
   std::vector<Cable> cables;
 
   void WheelRots(float dir);
+  /// The player's character came within reach of the post, or went out of it.
+  void SetWithinReach(bool within);
+  /// Takes the keys from the character on foot; nothing out of reach.
+  void TakeControls();
+  /// Gives the keys back.
+  void LeaveControls();
+  bool IsWorked() const { return worked_; }
 
  private:
   void OnLateFrame() override;
+  void OnDisabled() override { LeaveControls(); }
+  void Work();
   void Travel();
   void DrawCables() const;
 
   bool grabbing_ = false;
+  bool withinReach_ = false;
+  bool worked_ = false;
 };
