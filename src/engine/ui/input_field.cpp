@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -26,6 +27,15 @@ void Append(std::string& text, const std::string& typed, int limit) {
     const auto length = std::ssize(text) - std::ranges::count_if(text, IsContinuation);
     if (character >= ' ' && (limit <= 0 || length < limit)) utf8::append(character, text);
   }
+}
+
+/// A tap on a control that cannot be used, such as a greyed save button beside a name too short, does nothing at all,
+/// so the edit goes on.
+bool EndsAnEdit(const Touch& touch, const Object& field) {
+  if (touch.phase != Touch::Phase::kBegan || WouldReach(touch.position, field)) return false;
+  const Ref<Object> hit = HitTest(touch.position);
+  const Control* control = hit ? hit->GetAbove<Control>() : nullptr;
+  return !control || control->IsUsable();
 }
 
 }  // namespace
@@ -62,9 +72,8 @@ void InputField::OnFrame() {
   if (!focused_) return;
   ThisDevice().wantsText = true;  // Another field may just have cleared it.
   ReadKeys();
-  const bool tappedElsewhere = std::ranges::any_of(Input::Pointers(), [&](const Touch& touch) {
-    return touch.phase == Touch::Phase::kBegan && !WouldReach(touch.position, Owner());
-  });
+  const bool tappedElsewhere =
+      std::ranges::any_of(Input::Pointers(), [&](const Touch& touch) { return EndsAnEdit(touch, Owner()); });
   const bool entered = Input::WentDown(Key::kEnter);
   if (entered) submitted.Raise(std::string(value_));
   if (tappedElsewhere || entered || Input::WentDown(Key::kEscape)) SetFocus(false);
