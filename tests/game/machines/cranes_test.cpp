@@ -153,14 +153,17 @@ using Cranes = MachineTest;
 
 TEST_F(Cranes, TheGantryHoldsAContainerAgainstGravityAndRestsAfterLettingGo) {
   Ref<HarbCraneTrigger> grab;
+  Ref<KOV_CraneHarbour> crane;
   Build("Gantry", [&](Object& root) {
-    auto& gantry = root.Add<KOV_CraneHarbour>();
+    auto& gantry = *(crane = root.Add<KOV_CraneHarbour>());
     gantry.Cabine = root.AddChild("Cabin");
     gantry.Arm = gantry.Cabine->AddChild("Arm");
     gantry.arm_max = 3;
     grab = gantry.trigger = AddTrigger(*gantry.Arm).Add<HarbCraneTrigger>();
     grab->attach_point = gantry.Arm;
   });
+  crane->SetWithinReach(true);
+  crane->TakeControls();
   const auto pressX = [&] {
     InputFeed::Get().SetKey(Key::kX, true);
     InputFeed::Get().SetKey(Key::kX, false);

@@ -17,12 +17,6 @@ namespace {
 constexpr float kSlideSpeed = 2.f;
 constexpr Key kControlsKey = Key::kF;  ///< Takes and leaves the controls, as it leaves a car.
 
-/// The walking keys of the player's character on foot, or none.
-Ref<Qz::CharacterInput> WalkingKeys() {
-  const Ref<CharCont> character = LocalCharacter();
-  return character && !character->inCar ? character->Input : Ref<Qz::CharacterInput>{};
-}
-
 float StepBy(Key more, Key less) {
   return float(Input::IsHeld(more) - Input::IsHeld(less)) * kSlideSpeed * Time::Delta();
 }
@@ -66,9 +60,9 @@ void KOV_CraneHarbour::SetWithinReach(bool within) {
 }
 
 void KOV_CraneHarbour::TakeControls() {
-  const Ref<Qz::CharacterInput> keys = WalkingKeys();
-  if (worked_ || !withinReach_ || !keys) return;
-  keys->SetEnabled(false);
+  const Ref<CharCont> character = LocalCharacter();
+  if (worked_ || !withinReach_ || (character && character->inCar)) return;
+  if (character && character->Input) character->Input->SetEnabled(false);
   worked_ = true;
   offered.Raise(false);
   worked.Raise(true);
