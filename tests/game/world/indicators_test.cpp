@@ -194,3 +194,20 @@ TEST_F(IndicatorsTest, NamedMarkersAreShownByName) {
 }
 
 }  // namespace
+
+TEST_F(IndicatorsTest, TheArrowPointsAtItsGoalWithItsFaceTurnedToTheCamera) {
+  // The holder stands where the camera is, the arrow ahead of it and below its eye, as over a car in the chase view.
+  Object& holder = NewObject("Eye");
+  holder.SetPosition({0, 3, 0});
+  auto& guide = holder.Add<MissionHelper_Arrow>();
+  guide.arrow = holder.AddChild("Pointer", {0, -1.2f, 4.2f});
+  const Vec3 at = guide.arrow->Position();
+  for (const Vec3& way : {kForward, -kForward, kRight, -kRight, glm::normalize(kForward + kRight)}) {
+    target->Owner().SetPosition(at + way * 60.f);
+    guide.SetTarget(&target->Owner());
+    RunSeconds(2.f);
+    const Vec3 ahead = guide.arrow->Forward();
+    EXPECT_GT(glm::dot(glm::normalize(Vec3{ahead.x, 0, ahead.z}), way), 0.95f) << way.x << " " << way.z;
+    EXPECT_GT(glm::dot(guide.arrow->Up(), glm::normalize(holder.Position() - at)), 0.5f) << way.x << " " << way.z;
+  }
+}

@@ -274,19 +274,12 @@ Object& AddBedIcon(Object& screen, Image*& picture, Text*& count) {
   return chip;
 }
 
-/// A thick arrow pointing along +z, on a dark rim that parts it from autumn leaves and the sky alike. Its tip is
-/// raised, so that from the camera behind it the player sees its face and not only its edge.
-/// A solid head on a round shaft along z, its nose raised: the chase camera looks down on it from behind, and a raised
-/// nose turns its length across that line of sight, so that it shows as an arrow even when it points straight ahead.
+/// A thick, flat arrow pointing along +z with its face up, on a dark rim that parts it from autumn leaves and the sky
+/// alike. The arrow's script turns its face towards the camera.
 void Arrow(mesh::Builder& b) {
-  constexpr float kNoseUp = -40.f;  // degrees about x
-  constexpr float kTail = -0.42f, kNeck = 0.02f, kTip = 0.5f;
-  constexpr float kShaft = 0.075f, kHead = 0.23f;
-  constexpr int kSides = 12;
-  auto raised = b.At({}, {kNoseUp, 0, 0});
-  b.Paint(ui::colour::kAmber.Shaded(0.7f)).Cylinder({0, 0, kTail}, {0, 0, kNeck}, kShaft, kSides);
-  b.Paint(ui::colour::kAmber).Cone({0, 0, kNeck}, {0, 0, kTip}, kHead, 0.f, kSides, mesh::Ends::kCapped);
-  b.Paint(ui::colour::kAmber.Shaded(0.45f)).Cylinder({0, 0, kNeck - 0.03f}, {0, 0, kNeck}, kHead + 0.015f, kSides);
+  const mesh::Outline shape = mesh::Symmetric({{0.11f, -0.4f}, {0.11f, 0.04f}, {0.3f, 0.04f}, {0, 0.5f}});
+  b.Paint(ui::colour::kAmber.Shaded(0.45f)).Extrude(mesh::Inset(shape, -0.04f), mesh::Axis::kY, -0.08f, -0.01f, 0.015f);
+  b.Paint(ui::colour::kAmber).Extrude(shape, mesh::Axis::kY, -0.02f, 0.06f, 0.02f);
 }
 
 }  // namespace
@@ -346,7 +339,7 @@ MissionHelper_Arrow& AddGuidanceArrow(Object& camera, Scene& scene) {
   Object& holder = camera.AddChild("GuidanceArrow");
   MissionHelper_Arrow& guide = holder.Add<MissionHelper_Arrow>();
   // Over the car's roof in the chase view, a little below the camera's eye, so that it is seen from above.
-  guide.arrowParent = holder.AddChild("Arrow", {0, 0.45f, 4.2f});
+  guide.arrowParent = holder.AddChild("Arrow", {0, 0.6f, 4.2f});
   guide.arrowParent->SetActive(false);
   guide.arrow =
       mesh::AddPart(*guide.arrowParent, "Pointer", mesh::Cached("guidance arrow", Arrow), mesh::Finish::kPaint);

@@ -15,15 +15,24 @@ void MissionHelper_Arrow::SetTarget(Object* goal) {
 
 namespace {
 
-/// Where the flat arrow's face looks: up, and rolled towards the camera as far as the camera stands to its side, so
-/// that it still reads as an arrow when the camera is turned to look at the car from the side.
-Vec3 FaceUp(Vec3 pointing, Vec3 toCamera) {
-  constexpr float kRollToViewer = 1.5f;
-  const Vec3 ahead = glm::normalize(pointing);
-  const Vec3 up = kUp - ahead * glm::dot(kUp, ahead);
-  if (!(glm::length(up) > 1e-3f)) return kUp;
-  const Vec3 upright = glm::normalize(up), across = glm::cross(upright, ahead);
-  return upright + across * glm::dot(toCamera, across) * kRollToViewer;
+/// How far the arrow leans out of the level towards the camera's line of sight, from 0 (level) to 1 (flat across it).
+constexpr float kLeanToViewer = 0.6f;
+
+/// The way the flat arrow points: towards the goal's bearing, its nose raised or lowered across the camera's line of
+/// sight, so that an arrow pointing away from the camera is seen from above rather than end on.
+Vec3 Pointing(Vec3 toGoal, Vec3 toCamera) {
+  const Vec3 ahead = glm::normalize(toGoal);
+  const Vec3 leant = ahead - toCamera * (glm::dot(ahead, toCamera) * kLeanToViewer);
+  const Vec3 level{ahead.x, 0.f, ahead.z}, leantLevel{leant.x, 0.f, leant.z};
+  if (!(glm::length(level) > 1e-3f)) return glm::normalize(leant);
+  return glm::normalize(glm::normalize(level) * glm::length(leantLevel) + kUp * leant.y);
+}
+
+/// Where its face looks: at the camera as far as the way it points allows; up when the camera is straight ahead of
+/// it or behind it.
+Vec3 Facing(Vec3 pointing, Vec3 toCamera) {
+  const Vec3 across = toCamera - pointing * glm::dot(toCamera, pointing);
+  return glm::length(across) > 1e-3f ? glm::normalize(across) : kUp;
 }
 
 }  // namespace
@@ -34,5 +43,6 @@ void MissionHelper_Arrow::OnLateFrame() {
   lookPos_ = Lerp(lookPos_, target_->Position(), Time::Delta() * kFollowRate);
   const Vec3 from = arrow->Position(), toCamera = Owner().Position() - from;
   if (!(glm::length(lookPos_ - from) > 1e-3f) || !(glm::length(toCamera) > 1e-3f)) return;
-  arrow->LookAt(lookPos_, FaceUp(lookPos_ - from, glm::normalize(toCamera)));
+  const Vec3 eye = glm::normalize(toCamera), pointing = Pointing(lookPos_ - from, eye);
+  arrow->LookAt(from + pointing, Facing(pointing, eye));
 }
