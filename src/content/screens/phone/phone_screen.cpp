@@ -35,7 +35,7 @@ ui::Lettering Small(Colour colour = ui::colour::kMuted) {
 Object& AddContactRow(Object& list, const Contact& contact) {
   std::string name = contact.name;
   std::erase(name, ' ');
-  Object& row = ui::Panel(list, name, ui::Sized(kListWidth, 150), ui::colour::kCard, 18);
+  Object& row = ui::Panel(list, name, ui::Sized(kListWidth, 216), ui::colour::kCard, 18);
   row.Add<Button>();
   // It turns about its middle.
   const Anchor corner{{1, 1}, {1, 1}, {0.5f, 0.5f}};
@@ -47,22 +47,25 @@ Object& AddContactRow(Object& list, const Contact& contact) {
   ui::Label(row, "Role", {ui::kTopLeft, {108, -48}, {240, 24}}, contact.role, Small(ui::colour::kAmber));
   std::string story;
   for (const std::string& line : contact.story) story += (story.empty() ? "" : " ") + line;
-  ui::Label(row, "Story", {ui::kAlongBottom, {0, 10}, {-28, 52}}, story,
+  ui::Label(row, "Story", {ui::kAlongBottom, {0, 10}, {-28, 108}}, story,
             {.size = ui::type::kCaption, .colour = ui::colour::kText, .align = ui::kAlignTopLeft, .wraps = true});
   return row;
 }
 
 /// Its child 0 is the description and child 1 the markers: open, tracking, done.
 Object& AddMissionButton(Object& list, const MissionConfig& mission, Telefon& phone) {
-  Object& button = ui::Panel(list, mission.saveSlot, ui::Sized(kListWidth, 124), ui::colour::kWell, 16);
+  Object& button = ui::Panel(list, mission.saveSlot, ui::Sized(kListWidth, 148), ui::colour::kWell, 16);
   ui::Label(button, "Description", {ui::kTopLeft, {18, -12}, {230, 50}}, mission.description,
             {.size = ui::type::kBody, .align = ui::kAlignLeft, .wraps = true});
-  Object& markers = ui::Group(button, "Markers", {ui::kRight, {-12, 0}, {140, 104}});
+  Object& markers = ui::Group(button, "Markers", {ui::kRight, {-12, 0}, {140, 124}});
   TelefonGorev& binder = button.Add<TelefonGorev>();
   Object& open = ui::Group(markers, "Open");
-  binder.StartTracking =
-      ui::Button(open, "StartTracking", ui::Inside(),
-                 {.text = "TRACK", .icon = ui::icon::kNavigation, .tone = ui::Tone::kConfirm, .round = true});
+  binder.StartTracking = ui::Button(open, "StartTracking", ui::Inside(),
+                                    {.text = "TRACK",
+                                     .icon = ui::icon::kNavigation,
+                                     .tone = ui::Tone::kConfirm,
+                                     .round = true,
+                                     .textSize = ui::type::kBody});
   Object& tracking = ui::Group(markers, "Tracking");
   binder.StopTracking = ui::Button(tracking, "StopTracking", {ui::kTop, {}, {140, 48}},
                                    {.text = "STOP", .icon = ui::icon::kStop, .tone = ui::Tone::kDanger, .round = true});
@@ -74,7 +77,7 @@ Object& AddMissionButton(Object& list, const MissionConfig& mission, Telefon& ph
   ui::Label(done, "Word", {ui::kRight, {-4, 0}, {86, 40}}, "DONE",
             {.size = ui::type::kBody, .colour = ui::colour::kGreen, .font = Font::kBlack});
   for (Object* marker : {&open, &tracking, &done}) marker->SetActive(false);
-  ui::Label(button, "Pay", {ui::kBottomLeft, {18, 8}, {230, 54}}, mission_pay::Line(mission),
+  ui::Label(button, "Pay", {ui::kBottomLeft, {18, 8}, {230, 70}}, mission_pay::Line(mission),
             {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .align = ui::kAlignTopLeft, .wraps = true});
   button.SetActive(false);
   return button;
@@ -114,7 +117,7 @@ PhoneLvlSystem::Cell AddCell(Object& row, int column, const PhoneLvlSystem& page
 PhoneLvlSystem& AddLevels(Object& page, Object& tab) {
   ui::Title(page, "Heading", {ui::kTopLeft, {24, -18}, {300, 44}}, "LEVEL REWARDS", ui::type::kHeading, ui::kAlignLeft);
   ui::Label(page, "Columns", {ui::kTopRight, {-24, -24}, {200, 30}}, "ELITE   MEMBER   FREE",
-            {.size = 13, .colour = ui::colour::kMuted, .font = Font::kBlack, .align = ui::kAlignRight});
+            {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .font = Font::kBlack, .align = ui::kAlignRight});
   PhoneLvlSystem& levels = page.Add<PhoneLvlSystem>();
   levels.icons = {ui::picture::GiftBox(), ui::picture::MysteryBox(), ui::picture::Chest(), ui::picture::Coin(),
                   ui::picture::Token(),   ui::picture::RepairKit(),  ui::picture::Gear()};
