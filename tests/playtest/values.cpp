@@ -9,6 +9,7 @@
 #include "engine/scene/search.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -105,13 +106,17 @@ std::vector<std::pair<float, const Object*>> TextSizes() {
   return sizes;
 }
 
-/// Every visible control of the screen canvases with its shorter side in screen pixels, smallest first.
+/// Every visible control of the screen canvases with the shorter side of what a finger can hit, its touch margin
+/// included, in screen pixels, smallest first.
 std::vector<std::pair<float, const Object*>> ControlSizes() {
   std::vector<std::pair<float, const Object*>> sizes;
   for (const Object* control : VisibleControls()) {
     if (!IsOnScreenCanvas(*control)) continue;
-    const Vec2 size = control->Get<Widget>()->ScreenRect().Size();
-    sizes.emplace_back(std::min(size.x, size.y), control);
+    const Widget& frame = *control->Get<Widget>();
+    const Vec2 size = frame.ScreenRect().Size();
+    const Graphic* face = control->Get<Graphic>();
+    const float margin = face && frame.Size().y > 0.f ? face->touchMargin * size.y / frame.Size().y : 0.f;
+    sizes.emplace_back(std::min(size.x, size.y) + 2 * margin, control);
   }
   std::ranges::sort(sizes, {}, &std::pair<float, const Object*>::first);
   return sizes;

@@ -52,7 +52,7 @@ ui::ButtonLook Round(SpritePtr icon, std::string caption) {
           .tone = ui::Tone::kGlass,
           .round = true,
           .stacked = true,
-          .textSize = 13};
+          .textSize = ui::type::kCaption};
 }
 
 /// Under everything, so that it only gets the fingers that nothing else wants.

@@ -57,6 +57,17 @@ TEST_F(TouchTest, TheTopmostUnmaskedGraphicIsHit) {
   EXPECT_FALSE(IsOverInterface({100, 100}));
 }
 
+TEST_F(TouchTest, ATouchMarginReachesOverWhatItSitsOnButNotOverANeighbour) {
+  Object& card = Box(screen, {300, 300}, {400, 400});
+  Object& left = Box(card, {150, 200}, {40, 40});
+  Object& right = Box(card, {200, 200}, {40, 40});  // 10 apart from the left one
+  for (Object* button : {&left, &right}) button->Get<Image>()->touchMargin = 12;
+  EXPECT_EQ(HitTest({250, 328}), &left);   // 8 above the left one's edge, over the card
+  EXPECT_EQ(HitTest({268, 300}), &left);   // on the left one, within the right one's margin
+  EXPECT_EQ(HitTest({276, 300}), &right);  // in the gap, nearer the right one, within both margins
+  EXPECT_EQ(HitTest({300, 250}), &card);   // beyond both margins
+}
+
 TEST_F(TouchTest, ALockedButtonIsDeafAndOneMayDestroyItself) {
   Object& box = Box(screen, {100, 100});
   Object& face = Box(box, {50, 50}, {20, 20});

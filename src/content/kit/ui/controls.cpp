@@ -12,8 +12,6 @@ using namespace engine;
 namespace content::ui {
 namespace {
 
-constexpr float kSmallestTarget = 48.f;
-
 SpritePtr FaceOf(Tone tone, float radius) {
   constexpr std::array kColours{colour::kSlate, colour::kAmber, colour::kGreen, colour::kRed, colour::kBlue};
   return tone == Tone::kGlass ? shape::Plate(colour::kGlass, radius) : shape::Key(kColours.at(size_t(tone)), radius);
@@ -28,8 +26,8 @@ struct ButtonLayout {
 /// `lip` is the part of the height that is not the face.
 ButtonLayout LayOut(const ButtonLook& look, Vec2 size, float lip) {
   const float height = size.y - lip, middle = lip / 2, padding = std::min(14.f, size.x * 0.07f);
-  const float suited =
-      look.stacked ? Clamp(height * 0.19f, 13.f, type::kBody) : Clamp(height * 0.4f, 16.f, type::kTitle);
+  const float suited = look.stacked ? Clamp(height * 0.19f, type::kCaption, type::kBody)
+                                    : Clamp(height * 0.4f, type::kCaption, type::kTitle);
   const float textSize = look.textSize > 0.f ? look.textSize : std::round(suited);
   const Place wholeFace = Inside({padding, lip, padding, 0});
   if (look.text.empty()) return {{kCentre, {0, middle}, Vec2{std::round(std::min(size.x, height) * 0.62f)}}};

@@ -61,5 +61,7 @@ inline constexpr float kRadius = 14.f;
 /// The fewest screen pixels per canvas unit, on the smallest window: the caption, the smallest type, stays 12 px tall
 /// and the smallest touch target, 64 units, 45 px.
 inline constexpr float kLeastPixelsPerUnit = 12.f / type::kCaption;
+/// The least that a finger's target spans, in units. A control drawn smaller catches a finger round its edge too.
+inline constexpr float kSmallestTarget = 64.f;
 
 }  // namespace content::ui

@@ -1,6 +1,7 @@
 #include "content/kit/ui/widgets.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/upright_place.h"
 
 using namespace engine;
 
@@ -69,6 +70,14 @@ Object& Grid(Object& parent, std::string name, const Place& place, float gap) {
 }
 
 void PopIn(Object& object) { object.Add<PopInMotion>(); }
+
+Object& Upright(Object& object, const Place& place) {
+  UprightPlace& upright = object.Add<UprightPlace>();
+  upright.anchor = place.anchor;
+  upright.position = place.at;
+  upright.size = place.size;
+  return object;
+}
 
 Text& Label(Object& parent, std::string name, const Place& place, std::string_view text, const Lettering& lettering) {
   Text& label = Group(parent, std::move(name), place).Add<Text>();

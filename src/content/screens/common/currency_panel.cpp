@@ -119,6 +119,7 @@ Text& AddBalance(Object& row, KOV_TGGR& shop, const std::string& name, const cha
       ui::Shape(pill, "Plus", {ui::kRight, {-9, 0}, {26, 26}}, ui::shape::Disc(), ui::colour::kGreen).Owner();
   ui::Picture(plus, "Icon", ui::Inside(2), ui::icon::kAdd);
   pill.Get<Image>()->catches = Graphic::Catch::kPointer;
+  pill.Get<Image>()->touchMargin = (ui::kSmallestTarget - pill.Get<Widget>()->Size().y) / 2;
   Button& button = pill.Add<Button>();
   button.clicked.Bind(shop, &KOV_TGGR::OpenTGGR, std::string(page));
   ui::AddClickSound(button, button_sound::kOpen);

@@ -20,9 +20,9 @@ void AddBar(Object& root, LevelSystem& levels) {
   Object& plate =
       ui::Shape(bar, "Plate", {ui::kRight, {}, {240, 48}}, ui::shape::Plate(ui::colour::kGlass, 24)).Owner();
   ui::Label(plate, "Caption", {ui::kTopLeft, {40, -6}, {80, 18}}, "XP",
-            {13, ui::colour::kMuted, Font::kBlack, ui::kAlignLeft});
-  levels.XpText =
-      ui::Label(plate, "XpText", {ui::kTopRight, {-20, -5}, {104, 20}}, "", {.size = 16, .align = ui::kAlignRight});
+            {ui::type::kCaption, ui::colour::kMuted, Font::kBlack, ui::kAlignLeft});
+  levels.XpText = ui::Label(plate, "XpText", {ui::kTopRight, {-20, -5}, {104, 20}}, "",
+                            {.size = ui::type::kCaption, .align = ui::kAlignRight});
   levels.backXpBar = ui::Bar(plate, "XpBar", {ui::kBottomLeft, {39, 9}, {183, 12}}, ui::colour::kText);
   levels.backXpBar->Owner().SetName("backXpBar");
   levels.frontXpBar =

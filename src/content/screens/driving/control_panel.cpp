@@ -42,9 +42,17 @@ Button& TwoLooks(Object& menu, std::string name, const ui::Place& place, const u
   return button;
 }
 
+/// Upright, the switches stand in a line at the left, above the tallest steering scheme, the wheel, so that no
+/// steering control covers them.
+ui::Place UprightSwitch(float fromLeft, Vec2 size) {
+  constexpr float kAboveSteering = ui::kMargin + 236.f + ui::kGap;
+  return {ui::kBottomLeft, {ui::kMargin + fromLeft, kAboveSteering}, size};
+}
+
 /// A ring that swells behind the start button, drawn before it, and the words above it.
 void AddEngineOffHint(Panel& panel, Object& menu, const ui::Place& start) {
   Object& hint = ui::Group(menu, "EngineOffHint", start.Hidden());
+  ui::Upright(hint, UprightSwitch(0, start.size));
   Object& ring = ui::ButtonFace(hint, "Ring", {.size = start.size + Vec2{18, 18}}, {.tone = ui::Tone::kConfirm});
   Pulse(ring, 0.12f);
   Object& words = ui::ButtonFace(
@@ -60,8 +68,10 @@ void AddEngineOffHint(Panel& panel, Object& menu, const ui::Place& start) {
 void AddDriveSwitches(Panel& panel, Object& menu) {
   constexpr float kRow = 14.f;
   const auto lever = [&](std::string name, float x, const char* text, const SpritePtr& icon) -> Button& {
-    return TwoLooks(menu, std::move(name), {ui::kBottom, {x, kRow}, {72, 68}},
-                    Captioned(text, icon, ui::Tone::kPrimary), Captioned(text, icon));
+    Button& button = TwoLooks(menu, std::move(name), {ui::kBottom, {x, kRow}, {72, 68}},
+                              Captioned(text, icon, ui::Tone::kPrimary), Captioned(text, icon));
+    ui::Upright(button.Owner(), UprightSwitch(84 + ui::kGap + (x - 122) * 1.05f, {72, 68}));
+    return button;
   };
   panel.AwdButton = lever("AwdButton", 122, "4x4", art::Axles());
   panel.AwdButton->clicked.Bind(panel, &Panel::AwdToggle);
@@ -73,6 +83,7 @@ void AddDriveSwitches(Panel& panel, Object& menu) {
   panel.StartStopButton =
       TwoLooks(menu, "StartStopButton", start, Captioned("START", ui::icon::kPower, ui::Tone::kConfirm),
                Captioned("STOP", ui::icon::kPower));
+  ui::Upright(panel.StartStopButton->Owner(), UprightSwitch(0, start.size));
   Pulse(panel.StartStopButton->Owner().Child(0), 0.1f);
 }
 

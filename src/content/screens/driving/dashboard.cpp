@@ -36,7 +36,7 @@ void AddReadOuts(Qz::CarStateUI& dash, Object& dial) {
   dash.CurrentSpeedText = ui::Label(dial, "CurrentSpeedText", {ui::kCentre, {0, 14}, {92, 48}}, "0",
                                     {.size = 44, .font = Font::kBlackItalic});
   dash.MeasurementUnits = ui::Label(dial, "MeasurementUnits", {ui::kCentre, {0, -16}, {60, 20}}, "",
-                                    {.size = 15, .colour = ui::colour::kMuted});
+                                    {.size = ui::type::kCaption, .colour = ui::colour::kMuted});
   dash.GearCircleImage = ui::Shape(dial, "GearCircleImage", {ui::kBottom, {0, 8}, {40, 40}}, ui::shape::Ring(0.12f));
   dash.CurrentGearText =
       ui::Label(dash.GearCircleImage->Owner(), "CurrentGearText", ui::Inside(), "N", {.font = Font::kBlack});

@@ -28,6 +28,8 @@ enum View { kGarage, kShowroom };
 
 void AddNamePlate(Object& parent, CarManager& browser) {
   Object& plate = ui::Group(parent, "NamePlate", {ui::kBottom, {0, 48}, {440, 92}});
+  // Upright, above the two tiles that then stand on each other at the bottom left.
+  ui::Upright(plate, {ui::kBottom, {0, 300}, {440, 92}});
   Text& name = ui::Title(plate, "CarName", {ui::kAlongTop, {}, {0, 62}}, "", 52);
   Text& blurb = ui::Label(plate, "CarBlurb", {ui::kAlongBottom, {}, {0, 30}}, "", {.size = 20, .font = Font::kMedium});
   browser.OnBrowsed.Bind(plate, [&name, &blurb](int index) {

@@ -29,7 +29,11 @@ void AddMenuTile(Object& mainMenu, MenuActiver& menus, int slot, const std::stri
   const ui::Place place{ui::kBottomLeft, {ui::kMargin + float(slot) * (size.x + ui::kGap), ui::kMargin}, size};
   const ui::ButtonLook look{
       .text = caption, .icon = std::move(icon), .stacked = true, .textSize = 19, .sound = button_sound::kOpen};
-  ui::Button(mainMenu, "Open" + menu, place, look).clicked.Bind(menus, &MenuActiver::OpenMenuByName, menu);
+  Button& tile = ui::Button(mainMenu, "Open" + menu, place, look);
+  tile.clicked.Bind(menus, &MenuActiver::OpenMenuByName, menu);
+  // Upright, the two tiles stand one above the other, left of the map card.
+  ui::Upright(tile.Owner(),
+              {ui::kBottomLeft, {ui::kMargin, ui::kMargin + float(1 - slot) * (size.y + ui::kGap)}, size});
 }
 
 void AddPlay(Object& mainMenu) {

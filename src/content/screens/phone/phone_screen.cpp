@@ -54,15 +54,18 @@ Object& AddContactRow(Object& list, const Contact& contact) {
 
 /// Its child 0 is the description and child 1 the markers: open, tracking, done.
 Object& AddMissionButton(Object& list, const MissionConfig& mission, Telefon& phone) {
-  Object& button = ui::Panel(list, mission.saveSlot, ui::Sized(kListWidth, 124), ui::colour::kWell, 16);
+  Object& button = ui::Panel(list, mission.saveSlot, ui::Sized(kListWidth, 148), ui::colour::kWell, 16);
   ui::Label(button, "Description", {ui::kTopLeft, {18, -12}, {230, 50}}, mission.description,
             {.size = ui::type::kBody, .align = ui::kAlignLeft, .wraps = true});
-  Object& markers = ui::Group(button, "Markers", {ui::kRight, {-12, 0}, {140, 104}});
+  Object& markers = ui::Group(button, "Markers", {ui::kRight, {-12, 0}, {140, 124}});
   TelefonGorev& binder = button.Add<TelefonGorev>();
   Object& open = ui::Group(markers, "Open");
-  binder.StartTracking =
-      ui::Button(open, "StartTracking", ui::Inside(),
-                 {.text = "TRACK", .icon = ui::icon::kNavigation, .tone = ui::Tone::kConfirm, .round = true});
+  binder.StartTracking = ui::Button(open, "StartTracking", ui::Inside(),
+                                    {.text = "TRACK",
+                                     .icon = ui::icon::kNavigation,
+                                     .tone = ui::Tone::kConfirm,
+                                     .round = true,
+                                     .textSize = ui::type::kBody});
   Object& tracking = ui::Group(markers, "Tracking");
   binder.StopTracking = ui::Button(tracking, "StopTracking", {ui::kTop, {}, {140, 48}},
                                    {.text = "STOP", .icon = ui::icon::kStop, .tone = ui::Tone::kDanger, .round = true});
@@ -74,7 +77,7 @@ Object& AddMissionButton(Object& list, const MissionConfig& mission, Telefon& ph
   ui::Label(done, "Word", {ui::kRight, {-4, 0}, {86, 40}}, "DONE",
             {.size = ui::type::kBody, .colour = ui::colour::kGreen, .font = Font::kBlack});
   for (Object* marker : {&open, &tracking, &done}) marker->SetActive(false);
-  ui::Label(button, "Pay", {ui::kBottomLeft, {18, 8}, {230, 54}}, mission_pay::Line(mission),
+  ui::Label(button, "Pay", {ui::kBottomLeft, {18, 8}, {230, 70}}, mission_pay::Line(mission),
             {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .align = ui::kAlignTopLeft, .wraps = true});
   button.SetActive(false);
   return button;
@@ -114,7 +117,7 @@ PhoneLvlSystem::Cell AddCell(Object& row, int column, const PhoneLvlSystem& page
 PhoneLvlSystem& AddLevels(Object& page, Object& tab) {
   ui::Title(page, "Heading", {ui::kTopLeft, {24, -18}, {300, 44}}, "LEVEL REWARDS", ui::type::kHeading, ui::kAlignLeft);
   ui::Label(page, "Columns", {ui::kTopRight, {-24, -24}, {200, 30}}, "ELITE   MEMBER   FREE",
-            {.size = 13, .colour = ui::colour::kMuted, .font = Font::kBlack, .align = ui::kAlignRight});
+            {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .font = Font::kBlack, .align = ui::kAlignRight});
   PhoneLvlSystem& levels = page.Add<PhoneLvlSystem>();
   levels.icons = {ui::picture::GiftBox(), ui::picture::MysteryBox(), ui::picture::Chest(), ui::picture::Coin(),
                   ui::picture::Token(),   ui::picture::RepairKit(),  ui::picture::Gear()};

@@ -78,16 +78,21 @@ bool Interface::ProbeCanvas(const Canvas& canvas, Vec2 point, Layers& layers) {
     Vec2 point;
     Layers& layers;
     bool caught = false;
+    bool onIt = false;  ///< The caught graphic lies under the point itself, not only its margin.
   } probe{point, layers};
   walk_.Run(canvas, WidgetWalk::Purpose::kTouching, [&probe](const PlacedGraphic& placed) {
     if (!placed.Catches(probe.point)) return;
     // A pad lies behind every other graphic, whatever the order.
     if (placed.graphic->catches == Graphic::Catch::kLeftovers) {
       probe.layers.pad = placed.graphic->Owner();
-    } else {
-      probe.layers.graphic = placed.graphic->Owner();
-      probe.caught = true;
+      return;
     }
+    // A touch margin reaches over what the control sits on, but never takes a finger that is on another control.
+    const bool onIt = placed.Covers(probe.point);
+    if (!onIt && probe.onIt && !placed.graphic->Owner().IsWithin(*probe.layers.graphic)) return;
+    probe.layers.graphic = placed.graphic->Owner();
+    probe.caught = true;
+    probe.onIt = onIt;
   });
 
   return probe.caught;

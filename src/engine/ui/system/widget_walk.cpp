@@ -36,6 +36,8 @@ bool PlacedGraphic::Catches(Vec2 point) const {
          std::ranges::all_of(clip, [&](const HalfPlane& side) { return side.Depth(point) >= 0.f; });
 }
 
+bool PlacedGraphic::Covers(Vec2 point) const { return rect.Contains(toCanvas.Undo(point)); }
+
 bool PlacedGraphic::IsUnclipped() const {
   return std::ranges::all_of(clip, [&](const HalfPlane& side) {
     return std::ranges::any_of(Corners(rect), [&](Vec2 corner) { return side.Depth(toCanvas(corner)) > 0.f; });

@@ -46,7 +46,10 @@ struct PlacedGraphic {
   bool touchable;
   std::span<const HalfPlane> clip;  ///< In the space that `toCanvas` maps to.
 
+  /// Whether a finger at the point lands on it, its touch margin included.
   bool Catches(Vec2 point) const;
+  /// Whether the point lies on the graphic itself, not only in its touch margin.
+  bool Covers(Vec2 point) const;
   /// Whether its box reaches into the masks.
   bool IsUnclipped() const;
   /// The upright box round it where `toCanvas` puts it.

@@ -1,0 +1,34 @@
+#include "engine/ui/upright_place.h"
+
+#include "engine/platform/device.h"
+
+namespace engine {
+
+void UprightPlace::OnEnabled() {
+  if (!known_) {
+    const Widget& widget = *Owner().Get<Widget>();
+    wideAnchor_ = widget.Anchors();
+    widePosition_ = widget.AnchoredPosition();
+    wideSize_ = widget.SizeOffset();
+    known_ = true;
+    upright_ = false;
+  }
+  Follow();
+}
+
+void UprightPlace::OnFrame() { Follow(); }
+
+void UprightPlace::Follow() {
+  const Int2 screen = ThisDevice().screen;
+  const bool upright = screen.y > screen.x;
+  if (upright == upright_) return;
+  upright_ = upright;
+  Widget& widget = *Owner().Get<Widget>();
+  if (upright) {
+    widget.Place(anchor, position, size);
+  } else {
+    widget.Place(wideAnchor_, widePosition_, wideSize_);
+  }
+}
+
+}  // namespace engine
