@@ -36,6 +36,7 @@ void MyCamera::OnCreate() {
 void MyCamera::OnDisabled() {
   _resetTimer = 0.f;
   _rootLocalRotation = {};
+  _orbitAngles = _initalRootRotation;
   _root->SetLocalAngles(_initalRootRotation);
 }
 
@@ -97,8 +98,21 @@ void MyCamera::AdjustPosAndRot() {
 }
 
 void MyCamera::AdjustRootRotatin(Vec3 angles) {
-  _rootLocalRotation = angles;
+  _rootLocalRotation = _orbitAngles = angles;
   _root->SetLocalAngles(angles);
+}
+
+// The angles themselves are eased, not the rotation, so that a long drag turns the view as far as the finger went
+// (a rotation would take the short way round) and the pitch never passes its limits on the way.
+void MyCamera::TurnOrbit(float share) {
+  constexpr float kTurn = 360.f;
+  share = Clamp01(share);
+  _orbitAngles += (_rootLocalRotation - _orbitAngles) * share;
+  // Whole turns are dropped from both together, so that the yaw stays small after any number of drags.
+  const float turns = std::floor(_orbitAngles.y / kTurn) * kTurn;
+  _orbitAngles.y -= turns;
+  _rootLocalRotation.y -= turns;
+  _root->SetLocalAngles(_orbitAngles);
 }
 
 void MyCamera::ResetCamera() {
@@ -124,7 +138,7 @@ void MyCamera::OnFrame() {
   if (!_target || !carController) return;
   ReadOrbit();
   Follow();
-  _root->SetLocalRotation(Lerp(_root->LocalRotation(), Euler(_rootLocalRotation), kOrbitRate * Time::Delta()));
+  TurnOrbit(kOrbitRate * Time::Delta());
   _pivot->SetLocalPosition({Vec2(_pivot->LocalPosition()), _distance});
   ClearGround();
   Recentre();
@@ -172,14 +186,23 @@ void MyCamera::ClearGround() {
 }
 
 void MyCamera::Recentre() {
-  constexpr float kLeastSpeed = 0.5f, kForwardSeconds = 5.f, kReverseSeconds = 2.5f;
+  constexpr float kLeastSpeed = 0.5f, kForwardSeconds = 5.f, kReverseSeconds = 2.5f, kAfterReverseSeconds = 0.6f;
   if (!_rb || _rb->Speed() <= kLeastSpeed) return;
-  _resetTimer += Time::Delta();
   const int direction = carController->VehicleDirection();
-  const bool reversing = direction == -1 || _lastDirection == -1;
-  if (direction == 0 || _resetTimer <= (reversing ? kReverseSeconds : kForwardSeconds)) return;
-  _rootLocalRotation = _initalRootRotation;
-  if (direction == -1) _rootLocalRotation.y = 180.f;
+  if (direction == 0) return;
+  // A change of direction starts the count again: a look back comes after a while of reversing, and the way ahead
+  // comes back soon after driving on, since the player cannot drive looking at the car's nose.
+  if (direction != _drivenDirection) _resetTimer = 0.f;
+  _drivenDirection = direction;
+  _resetTimer += Time::Delta();
+  const bool fromReverse = direction == 1 && _lastDirection == -1;
+  const float limit = direction == -1 ? kReverseSeconds : fromReverse ? kAfterReverseSeconds : kForwardSeconds;
+  if (_resetTimer <= limit) return;
+  Vec3 goal = _initalRootRotation;
+  if (direction == -1) goal.y += 180.f;
+  // The nearest way round to the goal, wherever drags have left the yaw.
+  goal.y = _orbitAngles.y + DeltaAngle(_orbitAngles.y, goal.y);
+  _rootLocalRotation = goal;
   _lastDirection = direction;
   _resetTimer = 0.f;
 }

@@ -67,6 +67,8 @@ class MyCamera : public TouchOrbitCamera {
   void Follow();
   void ClearGround();
   void Recentre();
+  /// Eases the orbit's angles toward the wanted ones by this share.
+  void TurnOrbit(float share);
 
   engine::Ref<engine::Object> _root, _pivot, _camTr;
   engine::Ref<Qz::CarController> carController;
@@ -78,6 +80,8 @@ class MyCamera : public TouchOrbitCamera {
   engine::Vec3 _initalRootRotation;
   engine::Vec3 refVelocity;
   engine::Vec3 refRotation;
-  float _resetTimer = 0.f;  ///< Seconds of driving since the last orbit or swing.
-  int _lastDirection = 0;
+  engine::Vec3 _orbitAngles;  ///< The orbit's angles now, easing toward `_rootLocalRotation`.
+  float _resetTimer = 0.f;    ///< Seconds of driving, in one direction, since the last orbit or swing.
+  int _lastDirection = 0;     ///< The way the view was last swung: 1 ahead, -1 back.
+  int _drivenDirection = 0;   ///< The way the car last moved: 1 forward, -1 backward.
 };
