@@ -48,7 +48,10 @@ float OrbitFingers::Zoomed(float distance, Vec2 limits) const {
   return _squeeze ? FloatExtentions::ClampV2(distance - kZoomPerPixel * *_squeeze, limits) : distance;
 }
 
-bool TouchOrbitCamera::orbitable() { return Input::IsHeld(Key::kMouseLeft) && !PointerOverUI(); }
+// Not in the frame the button goes down: the mouse's move toward the place it was pressed is no drag.
+bool TouchOrbitCamera::orbitable() {
+  return Input::IsHeld(Key::kMouseLeft) && !Input::WentDown(Key::kMouseLeft) && !PointerOverUI();
+}
 
 bool TouchOrbitCamera::PointerOverUI() { return IsPointerOverInterface(); }
 
