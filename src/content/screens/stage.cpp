@@ -90,7 +90,9 @@ Stage AddStage(Scene& scene) {
 
 Stage AddMapStage(Scene& scene) {
   Stage stage = AddStage(scene);
-  AddWallet(ui::SafeArea(stage.shop.Owner()), stage.shop, {ui::kTop, {0, -ui::kMargin}});
+  Object& wallet = AddWallet(ui::SafeArea(stage.shop.Owner()), stage.shop, {ui::kTop, {0, -ui::kMargin}});
+  // Upright, in two lines of three.
+  ui::Upright(wallet, {ui::kTop, {0, -ui::kMargin}, {3 * 172 + 2 * 8, 104}}, 3);
   stage.manager.Owner().Get<BackKey>()->otherwise = AddPause(scene, stage.settings);
   Object& notices = ui::SafeArea(ui::Screen(scene.Add("PhoneButton"), ui::order::kHud + 1));
   stage.phone = &ui::Button(notices, "OpenPhone", {ui::kTopLeft, {ui::kMargin + 3, -100}, {64, 64}},

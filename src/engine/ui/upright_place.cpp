@@ -10,6 +10,10 @@ void UprightPlace::OnEnabled() {
     wideAnchor_ = widget.Anchors();
     widePosition_ = widget.AnchoredPosition();
     wideSize_ = widget.SizeOffset();
+    if (const Layout* layout = Owner().Get<Layout>()) {
+      wideFlow_ = layout->flow;
+      wideColumns_ = layout->columns;
+    }
     known_ = true;
     upright_ = false;
   }
@@ -29,6 +33,15 @@ void UprightPlace::Follow() {
   } else {
     widget.Place(wideAnchor_, widePosition_, wideSize_);
   }
+  Reflow(upright);
+}
+
+void UprightPlace::Reflow(bool upright) {
+  Layout* layout = columns > 0 ? Owner().Get<Layout>() : nullptr;
+  if (!layout) return;
+  layout->flow = upright ? Layout::Flow::kGrid : wideFlow_;
+  layout->columns = upright ? columns : wideColumns_;
+  layout->Invalidate();
 }
 
 }  // namespace engine

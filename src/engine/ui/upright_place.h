@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/layout.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
@@ -12,16 +13,22 @@ class UprightPlace : public Component {
   Anchor anchor;
   Vec2 position;  ///< From the anchor, in units.
   Vec2 size;      ///< The size offset, in units.
+  /// When above 0, the widget's layout, if it has one, lines its children up in a grid of this many columns while
+  /// upright, and goes back to its own flow when the screen turns wide: for a row too long for an upright screen.
+  int columns = 0;
 
  private:
   void OnEnabled() override;
   void OnFrame() override;
   void Follow();
+  void Reflow(bool upright);
 
   bool known_ = false;
   bool upright_ = false;
   Anchor wideAnchor_;
   Vec2 widePosition_, wideSize_;
+  Layout::Flow wideFlow_ = Layout::Flow::kRow;
+  int wideColumns_ = 0;
 };
 
 }  // namespace engine

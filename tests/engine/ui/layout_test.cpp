@@ -2,6 +2,7 @@
 
 #include "engine/platform/device.h"
 #include "engine/ui/text.h"
+#include "engine/ui/upright_place.h"
 #include "interface_test.h"
 
 using namespace engine;
@@ -65,6 +66,32 @@ TEST_F(LayoutTest, RowsShareSpareRoomAndGridsWrap) {
   Object& fourth = Box(row, {});
   RunFrames(1);
   EXPECT_EQ(RectOf(fourth), (Rect{{25, 0}, {125, 100}}));
+}
+
+TEST_F(LayoutTest, AnUprightScreenMovesAWidgetAndWrapsItsRowUntilTheScreenTurnsBack) {
+  Object& row = AddWidget(screen, "Row", Anchor::At(0, 0), {}, {350, 200}).Owner();
+  row.Add<Layout>().flow = Layout::Flow::kRow;
+  Object& first = Box(row, {});
+  Box(row, {});
+  Object& third = Box(row, {});
+  UprightPlace& upright = row.Add<UprightPlace>();
+  upright.anchor = Anchor::At(0, 0);
+  upright.position = {10, 20};
+  upright.size = {200, 200};
+  upright.columns = 2;
+  RunFrames(1);
+  EXPECT_EQ(RectOf(third).min.y, RectOf(first).min.y);
+
+  ThisDevice().screen = {720, 1280};
+  RunFrames(2);
+  EXPECT_EQ(RectOf(row).min, Vec2(10, 20));
+  EXPECT_EQ(RectOf(third).max.y, RectOf(first).min.y);  // on the line below
+  EXPECT_EQ(RectOf(third).min.x, RectOf(first).min.x);
+
+  ThisDevice().screen = {1280, 720};
+  RunFrames(2);
+  EXPECT_EQ(RectOf(row).Size(), Vec2(350, 200));
+  EXPECT_EQ(RectOf(third).min.y, RectOf(first).min.y);
 }
 
 TEST_F(LayoutTest, TextShrinksWrapsOrGrowsToFit) {

@@ -71,11 +71,12 @@ Object& Grid(Object& parent, std::string name, const Place& place, float gap) {
 
 void PopIn(Object& object) { object.Add<PopInMotion>(); }
 
-Object& Upright(Object& object, const Place& place) {
+Object& Upright(Object& object, const Place& place, int columns) {
   UprightPlace& upright = object.Add<UprightPlace>();
   upright.anchor = place.anchor;
   upright.position = place.at;
   upright.size = place.size;
+  upright.columns = columns;
   return object;
 }
 

@@ -76,8 +76,9 @@ Object& Column(Object& parent, std::string name, const Place& place, float gap =
 Object& Grid(Object& parent, std::string name, const Place& place, float gap = kGap);
 /// Has the object spring into view each time it is shown, in real time. It drives the object's scale.
 void PopIn(Object& object);
-/// Where the object goes while the screen is taller than it is wide; it keeps its own place otherwise.
-Object& Upright(Object& object, const Place& place);
+/// Where the object goes while the screen is taller than it is wide; it keeps its own place otherwise. A row given
+/// columns stands in a grid of that many columns while upright.
+Object& Upright(Object& object, const Place& place, int columns = 0);
 
 // Things to look at. They let fingers through and have no children.
 

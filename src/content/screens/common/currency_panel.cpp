@@ -144,7 +144,7 @@ KOV_TGGR& AddCurrencyPanel(Object& screen) {
   return shop;
 }
 
-void AddWallet(Object& parent, KOV_TGGR& shop, ui::Place place) {
+Object& AddWallet(Object& parent, KOV_TGGR& shop, ui::Place place) {
   place.size = {0, 48};
   Object& row = ui::Row(parent, "Wallet", place, 8);
   row.Get<Layout>()->fitsContent = true;
@@ -153,6 +153,7 @@ void AddWallet(Object& parent, KOV_TGGR& shop, ui::Place place) {
   shop.GearText = AddBalance(row, shop, "Gear", KOV_TGGR::kTokenPage, ui::picture::Gear(), 136);
   shop.RepKitText = AddBalance(row, shop, "RepKit", KOV_TGGR::kRepairKitPage, ui::picture::RepairKit(), 136);
   shop.FuelText = AddBalance(row, shop, "Fuel", KOV_TGGR::kFuelPage, ui::picture::FuelCan(), 136);
+  return row;
 }
 
 }  // namespace content::screens

@@ -16,6 +16,8 @@ void AddQualityRow(Object& body, Settings& settings) {
   ui::Label(body, "Graphics", {ui::kAlongTop, {}, {0, 24}}, "GRAPHICS",
             {ui::type::kCaption, ui::colour::kMuted, Font::kBlack, ui::kAlignLeft});
   Object& row = ui::Row(body, "Qualities", {ui::kAlongTop, {0, -34}, {0, 60}}, 8);
+  // Upright, the five levels stand in two lines of three.
+  ui::Upright(row, {ui::kAlongTop, {0, -34}, {0, 128}}, 3);
   for (int level = 0; level < Settings::kLevelCount; ++level) {
     ui::ButtonLook look{.text = kNames[level], .textSize = 19};
     Button& button = ui::Button(row, fmt::format("Quality{}", level), ui::Sized(120, 60), look);
@@ -31,11 +33,17 @@ void AddQualityRow(Object& body, Settings& settings) {
 ui::DialogParts AddSettingsDialog(Scene& scene, std::string name, std::string_view title, Settings& settings) {
   Object& screen = ui::Screen(scene.Add("Settings"), ui::order::kPause);
   const ui::DialogParts dialog = ui::Dialog(screen, std::move(name), title, {680, 326});
+  ui::Upright(dialog.card, {ui::kCentre, {}, {526, 480}});
   AddQualityRow(dialog.body, settings);
   return dialog;
 }
 
 ui::Place SettingsAction(bool right) { return {right ? ui::kBottomRight : ui::kBottomLeft, {}, {308, 76}}; }
+
+Button& StandsUpright(Button& action, bool right) {
+  ui::Upright(action.Owner(), {ui::kAlongBottom, {0, right ? 0.f : 76.f + ui::kGap}, {0, 76}});
+  return action;
+}
 
 ui::Place SettingsCorner() { return {ui::kTopRight, {-ui::kMargin, 8 - ui::kMargin}, {64, 64}}; }
 
@@ -50,11 +58,13 @@ Button& AddPause(Scene& scene, Settings& settings) {
       ui::Button(corner, "Pause", SettingsCorner(),
                  {.icon = ui::icon::kPause, .tone = ui::Tone::kGlass, .round = true, .sound = button_sound::kOpen});
   pauses(pause, true);
-  Button& resume = ui::Button(dialog.body, "Resume", SettingsAction(true),
-                              {.text = "RESUME", .icon = ui::icon::kPlay, .tone = ui::Tone::kConfirm});
+  Button& resume = StandsUpright(ui::Button(dialog.body, "Resume", SettingsAction(true),
+                                            {.text = "RESUME", .icon = ui::icon::kPlay, .tone = ui::Tone::kConfirm}),
+                                 true);
   pauses(resume, false);
   resume.Owner().Add<BackButton>();
-  ui::Button(dialog.body, "LeaveMap", SettingsAction(false), {.text = "WORKSHOP", .icon = ui::icon::kHome})
+  StandsUpright(
+      ui::Button(dialog.body, "LeaveMap", SettingsAction(false), {.text = "WORKSHOP", .icon = ui::icon::kHome}), false)
       .clicked.Bind([] { Loading::Open(scene_name::kHub); });
   return pause;
 }

@@ -11,6 +11,9 @@ namespace content::screens {
 ui::DialogParts AddSettingsDialog(engine::Scene& scene, std::string name, std::string_view title, Settings& settings);
 /// The left or right half of that row.
 ui::Place SettingsAction(bool right);
+/// Puts a button of that row across the body while the screen is upright: the right one at the bottom, the left one
+/// above it.
+engine::Button& StandsUpright(engine::Button& action, bool right);
 /// The top right corner, for the button that opens it.
 ui::Place SettingsCorner();
 

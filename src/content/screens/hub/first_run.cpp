@@ -50,8 +50,11 @@ void AddStory(Object& screen, StartingUI& story) {
   for (const char* caption : kCaptions) {
     const std::string name = fmt::format("ResimYazilar[{}]", story.Yazilar.size());
     story.Yazilar.emplace_back(caption);
-    story.ResimYazilar.emplace_back(ui::Label(safe, name, {ui::kBottom, {0, 34}, {1100, 80}}, "",
-                                              {.size = ui::type::kHeading, .align = ui::kAlignTopLeft, .wraps = true}));
+    Text& words = ui::Label(safe, name, {ui::kBottom, {0, 34}, {1100, 80}}, "",
+                            {.size = ui::type::kHeading, .align = ui::kAlignTopLeft, .wraps = true});
+    // Upright, the words keep to the margins and wrap onto more lines.
+    ui::Upright(words.Owner(), {ui::kAlongBottom, {0, 34}, {-2 * ui::kMargin, 150}});
+    story.ResimYazilar.emplace_back(words);
   }
   ui::Button(safe, "SkipStory", {ui::kTopRight, Vec2{-ui::kMargin}, {148, 56}},
              {.text = "SKIP", .icon = ui::icon::kSkip, .tone = ui::Tone::kGlass, .round = true})

@@ -84,11 +84,14 @@ void AddProfile(Scene& scene, Object& parent, Settings& settings) {
   ui::Button(parent, "OpenSettings", SettingsCorner(),
              {.icon = ui::icon::kSettings, .tone = ui::Tone::kGlass, .round = true, .sound = button_sound::kOpen})
       .clicked.Bind(dialog.root, &Object::SetActive, true);
-  ui::Button(dialog.body, "CloseSettings", SettingsAction(true),
-             {.text = "DONE", .icon = ui::icon::kCheck, .tone = ui::Tone::kConfirm, .sound = button_sound::kBack})
+  StandsUpright(
+      ui::Button(dialog.body, "CloseSettings", SettingsAction(true),
+                 {.text = "DONE", .icon = ui::icon::kCheck, .tone = ui::Tone::kConfirm, .sound = button_sound::kBack}),
+      true)
       .clicked.Bind(dialog.root, &Object::SetActive, false);
-  Button& watch =
-      ui::Button(dialog.body, "WatchStory", SettingsAction(false), {.text = "THE STORY", .icon = ui::icon::kStory});
+  Button& watch = StandsUpright(
+      ui::Button(dialog.body, "WatchStory", SettingsAction(false), {.text = "THE STORY", .icon = ui::icon::kStory}),
+      false);
   watch.clicked.Bind(dialog.root, &Object::SetActive, false);
   watch.clicked.Bind(firstRun.story, &StartingUI::HikayeyeBak);
 }
@@ -108,7 +111,9 @@ SceneBuild BuildHub(Scene& scene) {
   AddProfile(scene, menus.Owner(), stage.settings);
   // Over the shop, which has no other in the hub.
   Object& overShop = ui::SafeArea(ui::Screen(scene.Add("Balances"), ui::order::kShop + 1));
-  AddWallet(overShop, stage.shop, {ui::kTopRight, {-ui::kMargin - 76, -ui::kMargin}});
+  Object& wallet = AddWallet(overShop, stage.shop, {ui::kTopRight, {-ui::kMargin - 76, -ui::kMargin}});
+  // Upright, below the level bar and the name, in two lines of three.
+  ui::Upright(wallet, {ui::kTop, {0, -148}, {3 * 172 + 2 * 8, 104}}, 3);
 }
 
 }  // namespace content::screens

@@ -212,14 +212,35 @@ Object& Card(Object& screen, std::string name, Vec2 size) {
   return card;
 }
 
+/// Upright, a card is as wide as the narrowest upright screen allows, and its portrait stands above its words.
+constexpr float kUprightCardWidth = 526.f;
+constexpr float kUprightInner = kUprightCardWidth - 2 * 26.f;
+
+/// A portrait with its backdrop, at the card's left, or at its top while upright.
+Image& AddPortrait(Object& card, float lift) {
+  ui::Upright(
+      ui::Shape(card, "Backdrop", {ui::kLeft, {26, lift}, {220, 220}}, ui::shape::Disc(), ui::colour::kCard).Owner(),
+      {ui::kTop, {0, -92}, {220, 220}});
+  Image& portrait = ui::Picture(card, "Portrait", {ui::kLeft, {36, lift}, {200, 200}}, nullptr);
+  ui::Upright(portrait.Owner(), {ui::kTop, {0, -102}, {200, 200}});
+  return portrait;
+}
+
+Object& AddCardTitle(Object& card, std::string_view title) {
+  Object& heading =
+      ui::Title(card, "Title", {ui::kTopLeft, {272, -26}, {420, 50}}, title, ui::type::kTitle, ui::kAlignLeft).Owner();
+  return ui::Upright(heading, {ui::kTopLeft, {26, -26}, {kUprightInner - 60, 50}});
+}
+
 void AddStartPanel(Object& screen, MissionCanvas& canvas) {
   Object& card = Card(screen, "MissionStart", {760, 470});
+  ui::Upright(card, {ui::kCentre, {}, {kUprightCardWidth, 780}});
   canvas._missionStartPanel = card.Parent();
-  ui::Shape(card, "Backdrop", {ui::kLeft, {26, 20}, {220, 220}}, ui::shape::Disc(), ui::colour::kCard);
-  canvas._missionStartCharacterImage = ui::Picture(card, "Portrait", {ui::kLeft, {36, 20}, {200, 200}}, nullptr);
-  ui::Title(card, "Title", {ui::kTopLeft, {272, -26}, {420, 50}}, "NEW JOB", ui::type::kTitle, ui::kAlignLeft);
+  canvas._missionStartCharacterImage = AddPortrait(card, 20);
+  AddCardTitle(card, "NEW JOB");
   canvas._startProgressionIcons = AddProgressionIcons(card, {ui::kTopRight, {-28, -26}, {52, 52}});
   Object& lines = ui::Column(card, "Introductions", {ui::kTopLeft, {272, -92}, {450, 240}}, 8);
+  ui::Upright(lines, {ui::kTopLeft, {26, -332}, {450, 240}});
   lines.Get<Layout>()->align = {0, 1};
   for (int line = 0; line < kIntroductionSlots; ++line) {
     Object& slot = ui::Group(lines, "Line", ui::Sized(450, 40));
@@ -228,35 +249,46 @@ void AddStartPanel(Object& screen, MissionCanvas& canvas) {
   }
   canvas._introductions = lines;
   canvas._misssionStartRewardsLayout = AddRewards(card, {ui::kBottomLeft, {26, 30}, {420, 52}}, false);
+  ui::Upright(*canvas._misssionStartRewardsLayout, {ui::kBottomLeft, {26, 112}, {kUprightInner, 52}});
   canvas._misssionStartRewardsLayout->Get<Layout>()->align = {0, 0.5f};
   canvas._startClaimText =
       ui::Label(card, "ClaimPay", {ui::kBottomLeft, {26, 88}, {460, 30}}, "",
                 {.size = ui::type::kCaption, .colour = ui::colour::kAmber, .align = ui::kAlignLeft});
+  ui::Upright(canvas._startClaimText->Owner(), {ui::kBottomLeft, {26, 172}, {kUprightInner, 30}});
   // The offer puts itself away after ten seconds; the bar shows how long it stays.
   auto& timeout = canvas._missionStartPanel->Add<ScrollMission>();
   timeout.scrollBar = ui::Bar(card, "Timeout", {ui::kAlongBottom, {0, 8}, {-52, 6}}, ui::colour::kGreen, 1.f);
-  ui::Button(card, "StartMission", {ui::kBottomRight, {-26, 24}, {240, 68}},
-             {.text = "LET'S GO", .icon = ui::icon::kPlay, .tone = ui::Tone::kConfirm, .round = true})
-      .clicked.Bind(canvas._missionStartPanel.Get(), &Object::SetActive, false);
+  Button& start = ui::Button(card, "StartMission", {ui::kBottomRight, {-26, 24}, {240, 68}},
+                             {.text = "LET'S GO", .icon = ui::icon::kPlay, .tone = ui::Tone::kConfirm, .round = true});
+  ui::Upright(start.Owner(), {ui::kBottom, {0, 28}, {kUprightInner, 68}});
+  start.clicked.Bind(canvas._missionStartPanel.Get(), &Object::SetActive, false);
 }
 
 Button& AddPassedPanel(Object& screen, MissionCanvas& canvas) {
   Object& card = Card(screen, "MissionCompleted", {760, 470});
+  ui::Upright(card, {ui::kCentre, {}, {kUprightCardWidth, 740}});
   canvas._missionPassedPanel = card.Parent();
-  ui::Shape(card, "Glow", {ui::kLeft, {-4, 30}, {280, 280}}, ui::shape::Glow(), ui::colour::kAmber.WithAlpha(0.4f));
-  ui::Shape(card, "Backdrop", {ui::kLeft, {26, 30}, {220, 220}}, ui::shape::Disc(), ui::colour::kCard);
-  canvas._missionPassedCharacterImage = ui::Picture(card, "Portrait", {ui::kLeft, {36, 30}, {200, 200}}, nullptr);
-  ui::Title(card, "Title", {ui::kTopLeft, {272, -26}, {420, 50}}, "MISSION PASSED", ui::type::kTitle, ui::kAlignLeft);
+  ui::Upright(
+      ui::Shape(card, "Glow", {ui::kLeft, {-4, 30}, {280, 280}}, ui::shape::Glow(), ui::colour::kAmber.WithAlpha(0.4f))
+          .Owner(),
+      {ui::kTop, {0, -62}, {280, 280}});
+  canvas._missionPassedCharacterImage = AddPortrait(card, 30);
+  AddCardTitle(card, "MISSION PASSED");
   canvas._passedProgressionIcons = AddProgressionIcons(card, {ui::kTopRight, {-28, -26}, {52, 52}});
   Object& text = ui::Group(card, "PassedText", {ui::kTopLeft, {272, -96}, {450, 130}});
+  ui::Upright(text, {ui::kTopLeft, {26, -332}, {kUprightInner, 130}});
   ui::Label(text, "Text", ui::Inside(), "", {.size = ui::type::kHeading, .align = ui::kAlignTopLeft, .wraps = true});
   canvas._passedIntroductions = text;
   canvas._missionPassedRewardsLayout = AddRewards(card, {ui::kBottomLeft, {272, 118}, {450, 56}}, true);
+  ui::Upright(*canvas._missionPassedRewardsLayout, {ui::kBottomLeft, {26, 164}, {kUprightInner, 56}});
   canvas._missionPassedRewardsLayout->Get<Layout>()->align = {0, 0.5f};
   canvas._passedClaimText =
       ui::Label(card, "ClaimPay", {ui::kBottomLeft, {272, 180}, {450, 30}}, "",
                 {.size = ui::type::kCaption, .colour = ui::colour::kAmber, .align = ui::kAlignLeft});
+  ui::Upright(canvas._passedClaimText->Owner(), {ui::kBottomLeft, {26, 228}, {kUprightInner, 30}});
   Object& hint = ui::Group(card, "ClaimHint", ui::Place{ui::kBottomRight, {-24, 36}, {160, 48}}.Hidden());
+  // Upright, above the claim button, which then spans the hint's side too.
+  ui::Upright(hint, {ui::kBottomRight, {-24, 106}, {160, 48}});
   ui::Picture(hint, "Finger", {ui::kLeft, {}, {40, 40}}, ui::icon::kTouch, ui::colour::kAmber);
   ui::Label(hint, "Words", {ui::kRight, {}, {112, 44}}, "Tap to collect",
             {.size = ui::type::kCaption, .colour = ui::colour::kAmber, .align = ui::kAlignLeft, .wraps = true});
