@@ -148,13 +148,13 @@ class Planter {
     AddCrown(trunk, kSpecies[kind].crown * size, tree.scale.y / size);
   }
 
-  /// A collider on the layer that only cameras look for. `stretch` is how much taller than wide the tree grew.
+  /// A collider on the layer that only cameras look for, on the trunk's object: thousands of trees need no object
+  /// for each crown. `stretch` is how much taller than wide the tree grew.
   static void AddCrown(Object& trunk, Vec3 crown, float stretch) {
     const auto [foot, top, radius] = std::array{crown.x * stretch, crown.y * stretch, crown.z};
     if (radius <= 0.f) return;
-    trunk.AddChild("Crown", kUp * ((foot + top) * 0.5f))
-        .SetLayer(layer::kFoliage)
-        .Add<CapsuleCollider>(radius, std::max(top - foot, 2.f * radius));
+    trunk.Add<CapsuleCollider>(radius, std::max(top - foot, 2.f * radius), kUp * ((foot + top) * 0.5f))
+        .SetLayer(layer::kFoliage);
   }
 
   ScatterInstance Place(Kind kind, Vec2 place, Vec3 scale, Colour tint, bool lying) {
