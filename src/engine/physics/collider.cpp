@@ -37,7 +37,8 @@ Collider& Collider::SetTrigger(bool trigger) {
 }
 
 Collider& Collider::SetLayer(int layer) {
-  if (layer != kObjectsLayer && (layer < 0 || layer >= kLayerCount)) throw Fault(fmt::format("there is no layer {}", layer));
+  if (layer != kObjectsLayer && (layer < 0 || layer >= kLayerCount))
+    throw Fault(fmt::format("there is no layer {}", layer));
   if (std::exchange(layer_, layer) != layer && state_) state_->Note(ColliderState::kFilter);
   return *this;
 }
