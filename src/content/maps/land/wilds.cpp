@@ -58,7 +58,12 @@ ScatterKind KindOf(const Species& species) {
 class Planter {
  public:
   Planter(Object& wilds, const Landscape& land, Terrain& terrain)
-      : wilds_(wilds), trees_(wilds.AddChild("Trees")), land_(land), terrain_(terrain), scatter_(wilds.Add<Scatter>()) {
+      : wilds_(wilds),
+        trees_(wilds.AddChild("Trees")),
+        rocks_(wilds.AddChild("Rocks")),
+        land_(land),
+        terrain_(terrain),
+        scatter_(wilds.Add<Scatter>()) {
     for (const Species& species : kSpecies) scatter_.AddKind(KindOf(species));
     const auto stone = mesh::Make([](mesh::Builder& b) { props::Boulder(b, Range::kNear); });
     for (Vec3 point : stone->positions) {
@@ -112,7 +117,7 @@ class Planter {
     if (!IsReachable(place)) return;
     std::vector<Vec3> hull;
     for (Vec3 point : stoneHull_) hull.push_back(stone.position + stone.rotation * (point * scale));
-    wilds_.AddChild("Rock").Add<ConvexCollider>(std::move(hull));
+    rocks_.Add<ConvexCollider>(std::move(hull));
   }
 
  private:
@@ -172,6 +177,7 @@ class Planter {
   /// Holds the trunks and crowns of every tree that can be reached, as colliders: thousands of trees need no object
   /// each.
   Object& trees_;
+  Object& rocks_;  ///< Likewise the boulders, whose hulls are in the map's space.
   const Landscape& land_;
   Terrain& terrain_;
   Scatter& scatter_;
