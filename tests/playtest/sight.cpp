@@ -40,6 +40,11 @@ std::optional<Seen> Followed(const Object& camera) {
   return Seen{car->PointToWorld(driven->Bounds().Centre()), car, false};
 }
 
+/// Its object's path, and whether it stands for leaves, which share the object of their trunk.
+std::string Named(const Collider& collider) {
+  return collider.Owner().Path() + (collider.Layer() == layer::kFoliage ? " (leaves)" : "");
+}
+
 std::string Blocker(Vec3 eye, const Seen& seen) {
   const Ref<Object> trailer = PlayerObject("@trailer");
   const auto excused = [&](const Collider& collider) {
@@ -48,12 +53,12 @@ std::string Blocker(Vec3 eye, const Seen& seen) {
   };
   const LayerMask mask = seen.countsBodies ? kOnFoot : kLandAndLeaves;
   for (const Ref<Collider>& inside : OverlapSphere(eye, kNearPlane, {mask, Triggers::kIgnore})) {
-    if (!excused(*inside)) return "the camera is inside " + inside->Owner().Path();
+    if (!excused(*inside)) return "the camera is inside " + Named(*inside);
   }
   std::array<Hit, 8> hits;
   const Vec3 line = seen.point - eye;
   for (int i = RaycastAll({eye, line}, glm::length(line), hits, {mask, Triggers::kIgnore}); i-- > 0;) {
-    if (!excused(*hits[i].collider)) return hits[i].collider->Owner().Path();
+    if (!excused(*hits[i].collider)) return Named(*hits[i].collider);
   }
   if (seen.countsBodies) {
     const Vec3 knees = seen.except->Position() + kUp * kKnees, up = kUp * (kCrown - kKnees);

@@ -36,6 +36,13 @@ Collider& Collider::SetTrigger(bool trigger) {
   return *this;
 }
 
+Collider& Collider::SetLayer(int layer) {
+  if (layer != kObjectsLayer && (layer < 0 || layer >= kLayerCount))
+    throw Fault(fmt::format("there is no layer {}", layer));
+  if (std::exchange(layer_, layer) != layer && state_) state_->Note(ColliderState::kFilter);
+  return *this;
+}
+
 Collider& Collider::SetCentre(Vec3 centre) {
   if (!Accepts(*this, centre, "a centre")) return *this;
   centre_ = centre;
@@ -84,6 +91,8 @@ void Collider::OnPoseChanged() {
 
 void Collider::OnReparented() { state_->Note(ColliderState::kPlaceInTree); }
 
-void Collider::OnLayerChanged() { state_->Note(ColliderState::kFilter); }
+void Collider::OnLayerChanged() {
+  if (layer_ == kObjectsLayer) state_->Note(ColliderState::kFilter);
+}
 
 }  // namespace engine

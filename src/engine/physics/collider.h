@@ -32,6 +32,12 @@ enum class Axis3 { kX, kY, kZ };
 /// Sizes are in the object's own space and follow its scale. A collider belongs to the nearest body on or above its
 /// object; without one it is static, which costs nothing while nothing is near, and may still be moved or scaled.
 ///
+/// It is on its object's layer unless given one of its own, so that one object can hold a solid trunk and, on another
+/// layer, the crown over it, without an object for each:
+///
+///     tree.Add<CapsuleCollider>(0.3f, 4.f, {0, 1, 0});
+///     tree.Add<CapsuleCollider>(2.4f, 8.f, {0, 6, 0}).SetLayer(leaves);
+///
 /// A trigger stops nothing. It reports the colliders of bodies, other triggers and the character mover, but neither
 /// static solids nor its own body's colliders. Both sides hear of it, each on its own object and on its body's.
 class Collider : public Component {
@@ -53,7 +59,11 @@ class Collider : public Component {
   Bounds WorldBounds() const;
   /// Of its object.
   bool HasTag(std::string_view tag) const { return Owner().HasTag(tag); }
-  int Layer() const { return Owner().Layer(); }
+  /// Its own layer, or its object's while it has none.
+  int Layer() const { return layer_ == kObjectsLayer ? Owner().Layer() : layer_; }
+  /// `kObjectsLayer` gives it its object's again. A layer that does not exist is a fault.
+  Collider& SetLayer(int layer);
+  static constexpr int kObjectsLayer = -1;
 
   struct Box {
     Vec3 size;
@@ -98,6 +108,7 @@ class Collider : public Component {
   Geometry geometry_;
   Vec3 centre_;
   bool trigger_ = false;
+  int layer_ = kObjectsLayer;
   std::shared_ptr<const Surface> surface_;
   std::unique_ptr<ColliderState> state_;  ///< Only while it runs.
 };

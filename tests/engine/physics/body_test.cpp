@@ -137,6 +137,31 @@ TEST_F(BodyTest, LayersThatDoNotCollidePassThrough) {
   EXPECT_NEAR(solid.Position().y, 0.5f, 0.01f);
 }
 
+TEST_F(BodyTest, AColliderOnALayerOfItsOwnSharesItsObjectWithOneOnTheObjects) {
+  // A low slab on the object's layer, and over it, on the same object, a wide box on layer 2 that crates fall through.
+  BoxCollider& slab = AddBlock({0, -0.5f, 0}, {20, 1, 20});
+  Object& stand = slab.Owner();
+  BoxCollider& canopy = stand.Add<BoxCollider>(Vec3{20, 1, 20}, Vec3{0, 3, 0});
+  canopy.SetLayer(2);
+  Physics::SetLayersCollide(2, 0, false);
+  Body& crate = AddCrate({0, 6, 0});
+  RunSeconds(3);
+  EXPECT_NEAR(crate.Position().y, 0.5f, 0.02f) << "through the canopy, onto the slab";
+
+  const Ray down{{5, 10, 5}, -kUp};
+  EXPECT_EQ(Raycast(down, 20, {MaskOf(2), Triggers::kIgnore})->collider, &canopy);
+  EXPECT_EQ(Raycast(down, 20, {MaskOf(0), Triggers::kIgnore})->collider, &slab);
+  stand.SetLayer(4);
+  EXPECT_EQ(canopy.Layer(), 2);
+  EXPECT_EQ(Raycast(down, 20, {MaskOf(4), Triggers::kIgnore})->collider, &slab);
+  EXPECT_FALSE(Raycast(down, 20, {MaskOf(0), Triggers::kIgnore}));
+
+  canopy.SetLayer(Collider::kObjectsLayer);
+  EXPECT_EQ(canopy.Layer(), 4);
+  EXPECT_EQ(Raycast(down, 20, {MaskOf(4), Triggers::kIgnore})->collider, &canopy);
+  EXPECT_THROW(canopy.SetLayer(kLayerCount), Fault);
+}
+
 TEST_F(BodyTest, RefusesWhatIsNotFinite) {
   AddFloor();
   const TestVehicle car = TestVehicle::Make(kCar);

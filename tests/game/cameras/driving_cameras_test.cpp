@@ -338,4 +338,19 @@ TEST_F(DrivingCameraTest, CameraCollisionComesInFrontOfAWallOrRisesOverOneClose)
   EXPECT_LT(Angle(camera.Forward(), -camera.Position()), 1.f);
 }
 
+TEST_F(DrivingCameraTest, CameraCollisionLeavesLeavesThatTheTargetStandsIn) {
+  Build("Pivot", [&](Object& pivot) {
+    auto& pullIn = pivot.Add<CameraCollision>();
+    pullIn.t_camera = pivot.AddChild("Mount", {0, 0, -2});
+    pullIn.m_occlusionMask = MaskOf(layer::kDefault, layer::kFoliage);
+    TakeSceneCamera(pullIn.t_camera);
+  });
+  // The pivot and the camera's resting place are both in the leaves, which no cast from the pivot sees.
+  Block({0, 0, -1}, {4, 4, 12}, layer::kFoliage);
+  RunSeconds(2.f);
+  EXPECT_FALSE(CheckSphere(camera.Position(), 0.1f, MaskOf(layer::kFoliage))) << "out of the leaves";
+  EXPECT_GT(camera.Position().y, 2.f) << "over their top";
+  EXPECT_NEAR(glm::length(camera.Position()), 4.f, 0.01f) << "at its distance";
+}
+
 }  // namespace

@@ -58,7 +58,12 @@ ScatterKind KindOf(const Species& species) {
 class Planter {
  public:
   Planter(Object& wilds, const Landscape& land, Terrain& terrain)
-      : wilds_(wilds), land_(land), terrain_(terrain), scatter_(wilds.Add<Scatter>()) {
+      : wilds_(wilds),
+        trees_(wilds.AddChild("Trees")),
+        rocks_(wilds.AddChild("Rocks")),
+        land_(land),
+        terrain_(terrain),
+        scatter_(wilds.Add<Scatter>()) {
     for (const Species& species : kSpecies) scatter_.AddKind(KindOf(species));
     const auto stone = mesh::Make([](mesh::Builder& b) { props::Boulder(b, Range::kNear); });
     for (Vec3 point : stone->positions) {
@@ -112,7 +117,7 @@ class Planter {
     if (!IsReachable(place)) return;
     std::vector<Vec3> hull;
     for (Vec3 point : stoneHull_) hull.push_back(stone.position + stone.rotation * (point * scale));
-    wilds_.AddChild("Rock").Add<ConvexCollider>(std::move(hull));
+    rocks_.Add<ConvexCollider>(std::move(hull));
   }
 
  private:
@@ -143,18 +148,21 @@ class Planter {
     const ScatterInstance tree = Place(kind, place, size * Vec3{1, random_.Range(0.9f, 1.15f), 1}, Foliage(), false);
     terrain_.AddFarShade(place + shadeOffset * size, 3.6f * size, 0.75f);
     if (!IsReachable(place)) return;
-    Object& trunk = wilds_.AddChild("Tree", tree.position);
-    trunk.Add<CapsuleCollider>(kSpecies[kind].trunkRadius * size, kTrunkHeight, kUp * (kTrunkHeight * 0.5f - 1.f));
-    AddCrown(trunk, kSpecies[kind].crown * size, tree.scale.y / size);
+    trees_.Add<CapsuleCollider>(kSpecies[kind].trunkRadius * size, kTrunkHeight,
+                                tree.position + kUp * (kTrunkHeight * 0.5f - 1.f));
+    AddCrown(tree.position, kSpecies[kind].crown * size, tree.scale.y / size);
   }
 
-  /// A collider on the layer that only cameras look for. `stretch` is how much taller than wide the tree grew.
-  static void AddCrown(Object& trunk, Vec3 crown, float stretch) {
-    const auto [foot, top, radius] = std::array{crown.x * stretch, crown.y * stretch, crown.z};
+  /// A collider on the layer that only cameras look for, beside the trunk's. `stretch` is how much taller than wide
+  /// the tree grew.
+  /// Its foot keeps over the roofs of cars parked below, whose camera looks from under the leaves at a point a little
+  /// below their roof: were that point inside the crown, nothing could see it.
+  void AddCrown(Vec3 foot, Vec3 crown, float stretch) {
+    constexpr float kOverRoofs = 3.f;  // Metres over the foot of the trunk.
+    const float low = std::max(crown.x * stretch, kOverRoofs), top = crown.y * stretch;
+    const float radius = std::min(crown.z, (top - low) * 0.5f);
     if (radius <= 0.f) return;
-    trunk.AddChild("Crown", kUp * ((foot + top) * 0.5f))
-        .SetLayer(layer::kFoliage)
-        .Add<CapsuleCollider>(radius, std::max(top - foot, 2.f * radius));
+    trees_.Add<CapsuleCollider>(radius, top - low, foot + kUp * ((low + top) * 0.5f)).SetLayer(layer::kFoliage);
   }
 
   ScatterInstance Place(Kind kind, Vec2 place, Vec3 scale, Colour tint, bool lying) {
@@ -166,6 +174,10 @@ class Planter {
   }
 
   Object& wilds_;
+  /// Holds the trunks and crowns of every tree that can be reached, as colliders: thousands of trees need no object
+  /// each.
+  Object& trees_;
+  Object& rocks_;  ///< Likewise the boulders, whose hulls are in the map's space.
   const Landscape& land_;
   Terrain& terrain_;
   Scatter& scatter_;

@@ -105,7 +105,8 @@ void AddWorks(Object& map, const Landscape& land) {
     Object& object = root.AddChild("Neighbourhood");
     Show(object, each.shadowed, true);
     if (each.unshadowed.mesh) Show(object.AddChild("Unshadowed"), each.unshadowed, false);
-    for (mesh::Path& hull : each.hulls) object.AddChild("Solid").Add<ConvexCollider>(std::move(hull));
+    // The hulls share their neighbourhood's object: an object for each would cost more than its collider.
+    for (mesh::Path& hull : each.hulls) object.Add<ConvexCollider>(std::move(hull));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/physics/simulation/body_state.h"
 
+#include <unordered_map>
+
 #include "engine/physics/queries.h"
 #include "engine/physics/simulation/simulation.h"
 
@@ -13,6 +15,13 @@ constexpr float kLeapDistance = 0.5f;
 constexpr float kLeapTurn = 20.f * kDegToRad;
 constexpr float kSecondsToSleep = 1.f;
 constexpr float kTopSpeed = 300.f;
+
+/// The bodies that have entered, by object: an object may hold thousands of static colliders, each of which looks
+/// for its body, and a search of the object's components for each would take seconds.
+std::unordered_map<const Object*, BodyState*>& Entered() {
+  static std::unordered_map<const Object*, BodyState*> entered;
+  return entered;
+}
 constexpr float kTopAngularSpeed = 60.f;
 
 float TurnBetween(Quat a, Quat b) { return glm::length(RotationVector(b * glm::conjugate(a))); }
@@ -61,8 +70,8 @@ BodyState::BodyState(Body& body) : body_(body), rigid_(1.f, nullptr, nullptr) { 
 
 BodyState* BodyState::OnOrAbove(const Object* object) {
   for (; object; object = object->Parent()) {
-    const Body* body = object->Get<Body>();
-    if (body && body->IsRunning()) return &Of(*body);
+    const auto entered = Entered().find(object);
+    if (entered != Entered().end() && entered->second->Owner().IsRunning()) return entered->second;
   }
   return nullptr;
 }
@@ -72,6 +81,7 @@ Vec3 BodyState::TurnFrom(Vec3 impulse) const {
 }
 
 void BodyState::Enter() {
+  Entered().try_emplace(&body_.Owner(), this);
   previous_ = written_ = shown_ = ObjectPose();
   SetPose(shown_);
   objectMoved_ = objectDragged_ = false;
@@ -81,6 +91,9 @@ void BodyState::Enter() {
 }
 
 void BodyState::Leave() {
+  if (const auto entered = Entered().find(&body_.Owner()); entered != Entered().end() && entered->second == this) {
+    Entered().erase(entered);
+  }
   while (!colliders_.empty()) {
     colliders_.back()->Note(ColliderState::kPlaceInTree | ColliderState::kFilter);
     colliders_.back()->LeaveCarrier();

@@ -12,6 +12,9 @@ namespace {
 constexpr float kLiftStep = 15.f;  // Degrees between the lifts that are tried.
 constexpr float kShortest = 1e-3f;
 constexpr int kHitsKept = 4;
+constexpr float kStartsInside = 0.05f;  // Metres: a ray that starts inside a shape meets it about this soon.
+constexpr float kNearPlaneRoom = 0.1f;  // Metres around the camera that nothing may reach into.
+constexpr int kStepsIn = 8;             // Places tried between the camera and the target when it stands inside.
 
 }  // namespace
 
@@ -28,10 +31,24 @@ ClearSight::Place ClearSight::Keep(Vec3 target, Vec3 eye, const Object* except) 
 
   const float free = FreeLength(target, line, length, except);
   const float out = reach_ < 0.f ? length : std::min(length, Lerp(reach_, length, letGo * Time::Delta()));
-  pulledIn_ = free < out;
-  reach_ = std::min(free, out);
+  reach_ = ClearPlaceOn(target, line, std::min(free, out), except);
+  pulledIn_ = reach_ < out;
   if (reach_ >= length - kShortest) reach_ = -1.f;
   return {target + line * (reach_ < 0.f ? length : reach_), RotationBetween(direction, line)};
+}
+
+bool ClearSight::IsInside(Vec3 point, const Object* except) const {
+  return CheckSphere(point, kNearPlaneRoom, {blockers, Triggers::kIgnore, except});
+}
+
+// A cast that starts inside a crown or a wall sees nothing of it, so the place that the casts leave free is checked
+// too: a camera inside one comes in by steps until it stands clear, and stays put when no place on the line is.
+float ClearSight::ClearPlaceOn(Vec3 target, Vec3 direction, float reach, const Object* except) const {
+  for (int step = 0; step < kStepsIn; ++step) {
+    const float along = reach * float(kStepsIn - step) / float(kStepsIn);
+    if (!IsInside(target + direction * along, except)) return along;
+  }
+  return reach;
 }
 
 void ClearSight::Reset() {
@@ -49,7 +66,8 @@ float ClearSight::FreeLength(Vec3 target, Vec3 direction, float length, const Ob
     for (int i = swept == 0.f ? RaycastAll({target, direction}, length, hits, filter)
                               : SphereCastAll({target, direction}, swept, length, hits, filter);
          i-- > 0;) {
-      if (looksThroughBodies && hits[i].collider->AttachedBody()) continue;
+      // One that starts inside a crown meets it at once: it is looked past, and the place's own check decides.
+      if (hits[i].distance < kStartsInside || (looksThroughBodies && hits[i].collider->AttachedBody())) continue;
       return free = std::min(free, std::max(0.f, hits[i].distance - room));
     }
     return free;
@@ -64,8 +82,10 @@ float ClearSight::NeededLift(Vec3 target, Vec3 direction, float length, const Ob
   const float room = highest - std::asin(Clamp(direction.y, -1.f, 1.f)) * kRadToDeg;
   float best = 0.f, bestFree = -1.f;
   for (float lift = 0.f; lift < room + kLiftStep; lift += kLiftStep) {
-    const float free = FreeLength(target, Lifted(direction, lift), length, except);
-    if (free >= wanted) return lift;
+    const Vec3 line = Lifted(direction, lift);
+    const float free = FreeLength(target, line, length, except);
+    // Where the target stands among leaves, only a line whose end is out of them will do.
+    if (free >= wanted && !IsInside(target + line * free, except)) return lift;
     if (free > bestFree + radius) best = lift, bestFree = free;
   }
   return best;

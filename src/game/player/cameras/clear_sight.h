@@ -10,7 +10,8 @@ class Object;
 /// Keeps what a camera follows in its sight: nothing solid or leafy stands between them. When something comes between,
 /// the camera is pulled in along its line to the target at once; when what stands there is so near behind the target
 /// that the camera would come closer than `closest`, the line is lifted until it passes over it. Both let go slowly,
-/// so the camera glides back out instead of popping to and fro as trunks go by.
+/// so the camera glides back out instead of popping to and fro as trunks go by. Where the target itself stands among
+/// leaves, the line is lifted until the camera is out of them.
 ///
 ///     const ClearSight::Place place = sight.Keep(target, restingEye, &car);
 ///     mount.SetPose(place.position, place.turn * restingRotation);
@@ -45,6 +46,10 @@ class ClearSight {
   /// The lift that lets the camera keep at least `closest`, or failing that the one that gives it most room.
   float NeededLift(engine::Vec3 target, engine::Vec3 direction, float length, const engine::Object* except) const;
   engine::Vec3 Lifted(engine::Vec3 direction, float degrees) const;
+  /// Whether something that blocks sight reaches into the camera's near plane at `point`.
+  bool IsInside(engine::Vec3 point, const engine::Object* except) const;
+  /// The farthest of a few places on the line, up to `reach`, at which the camera is inside nothing.
+  float ClearPlaceOn(engine::Vec3 target, engine::Vec3 direction, float reach, const engine::Object* except) const;
 
   float reach_ = -1.f;  ///< Metres from the target; below 0 when it has not been pulled in.
   float lift_ = 0.f;
