@@ -96,4 +96,40 @@ TEST_F(Gears, LowGearLampDialAndGearAgreeAfterReversing) {
   EXPECT_GT(Speed(), Gearbox()._maxVelocitiesForGears[KOV_GearBoxModule::kLowGear] + 1.f);
 }
 
+// A short press of either pedal from rest, held as long as a tap: the car answers as much backwards as forwards.
+TEST_F(Gears, ReverseAnswersAShortPressAsPromptlyAsForward) {
+  constexpr float kTap = 0.2f;
+  const auto tapFromRest = [&](float throttle, float reverse) {
+    Pedals(0, 0);
+    RunSeconds(1.5f);
+    Pedals(throttle, reverse);
+    RunSeconds(kTap);
+    return Speed();
+  };
+  Start();
+  RunSeconds(1);
+  const float forward = tapFromRest(1, 0);
+  const float backward = tapFromRest(0, 1);
+  ASSERT_GT(forward, 0.1f);
+  EXPECT_LT(backward, -0.9f * forward) << "forward reached " << forward << " m/s";
+  EXPECT_EQ(Gearbox().CurrentGear(), KOV_GearBoxModule::kReverse);
+}
+
+// Low range backs at a crawl, well below ordinary reversing, however long the pedal is held.
+TEST_F(Gears, LowRangeReversesSlowly) {
+  const float low = Gearbox()._maxVelocitiesForGears[KOV_GearBoxModule::kLowGear];
+  const float crawl = Gearbox()._maxVelocitiesForGears[KOV_GearBoxModule::kReverse];
+  ASSERT_LT(crawl, low);
+  Start();
+  car->SetLowGearControl(true);
+  Pedals(0, 1);
+  float fastest = 0.f;
+  for (int frame = 0; frame < 240; ++frame) {
+    RunFrames(1);
+    fastest = std::min(fastest, Speed());
+  }
+  EXPECT_LT(fastest, -0.8f * crawl) << "it should back at all";
+  EXPECT_GT(fastest, -crawl - 0.2f) << "low range reversed at " << -fastest * 3.6f << " km/h";
+}
+
 }  // namespace

@@ -28,9 +28,10 @@ constexpr float kCoastingDownshift = 0.5f;
 
 // Newton metres, all but the last two per physics step.
 constexpr float kForwardBuildUp = 200.f;
-constexpr float kBackwardBuildUp = 100.f;
+constexpr float kBackwardBuildUp = 200.f;  ///< As forward, so that a short press backs off as promptly.
 constexpr float kEasing = 5.f;
 constexpr float kLeastForwardTorque = 100.f;
+constexpr float kLeastBackwardTorque = 100.f;
 constexpr float kTestKeyTorque = 4000.f;
 
 }  // namespace
@@ -152,8 +153,8 @@ void KOV_GearBoxModule::Shift(int by) {
 void KOV_GearBoxModule::DriveBackward(float pedal, float speed) {
   const int slot = inLowGear_ ? kReverse : kLowGear;
   if (speed > -_maxVelocitiesForGears.at(slot)) {
-    torque_ = std::max(torque_ - pedal * kBackwardBuildUp, -_maxMotorTorque * _gearRatios.at(slot));
-    if (inLowGear_) torque_ = std::min(torque_, 0.f);
+    torque_ = std::max(std::min(torque_ - pedal * kBackwardBuildUp, -kLeastBackwardTorque),
+                       -_maxMotorTorque * _gearRatios.at(slot));
   } else {
     torque_ = std::max(torque_ + kEasing, 0.f);
   }
