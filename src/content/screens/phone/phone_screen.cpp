@@ -239,26 +239,30 @@ Object& AddGoldCounter(Object& device, Telefon& phone) {
   return pill;
 }
 
-/// The notification that slides down from the top while a call rings. Its child 0 holds a face for each contact.
-void AddRing(Scene& scene, Telefon& phone, const std::vector<Contact>& contacts, Object& handset) {
+/// The notification that slides down from the top while a call rings, below the row of driving buttons. Its child 0
+/// holds a face for each contact; the words stand left of the two buttons, never under them, and fit a narrow window.
+void AddRing(Scene& scene, Telefon& phone, const std::vector<Contact>& contacts) {
+  constexpr Vec2 kSize{372, 104};
+  constexpr float kBelowPause = 92.f, kAnswer = 64.f, kDecline = 52.f, kInset = 12.f;
+  constexpr float kWordsFrom = 96.f, kWordsTo = kSize.x - kInset - kAnswer - kInset - kDecline - kInset;
   Object& screen = ui::SafeArea(ui::Screen(scene.Add("PhoneRing"), ui::order::kNotices + 1));
   Object& holder = ui::Group(screen, "Ring");
-  Button& notification = ui::Button(holder, "CallNotification", ui::Place{ui::kTop, {0, -90}, {460, 96}}.Hidden(),
+  Button& notification = ui::Button(holder, "CallNotification", ui::Place{ui::kTop, {0, -kBelowPause}, kSize}.Hidden(),
                                     {.tone = ui::Tone::kGlass, .round = true, .sound = ui::kSilent});
   Object& faces = ui::Group(notification.Owner(), "Callers");
   for (const Contact& contact : contacts) {
     Object& face = ui::Group(faces, contact.name);
-    ui::Picture(face, "Portrait", {ui::kLeft, {12, 0}, {76, 76}}, Portrait(contact.looks));
-    ui::Label(face, "Name", {ui::kLeft, {100, 14}, {240, 32}}, contact.name,
+    ui::Picture(face, "Portrait", {ui::kLeft, {kInset, 0}, {72, 72}}, Portrait(contact.looks));
+    ui::Label(face, "Name", {ui::kTopLeft, {kWordsFrom, -12}, {kWordsTo - kWordsFrom, 32}}, contact.name,
               {.size = ui::type::kHeading, .font = Font::kBlack, .align = ui::kAlignLeft});
-    ui::Label(face, "Calling", {ui::kLeft, {100, -18}, {240, 26}}, "is calling you. Tap to answer",
-              Small(ui::colour::kText));
+    ui::Label(face, "Calling", {ui::kBottomLeft, {kWordsFrom, 10}, {kWordsTo - kWordsFrom, 48}},
+              "is calling you. Tap to answer",
+              {.size = ui::type::kCaption, .colour = ui::colour::kText, .align = ui::kAlignTopLeft, .wraps = true});
   }
-  Object& answer =
-      ui::Shape(notification.Owner(), "Answer", {ui::kRight, {-16, 0}, {64, 64}}, ui::shape::Disc(), ui::colour::kGreen)
-          .Owner();
-  ui::Picture(answer, "Icon", ui::Inside(14), ui::icon::kCall);
-  driving::Pulse(answer, 0.12f, "Wiggle").playOnEnable = true;
+  Button& answer =
+      ui::Button(notification.Owner(), "AnswerCall", {ui::kRight, {-kInset, 0}, Vec2{kAnswer}},
+                 {.icon = ui::icon::kCall, .tone = ui::Tone::kConfirm, .round = true, .sound = ui::kSilent});
+  driving::Pulse(answer.Owner(), 0.12f, "Wiggle").playOnEnable = true;
 
   auto open = std::make_shared<AnimationClip>("call notification open", 0.5f);
   open->Call(0.f, [](Object& ring, const ClipEvent&) { ring.Child(0).SetActive(true); });
@@ -275,14 +279,14 @@ void AddRing(Scene& scene, Telefon& phone, const std::vector<Contact>& contacts,
   ring.playOnEnable = false;
   phone.RingAnim = ring;
 
-  Button& decline = ui::Button(notification.Owner(), "DeclineCall", {ui::kRight, {-92, 0}, {56, 56}},
-                               {.icon = ui::icon::kClose, .tone = ui::Tone::kDanger, .round = true});
+  Button& decline =
+      ui::Button(notification.Owner(), "DeclineCall", {ui::kRight, {-2 * kInset - kAnswer, 0}, Vec2{kDecline}},
+                 {.icon = ui::icon::kClose, .tone = ui::Tone::kDanger, .round = true});
   decline.clicked.Bind(phone, &Telefon::RejectCall);
   decline.clicked.Bind(phone, &Telefon::Incalling);
-  notification.clicked.Bind(phone, &Telefon::AcceptCall);
-  notification.clicked.Bind(notification.Owner(), &Object::SetActive, false);
-  notification.clicked.Bind(handset, &Object::SetActive, true);
-  notification.clicked.Bind(phone, &Telefon::TelefonCharacterAnimF);
+  // The green button and the rest of the notification answer alike.
+  answer.clicked.Bind(phone, &Telefon::AnswerCall);
+  notification.clicked.Bind(phone, &Telefon::AnswerCall);
 }
 
 }  // namespace
@@ -303,6 +307,7 @@ Telefon& AddPhone(Scene& scene, Button& open, const PhoneBook& book, MissionCanv
   phone.TelefonAudioSource->clip = sound::InterfaceSound(sound::Cue::kOpen);
 
   Object& handset = ui::Scrim(panel, "Handset", false);
+  phone.Handset = handset;
   Object& device = ui::Panel(handset, "Device", {ui::kCentre, {}, kHandset}, Rgb(0x0E1416), 48);
   ui::PopIn(device);
   Object& glass = ui::Panel(device, "Screen", ui::Inside(12), ui::colour::kPanel, 38);
@@ -322,7 +327,7 @@ Telefon& AddPhone(Scene& scene, Button& open, const PhoneBook& book, MissionCanv
   open.clicked.Bind(handset, &Object::SetActive, true);
   open.clicked.Bind(phone, &Telefon::ShowGold);
   open.clicked.Bind(screens, &MenuActiver::OpenMenuByName, std::string("MainScreen"));
-  AddRing(scene, phone, book.contacts, handset);
+  AddRing(scene, phone, book.contacts);
   return phone;
 }
 

@@ -136,6 +136,15 @@ void Telefon::TelefonCharacterAnimF() {
   CallAfter(kEndCall, kTalkSeconds, &Telefon::EndCall);
 }
 
+void Telefon::AnswerCall() {
+  if (!callingNow_ || IsCallPending(kEndCall)) return;
+  AcceptCall();
+  RingAnim->Owner().Child(0).SetActive(false);
+  Panel->SetActive(true);
+  OtherExtentions::SetActive(Handset, true);
+  TelefonCharacterAnimF();
+}
+
 void Telefon::EndCall() {
   Panel->Get<SoundSource>()->Stop();
   CallAfter(kTelefonAnimF, kHangUpSeconds, &Telefon::TelefonAnimF);

@@ -46,6 +46,7 @@ class Telefon : public engine::Component {
   engine::Ref<MissionCanvas> _missionCanvas;
   engine::Ref<engine::Object> MissionCompleted;  ///< The passed panel.
   engine::Ref<engine::Object> Panel;             ///< Its SoundSource plays the ring tone; child 0 is the handset.
+  engine::Ref<engine::Object> Handset;           ///< The phone itself, inside Panel; shown to answer a call.
   engine::Ref<MenuActiver> _navMenuActiver;      ///< With "MainScreen" and "CallScreen".
   engine::Ref<engine::ScrollView> contactsScroll;
   /// Plays "call notification open". Its child 0 is the notification, whose child 0 holds a portrait for each contact.
@@ -65,6 +66,9 @@ class Telefon : public engine::Component {
   void EndCall();
   void TelefonAnimF();
   void AcceptCall() { enableCalls = false; }
+  /// Answers the ringing call, from its notification or its green button: the notification goes, the phone opens on
+  /// the call screen, and the offered job's start card follows when the call ends.
+  void AnswerCall();
   void RejectCall();
   /// Lets a call lapse once this has been called for four seconds' worth of steps. A lapsed call puts its notification
   /// away, and the phone rings again at its next call time.
