@@ -21,7 +21,9 @@ const Vec3 kInertiaFactor{1.f, 1.f, 1.6f};
 constexpr float kGripHeightShare = 0.45f;  ///< Of the centre of mass's height.
 constexpr float kWheelMassShare = 0.02f;
 constexpr float kBrakeTorquePerKilogram = 2.5f;  ///< For each metre of the wheel's radius.
-constexpr float kHitchReach = 0.9f;              ///< On either side of the coupling.
+constexpr float kHitchReach = 0.9f;              ///< Round the trailer's coupling.
+/// Round the car's ball: its back meets the trailer's bed with the ball still some way short of the coupling.
+constexpr float kBallReach = 1.5f;
 /// N·m per rad/s of swing at speed, for each kilogram of the trailer: enough to keep it from snaking behind a car that
 /// slows in a bend.
 constexpr float kSwayDampingPerKilogram = 5.f;
@@ -138,7 +140,7 @@ void AddWheels(Vehicle& vehicle) {
 void AddHitch(Vehicle& vehicle) {
   if (!vehicle.row["size"].Has("hitch")) return;
   Object& hitch = vehicle.root.AddChild("TrailerConnectorPosition", vehicle.size.hitch).SetLayer(layer::kHitch);
-  hitch.Add<SphereCollider>(kHitchReach).SetTrigger(true);
+  hitch.Add<SphereCollider>(vehicle.car ? kBallReach : kHitchReach).SetTrigger(true);
   if (vehicle.car) {
     vehicle.car->TrailerConnectorPosition = hitch;
     vehicle.car->TrailerConnectorMask = MaskOf(layer::kHitch);

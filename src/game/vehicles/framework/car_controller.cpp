@@ -55,6 +55,7 @@ void CarController::OnPhysicsStep() {
   StepBrakes();
   StepSteering();
   TurnSteeringWheel();
+  StepSlowRollHitch();
 }
 
 void CarController::StepSleep() {

@@ -115,7 +115,8 @@ class CarController : public VehicleController {
 
   // Trailers
 
-  /// Uncouples the trailer, or couples the one at the hitch.
+  /// Uncouples the trailer, or couples the one at the hitch. A driven car that backs slowly into a coupling couples it
+  /// by itself, though not one it has just let go until its ball has left that coupling.
   virtual void TryConnectDisconnectTrailer();
   bool CanConnectTrailer() const { return canConnectTrailer_; }
   engine::Ref<TrailerController> NearestTrailer() const { return nearestTrailer_; }
@@ -154,6 +155,8 @@ class CarController : public VehicleController {
 
   // car_hitch.cpp
   bool IsHitchCollider(const engine::Collider& collider) const;
+  /// Couples the trailer in reach when the driven car backs into it slowly.
+  void StepSlowRollHitch();
 
   engine::RoutineHandle starting_;
   float rpm_ = 0.f;
@@ -191,6 +194,7 @@ class CarController : public VehicleController {
   engine::Ref<TrailerController> nearestTrailer_;
   engine::Ref<TrailerController> connectedTrailer_;
   bool canConnectTrailer_ = false;
+  bool justUnhitched_ = false;
 };
 
 }  // namespace Qz
