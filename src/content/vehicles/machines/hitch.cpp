@@ -19,14 +19,27 @@ namespace {
 constexpr float kMiddleLowest = -0.025f, kInnerLowest = -0.045f, kBallFollowsFrom = -0.02f;
 constexpr float kBallRadius = 0.045f;
 
-// The guide to the coupling: a post of light that stands over the car's roof in the chase camera, and rings.
-constexpr float kPostHeight = 2.6f, kPostRadius = 0.035f;
-constexpr float kRingRadius = 0.26f, kReadyRingRadius = 0.36f, kRingTube = 0.03f;
+// The guide to the coupling: a target on the ground under it, seen from the chase camera and the reverse view alike,
+// a short post that rises over the car's boot, and rings round the car's ball.
+constexpr float kTargetRadius = 1.f, kTargetInnerRadius = 0.5f, kTargetTube = 0.07f, kTargetDot = 0.16f;
+constexpr float kTargetLift = 0.04f;  ///< Metres over the ground, so that it never sinks into the gravel.
+constexpr float kPostHeight = 1.9f, kPostRadius = 0.06f, kPostTop = 0.14f;  ///< Metres from the ground.
+constexpr float kRingRadius = 0.3f, kReadyRingRadius = 0.4f, kRingTube = 0.04f;
 constexpr Colour kReadyLight = Rgb(0x5BE37A);
 
-Object& Glowing(Object& parent, const char* name, const mesh::Model& model) {
-  Object& part =
-      mesh::AddPart(parent, name, mesh::Cached(fmt::format("hitch guide {}", name), model), mesh::Finish::kGlow);
+void DrawTarget(Builder& b, float ground) {
+  const Vec3 centre{0, ground + kTargetLift, 0};
+  b.Torus(centre, mesh::Axis::kY, kTargetRadius, kTargetTube, 40, 4);
+  b.Torus(centre, mesh::Axis::kY, kTargetInnerRadius, kTargetTube, 32, 4);
+  b.Cylinder(centre - kUp * 0.01f, centre + kUp * 0.01f, kTargetDot, 16);
+  b.Cylinder(centre, {0, ground + kPostHeight, 0}, kPostRadius, 8);
+  b.Sphere({0, ground + kPostHeight, 0}, kPostTop, 10);
+}
+
+/// `shape` tells apart the meshes of one name that differ from trailer to trailer.
+Object& Glowing(Object& parent, const char* name, const mesh::Model& model, const std::string& shape = {}) {
+  Object& part = mesh::AddPart(parent, name, mesh::Cached(fmt::format("hitch guide {} {}", name, shape), model),
+                               mesh::Finish::kGlow);
   part.Get<MeshRenderer>()->castsShadow = false;
   return part;
 }
@@ -66,15 +79,25 @@ void FitHitchGuide(Vehicle& vehicle) {
   Object& root = vehicle.root.AddChild("HitchGuide", vehicle.size.hitch);
   HitchGuide& guide = root.Add<HitchGuide>();
   guide.trailer = vehicle.trailer;
+  // The ground under the coupling, in the coupling's frame, with the trailer at rest on its wheels.
+  const Dimensions& size = vehicle.size;
+  const float ground = size.Hub(0).y - size.wheelRadius - size.hitch.y;
   guide.post = root.AddChild("CouplingPost");
-  Glowing(*guide.post, "Post", [](Builder& b) {
-    b.Paint(kAmberLight).Cylinder({0, 0.1f, 0}, {0, kPostHeight, 0}, kPostRadius, 8);
-    b.Torus({}, mesh::Axis::kY, kRingRadius, kRingTube, 32, 4);
-  });
-  guide.postReady = Glowing(*guide.post, "Ready", [](Builder& b) {
-    b.Paint(kReadyLight).Torus({}, mesh::Axis::kY, kReadyRingRadius, kRingTube, 32, 4);
-    b.Sphere({0, kPostHeight, 0}, 0.12f, 10);
-  });
+  const std::string shape = fmt::format("{:.2f}", ground);
+  Glowing(
+      *guide.post, "Post",
+      [ground](Builder& b) {
+        b.Paint(kAmberLight);
+        DrawTarget(b, ground);
+      },
+      shape);
+  guide.postReady = Glowing(
+      *guide.post, "Ready",
+      [ground](Builder& b) {
+        b.Paint(kReadyLight);
+        DrawTarget(b, ground);
+      },
+      shape);
   guide.ball = root.AddChild("BallMarker");
   Glowing(*guide.ball, "Ring",
           [](Builder& b) { b.Paint(kAmberLight).Torus({}, mesh::Axis::kY, kRingRadius, kRingTube, 32, 4); });

@@ -8,9 +8,12 @@ using namespace engine;
 
 void HitchGuide::OnFrame() {
   Qz::CarController* car = machine::DrivenCar();
-  const bool wanted = car && car->TrailerConnectorPosition && !car->ConnectedTrailer() && !trailer->ConnectedToCar() &&
-                      glm::distance(car->TrailerConnectorPosition->Position(),
-                                    trailer->TrailerConnectorPosition->Position()) < showWithin;
+  const bool free = car && car->TrailerConnectorPosition && !car->ConnectedTrailer() && !trailer->ConnectedToCar();
+  const float metres =
+      free ? glm::distance(car->TrailerConnectorPosition->Position(), trailer->TrailerConnectorPosition->Position())
+           : 0.f;
+  const bool wanted = free && metres < showWithin;
+  if (wanted) car->NoteCouplingNear(metres);
   Show(wanted ? car : nullptr);
 }
 

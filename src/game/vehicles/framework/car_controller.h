@@ -121,6 +121,9 @@ class CarController : public VehicleController {
   bool CanConnectTrailer() const { return canConnectTrailer_; }
   engine::Ref<TrailerController> NearestTrailer() const { return nearestTrailer_; }
   engine::Ref<TrailerController> ConnectedTrailer() const { return connectedTrailer_; }
+  /// Tells the car that a free trailer's coupling is this many metres from its ball; the trailer's guide does so each
+  /// frame. While a car that tows nothing reverses near one, its reverse eases towards a speed at which it couples.
+  void NoteCouplingNear(float metres);
 
  protected:
   void OnCreate() override;
@@ -138,6 +141,8 @@ class CarController : public VehicleController {
   engine::Routine Crank();
   void StepEngine();
   void ReadPedals();
+  /// Holds the reverse back near a coupling that was noted lately (car_hitch.cpp).
+  void EaseReverseNearCoupling();
   void StepRevolutions();
   void StepTurboAndBoost();
   /// Those of the wheels through the gear, or those that the slipping drive holds when the wheels are slower or turn
@@ -195,6 +200,8 @@ class CarController : public VehicleController {
   engine::Ref<TrailerController> connectedTrailer_;
   bool canConnectTrailer_ = false;
   bool justUnhitched_ = false;
+  float couplingNear_ = 0.f;      ///< Metres to the nearest coupling noted lately.
+  float couplingNoteAge_ = 1e9f;  ///< Seconds since a coupling was noted.
 };
 
 }  // namespace Qz

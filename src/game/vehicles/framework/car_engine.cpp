@@ -87,6 +87,7 @@ void CarController::ReadPedals() {
     tractionFactor_ = Clamp01((Steer.TCS * 0.5f + slip - 2.f) * -2.f);
   }
   if (!stalled_) acceleration_ *= EngineHealth();
+  EaseReverseNearCoupling();
 }
 
 void CarController::StepRevolutions() {

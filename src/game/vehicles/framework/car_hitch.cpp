@@ -9,9 +9,16 @@ namespace Qz {
 using namespace engine;
 
 namespace {
-/// Backing at walking pace or slower, the ball rolled into the coupling couples it.
-constexpr float kSlowRollSpeed = 1.5f;  ///< m/s
+/// Backing at a brisk walk or slower, the ball rolled into the coupling couples it.
+constexpr float kSlowRollSpeed = 2.5f;  ///< m/s
 constexpr float kLeastRollSpeed = 0.02f;
+/// Near a free coupling the reverse is held to this speed at the ball's reach, and to more further out, so that a
+/// pedal held down rolls the ball in slowly enough to couple.
+constexpr float kEasedRollSpeed = 1.2f;         ///< m/s, within kEasedFrom of the coupling.
+constexpr float kEasedFrom = 2.f;               ///< Metres from the ball to the coupling.
+constexpr float kEasedSpeedPerMetre = 0.6f;     ///< m/s allowed for each metre further out.
+constexpr float kEasingBrakeBand = 1.f;         ///< m/s over the allowed speed at which the brake is full.
+constexpr float kCouplingNoteLifetime = 0.25f;  ///< Seconds that a note of a coupling nearby holds.
 }  // namespace
 
 bool CarController::IsHitchCollider(const Collider& collider) const {
@@ -41,6 +48,21 @@ void CarController::StepSlowRollHitch() {
   if (!CarControl || connectedTrailer_ || !nearestTrailer_ || justUnhitched_) return;
   const float speed = glm::dot(RB()->Velocity(), Owner().Forward());
   if (speed < -kLeastRollSpeed && speed >= -kSlowRollSpeed) TryConnectDisconnectTrailer();
+}
+
+void CarController::NoteCouplingNear(float metres) {
+  if (couplingNoteAge_ > kCouplingNoteLifetime || metres < couplingNear_) couplingNear_ = metres;
+  couplingNoteAge_ = 0.f;
+}
+
+void CarController::EaseReverseNearCoupling() {
+  couplingNoteAge_ += Time::Delta();
+  if (gear_ != kReverseGear || connectedTrailer_ || couplingNoteAge_ > kCouplingNoteLifetime) return;
+  const float backing = -glm::dot(RB()->Velocity(), Owner().Forward());
+  const float allowed = kEasedRollSpeed + kEasedSpeedPerMetre * std::max(0.f, couplingNear_ - kEasedFrom);
+  if (backing <= allowed) return;
+  acceleration_ = 0.f;
+  brake_ = std::max(brake_, Clamp01((backing - allowed) / kEasingBrakeBand));
 }
 
 void CarController::TryConnectDisconnectTrailer() {
