@@ -243,7 +243,8 @@ void AddMissions(Scene& scene, const screens::Stage& stage) {
   const Table table = Table::Load(kFile);
   const screens::MissionScreens screens =
       screens::AddMissionScreens(scene, {QuestType::Log, QuestType::Stone, QuestType::Iron});
-  screens::AddGuidanceArrow(stage.camera.Owner(), scene);
+  screens::AddGuidanceArrow(stage.camera.Owner(), scene,
+                            **std::ranges::find(scene.Roots(), "Character", &Object::Name));
 
   Object& trailer = **std::ranges::find(scene.Roots(), "Trailer", &Object::Name);
   DenemeGorev& bed = AddBed(trailer, screens);

@@ -309,6 +309,8 @@ Object& AddBedIcon(Object& screen, Image*& picture, Text*& count) {
 /// A thick, flat arrow pointing along +z with its face up, on a dark rim that parts it from autumn leaves and the sky
 /// alike. The arrow's script turns its face towards the camera.
 void Arrow(mesh::Builder& b) {
+  constexpr float kScale = 1.3f;  // a little over a metre long, as wide as a roof rack
+  auto scaled = b.At({}, {}, Vec3{kScale});
   const mesh::Outline shape = mesh::Symmetric({{0.11f, -0.4f}, {0.11f, 0.04f}, {0.3f, 0.04f}, {0, 0.5f}});
   b.Paint(ui::colour::kAmber.Shaded(0.45f)).Extrude(mesh::Inset(shape, -0.04f), mesh::Axis::kY, -0.08f, -0.01f, 0.015f);
   b.Paint(ui::colour::kAmber).Extrude(shape, mesh::Axis::kY, -0.02f, 0.06f, 0.02f);
@@ -367,11 +369,11 @@ MissionScreens AddMissionScreens(Scene& scene, const std::vector<QuestType>& row
   return {checklist, prompt, canvas, *canvas._missionPassedPanel, claim, bedIcon, *picture, *count, jobCard};
 }
 
-MissionHelper_Arrow& AddGuidanceArrow(Object& camera, Scene& scene) {
-  Object& holder = camera.AddChild("GuidanceArrow");
-  MissionHelper_Arrow& guide = holder.Add<MissionHelper_Arrow>();
-  // Over the car's roof in the chase view, a little below the camera's eye, so that it is seen from above.
-  guide.arrowParent = holder.AddChild("Arrow", {0, 0.6f, 4.2f});
+MissionHelper_Arrow& AddGuidanceArrow(Object& camera, Scene& scene, Object& character) {
+  MissionHelper_Arrow& guide = camera.AddChild("GuidanceArrow").Add<MissionHelper_Arrow>();
+  // Over the car's roof, or the character's head, below the chase camera's eye, so that it is seen from above.
+  guide.arrowParent = scene.Add("HoveringArrow");
+  guide.onFoot = character.AddChild(std::string(MissionHelper_Arrow::kHoverPoint), {0, 2.4f, 0});
   guide.arrowParent->SetActive(false);
   guide.arrow =
       mesh::AddPart(*guide.arrowParent, "Pointer", mesh::Cached("guidance arrow", Arrow), mesh::Finish::kPaint);

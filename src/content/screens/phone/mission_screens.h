@@ -36,7 +36,7 @@ engine::SpritePtr CargoIcon(QuestType type);
 /// A screen of its own, so that it stays on foot and in a car. `rows` names the checklist's rows.
 MissionScreens AddMissionScreens(engine::Scene& scene, const std::vector<QuestType>& rows);
 
-/// A 3D arrow at the top of the camera's view, with its mark on the screen.
-MissionHelper_Arrow& AddGuidanceArrow(engine::Object& camera, engine::Scene& scene);
+/// A 3D arrow that turns to the camera and hovers over the car driven or the character, with its mark on the screen.
+MissionHelper_Arrow& AddGuidanceArrow(engine::Object& camera, engine::Scene& scene, engine::Object& character);
 
 }  // namespace content::screens

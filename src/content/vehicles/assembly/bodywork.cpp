@@ -2,6 +2,7 @@
 #include "content/kit/mesh/library.h"
 #include "content/vehicles/assembly/stations.h"
 #include "engine/render/light.h"
+#include "game/missions/hud/guidance_arrow.h"
 #include "game/vehicles/framework/car_controller.h"
 #include "game/vehicles/framework/feedback/light_object.h"
 
@@ -103,6 +104,8 @@ void AddCameraPoints(Vehicle& vehicle) {
   const Dimensions& size = vehicle.size;
   const Bounds whole = size.Whole();
   vehicle.root.AddChild("TPSCameraTarget", {0, whole.max.y * 0.68f, whole.Centre().z});
+  // Where the guidance arrow hovers, clear of a roof rack.
+  vehicle.root.AddChild(std::string(MissionHelper_Arrow::kHoverPoint), {0, whole.max.y + 0.45f, whole.Centre().z});
   Object& points = vehicle.root.AddChild("Camera Points");
   vehicle.car->FirstPersonCameraPos = points.AddChild("Driver", size.seat + kEyeFromHips, {6, 0, 0});
   points.AddChild("Bumper", {0, size.body.max.y + 0.1f, whole.max.z + 0.25f}, {5, 0, 0});

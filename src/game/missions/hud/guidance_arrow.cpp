@@ -1,5 +1,8 @@
 #include "game/missions/hud/guidance_arrow.h"
 
+#include "game/foundation/object_helpers.h"
+#include "game/machines/motion.h"
+#include "game/vehicles/framework/car_controller.h"
 #include "game/world/indicators.h"
 
 using namespace engine;
@@ -37,9 +40,21 @@ Vec3 Facing(Vec3 pointing, Vec3 toCamera) {
 
 }  // namespace
 
+void MissionHelper_Arrow::Hover() {
+  const Ref<Qz::CarController> car = machine::DrivenCar();
+  if (car.Get() != car_.Get()) {
+    car_ = car;
+    carPoint_ = car ? OtherExtentions::FindInChildren(car->Owner(), kHoverPoint) : Ref<Object>{};
+  }
+  const Object* over = carPoint_ ? carPoint_.Get() : onFoot.Get();
+  if (over && arrowParent) arrowParent->SetPosition(over->Position());
+}
+
 void MissionHelper_Arrow::OnLateFrame() {
   constexpr float kFollowRate = 10.f;
-  if (!target_ || Time::Frame() % 3 != 0) return;
+  if (!target_) return;
+  Hover();
+  if (Time::Frame() % 3 != 0) return;
   lookPos_ = Lerp(lookPos_, target_->Position(), Time::Delta() * kFollowRate);
   const Vec3 from = arrow->Position(), toCamera = Owner().Position() - from;
   if (!(glm::length(lookPos_ - from) > 1e-3f) || !(glm::length(toCamera) > 1e-3f)) return;

@@ -1,15 +1,25 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/component.h"
 
-/// The arrow that points at the player's next goal. It sits on an object that stays active.
+namespace Qz {
+class CarController;
+}
+
+/// The arrow that points at the player's next goal. It sits on the camera, which it turns its face to, and it hovers
+/// over the car the player drives, or over the character on foot.
 class MissionHelper_Arrow : public engine::Component {
  public:
   static inline engine::Ref<MissionHelper_Arrow> instance;
+  /// The point over a car's roof, or over the character's head, where the arrow hovers.
+  static constexpr std::string_view kHoverPoint = "GuidancePoint";
 
-  engine::Ref<engine::Object> arrowParent;  ///< These two show while there is a target.
+  engine::Ref<engine::Object> arrowParent;  ///< These two show while there is a target. Not below the camera.
   engine::Ref<engine::Object> TargetImage;
-  engine::Ref<engine::Object> arrow;  ///< Turns its z axis to the target.
+  engine::Ref<engine::Object> arrow;   ///< Turns its z axis to the target.
+  engine::Ref<engine::Object> onFoot;  ///< Where it hovers while the player walks: the character's hover point.
 
   /// None hides the arrow.
   void SetTarget(engine::Object* goal);
@@ -18,7 +28,11 @@ class MissionHelper_Arrow : public engine::Component {
  private:
   void OnCreate() override { instance = this; }
   void OnLateFrame() override;
+  /// Puts the arrow over the driven car, or over the character.
+  void Hover();
 
   engine::Ref<engine::Object> target_;
+  engine::Ref<Qz::CarController> car_;    ///< The car driven when the arrow last looked.
+  engine::Ref<engine::Object> carPoint_;  ///< That car's hover point.
   engine::Vec3 lookPos_;
 };
