@@ -117,7 +117,8 @@ TEST_F(RarezazCargo, ARescueMidJobLeavesTheCarTrailerAndLoadNearTheJob) {
   GetIn(car);
   Qz::TrailerController& trailer = *FindNamed("Trailer")->Get<Qz::TrailerController>();
   Put(car, trailer.Owner().Position() + trailer.Owner().Forward() * 5.f, trailer.Owner().Angles().y);
-  FindFirst<Qz::CarControllerInput>()->ConnectTrailer();
+  // Set back onto the coupling, the car may have hitched by itself.
+  if (!car.ConnectedTrailer()) FindFirst<Qz::CarControllerInput>()->ConnectTrailer();
   RunSeconds(0.5f);
   ASSERT_EQ(car.ConnectedTrailer(), &trailer) << "the bed trailer did not couple";
   const Vec3 job = content::rarezaz::Spot("StoneMineDropOff").position + Vec3{0, 0, -30};
