@@ -33,11 +33,12 @@ void SignBoard(Builder& b, std::string_view text, Vec3 foot, Colour colour) {
   NameBoard(b, text, foot + Vec3{0, 2.0f, 0.1f}, {3.2f, 0.9f}, colour);
 }
 
-/// The lanes painted either side of a bay, with a post at each corner.
+/// A bright frame painted round the whole of a bay, its trigger's size, with a post at each corner.
 void BayMarks(Builder& b) {
-  constexpr float kLength = 10.f;
-  b.Paint(kYellow).Mirrored([&] { b.Box({kBayHalfWidth, 0.03f, 0}, {0.22f, 0.06f, kLength}); });
-  for (const float z : {-kLength * 0.5f, kLength * 0.5f}) {
+  constexpr float kLine = 0.3f;
+  b.Paint(kYellow).Mirrored([&] { b.Box({kBayHalfWidth, 0.04f, 0}, {kLine, 0.08f, kBayLength}); });
+  b.Mirrored([&] { b.Box({0, 0.04f, kBayLength * 0.5f}, {2 * kBayHalfWidth, 0.08f, kLine}); }, Axis::kZ);
+  for (const float z : {-kBayLength * 0.5f, kBayLength * 0.5f}) {
     b.Paint(kYellow).Mirrored([&] { ChevronPost(b, {kBayHalfWidth + 0.35f, 0, z}, 1.1f); });
   }
 }
@@ -101,13 +102,13 @@ void OreHopper(Builder& b) {
 }
 
 void DropOffPad(Builder& b, std::string_view name) {
-  constexpr Vec2 kHalf{4.2f, 5.2f};
+  constexpr Vec2 kHalf{kPadHalfSide, kPadHalfSide};
   for (const float x : {-kHalf.x, kHalf.x}) {
     for (const float z : {-kHalf.y, kHalf.y}) ChevronPost(b, {x, 0, z}, 1.3f);
   }
-  // Lines painted on the gravel, just proud of it.
-  b.Paint(kChalk).Mirrored([&] { b.Box({kHalf.x, 0.03f, 0}, {0.25f, 0.06f, 2 * kHalf.y}); });
-  b.Mirrored([&] { b.Box({0, 0.03f, kHalf.y}, {2 * kHalf.x, 0.06f, 0.25f}); }, Axis::kZ);
+  // A bright frame painted on the gravel, just proud of it, round the whole of what counts as on the pad.
+  b.Paint(kGreen).Mirrored([&] { b.Box({kHalf.x, 0.04f, 0}, {0.3f, 0.08f, 2 * kHalf.y}); });
+  b.Mirrored([&] { b.Box({0, 0.04f, kHalf.y}, {2 * kHalf.x, 0.08f, 0.3f}); }, Axis::kZ);
   SignBoard(b, name, {kHalf.x + 2.2f, 0, kHalf.y}, kGreen);
   b.Paint(kIron).Cylinder({-kHalf.x - 1.2f, 0, -kHalf.y}, {-kHalf.x - 1.2f, 6, -kHalf.y}, 0.06f, 6);
   b.Paint(kOrange).Polygon(

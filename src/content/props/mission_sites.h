@@ -11,6 +11,10 @@ namespace content::props {
 
 /// Half the width of a station's bay, which its trigger fills.
 inline constexpr float kBayHalfWidth = 3.4f;
+/// The length of a station's bay, which its trigger fills: a car's bed trailer stands in it whole.
+inline constexpr float kBayLength = 9.f;
+/// Half the side of a drop-off pad, whose trigger fills it.
+inline constexpr float kPadHalfSide = 6.5f;
 
 /// A timber gantry with a small crane over its bay.
 void LogYard(mesh::Builder& b);

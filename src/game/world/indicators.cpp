@@ -173,12 +173,17 @@ void ObjectIndicator::OnDisabled() {
 }
 
 void ObjectIndicator::OnDestroyed() {
-  if (IndicatorManager::Instance) IndicatorManager::Instance->RemoveIndicator(marker_);
+  if (!IndicatorManager::Instance) return;
+  IndicatorManager::Instance->RemoveIndicator(marker_);
+  if (keptClear_) IndicatorManager::Instance->KeepClearOf(body, bodyBox, false);
 }
 
 void ObjectIndicator::EnableIndicator(bool hide) {
   hidden_ = hide;
   if (marker_) marker_->EnableIndicator(hide);
+  if (!body || !IndicatorManager::Instance || keptClear_ == hide) return;
+  keptClear_ = hide;
+  IndicatorManager::Instance->KeepClearOf(body, bodyBox, hide);
 }
 
 void ObjectIndicator::SetManualAlpha(bool visible) {
@@ -292,10 +297,16 @@ void IndicatorManager::RemoveIndicator(Ref<IndicatorManagement::Indicator> marke
   if (marker) marker->Owner().Destroy();
 }
 
+void IndicatorManager::KeepClearOf(Ref<Object> object, const Bounds& box, bool kept) {
+  std::erase_if(obstacles_, [&](const Obstacle& each) { return !each.object || each.object == object; });
+  if (kept && object) obstacles_.push_back({object, box});
+}
+
 void IndicatorManager::OnLateFrame() {
   if (!mainCamera && !FindCamera()) return;
   if (Time::Frame() % kFramesPerHudLook == 0) LookAtHud();
   taken_ = hud_;
+  LookAtWorld();
   const float scale = canvasRect->Owner().LocalScale().x;
   const auto footprint = [&](const IndicatorManagement::Indicator& marker) {
     const Rect units = marker.Footprint();
@@ -330,6 +341,25 @@ void IndicatorManager::LookAtHud() {
   std::erase_if(hud_, [sheet](const Rect& box) { return box.Size().x * box.Size().y > sheet; });
 }
 
+void IndicatorManager::LookAtWorld() {
+  for (const Obstacle& obstacle : obstacles_) {
+    if (!obstacle.object || !obstacle.object->IsActive()) continue;
+    Rect screen{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+    bool inFront = false;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 local{corner & 1 ? obstacle.box.max.x : obstacle.box.min.x,
+                       corner & 2 ? obstacle.box.max.y : obstacle.box.min.y,
+                       corner & 4 ? obstacle.box.max.z : obstacle.box.min.z};
+      const Vec3 projected = mainCamera->WorldToScreen(obstacle.object->PointToWorld(local));
+      // A corner behind the camera mirrors; the part in front still bounds what the player sees of it.
+      if (projected.z < 0.f || !IsFinite(projected)) continue;
+      inFront = true;
+      screen = {glm::min(screen.min, Vec2(projected)), glm::max(screen.max, Vec2(projected))};
+    }
+    if (inFront) taken_.push_back(screen);
+  }
+}
+
 Vec2 IndicatorManager::ClearSpot(Vec2 wanted, const Rect& footprint) const {
   const auto isClear = [&](Vec2 at) {
     return std::ranges::none_of(taken_, [&](const Rect& box) {
@@ -337,11 +367,16 @@ Vec2 IndicatorManager::ClearSpot(Vec2 wanted, const Rect& footprint) const {
              at.y + footprint.max.y > box.min.y && at.y + footprint.min.y < box.max.y;
     });
   };
-  const Vec2 centre = Frame().Centre();
+  const Rect frame = Frame();
+  const Vec2 centre = frame.Centre();
   const float way = glm::distance(wanted, centre);
   for (float gone = 0.f; gone < way; gone += kSearchStep) {
     const Vec2 at = Lerp(wanted, centre, gone / way);
     if (isClear(at)) return at;
+  }
+  // The middle itself may be taken, as by the player's car under the chase camera: then above it, towards the sky.
+  for (float y = std::max(wanted.y, centre.y); y <= frame.max.y; y += kSearchStep) {
+    if (isClear({wanted.x, y})) return {wanted.x, y};
   }
   return wanted;
 }

@@ -83,6 +83,10 @@ class ObjectIndicator : public engine::Component, public IObjectIndicatorEnabler
   engine::Ref<engine::Object> CustomTarget;    ///< Pointed at in place of this object.
   engine::Ref<engine::Object> goal;            ///< The marker's Goal; none is what it points at.
   bool enableInStart = true;
+  /// The vehicle that the marker stands for, and its box in that vehicle's space. While its driver hides the marker,
+  /// the player is in it, and other markers keep off it on the screen.
+  engine::Ref<engine::Object> body;
+  engine::Bounds bodyBox;
 
   void EnableIndicator(bool hide) override;
   void SetManualAlpha(bool visible);
@@ -98,6 +102,7 @@ class ObjectIndicator : public engine::Component, public IObjectIndicatorEnabler
 
   engine::Ref<Indicator> marker_;
   std::optional<bool> hidden_;  ///< What its owner last asked for.
+  bool keptClear_ = false;      ///< The manager keeps markers off its body.
 };
 
 }  // namespace IndicatorManagement
@@ -144,6 +149,9 @@ class IndicatorManager : public engine::Component {
 
   IndicatorManagement::Indicator& AddIndicator(const engine::Template& marker, engine::Object& target);
   void RemoveIndicator(engine::Ref<IndicatorManagement::Indicator> marker);
+  /// Markers keep off that box, in the object's space, on the screen for as long as `kept` is true: the player's own
+  /// car and trailer, over which a marker would hide the view.
+  void KeepClearOf(engine::Ref<engine::Object> object, const engine::Bounds& box, bool kept);
   /// Where the marker of a point in the world belongs, in pixels: over it, or at the edge of the safe area on the way
   /// to it, and in either case inside the safe area.
   engine::Vec2 MarkerPosition(engine::Vec3 world) const;
@@ -159,9 +167,17 @@ class IndicatorManager : public engine::Component {
   /// The first point on the way from `wanted` to the middle of the frame where a marker of that footprint, in pixels,
   /// covers nothing taken; `wanted` itself when there is none.
   engine::Vec2 ClearSpot(engine::Vec2 wanted, const engine::Rect& footprint) const;
+  /// Adds the screen boxes of what markers keep off in the world.
+  void LookAtWorld();
+
+  struct Obstacle {
+    engine::Ref<engine::Object> object;
+    engine::Bounds box;
+  };
 
   std::vector<engine::Ref<IndicatorManagement::Indicator>> indicators;
   engine::Ref<engine::Object> goal_;
   std::vector<engine::Rect> hud_;    ///< Screen boxes of what the HUD shows, as last measured.
   std::vector<engine::Rect> taken_;  ///< Those, and the boxes of the markers placed so far in this frame.
+  std::vector<Obstacle> obstacles_;
 };

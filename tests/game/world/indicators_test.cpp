@@ -102,6 +102,37 @@ TEST_F(IndicatorsTest, MarkersAtAnEdgeKeepClearOfTheHudAndOfEachOther) {
   EXPECT_NEAR(first.Position().x, 1280 - manager->OutOfSightOffset, 1.f);
 }
 
+TEST_F(IndicatorsTest, MarkersKeepOffThePlayersOwnCarAndReturnOnceHeLeavesIt) {
+  // The player's car fills the middle of the view, as under the chase camera; the target stands behind it.
+  const Bounds carBox{{-1.f, -1.f, -2.f}, {1.f, 1.f, 2.f}};
+  Ref<ObjectIndicator> car = Build("Car", [&](Object& root) {
+                               root.SetPosition({0, 0, 8});
+                               auto& marker = root.Add<ObjectIndicator>();
+                               marker.indicator = content::vehicles::CarMarker();
+                               marker.body = root;
+                               marker.bodyBox = carBox;
+                             }).Get<ObjectIndicator>();
+  target->Owner().SetPosition({0, 0, 60});
+  RunSeconds(1.f);
+  EXPECT_TRUE(Near(Marker().Position(), {640, 360, 0}, 1.f));
+
+  car->EnableIndicator(true);  // The player gets in.
+  RunSeconds(1.f);
+  Rect onScreen{Vec2{1e9f}, Vec2{-1e9f}};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 local{corner & 1 ? carBox.max.x : carBox.min.x, corner & 2 ? carBox.max.y : carBox.min.y,
+                     corner & 4 ? carBox.max.z : carBox.min.z};
+    const Vec2 at(Camera::Main()->WorldToScreen(car->Owner().PointToWorld(local)));
+    onScreen = {glm::min(onScreen.min, at), glm::max(onScreen.max, at)};
+  }
+  EXPECT_FALSE(Overlap(Box(Marker()), onScreen));
+  EXPECT_GT(Marker().Position().y, 360.f);  // Above the car, not beside it.
+
+  car->EnableIndicator(false);  // And out again.
+  RunSeconds(1.f);
+  EXPECT_TRUE(Near(Marker().Position(), {640, 360, 0}, 1.f));
+}
+
 TEST_F(IndicatorsTest, ItFadesOutsideItsDistancesAndStaysHiddenForItsOwner) {
   for (const auto& [metres, alpha] : {std::pair{15.f, 0.f}, {20.f, 0.f}, {100.f, 1.f}, {210.f, 1.f}, {250.f, 0.f}}) {
     target->Owner().SetPosition({0, 0, metres});

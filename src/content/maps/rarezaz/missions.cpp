@@ -36,6 +36,8 @@ constexpr float kLoadHeight = 0.62f;
 constexpr float kCounterHeight = 7.f, kCounterSpacing = 1.6f;
 /// A bed's stack rises a fifteenth of this per unit, as it does by a 75th in its parent's space.
 constexpr float kRise = kLoadHeight * 75.f / 15.f;
+/// Over a bay or a pad: a sign above a loaded trailer, and the marker above that.
+constexpr float kSignHeight = 3.6f, kMarkerHeight = 5.f;
 
 QuestType CargoNamed(const Table& entry) {
   for (int type = 0; type <= int(QuestType::Sand); ++type) {
@@ -91,6 +93,19 @@ Text& AddBoard(Object& parent, std::string name, QuestType type, Vec3 place, std
       {.size = ui::type::kTitle, .colour = ui::colour::kAmber, .font = Font::kBlack, .align = ui::kAlignLeft});
 }
 
+/// A sign that turns to the camera, low over a bay or a pad, where a driver arriving sees it: the cargo's icon and
+/// what to do there.
+void AddSign(Object& parent, const SpritePtr& icon, Colour colour, float height, std::string_view words) {
+  constexpr float kMetresPerUnit = 0.012f;
+  Object& sign = parent.AddChild("Sign", {0, height, 0});
+  sign.Add<Canvas>(Canvas::Space::kWorld).facesCamera = true;
+  sign.SetLocalScale(Vec3{kMetresPerUnit});
+  Object& plate = ui::Shape(sign, "Plate", ui::Sized(300, 84), ui::shape::Plate(colour, 42)).Owner();
+  ui::Picture(plate, "Icon", {ui::kLeft, {12, 0}, {64, 64}}, icon);
+  ui::Label(plate, "Words", {ui::kRight, {-14, 0}, {206, 48}}, words,
+            {.size = ui::type::kTitle, .colour = ui::colour::kText, .font = Font::kBlack, .align = ui::kAlignLeft});
+}
+
 struct StationKind {
   const char* model;
   void (*draw)(mesh::Builder&);
@@ -109,12 +124,13 @@ std::map<QuestType, Ref<Deneme>> AddStations(Scene& scene, const Table& table) {
     if (kind == std::end(kStationKinds)) entry["model"].Reject("is no station's model");
     Object& station = AddAtSpot(scene, entry["spot"].String(), entry["spot"].String());
     AddModel(station, kind->model, kind->draw);
-    Deneme& loader = AddTrigger(station, "Bay", {2 * props::kBayHalfWidth, 4, 9}).Add<Deneme>();
+    Deneme& loader = AddTrigger(station, "Bay", {2 * props::kBayHalfWidth, 4, props::kBayLength}).Add<Deneme>();
     loader.missionInfo = {entry["stockKey"].String(), type};
     loader.questType = type;
     loader.text = AddBoard(station, "StockBoard", type, kind->board, "IN STOCK");
-    // Near enough to find the bay; the arrow leads there from afar.
-    AddMarker(station, kind->board.y + 1.6f, screens::CargoIcon(type), ui::colour::kAmber, 160.f, loader.Owner());
+    AddSign(station, screens::CargoIcon(type), ui::colour::kAmber, kSignHeight, "LOAD HERE");
+    // Over the middle of the bay, where the bed must go; the arrow leads there from afar.
+    AddMarker(station, kMarkerHeight, screens::CargoIcon(type), ui::colour::kAmber, 160.f, loader.Owner());
     stations[type] = loader;
   }
   return stations;
@@ -212,7 +228,9 @@ Object& AddMission(Scene& scene, const Table& entry, const std::map<QuestType, R
   const Pose drop = Spot(slot + "DropOff");
   Object& point = root.AddChild("DropOff", drop.position, ToEuler(drop.rotation));
   AddModel(point, "Pad " + slot, [title = entry["title"].String()](mesh::Builder& b) { props::DropOffPad(b, title); });
-  TakeController& dropOff = AddTrigger(point, "Zone", {13.f, 4, 13.f}).Add<TakeController>();
+  TakeController& dropOff =
+      AddTrigger(point, "Zone", {2 * props::kPadHalfSide, 4, 2 * props::kPadHalfSide}).Add<TakeController>();
+  AddSign(point, ui::icon::kUnload, ui::colour::kGreen, kSignHeight, "UNLOAD HERE");
   dropOff.info.saveSlot = slot;
   for (const Table& cargo : entry["cargo"].Items()) {
     const QuestType type = CargoNamed(cargo["type"]);
@@ -226,8 +244,7 @@ Object& AddMission(Scene& scene, const Table& entry, const std::map<QuestType, R
     script._loaders.push_back(stations.at(type));
   }
   script._takeControllers = {dropOff};
-  AddMarker(point, kCounterHeight + kCounterSpacing * float(dropOff.info.Requirements.size()), ui::icon::kUnload,
-            ui::colour::kGreen, 600.f, dropOff.Owner());
+  AddMarker(point, kMarkerHeight, ui::icon::kUnload, ui::colour::kGreen, 600.f, dropOff.Owner());
 
   const Pose site = Spot(slot + "Building");
   Object& building = scene.Add(slot + "Site", site.position, ToEuler(site.rotation));

@@ -107,6 +107,8 @@ void FitMarker(Vehicle& vehicle) {
   auto& marker = point.Add<IndicatorManagement::ObjectIndicator>();
   marker.indicator = vehicle.trailer ? TrailerMarker() : CarMarker();
   marker.SearchForEnabe = vehicle.root;
+  marker.body = vehicle.root;
+  marker.bodyBox = vehicle.size.Whole();
 }
 
 }  // namespace content::vehicles
