@@ -354,3 +354,13 @@ TEST_F(DrivingCameraTest, CameraCollisionLeavesLeavesThatTheTargetStandsIn) {
 }
 
 }  // namespace
+
+TEST_F(MapCameraTest, UnderARoofWithAWallCloseBehindTheCameraStaysOutOfTheCar) {
+  // Every lifted line meets the roof or the wall, so the camera cannot both see past them and keep its distance: it
+  // keeps its distance, outside the car that it would otherwise be pulled into.
+  Block({0, kHeight + 3.f, 0}, {30, 0.4f, 30}, layer::kDefault);
+  Block({0, kHeight, -2.35f}, {30, 6, 0.2f}, layer::kDefault);
+  RunSeconds(2.f);
+  const Vec3 target = car->Owner().Child("TPSCameraTarget").Position();
+  EXPECT_GE(glm::distance(camera.Position(), target), MyCamera::kClosestBySize * std::round(car->Size()) - 0.05f);
+}

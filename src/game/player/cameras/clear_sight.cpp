@@ -32,6 +32,10 @@ ClearSight::Place ClearSight::Keep(Vec3 target, Vec3 eye, const Object* except) 
   const float free = FreeLength(target, line, length, except);
   const float out = reach_ < 0.f ? length : std::min(length, Lerp(reach_, length, letGo * Time::Delta()));
   reach_ = ClearPlaceOn(target, line, std::min(free, out), except);
+  // Nearer than `closest` the camera would stand inside what it follows, which it looks through: better that
+  // something stands in part of the view, as long as the camera itself is inside nothing.
+  const float least = std::min(closest, length);
+  if (reach_ < least && !IsInside(target + line * least, except)) reach_ = least;
   pulledIn_ = reach_ < out;
   if (reach_ >= length - kShortest) reach_ = -1.f;
   return {target + line * (reach_ < 0.f ? length : reach_), RotationBetween(direction, line)};
