@@ -24,6 +24,9 @@ namespace {
 
 constexpr Vec3 kPalletSize{1.0f, 0.14f, 1.2f};
 constexpr float kDeckUnderside = 0.107f;
+/// The runners under the deck, from the middle, and their widths: the forks go in between them.
+constexpr float kOuterRunner = 0.44f, kOuterRunnerWidth = 0.1f, kMiddleRunnerWidth = 0.12f;
+constexpr float kRunnerHigh = 0.1f;
 
 /// A loose thing of the cargo layer, with a body and a box for a collider.
 Object& Loose(Object& root, std::string_view tag, float mass, Vec3 box, Vec3 centre) {
@@ -49,8 +52,10 @@ void AddLoadMarker(Object& load, float height, QuestType type) {
 }
 
 void PalletBoards(Builder& b) {
-  b.Paint(kPlank).Mirrored([&] { b.Box({0.44f, 0.05f, 0}, {0.1f, 0.1f, 1.2f}); });
-  b.Paint(kPlank.Shaded(0.9f)).Box({0, 0.05f, 0}, {0.12f, 0.1f, 1.2f});
+  b.Paint(kPlank).Mirrored([&] {
+    b.Box({kOuterRunner, kRunnerHigh / 2, 0}, {kOuterRunnerWidth, kRunnerHigh, kPalletSize.z});
+  });
+  b.Paint(kPlank.Shaded(0.9f)).Box({0, kRunnerHigh / 2, 0}, {kMiddleRunnerWidth, kRunnerHigh, kPalletSize.z});
   for (int i = 0; i < 7; ++i) {
     b.Paint(Lerp(kPlank, kCutWood, CellValue(i, 3))).Box({0, 0.122f, -0.54f + 0.18f * float(i)}, {1.0f, 0.03f, 0.13f});
   }
@@ -104,7 +109,11 @@ Template Pallet(QuestType load) {
             const float loadHeight = load == QuestType::Box ? 1.1f : 0.55f;
             Loose(root, tag::kPallet, load == QuestType::Brick ? 900.f : 500.f, {kPalletSize.x, 0.035f, kPalletSize.z},
                   {0, kDeckUnderside + 0.018f, 0});
-            root.Add<BoxCollider>(Vec3{0.32f, 0.1f, 1.2f}, Vec3{0, 0.05f, 0});
+            // The runners as drawn, so that forks a hand's width off the middle still slide in between them.
+            root.Add<BoxCollider>(Vec3{kMiddleRunnerWidth, kRunnerHigh, kPalletSize.z}, Vec3{0, kRunnerHigh / 2, 0});
+            for (const float x : {-kOuterRunner, kOuterRunner}) {
+              root.Add<BoxCollider>(Vec3{kOuterRunnerWidth, kRunnerHigh, kPalletSize.z}, Vec3{x, kRunnerHigh / 2, 0});
+            }
             root.Add<BoxCollider>(Vec3{0.96f, loadHeight - 0.16f, 1.1f}, Vec3{0, 0.14f + (loadHeight - 0.16f) / 2, 0});
             root.Add<PaletteObjes>().type = load;
           }};
