@@ -12,11 +12,20 @@ struct MissionReward {
   float RewardCount = 0.f;  ///< Paid as a whole number.
 };
 
+/// What finishes a step of a haul job, as the game stands when the start panel opens.
+enum class StepEnd {
+  kNone,       ///< Nothing in the game tells: it is never shown done.
+  kHitched,    ///< The player's car tows the job's bed trailer.
+  kLoaded,     ///< The job's bed holds cargo that the drop-off point still takes.
+  kDelivered,  ///< The drop-off point's counters are met.
+};
+
 /// What the start panel and the passed panel show.
 struct MissionCanvasConfig {
   engine::SpritePtr _characterSpite, _characterPassedSpite;  ///< The two portraits.
   int progressionType = 0;                                   ///< Which of the map's two counters it raises.
   std::vector<std::string> introuctions;
+  std::vector<StepEnd> stepEnds;  ///< What finishes each introduction line; missing ones are kNone.
   std::string passedIntrouction;
   std::vector<MissionReward> MissionRewards;  ///< Of each type only the first counts.
 };

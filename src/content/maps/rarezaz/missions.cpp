@@ -180,6 +180,15 @@ DenemeGorev& AddBed(Object& trailer, const screens::MissionScreens& screens) {
   return cargo;
 }
 
+/// What finishes a step: "hitched", "loaded" or "delivered".
+StepEnd StepEndNamed(const Table& name) {
+  const std::string word = name.String();
+  if (word == "hitched") return StepEnd::kHitched;
+  if (word == "loaded") return StepEnd::kLoaded;
+  if (word == "delivered") return StepEnd::kDelivered;
+  name.Reject("is no step's end: hitched, loaded or delivered");
+}
+
 MissionConfig ReadMission(const Table& entry, const screens::Looks& looks) {
   MissionConfig mission;
   mission.saveSlot = entry["saveSlot"].String();
@@ -193,7 +202,10 @@ MissionConfig ReadMission(const Table& entry, const screens::Looks& looks) {
   panels._characterSpite = screens::Portrait(looks);
   panels._characterPassedSpite = screens::Portrait(looks, true);
   panels.progressionType = entry["progressionType"].Int();
-  for (const Table& line : entry["introductions"].Items()) panels.introuctions.push_back(line.String());
+  for (const Table& line : entry["introductions"].Items()) {
+    panels.introuctions.push_back(line["text"].String());
+    panels.stepEnds.push_back(line.Has("done") ? StepEndNamed(line["done"]) : StepEnd::kNone);
+  }
   panels.passedIntrouction = entry["passed"].String();
   for (const Table& reward : entry["rewards"].Items())
     panels.MissionRewards.push_back({RewardNamed(reward["type"]), reward["count"].Float()});

@@ -242,10 +242,16 @@ void AddStartPanel(Object& screen, MissionCanvas& canvas) {
   Object& lines = ui::Column(card, "Introductions", {ui::kTopLeft, {272, -92}, {450, 240}}, 8);
   ui::Upright(lines, {ui::kTopLeft, {26, -332}, {450, 240}});
   lines.Get<Layout>()->align = {0, 1};
+  // Each line in the order MissionCanvas reads them: the next step's highlight, the text, the bullet, the tick.
   for (int line = 0; line < kIntroductionSlots; ++line) {
-    Object& slot = ui::Group(lines, "Line", ui::Sized(450, 40));
+    Object& slot = ui::Group(lines, "Line" + std::to_string(line + 1), ui::Sized(450, 40));
+    ui::Shape(slot, "Next", ui::Inside({-6, -2, -6, -2}), ui::shape::Plate(ui::colour::kAmber.WithAlpha(0.18f), 12))
+        .Owner()
+        .SetActive(false);
     ui::Label(slot, "Text", ui::Inside({34, 0, 0, 0}), "", {.align = ui::kAlignLeft, .wraps = true});
     ui::Picture(slot, "Bullet", {ui::kLeft, {2, 0}, {22, 22}}, ui::icon::kRight, ui::colour::kAmber);
+    ui::Picture(slot, "Tick", ui::Place{ui::kLeft, {0, 0}, {26, 26}}.Hidden(), ui::icon::kCheckCircle,
+                ui::colour::kGreen);
   }
   canvas._introductions = lines;
   canvas._misssionStartRewardsLayout = AddRewards(card, {ui::kBottomLeft, {26, 30}, {420, 52}}, false);

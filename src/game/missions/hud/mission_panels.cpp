@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/text.h"
 #include "engine/ui/text.h"
+#include "game/foundation/indexing.h"
 #include "game/foundation/number_helpers.h"
 #include "game/foundation/ui/fades.h"
 
@@ -20,17 +21,33 @@ void ShowReward(Object& slot, const MissionReward* reward) {
 
 }  // namespace
 
-void MissionCanvas::TrackMission(const MissionCanvasConfig& config) {
+void MissionCanvas::TrackMission(const MissionCanvasConfig& config, const std::vector<bool>& finished) {
   config_ = config;
   ShowPanel(false);
   _missionStartCharacterImage->sprite = config._characterSpite;
-  for (int line = 0; line < _introductions->ChildCount(); ++line) {
-    Object& slot = _introductions->Child(line);
-    slot.SetActive(line < std::ssize(config.introuctions));
-    if (slot.IsActiveSelf()) Write(slot, config.introuctions[size_t(line)]);
-  }
+  ShowLines(finished);
   for (int slot = 0; slot < _misssionStartRewardsLayout->ChildCount(); ++slot) {
     ShowReward(_misssionStartRewardsLayout->Child(slot), RewardOf(slot));
+  }
+}
+
+void MissionCanvas::ShowLines(const std::vector<bool>& finished) {
+  enum Part { kHighlight, kText, kBullet, kTick };
+  constexpr float kDoneAlpha = 0.5f;
+  bool nextFound = finished.empty();
+  for (int line = 0; line < _introductions->ChildCount(); ++line) {
+    Object& slot = _introductions->Child(line);
+    slot.SetActive(line < std::ssize(config_.introuctions));
+    if (!slot.IsActiveSelf()) continue;
+    const bool done = HasIndex(finished, line) && finished[size_t(line)];
+    const bool next = !done && !nextFound;
+    nextFound = nextFound || next;
+    Text& text = *slot.Child(kText).Get<Text>();
+    text.SetValue(config_.introuctions[size_t(line)]);
+    text.alpha = done ? kDoneAlpha : 1.f;
+    slot.Child(kHighlight).SetActive(next);
+    slot.Child(kBullet).SetActive(!done);
+    slot.Child(kTick).SetActive(done);
   }
 }
 

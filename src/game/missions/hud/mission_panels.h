@@ -17,7 +17,8 @@ class MissionCanvas : public engine::Component {
  public:
   engine::Ref<engine::Object> _missionStartPanel, _misssionStartRewardsLayout, _startProgressionIcons;
   engine::Ref<engine::Image> _missionStartCharacterImage;
-  engine::Ref<engine::Object> _introductions;  ///< A child for each line, whose child 0 is its text.
+  /// A child for each line, whose children are: the highlight of the next step, the text, the bullet, the tick.
+  engine::Ref<engine::Object> _introductions;
 
   engine::Ref<engine::Object> _missionPassedPanel, _missionPassedRewardsLayout, _passedProgressionIcons;
   engine::Ref<engine::Image> _missionPassedCharacterImage;
@@ -25,7 +26,9 @@ class MissionCanvas : public engine::Component {
   /// Under the rewards of each panel: what closing the passed panel pays on top. Either may be missing.
   engine::Ref<engine::Text> _startClaimText, _passedClaimText;
 
-  void TrackMission(const MissionCanvasConfig& config);
+  /// Shows the start panel. Each line whose step is finished shows a tick and is dimmed, and the first other one is
+  /// highlighted as the next; with no list of finished steps no line is either.
+  void TrackMission(const MissionCanvasConfig& config, const std::vector<bool>& finished = {});
   /// For the mission last tracked.
   void PassMission();
   /// The passed panel of a mission passed before, whose listed rewards were paid then.
@@ -36,6 +39,7 @@ class MissionCanvas : public engine::Component {
 
  private:
   void ShowPanel(bool passed);
+  void ShowLines(const std::vector<bool>& finished);
   void ShowPassed(bool pays);
   const MissionReward* RewardOf(int slot) const;
   engine::Routine PopRewardsIn();

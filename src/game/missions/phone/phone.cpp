@@ -18,6 +18,7 @@
 #include "game/missions/hud/mission_panels.h"
 #include "game/missions/mission_controller.h"
 #include "game/missions/phone/level_rewards.h"
+#include "game/missions/steps/mission_step.h"
 #include "game/progression/level_system.h"
 
 using namespace engine;
@@ -216,9 +217,23 @@ void Telefon::Track(Place place) {
   enableCalls = false;
   ShowMarkers(place);
   SetActiveEnvironments(false);
-  _missionCanvas->TrackMission(ConfigOf(place)._canvasConfig);
+  _missionCanvas->TrackMission(ConfigOf(place)._canvasConfig, FinishedSteps(ConfigOf(place)));
   ShowPay();
   OtherExtentions::SetActive(JobButton, true);
+}
+
+std::vector<bool> Telefon::FinishedSteps(const MissionConfig& mission) {
+  const KOV_MissionController* controller = KOV_MissionController::Instance.Get();
+  if (!controller) return {};
+  const auto root = std::ranges::find(controller->ControlConfig, mission.saveSlot,
+                                      &KOV_MissionController::MissionControlConfig::GorevSlot);
+  const KOV_Gorev_Sistem::KOV_GorevSistem* script = root == controller->ControlConfig.end() || !root->GorevGO
+                                                        ? nullptr
+                                                        : root->GorevGO->Get<KOV_Gorev_Sistem::KOV_GorevSistem>();
+  if (!script) return {};
+  std::vector<bool> finished;
+  for (const StepEnd end : mission._canvasConfig.stepEnds) finished.push_back(script->IsFinished(end));
+  return finished;
 }
 
 void Telefon::ShowPay() const {
@@ -229,7 +244,7 @@ void Telefon::ShowPay() const {
 
 void Telefon::ShowJobCard() {
   if (!tracked_ || isSideMission_ || MissionCompleted->IsActiveSelf()) return;
-  _missionCanvas->TrackMission(ConfigOf(*tracked_)._canvasConfig);
+  _missionCanvas->TrackMission(ConfigOf(*tracked_)._canvasConfig, FinishedSteps(ConfigOf(*tracked_)));
   ShowPay();
 }
 

@@ -168,6 +168,8 @@ class Telefon : public engine::Component {
   /// A passed mission whose claim was not collected before the player left.
   void ResumeClaim();
   void ShowPay() const;
+  /// For each introduction line of the mission, whether the game now stands where its step is finished.
+  static std::vector<bool> FinishedSteps(const MissionConfig& mission);
   void Track(Place place);
   void SetMissionConfiguration();
   void Complete();

@@ -8,9 +8,13 @@ class HaulMission : public KOV_Gorev_Sistem::KOV_GorevSistem {
  public:
   void DurumKontrol() override;
   void GorevBitti() override;
+  bool IsFinished(StepEnd end) const override;
 
  private:
   void AimWith(const DenemeGorev& bed) const;
+  bool IsOwnBed(const DenemeGorev* bed) const;
+  bool IsTowed() const;
+  bool IsLoaded() const;
 };
 
 /// The stone mine.

@@ -12,6 +12,7 @@ class CarController;
 class Deneme;
 class DenemeGorev;
 class TakeController;
+enum class StepEnd;
 enum class TrailerType;
 
 namespace KOV_Gorev_Sistem {
@@ -51,6 +52,8 @@ class KOV_GorevSistem : public engine::Component {
   void RequiredElementControl();
   void BindingFunctions(bool bind);
 
+  /// Whether the game now stands where that step of the job is finished; read afresh at each call.
+  virtual bool IsFinished(StepEnd /*end*/) const { return false; }
   /// Looks at how things stand (durum), and aims the arrow.
   virtual void DurumKontrol() {}
   virtual void KargoYuklendi(QuestType, bool /*loaded*/) { DurumKontrol(); }
