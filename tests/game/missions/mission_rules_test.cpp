@@ -1,10 +1,13 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/text.h"
 #include "game/foundation/common.h"
+#include "game/missions/cargo/cargo_bed.h"
 #include "game/missions/cargo/drop_off_point.h"
 #include "game/missions/hud/checklist.h"
+#include "game/missions/mission_config.h"
 #include "game/missions/mission_controller.h"
 #include "game/missions/phone/level_rewards.h"
+#include "game/missions/steps/haul_missions.h"
 #include "game/missions/steps/mission_step.h"
 #include "support/scene_fixtures.h"
 
@@ -95,6 +98,43 @@ TEST_F(MissionRulesTest, ADropOffPointReadsItsCountsBackAndKnowsWhatItLacks) {
   EXPECT_TRUE(point.RequiredElemtPassed());
   EXPECT_EQ(point.GetRequiredElement().type, QuestType::None);
   EXPECT_EQ(Preferences::GetInt("House"), 1);
+}
+
+TEST_F(MissionRulesTest, AHaulJobsStepsAreReadFromItsBedAndItsDropOffPoint) {
+  Preferences::SetInt("QuarryStone", 10);
+  HaulMission* script = nullptr;
+  DenemeGorev* bed = nullptr;
+  TakeController* point = nullptr;
+  Build("Quarry", [&](Object& object) {
+    script = &object.Add<DemirMadeniOlusturma>();
+    point = &object.AddChild("DropOff").Add<TakeController>();
+    point->info = {"Quarry", {{.type = QuestType::Stone, .required = 30}}};
+    bed = &object.AddChild("CargoBed").Add<DenemeGorev>();
+    script->_takeControllers = {*point};
+    script->_denemeGorevs = {*bed};
+  });
+  struct Case {
+    QuestType load;
+    int count, delivered;
+    bool loaded, done;
+  };
+  const Case cases[] = {
+      {QuestType::None, 0, 10, false, false},
+      {QuestType::Stone, 15, 10, true, false},
+      {QuestType::Log, 15, 10, false, false},   // Cargo that this drop-off point does not take.
+      {QuestType::Stone, 15, 30, false, true},  // Nothing more is taken once the counter is met.
+  };
+  for (const Case& each : cases) {
+    Preferences::SetInt("QuarryStone", each.delivered);
+    point->SetProperties();
+    bed->myQuestType = each.load;
+    bed->loadCount = each.count;
+    EXPECT_EQ(script->IsFinished(StepEnd::kLoaded), each.loaded) << NameOf(each.load) << " " << each.delivered;
+    EXPECT_EQ(script->IsFinished(StepEnd::kDelivered), each.done) << each.delivered;
+    // No car here tows the bed, and a step that nothing finishes never is.
+    EXPECT_FALSE(script->IsFinished(StepEnd::kHitched));
+    EXPECT_FALSE(script->IsFinished(StepEnd::kNone));
+  }
 }
 
 TEST_F(MissionRulesTest, TheChecklistTicksACompleteRowAndResetsToNothing) {
