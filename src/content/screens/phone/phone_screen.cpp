@@ -116,8 +116,12 @@ PhoneLvlSystem::Cell AddCell(Object& row, int column, const PhoneLvlSystem& page
 
 PhoneLvlSystem& AddLevels(Object& page, Object& tab) {
   ui::Title(page, "Heading", {ui::kTopLeft, {24, -18}, {300, 44}}, "LEVEL REWARDS", ui::type::kHeading, ui::kAlignLeft);
-  ui::Label(page, "Columns", {ui::kTopRight, {-24, -24}, {200, 30}}, "ELITE   MEMBER   FREE",
-            {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .font = Font::kBlack, .align = ui::kAlignRight});
+  // Under the heading, each column's name stands over its cells: the rows end 12 in from the page, their cells 8 in.
+  Object& columns = ui::Group(page, "Columns", {ui::kTopRight, {-20, -53}, {3 * 92 + 16, 22}});
+  for (int column = 0; const char* name : {"ELITE", "MEMBER", "FREE"}) {
+    ui::Label(columns, name, {ui::kLeft, {float(column++) * 100, 0}, {92, 22}}, name,
+              {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .font = Font::kBlack});
+  }
   PhoneLvlSystem& levels = page.Add<PhoneLvlSystem>();
   levels.icons = {ui::picture::GiftBox(), ui::picture::MysteryBox(), ui::picture::Chest(), ui::picture::Coin(),
                   ui::picture::Token(),   ui::picture::RepairKit(),  ui::picture::Gear()};
