@@ -217,8 +217,7 @@ void Telefon::Track(Place place) {
   enableCalls = false;
   ShowMarkers(place);
   SetActiveEnvironments(false);
-  _missionCanvas->TrackMission(ConfigOf(place)._canvasConfig, FinishedSteps(ConfigOf(place)));
-  ShowPay();
+  ShowTrackedCard();
   OtherExtentions::SetActive(JobButton, true);
 }
 
@@ -236,16 +235,16 @@ std::vector<bool> Telefon::FinishedSteps(const MissionConfig& mission) {
   return finished;
 }
 
-void Telefon::ShowPay() const {
+void Telefon::ShowTrackedCard() const {
   const MissionConfig& mission = ConfigOf(*tracked_);
+  _missionCanvas->TrackMission(mission._canvasConfig, FinishedSteps(mission));
   const std::string rewards = mission_pay::RewardsText(mission._canvasConfig);
   _missionCanvas->ShowClaim((rewards.empty() ? "Claim " : "Then claim ") + MissionClaim::Of(mission).Text());
 }
 
 void Telefon::ShowJobCard() {
   if (!tracked_ || isSideMission_ || MissionCompleted->IsActiveSelf()) return;
-  _missionCanvas->TrackMission(ConfigOf(*tracked_)._canvasConfig, FinishedSteps(ConfigOf(*tracked_)));
-  ShowPay();
+  ShowTrackedCard();
 }
 
 void Telefon::SetMissionConfiguration() {

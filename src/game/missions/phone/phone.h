@@ -167,7 +167,8 @@ class Telefon : public engine::Component {
   engine::Routine RingUnanswered();
   /// A passed mission whose claim was not collected before the player left.
   void ResumeClaim();
-  void ShowPay() const;
+  /// The tracked mission's start panel, with its steps as they stand and what the claim pays.
+  void ShowTrackedCard() const;
   /// For each introduction line of the mission, whether the game now stands where its step is finished.
   static std::vector<bool> FinishedSteps(const MissionConfig& mission);
   void Track(Place place);
