@@ -298,6 +298,7 @@ void AddMissions(Scene& scene, const screens::Stage& stage) {
   Telefon& phone = screens::AddPhone(scene, *stage.phone, book, screens.canvas, screens.passed);
   screens.claim.clicked.Bind(phone, &Telefon::SetMissionCompleted, false);
   phone.JobButton = screens.jobCard.Owner();
+  phone.NextStep = screens.nextStep;
   screens.jobCard.clicked.Bind(phone, &Telefon::ShowJobCard);
 }
 

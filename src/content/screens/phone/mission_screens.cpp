@@ -367,12 +367,17 @@ MissionScreens AddMissionScreens(Scene& scene, const std::vector<QuestType>& row
   // Beside the checklist, while a mission is tracked: its steps can be read again at any time.
   Button& jobCard = ui::Button(hud, "JobCard", ui::Place{ui::kTopLeft, {ui::kMargin + 272, -172}, {128, 48}}.Hidden(),
                                {.text = "STEPS", .icon = ui::icon::kList, .tone = ui::Tone::kGlass, .round = true});
+  // Beside it, or below the checklist on an upright screen: the step to do now, in a line of its own.
+  Object& next = Chip(hud, "NextStep", ui::Place{ui::kTopLeft, {ui::kMargin + 410, -172}, {500, 48}}.Hidden());
+  ui::Upright(next, {ui::kTopLeft, {ui::kMargin, -232}, {540, 48}});
+  ui::Picture(next, "Icon", {ui::kLeft, {10, 0}, {30, 30}}, ui::icon::kNavigation, ui::colour::kAmber);
+  ui::Label(next, "Text", {ui::kLeft, {48, 0}, {440, 40}}, "", {.align = ui::kAlignLeft});
 
   Object& panels = ui::Screen(root.AddChild("Panels"), ui::order::kMenus + 1);
   MissionCanvas& canvas = panels.Add<MissionCanvas>();
   AddStartPanel(panels, canvas);
   Button& claim = AddPassedPanel(panels, canvas);
-  return {checklist, prompt, canvas, *canvas._missionPassedPanel, claim, bedIcon, *picture, *count, jobCard};
+  return {checklist, prompt, canvas, *canvas._missionPassedPanel, claim, bedIcon, *picture, *count, jobCard, next};
 }
 
 MissionHelper_Arrow& AddGuidanceArrow(Object& camera, Scene& scene, Object& character) {

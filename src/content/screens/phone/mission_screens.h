@@ -27,7 +27,8 @@ struct MissionScreens {
   engine::Object& bedIcon;  ///< Shows what the bed carries; its image and count follow.
   engine::Image& bedPicture;
   engine::Text& bedCount;
-  engine::Button& jobCard;  ///< On the HUD: the tracked mission's start panel again.
+  engine::Button& jobCard;   ///< On the HUD: the tracked mission's start panel again.
+  engine::Object& nextStep;  ///< On the HUD beside it: the step to do now, in its child 1.
 };
 
 /// The cargo of the missions, as an icon in colour.

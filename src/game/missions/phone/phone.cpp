@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/foundation/common.h"
 #include "game/foundation/indexing.h"
 #include "game/foundation/object_helpers.h"
@@ -26,6 +27,9 @@ using namespace engine;
 namespace {
 
 constexpr float kCheckSeconds = 10.f;
+constexpr float kNextStepSeconds = 0.5f;
+constexpr std::string_view kShowNextStep = "ShowNextStep";
+constexpr int kNextStepText = 1;
 constexpr float kTalkSeconds = 6.f;
 constexpr float kHangUpSeconds = 0.6f;
 constexpr std::string_view kMissionCalling = "MissionCalling", kEndCall = "EndCall", kTelefonAnimF = "TelefonAnimF";
@@ -219,6 +223,19 @@ void Telefon::Track(Place place) {
   SetActiveEnvironments(false);
   ShowTrackedCard();
   OtherExtentions::SetActive(JobButton, true);
+  CallEvery(kShowNextStep, 0.f, kNextStepSeconds, &Telefon::ShowNextStep);
+}
+
+void Telefon::ShowNextStep() {
+  if (!NextStep) return;
+  if (!tracked_ || isSideMission_) return NextStep->SetActive(false);
+  const MissionConfig& mission = ConfigOf(*tracked_);
+  const std::vector<std::string>& lines = mission._canvasConfig.introuctions;
+  const std::vector<bool> finished = FinishedSteps(mission);
+  size_t next = 0;
+  while (next < lines.size() && next < finished.size() && finished[next]) ++next;
+  NextStep->SetActive(next < lines.size());
+  if (next < lines.size()) NextStep->Child(kNextStepText).Get<Text>()->SetValue(lines[next]);
 }
 
 std::vector<bool> Telefon::FinishedSteps(const MissionConfig& mission) {
@@ -270,6 +287,8 @@ void Telefon::StopTracking() {
   if (callingNow_ || !tracked_) return;
   tracked_.reset();
   OtherExtentions::SetActive(JobButton, false);
+  CancelCalls(kShowNextStep);
+  ShowNextStep();
   HideArrow();
   ShowMarkers(std::nullopt);
   DeliveryItems::Instance->ResetDeliverdItems();

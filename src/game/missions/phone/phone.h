@@ -54,6 +54,9 @@ class Telefon : public engine::Component {
   engine::Ref<engine::ClipPlayer> TelefonCharacterAnim;  ///< Of the call screen; a child for each contact.
   engine::Ref<engine::SoundSource> TelefonAudioSource;   ///< Plays when a call is answered.
   engine::Ref<engine::Object> JobButton;                 ///< Shown while a mission is tracked; it calls ShowJobCard.
+  /// On the HUD while a mission is tracked: the first of its steps not yet done, read from the game twice a second.
+  /// Its child 1 is the text.
+  engine::Ref<engine::Object> NextStep;
   engine::Ref<PhoneLvlSystem> LevelRewards;  ///< Its badge is kept up to date from the start, page open or not.
 
   // Calls
@@ -93,6 +96,8 @@ class Telefon : public engine::Component {
   void SetActiveEnvironments(bool value);
   /// Shows the tracked mission's start panel again, with its steps.
   void ShowJobCard();
+  /// Writes the tracked mission's next step into NextStep, or hides it when none is left.
+  void ShowNextStep();
   bool IsTracking() const { return tracked_.has_value(); }
 
   // Contacts
