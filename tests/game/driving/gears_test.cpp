@@ -133,3 +133,25 @@ TEST_F(Gears, LowRangeReversesSlowly) {
 }
 
 }  // namespace
+
+// Held by the water at about the speed where first gear ends, a little over and a little under as it surges, as in a
+// river, the gearbox changes up once and stays there instead of hunting, with the dial in neutral at each change.
+TEST_F(Gears, ACarHeldAboutAGearsTopSpeedDoesNotHuntBetweenGears) {
+  int changes = 0;
+  car->OnChangeGearAction.Bind([&](int) { ++changes; });
+  Start();
+  Pedals(1, 0);
+  const float top = Gearbox()._maxVelocitiesForGears.at(KOV_GearBoxModule::kFirstGear);
+  Body& body = *car->RB();
+  int neutral = 0;
+  for (int frame = 0; frame < 900; ++frame) {
+    RunFrames(1);
+    const float held = top * (frame / 40 % 2 ? 0.97f : 1.03f);
+    const Vec3 velocity = body.Velocity();
+    if (glm::length(velocity) > held) body.SetVelocity(velocity * (held / glm::length(velocity)));
+    if (Speed() > top * 0.9f) neutral += Gearbox().ChangingGear() ? 1 : 0;
+  }
+  EXPECT_GT(Speed(), top * 0.9f);
+  EXPECT_LE(changes, 2) << "into first, then up once";
+  EXPECT_LT(neutral, 90) << "frames about that speed with the dial in neutral";
+}

@@ -25,6 +25,9 @@ constexpr float kStandingBrakeShare = 0.35f;
 constexpr float kBrakeRate = 15.f;  ///< Of the gap to the pedal's torque, per second.
 /// Without throttle it changes down only this far below the lower gear's limit, so the revolutions come back low.
 constexpr float kCoastingDownshift = 0.5f;
+/// Under throttle it changes down a little below the lower gear's limit, where it changed up, so that a speed that
+/// hovers about that limit (held by water or a climb) does not shift it back and forth every second.
+constexpr float kPullingDownshift = 0.9f;
 
 // Newton metres, all but the last two per physics step.
 constexpr float kForwardBuildUp = 200.f;
@@ -136,7 +139,7 @@ void KOV_GearBoxModule::ChooseGear(float speed, bool pulling) {
   if (pulling && speed >= _maxVelocitiesForGears.at(gear_)) {
     Shift(1);
     _car->PlayBackfireWithProbability();
-  } else if (gear_ > kReverse && std::abs(speed) <= lowerLimit * (pulling ? 1.f : kCoastingDownshift)) {
+  } else if (gear_ > kReverse && std::abs(speed) <= lowerLimit * (pulling ? kPullingDownshift : kCoastingDownshift)) {
     Shift(-1);
   }
   gear_ = Clamp(gear_, kFirstGear, int(_gearRatios.size()) - 1);
