@@ -35,7 +35,7 @@ ui::Lettering Small(Colour colour = ui::colour::kMuted) {
 Object& AddContactRow(Object& list, const Contact& contact) {
   std::string name = contact.name;
   std::erase(name, ' ');
-  Object& row = ui::Panel(list, name, ui::Sized(kListWidth, 150), ui::colour::kCard, 18);
+  Object& row = ui::Panel(list, name, ui::Sized(kListWidth, 210), ui::colour::kCard, 18);
   row.Add<Button>();
   // It turns about its middle.
   const Anchor corner{{1, 1}, {1, 1}, {0.5f, 0.5f}};
@@ -47,7 +47,7 @@ Object& AddContactRow(Object& list, const Contact& contact) {
   ui::Label(row, "Role", {ui::kTopLeft, {108, -48}, {240, 24}}, contact.role, Small(ui::colour::kAmber));
   std::string story;
   for (const std::string& line : contact.story) story += (story.empty() ? "" : " ") + line;
-  ui::Label(row, "Story", {ui::kAlongBottom, {0, 10}, {-28, 52}}, story,
+  ui::Label(row, "Story", {ui::kAlongBottom, {0, 10}, {-28, 92}}, story,
             {.size = ui::type::kCaption, .colour = ui::colour::kText, .align = ui::kAlignTopLeft, .wraps = true});
   return row;
 }
