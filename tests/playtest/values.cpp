@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/audio/sound_source.h"
 #include "engine/core/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/search.h"
@@ -55,6 +56,16 @@ Value FillOf(const Object& object) {
   if (const Slider* slider = object.Get<Slider>()) return slider->Value();
   if (const Image* image = AtOrBelow<Image>(object)) return image->Fill();
   throw Failure("expected an image or a slider at " + object.Path() + ", found none");
+}
+
+const SoundSource& SourceOf(const Object& object) {
+  if (const SoundSource* source = AtOrBelow<SoundSource>(object)) return *source;
+  throw Failure("expected a sound source at " + object.Path() + ", found none");
+}
+
+Value PlayingOf(const Object& object) {
+  const SoundSource& source = SourceOf(object);
+  return source.IsPlaying() && source.clip ? Value{source.clip->Name()} : Value{};
 }
 
 void ListTree(const Object& object, const std::string& indent, Lines& lines) {
@@ -158,6 +169,8 @@ const std::map<std::string, Value (*)(const Object&)> kOfAnObject = {
     {"tilt", [](const Object& object) -> Value { return Angle(object.Up(), kUp); }},
     {"speed", [](const Object& object) -> Value { return SpeedOf(object); }},
     {"path", [](const Object& object) -> Value { return object.Path(); }},
+    {"volume", [](const Object& object) -> Value { return SourceOf(object).volume; }},
+    {"playing", PlayingOf},
 };
 
 Value IsShown(const std::string& target) {

@@ -47,6 +47,17 @@ void PicnicTable(Builder& b) {
   });
 }
 
+/// A portable radio with its aerial out, to stand on a table.
+void Radio(Builder& b) {
+  b.Paint(kTeal).Box({0, 0.11f, 0}, {0.38f, 0.2f, 0.12f}, 0.025f);
+  b.Paint(kCharcoal).Box({-0.08f, 0.11f, 0.058f}, {0.16f, 0.14f, 0.012f}, 0.01f);
+  b.Paint(kCream).Box({0.1f, 0.14f, 0.058f}, {0.13f, 0.05f, 0.012f});
+  b.Paint(kCharcoal).Cylinder({0.1f, 0.07f, 0.055f}, {0.1f, 0.07f, 0.075f}, 0.022f, 8);
+  b.Mirrored([&] { b.Box({0.12f, 0.235f, 0}, {0.02f, 0.05f, 0.03f}); });
+  b.Box({0, 0.26f, 0}, {0.26f, 0.02f, 0.03f});
+  b.Paint(kSteel).Beam({0.16f, 0.21f, -0.035f}, {0.3f, 0.6f, -0.035f}, Vec2{0.008f});
+}
+
 void Fountain(Builder& b) {
   b.Paint(kConcrete).Cylinder({0, -0.3f, 0}, {0, 0.04f, 0}, 5.5f, 16);
   b.Paint(kLimestone)
@@ -147,6 +158,7 @@ PropList StreetProps() {
           {"Floodlight", Floodlight},
           {"Bench", Bench},
           {"PicnicTable", PicnicTable},
+          {"Radio", Radio},
           {"Fountain", Fountain},
           {"RedStall", [](Builder& b) { Stall(b, kRed); }},
           {"GreenStall", [](Builder& b) { Stall(b, kGreen); }},

@@ -5,6 +5,7 @@
 #include "content/kit/sound/instruments.h"
 #include "content/kit/sound/interface_sounds.h"
 #include "content/kit/sound/radio_tracks.h"
+#include "content/kit/sound/zone_music.h"
 #include "engine/core/log.h"
 
 using namespace content::sound;
@@ -68,6 +69,27 @@ TEST(Synth, EveryCueIsHeardAndEveryTrackIsAsLoudAsTheOthers) {
     EXPECT_GT(Loudness(InterfaceSound(Cue(cue))->Render()), 0.02f) << cue;
   for (int track = 0; track < kRadioTrackCount; ++track) {
     EXPECT_NEAR(Loudness(RadioTrack(track)->Render()), 0.2f, 0.06f) << RadioTrack(track)->Name();
+  }
+}
+
+/// The music of places and jobs plays under everything else: it must never drop out, never click at its seam, and
+/// stay well below the radio.
+TEST(Synth, PlaceAndJobMusicIsSteadyQuietAndSeamless) {
+  constexpr float kWindow = 1.5f;  ///< Seconds.
+  std::vector<engine::SharedSound> tracks;
+  for (int place = 0; place < kPlaceCount; ++place) tracks.push_back(PlaceMusic(Place(place)));
+  for (int job = 0; job < kJobMusicCount; ++job) tracks.push_back(JobMusic(job));
+  for (const engine::SharedSound& track : tracks) {
+    SCOPED_TRACE(track->Name());
+    const std::vector<float> samples = track->Render();
+    float quietest = 1.f, steepest = 0.f;
+    for (float from = 0.f; from + kWindow <= track->Length(); from += kWindow)
+      quietest = std::min(quietest, Loudness(Stretch(samples, from, from + kWindow)));
+    for (std::size_t i = 1; i < samples.size(); ++i)
+      steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
+    EXPECT_GT(quietest, 0.01f);
+    EXPECT_NEAR(Loudness(samples), 0.06f, 0.025f);
+    EXPECT_LE(std::abs(samples.front() - samples.back()), steepest);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "content/maps/rarezaz/layout.h"
 #include "content/maps/rarezaz/missions.h"
 #include "content/maps/rarezaz/scenery.h"
+#include "content/maps/rarezaz/sound_zones.h"
 #include "content/maps/rarezaz/towing_sites.h"
 #include "content/maps/rarezaz/work_sites.h"
 #include "content/screens/stage.h"
@@ -51,6 +52,7 @@ SceneBuild Build(Scene& scene) {
   AddTowingSites(scene);
   AddWorkSites(scene);
   AddMissions(scene, stage);
+  AddSoundZones(scene);
 }
 
 }  // namespace content::rarezaz
