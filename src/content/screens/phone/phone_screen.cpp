@@ -35,7 +35,7 @@ ui::Lettering Small(Colour colour = ui::colour::kMuted) {
 Object& AddContactRow(Object& list, const Contact& contact) {
   std::string name = contact.name;
   std::erase(name, ' ');
-  Object& row = ui::Panel(list, name, ui::Sized(kListWidth, 210), ui::colour::kCard, 18);
+  Object& row = ui::Panel(list, name, ui::Sized(kListWidth, 110), ui::colour::kCard, 18);
   row.Add<Button>();
   // It turns about its middle.
   const Anchor corner{{1, 1}, {1, 1}, {0.5f, 0.5f}};
@@ -45,11 +45,18 @@ Object& AddContactRow(Object& list, const Contact& contact) {
   ui::Label(row, "Name", {ui::kTopLeft, {108, -16}, {240, 30}}, contact.name,
             {.size = ui::type::kHeading, .font = Font::kBlack, .align = ui::kAlignLeft});
   ui::Label(row, "Role", {ui::kTopLeft, {108, -48}, {240, 24}}, contact.role, Small(ui::colour::kAmber));
+  return row;
+}
+
+/// Under the contact's row while it is unfolded: who the contact is and what they need.
+Object& AddContactStory(Object& list, const Contact& contact) {
   std::string story;
   for (const std::string& line : contact.story) story += (story.empty() ? "" : " ") + line;
-  ui::Label(row, "Story", {ui::kAlongBottom, {0, 10}, {-28, 92}}, story,
+  Object& panel = ui::Panel(list, "Story", ui::Sized(kListWidth, 118), ui::colour::kCard, 18);
+  ui::Label(panel, "Text", ui::Inside(Insets{14, 8, 14, 10}), story,
             {.size = ui::type::kCaption, .colour = ui::colour::kText, .align = ui::kAlignTopLeft, .wraps = true});
-  return row;
+  panel.SetActive(false);
+  return panel;
 }
 
 /// Its child 0 is the description and child 1 the markers: open, tracking, done.
@@ -92,6 +99,7 @@ void AddContacts(Object& page, Telefon& phone, const std::vector<Contact>& conta
   for (const Contact& contact : contacts) {
     MissionConfigChar& entry = phone.Missions.emplace_back();
     entry.CharacterButton = AddContactRow(list, contact);
+    entry.Story = AddContactStory(list, contact);
     entry.characterMissions = contact.missions;
     for (const MissionConfig& mission : contact.missions)
       entry.missionButtons.emplace_back(AddMissionButton(list, mission, phone));

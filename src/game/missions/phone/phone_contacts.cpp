@@ -21,6 +21,11 @@ bool IsLocked(const MissionConfig& mission) {
 /// Shows the contact's unlocked missions right below its row, or hides them.
 void ShowMissions(const MissionConfigChar& contact) {
   int shown = 0;
+  if (contact.Story && contact.CharacterButton) {
+    contact.Story->SetActive(contact.isActivateInContacts);
+    contact.Story->SetSiblingIndex(contact.Story->Parent()->ChildCount());
+    if (contact.isActivateInContacts) contact.Story->SetSiblingIndex(contact.CharacterButton->SiblingIndex() + ++shown);
+  }
   for (size_t i = 0; i < contact.characterMissions.size(); ++i) {
     Object& button = *contact.missionButtons.at(i);
     button.SetActive(contact.isActivateInContacts && !contact.characterMissions[i].locked);
