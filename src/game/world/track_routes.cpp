@@ -184,11 +184,18 @@ TrackRoutes::Way TrackRoutes::Through(const OnSegment& entry, const OnSegment& e
   return best;
 }
 
+bool TrackRoutes::Yard::Holds(Vec3 place) const {
+  return glm::all(glm::greaterThanEqual(Ground(place), low)) && glm::all(glm::lessThanEqual(Ground(place), high));
+}
+
 TrackRoutes::Way TrackRoutes::Find(Vec3 from, const OnSegment& exit) const {
+  // Across a yard's open ground to a road in the same yard, a metre is as good as one along a road.
+  const auto yard = std::ranges::find_if(yards_, [from](const Yard& y) { return y.Holds(from); });
   Way best;
   for (int s = 0; s < int(segments_.size()); ++s) {
     const OnSegment entry = Project(s, from);
-    const float onto = entry.off * offRoadCost;
+    const bool open = yard != yards_.end() && yard->Holds(entry.point);
+    const float onto = entry.off * (open ? 1.f : offRoadCost);
     if (onto >= best.cost) continue;
     if (const Way way = Through(entry, exit, onto); way.cost < best.cost) best = way;
   }

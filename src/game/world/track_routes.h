@@ -14,7 +14,8 @@
 /// was added). Then it answers "where should a player at P steer to reach G" without allocating:
 ///
 /// - the way enters the network where P's metres off the road plus those along it cost least (a metre off the road
-///   counts `offRoadCost` times), runs the shortest way along the roads, and leaves at the road's point nearest G;
+///   counts `offRoadCost` times, except across a yard to a road in it), runs the shortest way along the roads, and
+///   leaves at the road's point nearest G;
 /// - the player steers to the point `lookAhead` metres along that way from where they are, so the arrow turns before a
 ///   junction rather than after it; a player more than that off the road is led back to it first;
 /// - a goal within `nearGoal` metres, one that no road leads to, or a way more than `detour` times the straight line
@@ -58,6 +59,7 @@ class TrackRoutes : public engine::Component {
   };
   struct Yard {
     engine::Vec2 low, high;
+    bool Holds(engine::Vec3 place) const;
   };
   /// A stretch of road between two points of the network.
   struct Segment {

@@ -76,6 +76,8 @@ TEST_F(TrackRoutesTest, AGapWiderThanTheRoadsIsNoJunctionButAYardJoinsWhatEndsIn
   RunFrames(1);
   ExpectNear(TrackRoutes::instance->SteerPoint({-80, 0, -40}, {0, 0, 60}), {-50, 0, -40}, "through the yard");
   EXPECT_NEAR(TrackRoutes::instance->WayLength({-80, 0, -40}, {0, 0, 60}), 60 + 20 + 100, 0.01f);
+  // Within the yard the player heads straight for the road they need, 17 m off, not for the nearest one, 5 m off.
+  ExpectNear(TrackRoutes::instance->SteerPoint({-5, 0, -32}, {-90, 0, -40}), {-33, 0, -40}, "out of the yard");
 }
 
 TEST_F(TrackRoutesTest, ARoughTrailIsTakenOnlyWhereItSavesEnough) {
