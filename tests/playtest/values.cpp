@@ -14,6 +14,7 @@
 #include "engine/ui/inspection.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/missions/hud/guidance_arrow.h"
 #include "playtest/player.h"
 #include "playtest/sight.h"
 #include "playtest/targets.h"
@@ -158,6 +159,14 @@ const std::map<std::string, Value (*)()> kOfTheGame = {
     {"blocker", []() -> Value { return LastBlocker(); }},
 };
 
+/// Metres across the ground from the point the guidance arrow turns to, while it shows, to the object.
+Value AimDistance(const Object& object) {
+  const MissionHelper_Arrow* arrow = MissionHelper_Arrow::instance;
+  if (!arrow || !arrow->target()) return {};
+  const Vec3 aim = arrow->AimPoint(), at = object.Position();
+  return glm::distance(Vec2{aim.x, aim.z}, Vec2{at.x, at.z});
+}
+
 const std::map<std::string, Value (*)(const Object&)> kOfAnObject = {
     {"text", TextOf},
     {"fill", FillOf},
@@ -171,6 +180,7 @@ const std::map<std::string, Value (*)(const Object&)> kOfAnObject = {
     {"path", [](const Object& object) -> Value { return object.Path(); }},
     {"volume", [](const Object& object) -> Value { return SourceOf(object).volume; }},
     {"playing", PlayingOf},
+    {"aim-distance", AimDistance},
 };
 
 Value IsShown(const std::string& target) {

@@ -34,6 +34,7 @@ SceneBuild Build(Scene& scene) {
   AddNature(scene);
   co_yield 0.55f;
   AddSettlements(scene);
+  AddRoutes(scene);
   co_yield 0.7f;
 
   // Components are created in the order of these lines.

@@ -14,5 +14,7 @@ void AddLand(engine::Scene& scene);
 void AddNature(engine::Scene& scene);
 /// Buildings and props, the railway and what lines the roads.
 void AddSettlements(engine::Scene& scene);
+/// The roads and tracks as one network, which the guidance arrow leads the player along.
+void AddRoutes(engine::Scene& scene);
 
 }  // namespace content::rarezaz

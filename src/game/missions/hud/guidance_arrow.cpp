@@ -4,11 +4,13 @@
 #include "game/machines/motion.h"
 #include "game/vehicles/framework/car_controller.h"
 #include "game/world/indicators.h"
+#include "game/world/track_routes.h"
 
 using namespace engine;
 
 void MissionHelper_Arrow::SetTarget(Object* goal) {
   target_ = goal;
+  askIn_ = 0.f;
   // The marker of what it points at shows however far or near that is.
   if (IndicatorManager::Instance) IndicatorManager::Instance->SetGoal(goal);
   if (!arrowParent || !TargetImage) return;
@@ -50,12 +52,27 @@ void MissionHelper_Arrow::Hover() {
   if (over && arrowParent) arrowParent->SetPosition(over->Position());
 }
 
+void MissionHelper_Arrow::Aim() {
+  // The way changes only as the car moves on by some metres, so a few times a second is enough.
+  constexpr float kAskEvery = 0.25f;
+  const Vec3 goal = target_->Position();
+  if (!TrackRoutes::instance) {
+    aim_ = goal;
+    return;
+  }
+  askIn_ -= Time::Delta();
+  if (askIn_ > 0.f) return;
+  askIn_ = kAskEvery;
+  aim_ = TrackRoutes::instance->SteerPoint(arrowParent ? arrowParent->Position() : arrow->Position(), goal);
+}
+
 void MissionHelper_Arrow::OnLateFrame() {
   constexpr float kFollowRate = 10.f;
   if (!target_) return;
   Hover();
+  Aim();
   if (Time::Frame() % 3 != 0) return;
-  lookPos_ = Lerp(lookPos_, target_->Position(), Time::Delta() * kFollowRate);
+  lookPos_ = Lerp(lookPos_, aim_, Time::Delta() * kFollowRate);
   const Vec3 from = arrow->Position(), toCamera = Owner().Position() - from;
   if (!(glm::length(lookPos_ - from) > 1e-3f) || !(glm::length(toCamera) > 1e-3f)) return;
   const Vec3 eye = glm::normalize(toCamera), pointing = Pointing(lookPos_ - from, eye);

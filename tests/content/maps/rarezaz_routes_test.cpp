@@ -1,0 +1,69 @@
+// The roads of Rarezaz as the guidance arrow follows them: from the home yard to every job's yards.
+#include <fmt/format.h>
+
+#include "content/catalogue.h"
+#include "content/maps/rarezaz/layout.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/table.h"
+#include "game/world/track_routes.h"
+#include "support/engine_test.h"
+
+using namespace engine;
+
+namespace {
+
+class RarezazRoutes : public EngineTest {
+ protected:
+  void SetUp() override {
+    content::RegisterAll();
+    Scenes::Load("Rarezaz");
+    RunSeconds(0.5f);
+    ASSERT_EQ(Scenes::Active().Name(), "Rarezaz");
+    ASSERT_TRUE(TrackRoutes::instance);
+  }
+};
+
+/// Where the jobs send the player: every loader station, every job's drop-off point, and the harbour's.
+std::vector<std::string> Goals() {
+  const Table missions = Table::Load("missions.json");
+  std::vector<std::string> spots;
+  for (const Table& station : missions["stations"].Items()) spots.push_back(station["spot"].String());
+  for (const Table& contact : missions["contacts"].Items()) {
+    for (const Table& mission : contact["missions"].Items()) spots.push_back(mission["saveSlot"].String() + "DropOff");
+  }
+  spots.emplace_back("PalletDropOff");
+  return spots;
+}
+
+float Across(Vec3 a, Vec3 b) { return glm::distance(Vec2{a.x, a.z}, Vec2{b.x, b.z}); }
+
+TEST_F(RarezazRoutes, FromHomeTheArrowLeadsAlongTheRoadsToEveryStationAndDropOff) {
+  TrackRoutes& routes = *TrackRoutes::instance;
+  const Vec3 home = content::rarezaz::Spot("CarStart").position;
+  for (const std::string& spot : Goals()) {
+    const Vec3 goal = content::rarezaz::Spot(spot).position;
+    EXPECT_LT(routes.OffRoad(goal), routes.nearGoal) << spot << " is far from any road";
+    EXPECT_LT(routes.AlongRoads(home, goal), TrackRoutes::kNoWay) << spot << " is not joined to home";
+    // Follow the arrow as a player would, from each point it shows to the next, until the goal is in reach.
+    Vec3 at = home;
+    float driven = 0.f;
+    for (int step = 0; step < 200 && Across(at, goal) > routes.nearGoal; ++step) {
+      const Vec3 steer = routes.SteerPoint(at, goal);
+      ASSERT_LT(routes.OffRoad(steer), 0.5f) << spot << ": led off the road at " << steer.x << " " << steer.z;
+      driven += Across(at, steer);
+      at = steer;
+    }
+    EXPECT_LE(Across(at, goal), routes.nearGoal) << spot << " is not reached";
+    fmt::print("home to {}: {:.0f} m along the roads, {:.0f} m straight\n", spot, driven + Across(at, goal),
+               Across(home, goal));
+  }
+}
+
+TEST_F(RarezazRoutes, TheBrokenBridgeJoinsNothing) {
+  // Its two stumps stand 44 m apart; the way between the roads that end at them goes round by the ford.
+  const Vec3 west = content::rarezaz::Waypoints("WestRoad").front(),
+             coast = content::rarezaz::Waypoints("CoastRoad").front();
+  EXPECT_GT(TrackRoutes::instance->AlongRoads(west, coast), 4 * Across(west, coast));
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include "game/world/track_routes.h"
+
+#include <cmath>
+
+#include "engine/scene/template.h"
+#include "game/missions/hud/guidance_arrow.h"
+#include "support/engine_test.h"
+
+using namespace engine;
+
+namespace {
+
+/// Flat ground with a river along x = 50. The west road runs north up to the bridge, whose end stops 3 m short of it;
+/// the bridge crosses to the middle of the east road, which runs south. A spur ends 20 m short of the west road.
+class TrackRoutesTest : public EngineTest {
+ protected:
+  TrackRoutesTest() {
+    Build("Routes", [this](Object& root) {
+      routes = root.Add<TrackRoutes>();
+      routes->AddRoad(std::vector<Vec3>{{0, 0, -100}, {0, 0, 0}, {0, 0, 60}}, 8.f);
+      routes->AddRoad(std::vector<Vec3>{{3, 0, 60}, {100, 0, 60}}, 8.f);
+      routes->AddRoad(std::vector<Vec3>{{100, 0, 120}, {100, 0, 0}}, 8.f);
+      routes->AddRoad(std::vector<Vec3>{{-20, 0, -40}, {-80, 0, -40}}, 6.f);
+    });
+    RunFrames(1);
+  }
+
+  Ref<TrackRoutes> routes;
+};
+
+void ExpectNear(Vec3 found, Vec3 expected, const char* what) {
+  EXPECT_LT(glm::distance(found, expected), 0.01f)
+      << what << ": found " << found.x << " " << found.z << ", expected " << expected.x << " " << expected.z;
+}
+
+TEST_F(TrackRoutesTest, TheWayGoesRoundByTheBridgeAndTurnsBeforeEachJunction) {
+  const Vec3 goal{100, 0, 0};
+  const struct {
+    const char* what;
+    Vec3 from, steer;
+  } cases[] = {
+      {"at the start, up the west road, not across the river", {0, 0, 0}, {0, 0, 30}},
+      {"15 m before the bridge, already onto it", {0, 0, 45}, {15, 0, 60}},
+      {"on the bridge", {20, 0, 60}, {50, 0, 60}},
+      {"15 m before the east road, already down it", {85, 0, 60}, {100, 0, 45}},
+      {"10 m off the road, 20 m along it", {-10, 0, 0}, {0, 0, 20}},
+      {"far off the road, back onto it first", {-60, 0, 0}, {0, 0, 0}},
+  };
+  for (const auto& c : cases) ExpectNear(routes->SteerPoint(c.from, goal), c.steer, c.what);
+  EXPECT_NEAR(routes->WayLength({0, 0, 0}, goal), 60 + 100 + 60, 0.01f);
+}
+
+TEST_F(TrackRoutesTest, AGoalNearOrFarRoundIsSteeredToStraight) {
+  const struct {
+    const char* what;
+    Vec3 from, goal;
+  } cases[] = {
+      {"within 50 m", {0, 0, 0}, {30, 0, 20}},
+      {"the way more than 2.5 times the straight line", {0, 0, -90}, {100, 0, -90}},
+  };
+  for (const auto& c : cases) ExpectNear(routes->SteerPoint(c.from, c.goal), c.goal, c.what);
+}
+
+TEST_F(TrackRoutesTest, AGapWiderThanTheRoadsIsNoJunctionButAYardJoinsWhatEndsInIt) {
+  // The spur's end is 20 m off the west road: the player is led onto the spur across the ground, not along the west
+  // road to the spur's end.
+  ExpectNear(routes->SteerPoint({0, 0, -30}, {-80, 0, -40}), {-20 - (30 - std::sqrt(500.f)), 0, -40}, "no junction");
+  // From the spur's end to the west road's far end: across the ground to the west road, unless a yard joins the two.
+  ExpectNear(routes->SteerPoint({-80, 0, -40}, {0, 0, 60}), {0, 0, 0}, "no yard");
+  Build("Yard", [](Object& root) {
+    TrackRoutes& yarded = root.Add<TrackRoutes>();
+    yarded.AddRoad(std::vector<Vec3>{{0, 0, -100}, {0, 0, -40}, {0, 0, 60}}, 8.f);
+    yarded.AddRoad(std::vector<Vec3>{{-20, 0, -40}, {-80, 0, -40}}, 6.f);
+    yarded.AddYard({-10, -40}, {30, 20});
+  });
+  RunFrames(1);
+  ExpectNear(TrackRoutes::instance->SteerPoint({-80, 0, -40}, {0, 0, 60}), {-50, 0, -40}, "through the yard");
+  EXPECT_NEAR(TrackRoutes::instance->WayLength({-80, 0, -40}, {0, 0, 60}), 60 + 20 + 100, 0.01f);
+  // Within the yard the player heads straight for the road they need, 17 m off, not for the nearest one, 5 m off.
+  ExpectNear(TrackRoutes::instance->SteerPoint({-5, 0, -32}, {-90, 0, -40}), {-33, 0, -40}, "out of the yard");
+}
+
+TEST_F(TrackRoutesTest, ARoughTrailIsTakenOnlyWhereItSavesEnough) {
+  // 100 m of trail against 180 m round by the road.
+  const std::pair<float, Vec3> cases[] = {{1.5f, {30, 0, 0}}, {2.f, {0, 0, 30}}};
+  for (const auto& [roughness, steer] : cases) {
+    Build("Rough", [&](Object& root) {
+      TrackRoutes& rough = root.Add<TrackRoutes>();
+      rough.AddRoad(std::vector<Vec3>{{0, 0, 0}, {0, 0, 40}, {100, 0, 40}, {100, 0, 0}}, 8.f);
+      rough.AddRoad(std::vector<Vec3>{{0, 0, 0}, {100, 0, 0}}, 5.f, roughness);
+    });
+    RunFrames(1);
+    ExpectNear(TrackRoutes::instance->SteerPoint({0, 0, 0}, {100, 0, 0}), steer, "rough");
+  }
+}
+
+TEST_F(TrackRoutesTest, WithoutRoadsTheGoalIsSteeredTo) {
+  TrackRoutes& none = NewObject("None").Add<TrackRoutes>();
+  EXPECT_EQ(none.SteerPoint({0, 0, 0}, {300, 0, 0}), Vec3(300, 0, 0));
+  EXPECT_EQ(none.WayLength({0, 0, 0}, {300, 0, 0}), TrackRoutes::kNoWay);
+}
+
+TEST_F(TrackRoutesTest, TheArrowAimsAlongTheRoadsOnlyWhereThereAreSome) {
+  Object& goal = NewObject("Goal");
+  goal.SetPosition({100, 0, 0});
+  auto& guide = NewObject("Arrow").Add<MissionHelper_Arrow>();
+  guide.arrow = guide.Owner().AddChild("Pointer");
+  guide.SetTarget(&goal);
+  RunFrames(2);
+  ExpectNear(guide.AimPoint(), {0, 0, 30}, "with roads");
+  routes->Owner().Destroy();
+  RunSeconds(0.5f);
+  ExpectNear(guide.AimPoint(), goal.Position(), "without roads");
+}
+
+}  // namespace
