@@ -319,7 +319,8 @@ bool IsKnockOver(std::string_view name) {
 void AddKnockOver(Object& parent, std::string_view name, const Pose& pose) {
   for (const KnockOver& each : kKnockOvers) {
     if (each.name != name) continue;
-    Object& root = parent.AddChild(std::string(name));
+    // Named by its place as well, so that one lamp among many can be found: "Lamp 52 -124".
+    Object& root = parent.AddChild(fmt::format("{} {:.0f} {:.0f}", name, pose.position.x, pose.position.z));
     root.SetPose(pose.position, pose.rotation);
     each.build(root);
   }

@@ -25,7 +25,8 @@ engine::Object& AddWireFence(engine::Object& parent, const std::vector<engine::V
 
 /// Whether the map's prop of that name is built as its own object by AddKnockOver, rather than with the scenery.
 bool IsKnockOver(std::string_view name);
-/// "Lamp" falls, "Hydrant" jumps, "Barrels" and "Crates" tumble. Nothing for another name.
+/// "Lamp" falls, "Hydrant" jumps, "Barrels" and "Crates" tumble. Nothing for another name. The object is named by the
+/// prop and its place to the metre along x and z: "Lamp 52 -124".
 void AddKnockOver(engine::Object& parent, std::string_view name, const engine::Pose& pose);
 
 /// The scene's "ZarnSounds": wood, iron and pickup sources that the world plays at the place of each blow.
