@@ -17,6 +17,22 @@ void Lamp(Builder& b) {
   b.Paint(kLampLight).TaperedBox({0, 3.9f, 0}, Vec2{0.24f}, Vec2{0.44f}, 0.5f);
 }
 
+void Hydrant(Builder& b) {
+  b.Paint(kRed).Lathe({{0, -0.1f},
+                       {0.16f, -0.1f},
+                       {0.16f, 0.05f},
+                       {0.12f, 0.08f},
+                       {0.12f, 0.62f},
+                       {0.15f, 0.66f},
+                       {0.13f, 0.74f},
+                       {0.06f, 0.84f},
+                       {0, 0.86f}},
+                      Axis::kY, 10);
+  b.Paint(kRed.Shaded(0.8f)).Mirrored([&] { b.Cylinder({0.1f, 0.5f, 0}, {0.22f, 0.5f, 0}, 0.05f, 8); });
+  b.Cylinder({0, 0.45f, 0.1f}, {0, 0.45f, 0.22f}, 0.065f, 8);
+  b.Paint(kIron).Box({0, 0.88f, 0}, {0.05f, 0.05f, 0.05f});
+}
+
 void Floodlight(Builder& b) {
   b.Paint(kSteel).Cone({0, -0.2f, 0}, {0, 8, 0}, 0.16f, 0.09f, 6).Solid();
   b.Box({0, 7.9f, 0}, {1.7f, 0.1f, 0.1f});
@@ -155,6 +171,7 @@ void Rock(Builder& b, float size) {
 
 PropList StreetProps() {
   return {{"Lamp", Lamp},
+          {"Hydrant", Hydrant},
           {"Floodlight", Floodlight},
           {"Bench", Bench},
           {"PicnicTable", PicnicTable},

@@ -40,6 +40,11 @@ void SetUpLayers() {
     Physics::SetLayersCollide(layer::kDebris, other, other == layer::kGround || other == layer::kDefault);
   for (int other = 0; other < kLayerCount; ++other) Physics::SetLayersCollide(layer::kFoliage, other, false);
   Physics::SetLayersCollide(layer::kWheel, layer::kCharacter, false);
+  constexpr LayerMask kSplintersTouch = MaskOf(layer::kGround, layer::kDefault, layer::kVehicle, layer::kSplinters);
+  for (int other = 0; other < kLayerCount; ++other) {
+    Physics::SetLayersCollide(layer::kSplinters, other, HasLayer(kSplintersTouch, other));
+    Physics::SetLayersCollide(layer::kFootGuard, other, other == layer::kCharacter);
+  }
 }
 
 }  // namespace

@@ -16,5 +16,7 @@ inline constexpr int kHitch = 9;      ///< The triggers at tow balls and trailer
 inline constexpr int kDebris = 10;    ///< Parts that came off a vehicle. They touch only the land.
 inline constexpr int kFoliage =
     11;  ///< Tree crowns. Nothing touches them: they are there for the cameras to keep out of.
+inline constexpr int kSplinters = 12;  ///< Pieces of broken fences: the land, props, car bodies and each other.
+inline constexpr int kFootGuard = 13;  ///< Keeps the player on foot out of what a car breaks through.
 
 }  // namespace layer

@@ -2,6 +2,7 @@
 #include "content/maps/land/landscape.h"
 #include "content/maps/land/works.h"
 #include "content/props/architecture.h"
+#include "content/props/breakables.h"
 
 namespace content::land {
 
@@ -78,6 +79,7 @@ const Style kStyles[] = {{Pickets, {0.15f, 1}},
 
 void PlanFences(const Landscape& land, std::vector<Work>& works) {
   for (const Fence& fence : land.plan.fences) {
+    if (fence.GivesWay()) continue;
     const Style& style = kStyles[int(fence.kind)];
     for (size_t leg = 1; leg < fence.corners.size(); ++leg) {
       const Line posts = Respaced({fence.corners[leg - 1], fence.corners[leg]}, kPanelLength);
@@ -89,6 +91,31 @@ void PlanFences(const Landscape& land, std::vector<Work>& works) {
                            style.panel(b, length, seed);
                            b.Box({0, style.section.y * 0.5f, length * 0.5f}, {style.section, length}).Unseen();
                          }});
+      }
+    }
+  }
+}
+
+void AddGivingFences(Object& parent, const Landscape& land) {
+  for (const Fence& fence : land.plan.fences) {
+    if (!fence.GivesWay()) continue;
+    for (size_t leg = 1; leg < fence.corners.size(); ++leg) {
+      std::vector<Vec3> posts;
+      for (const Vec2& post : Respaced({fence.corners[leg - 1], fence.corners[leg]}, kPanelLength))
+        posts.push_back(land.OnGround(post));
+      switch (fence.kind) {
+        case Fence::Kind::kPickets:
+          props::AddWoodenFence(parent, props::WoodenFence::kPickets, posts);
+          break;
+        case Fence::Kind::kRails:
+          props::AddWoodenFence(parent, props::WoodenFence::kRails, posts);
+          break;
+        case Fence::Kind::kWire:
+          props::AddWireFence(parent, posts);
+          break;
+        default:
+          props::AddLooseBoards(parent, posts);
+          break;
       }
     }
   }

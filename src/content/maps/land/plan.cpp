@@ -54,7 +54,7 @@ Site ReadSite(const std::string& name, const Table& table) {
 }
 
 Fence ReadFence(const Table& table, Vec2 origin) {
-  constexpr std::array<std::string_view, 5> kKinds{"pickets", "rails", "sheets", "stone", "hedge"};
+  constexpr std::array<std::string_view, 7> kKinds{"pickets", "rails", "sheets", "stone", "hedge", "wire", "boards"};
   const auto kind = std::ranges::find(kKinds, table["kind"].String());
   if (kind == kKinds.end()) table["kind"].Reject("expected the name of a fence");
   Fence fence{Fence::Kind(kind - kKinds.begin()), ReadLine(table["points"])};

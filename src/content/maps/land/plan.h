@@ -69,7 +69,10 @@ struct Site {
 };
 
 struct Fence {
-  enum class Kind { kPickets, kRails, kSheets, kDryStone, kHedge };
+  enum class Kind { kPickets, kRails, kSheets, kDryStone, kHedge, kWire, kBoards };
+
+  /// Pickets and rails splinter, boards come loose and wire rattles: each is its own object, not scenery.
+  bool GivesWay() const { return kind == Kind::kPickets || kind == Kind::kRails || kind >= Kind::kWire; }
 
   Kind kind;
   Line corners;

@@ -5,6 +5,7 @@
 
 #include "content/kit/mesh/library.h"
 #include "content/maps/land/landscape.h"
+#include "content/props/breakables.h"
 #include "content/props/props.h"
 #include "engine/physics/collider.h"
 
@@ -71,6 +72,7 @@ void Show(Object& object, Batch& batch, bool castsShadow) {
 
 void PlanProps(const Landscape& land, std::vector<Work>& works) {
   for (const Placement& placement : land.plan.props) {
+    if (props::IsKnockOver(placement.name)) continue;
     works.push_back(
         {placement.place, [prop = props::FindProp(placement.name), pose = land.PoseOf(placement)](mesh::Builder& b) {
            const auto placed = b.At(pose);
@@ -108,6 +110,15 @@ void AddWorks(Object& map, const Landscape& land) {
     // The hulls share their neighbourhood's object: an object for each would cost more than its collider.
     for (mesh::Path& hull : each.hulls) object.Add<ConvexCollider>(std::move(hull));
   }
+}
+
+void AddBreakables(Object& map, const Landscape& land) {
+  Object& root = map.AddChild("Breakables");
+  props::AddImpactSounds(root);
+  for (const Placement& placement : land.plan.props) {
+    if (props::IsKnockOver(placement.name)) props::AddKnockOver(root, placement.name, land.PoseOf(placement));
+  }
+  AddGivingFences(root, land);
 }
 
 }  // namespace content::land

@@ -27,7 +27,11 @@ void AddWorks(engine::Object& map, const Landscape& land);
 /// The child "RoadMarks": paint on the asphalt and ruts in the tracks.
 void AddRoadMarks(engine::Object& map, const Landscape& land);
 
-// The parts of AddWorks that follow lines.
+/// The child "Breakables": fences that give way to a car, and the props that fall or tumble when it hits them.
+void AddBreakables(engine::Object& map, const Landscape& land);
+
+// The parts of AddWorks and AddBreakables that follow lines.
+void AddGivingFences(engine::Object& parent, const Landscape& land);
 void PlanFences(const Landscape& land, std::vector<Work>& works);
 void PlanRoadsides(const Landscape& land, std::vector<Work>& works);
 

@@ -51,6 +51,7 @@ void AddNature(Scene& scene) {
 
 void AddSettlements(Scene& scene) {
   land::AddWorks(MapOf(scene), Land());
+  land::AddBreakables(MapOf(scene), Land());
   land::AddRoadMarks(MapOf(scene), Land());
 }
 

@@ -116,7 +116,9 @@ void AddChassis(Vehicle& vehicle) {
   if (chassis.Has("boxes")) {
     for (const Table& box : chassis["boxes"].Items()) boxes.push_back({box[0].Vector3(), box[1].Vector3()});
   }
+  // Props that only a car should knock over look for "car": the cab's boxes, which a bump of the ground never reaches.
   Object& upper = vehicle.root.AddChild("UpperHull");
+  if (vehicle.car) upper.SetTag("car");
   for (const Bounds& box : boxes) upper.Add<BoxCollider>(box.Size(), box.Centre()).SetFriction(kBodyFriction);
 }
 
