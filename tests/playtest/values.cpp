@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/text.h"
+#include "engine/render/particles.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/search.h"
 #include "engine/storage/preference_store.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/inspection.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/world/day_night.h"
 #include "playtest/player.h"
 #include "playtest/sight.h"
 #include "playtest/targets.h"
@@ -49,6 +51,12 @@ Ref<T> AtOrBelow(const Object& object) {
 Value TextOf(const Object& object) {
   if (const Text* text = AtOrBelow<Text>(object)) return text->PlainValue();
   throw Failure("expected a text at " + object.Path() + ", found none");
+}
+
+Value ParticlesOf(const Object& object) {
+  int count = 0;
+  for (const Ref<ParticleSystem>& system : object.GetAllBelow<ParticleSystem>()) count += system->ParticleCount();
+  return count;
 }
 
 Value FillOf(const Object& object) {
@@ -140,6 +148,7 @@ const std::map<std::string, Value (*)()> kOfTheGame = {
     {"scene", []() -> Value { return Scenes::Active().Name(); }},
     {"timescale", []() -> Value { return Time::Scale(); }},
     {"time", []() -> Value { return Time::RealNow(); }},
+    {"hour", []() -> Value { return TheClock().CurrentTime; }},
     {"texts", AllTexts},
     {"components", AllComponents},
     {"prefs", AllPreferences},
@@ -158,6 +167,7 @@ const std::map<std::string, Value (*)(const Object&)> kOfAnObject = {
     {"tilt", [](const Object& object) -> Value { return Angle(object.Up(), kUp); }},
     {"speed", [](const Object& object) -> Value { return SpeedOf(object); }},
     {"path", [](const Object& object) -> Value { return object.Path(); }},
+    {"particles", ParticlesOf},
 };
 
 Value IsShown(const std::string& target) {
