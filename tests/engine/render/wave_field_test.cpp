@@ -54,7 +54,8 @@ TEST(WaveFieldTest, TheFastestStableSpeedIsTheLimitOfStability) {
     const auto c = WaveField::Coefficients::For(kCells, 0.02f, test.viscosity, test.speedShare);
     WaveField field(kCells);
     for (int y = 0; y < kCells; ++y) {
-      for (int x = 0; x < kCells; ++x) field.Mark((Vec2(x, y) + 0.5f) / float(kCells), 0.f, (x + y) % 2 ? 0.01f : -0.01f);
+      for (int x = 0; x < kCells; ++x)
+        field.Mark((Vec2(x, y) + 0.5f) / float(kCells), 0.f, (x + y) % 2 ? 0.01f : -0.01f);
     }
     for (int i = 0; i < 60; ++i) field.Transmit(c, 1.f);
     EXPECT_EQ(Largest(field) > 1.f, test.grows) << test.viscosity << " " << test.speedShare << ": " << Largest(field);

@@ -25,7 +25,7 @@ class DayNightTest : public EngineTest {
       clock->postProfile = day;
       clock->desPostProfile = shown;
     });
-    RunFrames(1);  // Started: the working copy is the destination's.
+    RunFrames(1);              // Started: the working copy is the destination's.
     clock->SetEnabled(false);  // Stepped by hand.
   }
 

@@ -38,9 +38,7 @@ class WaterManagerTest : public EngineTest {
     manager->tekerler.emplace_back(&wheel);
     return wheel;
   }
-  float HeightAt(Vec2 share) const {
-    return manager->Waves()->HeightAt(Int2(glm::floor(share * float(kCells))));
-  }
+  float HeightAt(Vec2 share) const { return manager->Waves()->HeightAt(Int2(glm::floor(share * float(kCells)))); }
 
   Ref<Water> water;
   Ref<WaterManager> manager;
@@ -65,7 +63,7 @@ TEST_F(WaterManagerTest, WithoutWheelsOrWithNoneOverTheWaterTheWaveStillRuns) {
   EXPECT_FALSE(manager->hasHit);
   EXPECT_EQ(manager->Waves()->Steps(), before + 3);
 
-  Wheel({100, 30, 50});  // High above the water.
+  Wheel({100, 30, 50});     // High above the water.
   Wheel({400, 10.2f, 50});  // Over bare ground: no ray reaches any.
   RunFrames(4);
   EXPECT_FALSE(manager->hasHit);

@@ -115,10 +115,10 @@ void AddRain(Object& bog, const Table& tuning, const Camera& camera) {
   settings.maxParticles = int(dropsPerSecond * 1.2f);
   settings.life = {1.f, 1.1f};
   settings.speed = {14.f, 16.f};
-  settings.size = {0.035f, 0.05f};
+  settings.size = {0.07f, 0.1f};
   settings.cone = 4.f;
-  settings.box = {size.x + 10.f, size.y + 10.f, 2.f};
-  settings.colour = Rgb(0xC9D6E0).WithAlpha(0.55f);
+  settings.box = {size.x, size.y, 2.f};
+  settings.colour = Rgb(0xDCE6EE).WithAlpha(0.7f);
 }
 
 void AddThunder(Object& bog, const Table& tuning) {
