@@ -25,6 +25,7 @@ layout(std140) uniform View {
   vec4 uSunGlow;       // w: haze per metre
   vec4 uCloud;         // w: the size of a shadow texel, as a share of the map
   vec4 uWind;          // xy: wind; zw: cosine and sine of the clouds' turn
+  vec4 uGlow;          // rgb: the light of what glows in the dark, 0 by day
   vec4 uLightPlace[kMaxLights];   // w: one over the range squared
   vec4 uLightColour[kMaxLights];  // w: with the axis, the cone's falloff
   vec4 uLightAxis[kMaxLights];

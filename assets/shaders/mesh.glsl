@@ -22,6 +22,7 @@ VARYING vec3 vNormal;
 VARYING vec3 vSurface;
 VARYING vec3 vEmission;
 VARYING vec3 vLocal;
+VARYING float vGlows;
 
 #ifdef VERTEX
 layout(location = 0) in vec3 aPosition;
@@ -52,6 +53,15 @@ vec3 WorldPlace() {
   return origin + offset;
 }
 
+// Light of its own, for a lamp or a lit window: see kGlowsInTheDark.
+float Glows() {
+#if defined(BLENDED) || defined(TEXTURED)
+  return 0.0;
+#else
+  return abs(aColour.a - 0.8) < 0.02 ? 1.0 : 0.0;
+#endif
+}
+
 void main() {
   vec3 place = WorldPlace();
   gl_Position = uWorldToClip * vec4(place, 1.0);
@@ -66,14 +76,16 @@ void main() {
   vHaze.a *= uCovering.y;
   vec3 albedo = Linear(vColour.rgb);
   vec3 ambient = AmbientLight(normal);
-  vInShade = mix(Shown(albedo * ambient), vHaze.rgb, vHaze.a);
-  vInSun = mix(Shown(albedo * (ambient + SunLight(normal))), vHaze.rgb, vHaze.a);
+  vec3 glow = uGlow.rgb * Glows();
+  vInShade = mix(Shown(albedo * ambient + glow), vHaze.rgb, vHaze.a);
+  vInSun = mix(Shown(albedo * (ambient + SunLight(normal)) + glow), vHaze.rgb, vHaze.a);
 #else
   vPlace = place;
   vNormal = normal;
   vSurface = aSurface.xyz;
   vEmission = aEmission;
   vLocal = aLocal;
+  vGlows = Glows();
 #endif
 #endif
 }
@@ -97,8 +109,9 @@ vec4 LitColour(vec4 colour) {
   vec3 normal = normalize(vNormal);
   float sunlit = Sunlit(vShadowPlace, 1.0);
   vec3 light = AmbientLight(normal) + SunLight(normal) * sunlit + LampLight(vPlace, normal);
+  vec3 glow = uGlow.rgb * vGlows;
 #ifndef SHINY
-  return vec4(Shown(Linear(colour.rgb) * light), 1.0) * colour.a;
+  return vec4(Shown(Linear(colour.rgb) * light + glow), 1.0) * colour.a;
 #else
   vec2 finish = vSurface.xy;
 #ifdef MUDDY
@@ -120,7 +133,7 @@ vec4 LitColour(vec4 colour) {
   float glint = toSun / (sharpness - sharpness * toSun + toSun);
 
   vec3 sum = albedo * mix(light, around + 0.3 * light, 0.8 * finish.y) * colour.a * (1.0 - mirroring);
-  sum += around * mirroring + uSunLight.rgb * (glint * sunlit * gloss * 0.9) + Linear(vEmission);
+  sum += around * mirroring + uSunLight.rgb * (glint * sunlit * gloss * 0.9) + Linear(vEmission) + glow;
   float alpha = mix(colour.a, 1.0, mirroring);
   return vec4(Shown(sum / max(alpha, 0.02)), 1.0) * alpha;
 #endif

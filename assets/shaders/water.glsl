@@ -2,6 +2,9 @@ uniform vec4 uArea;     // x and z of the depth map's corner; one over its size
 uniform vec4 uShallow;  // a: foam
 uniform vec4 uDeep;     // a: one over the depth at which it is deep
 uniform vec4 uRipple;   // x, z, one over the radius; w: the water's height
+uniform vec4 uWaveArea;   // x and z of the wave field's corner; one over its size
+uniform vec2 uWaveHeight; // x: how tall a wave of height 1 is shown
+uniform vec4 uDrift;      // how far the swell (xy) and the chop (zw) have been moved on
 
 VARYING vec3 vPlace;
 
@@ -16,6 +19,7 @@ void main() {
 #else
 uniform sampler2D uTexture;  // depth
 uniform sampler2D uNoise;
+uniform sampler2D uWaves;  // height in r, slopes in g and b, 0.5 level
 
 // As in WaterDraw.
 const float kLeastDepth = -0.5;
@@ -28,14 +32,19 @@ void main() {
   float time = uEye.w;
   float coded = texture(uTexture, (vPlace.xz - uArea.xy) * uArea.zw).r;
   float depth = mix(kLeastDepth, kGreatestDepth, coded * coded);
-  vec4 swell = texture(uNoise, vPlace.xz * vec2(0.011, 0.017) + time * vec2(0.004, 0.007)) - 0.5;
-  vec4 chop = texture(uNoise, mat2(0.08, 0.045, -0.06, 0.11) * vPlace.xz - time * vec2(0.021, 0.012)) - 0.5;
+  vec4 swell = texture(uNoise, vPlace.xz * vec2(0.011, 0.017) + time * vec2(0.004, 0.007) + uDrift.xy) - 0.5;
+  vec4 chop = texture(uNoise, mat2(0.08, 0.045, -0.06, 0.11) * vPlace.xz - time * vec2(0.021, 0.012) + uDrift.zw) - 0.5;
 
   float fromMaker = length(vPlace.xz - uRipple.xy) * uRipple.z + chop.r * 0.25;
   float rings = smoothstep(0.55, 0.9, Wave(fromMaker * 3.0 - time * 0.9)) * clamp(1.4 - fromMaker, 0.0, 1.0) * sign(uRipple.z);
 
   vec3 look = normalize(vPlace - uEye.xyz);
   vec2 slope = swell.ba * 0.14 + chop.ba * 0.2 + (chop.g - chop.r) * vec2(0.5, -0.3);
+#ifdef WAVES
+  vec3 wave = texture(uWaves, (vPlace.xz - uWaveArea.xy) * uWaveArea.zw).rgb * 2.0 - 1.0;
+  slope -= wave.gb * uWaveHeight.x;
+  float crest = wave.r * uWaveHeight.x;
+#endif
   vec3 normal = normalize(vec3(slope.x, 1.0, slope.y));
   vec3 mirrored = reflect(look, normal);
   float grazing = 1.0 - abs(dot(look, normal));
@@ -55,6 +64,11 @@ void main() {
   float surf = Wave(shore * 1.3 + time * 0.16 + swell.r * 2.0) * clamp(1.15 - shore * 0.4, 0.0, 1.0);
   float foam = max(smoothstep(0.16, 0.08, shore), 0.75 * smoothstep(0.74, 0.84, surf + chop.g * 0.35)) * uShallow.a;
   foam = max(foam, rings * 0.45);
+#ifdef WAVES
+  // The crests catch the light, and the troughs show the water darker.
+  sum *= 1.0 + clamp(crest, -0.5, 0.8) * 0.6;
+  foam = max(foam, smoothstep(0.35, 0.8, abs(crest)) * 0.35);
+#endif
   sum = mix(sum, light * 0.9, foam);
 
   float alpha = max(mix(0.35 + mirroring, 1.0, clamp(deepness * 1.3, 0.0, 1.0)), foam) * smoothstep(-0.03, 0.06, depth);

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
+#include "game/world/day_night.h"
 #include "playtest/driving.h"
 #include "playtest/monkey.h"
 #include "playtest/player.h"
@@ -138,6 +139,14 @@ Action TravelTo(Words& words) {
   return [=](Session& session) { kTravel(session, target, metres); };
 }
 
+/// Sets the day-night clock to an hour, and shows that hour's look at once.
+Action Clock(Words& words) {
+  return [hour = words.Number("an hour")](Session& session) {
+    TheClock().CurrentTime = hour;
+    session.Step();
+  };
+}
+
 Action PlaceTarget(Words& words) {
   const std::string target = words.Text("a target");
   if (words.Accept("at")) {
@@ -238,6 +247,7 @@ const std::map<std::string, Action (*)(Words&)> kCommands = {
     {"drive-via", TravelTo<DriveVia, 5>},
     {"back-to", TravelTo<BackTo, 1>},
     {"place", PlaceTarget},
+    {"clock", Clock},
     {"print", Print},
     {"remember", RememberValue},
     {"expect", Expect},

@@ -7,6 +7,7 @@
 #include "engine/ui/inspection.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
+#include "game/world/day_night.h"
 #include "playtest/player.h"
 #include "playtest/script.h"
 
@@ -109,6 +110,12 @@ std::string ShortTypeName(const Component& component) {
   const std::string name = component.TypeName();
   const size_t colons = name.rfind("::", name.find('<'));
   return colons == std::string::npos ? name : name.substr(colons + 2);
+}
+
+DayNghtCycle& TheClock() {
+  const Ref<DayNghtCycle> clock = FindFirst<DayNghtCycle>();
+  if (!clock) throw Failure("expected a day-night clock in the scene, found none");
+  return *clock;
 }
 
 }  // namespace playtest

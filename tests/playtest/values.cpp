@@ -6,6 +6,7 @@
 
 #include "engine/audio/sound_source.h"
 #include "engine/core/text.h"
+#include "engine/render/particles.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/search.h"
 #include "engine/storage/preference_store.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/missions/hud/guidance_arrow.h"
+#include "game/world/day_night.h"
 #include "playtest/player.h"
 #include "playtest/sight.h"
 #include "playtest/targets.h"
@@ -51,6 +53,12 @@ Ref<T> AtOrBelow(const Object& object) {
 Value TextOf(const Object& object) {
   if (const Text* text = AtOrBelow<Text>(object)) return text->PlainValue();
   throw Failure("expected a text at " + object.Path() + ", found none");
+}
+
+Value ParticlesOf(const Object& object) {
+  int count = 0;
+  for (const Ref<ParticleSystem>& system : object.GetAllBelow<ParticleSystem>()) count += system->ParticleCount();
+  return count;
 }
 
 Value FillOf(const Object& object) {
@@ -152,6 +160,7 @@ const std::map<std::string, Value (*)()> kOfTheGame = {
     {"scene", []() -> Value { return Scenes::Active().Name(); }},
     {"timescale", []() -> Value { return Time::Scale(); }},
     {"time", []() -> Value { return Time::RealNow(); }},
+    {"hour", []() -> Value { return TheClock().CurrentTime; }},
     {"texts", AllTexts},
     {"components", AllComponents},
     {"prefs", AllPreferences},
@@ -181,6 +190,7 @@ const std::map<std::string, Value (*)(const Object&)> kOfAnObject = {
     {"volume", [](const Object& object) -> Value { return SourceOf(object).volume; }},
     {"playing", PlayingOf},
     {"aim-distance", AimDistance},
+    {"particles", ParticlesOf},
 };
 
 Value IsShown(const std::string& target) {

@@ -173,7 +173,7 @@ void Window(Builder& b, Vec2 centre, const WindowStyle& style) {
   const auto at = b.At({centre, 0});
   const Vec2 size = style.size;
   b.Paint(style.frame).Box({0, 0, 0.03f}, {size + 0.2f, 0.1f}).Cut([](Vec3, Vec3 normal) { return normal.z < 0.f; });
-  Patch(b.Paint(Rgb(0x7FA3B5)), {}, size, 0.11f).ShadeDown(0.4f);
+  Patch(b.Paint(kNightPane), {}, size, 0.11f).ShadeDown(0.4f);
   b.Paint(style.frame);
   Patch(b, {0, size.y * 0.14f}, {size.x, 0.06f}, 0.125f);
   for (int i = 1; i < style.panesAcross; ++i) {

@@ -14,7 +14,7 @@ namespace {
 void Lamp(Builder& b) {
   b.Paint(kCharcoal).Lathe({{0.17f, -0.2f}, {0.14f, 0.8f}, {0.07f, 1}, {0.05f, 3.9f}}, Axis::kY, 6).Solid();
   b.TaperedBox({0, 4.4f, 0}, Vec2{0.6f}, Vec2{0.08f}, 0.26f);
-  b.Paint(kLampLight).TaperedBox({0, 3.9f, 0}, Vec2{0.24f}, Vec2{0.44f}, 0.5f);
+  b.Paint(kNightLamp).TaperedBox({0, 3.9f, 0}, Vec2{0.24f}, Vec2{0.44f}, 0.5f);
 }
 
 void Hydrant(Builder& b) {
@@ -37,7 +37,7 @@ void Floodlight(Builder& b) {
   b.Paint(kSteel).Cone({0, -0.2f, 0}, {0, 8, 0}, 0.16f, 0.09f, 6).Solid();
   b.Box({0, 7.9f, 0}, {1.7f, 0.1f, 0.1f});
   b.Paint(kIron).Mirrored([&] {
-    b.Box({0.55f, 8.15f, 0.1f}, {0.65f, 0.45f, 0.25f}).PaintFacing(kForward, kLampLight).Turn({25, 0, 0});
+    b.Box({0.55f, 8.15f, 0.1f}, {0.65f, 0.45f, 0.25f}).PaintFacing(kForward, kNightLamp).Turn({25, 0, 0});
   });
 }
 

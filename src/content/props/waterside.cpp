@@ -114,7 +114,7 @@ void Lighthouse(Builder& b) {
     b.Box({0, 0.7f, 2.68f}, {0.07f, 1, 0.07f});
     b.Box({0, 1.5f, 1.36f}, {0.1f, 2.6f, 0.1f});
   });
-  b.Paint(kLampLight).Cylinder({}, kUp * 2.7f, 1.3f, 14);
+  b.Paint(kNightLamp).Cylinder({}, kUp * 2.7f, 1.3f, 14);
   b.Paint(kRed).Lathe({{0, 2.7f}, {1.8f, 2.7f}, {0.9f, 3.7f}, {0.15f, 4}, {0, 5}}, Axis::kY, 14);
 }
 

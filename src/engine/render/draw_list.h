@@ -52,7 +52,9 @@ struct WaterDraw {
   const Mesh* mesh;  ///< In the world, at height 0.
   Rect area;
   const Texture* depthMap;
-  Vec3 ripple;  ///< x, z and radius; no radius is no ripple.
+  Vec3 ripple;           ///< x, z and radius; no radius is no ripple.
+  const Texture* waves;  ///< A WaveField's picture across the whole sheet, or none.
+  float waveHeight;
 };
 
 /// What the renderers show in one view. It is refilled for each pass and drawn at once, so it holds plain pointers.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/colour.h"
 #include "engine/scene/component.h"
 
@@ -33,13 +35,22 @@ struct Grading {
   float contrast = 1.f;
 };
 
+/// A grading kept apart from any scene, so that something (a clock) can write it and restore it from another one.
+/// Every atmosphere that follows it shows what it holds at the next frame.
+struct GradingProfile {
+  Grading grading;
+};
+
 /// A scene's air and light, apart from its Lights. The defaults are a warm, clear afternoon.
 struct Atmosphere {
   Sky sky;
   Ambient ambient;
   Haze haze;
   Grading grading;
-  Vec2 wind{0.8f, 0.6f};  ///< Along x and z; length 1 is a breeze.
+  std::shared_ptr<const GradingProfile> profile;  ///< When set, its grading is shown in place of `grading`.
+  Vec2 wind{0.8f, 0.6f};                          ///< Along x and z; length 1 is a breeze.
+
+  const Grading& Shown() const { return profile ? profile->grading : grading; }
 };
 
 /// Gives its scene an atmosphere. The one enabled last counts; without any, the defaults do.

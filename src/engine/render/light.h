@@ -6,7 +6,8 @@
 namespace engine {
 
 /// Shines along its object's z axis while it is running. A view is lit by the sun that was enabled last and by the few
-/// point and spot lights nearest to it. Only the sun casts shadows.
+/// point and spot lights nearest to it. Only the sun casts shadows. A sun that sets fades out, and what is painted to
+/// glow in the dark (Mesh::colours) lights up as it goes.
 ///
 ///     scene.Add("Sun", {}, {32, 140, 0}).Add<Light>(Light::Kind::kSun);
 class Light : public Component {

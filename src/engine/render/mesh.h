@@ -9,15 +9,20 @@
 
 namespace engine {
 
+/// The opacity of a vertex colour that glows in the dark (see Mesh::colours).
+inline constexpr float kGlowsInTheDark = 0.8f;
+
 /// Triangles in memory, shared as `std::shared_ptr<Mesh>` by renderers and colliders. Copy one to edit it alone.
 /// Seen from its front a triangle a, b, c runs clockwise: its normal is cross(b - a, c - a).
 class Mesh {
  public:
   std::vector<Vec3> positions;
   // Each of these is as long as `positions`, or empty.
-  std::vector<Vec3> normals;    ///< Unit length. Without them every vertex faces up.
-  std::vector<Vec2> uvs;        ///< (0, 0) is a texture's bottom left.
-  std::vector<Colour> colours;  ///< Without them, white.
+  std::vector<Vec3> normals;  ///< Unit length. Without them every vertex faces up.
+  std::vector<Vec2> uvs;      ///< (0, 0) is a texture's bottom left.
+  /// Without them, white. On a surface that is neither blended nor textured the opacity is free, and
+  /// kGlowsInTheDark marks a lamp or a lit window, which shines once the sun is low (see Light).
+  std::vector<Colour> colours;
 
   std::vector<std::uint32_t> indices;  ///< Three a triangle.
 

@@ -3,6 +3,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh.h"
 #include "engine/render/terrain.h"
+#include "engine/render/wave_field.h"
 
 namespace engine {
 namespace {
@@ -102,7 +103,8 @@ void Water::Submit(DrawList& list) {
     ripple = {position.x, position.z, maker->Scale().x};
     break;
   }
-  list.waters.push_back({this, surface_.get(), surveyed_, depthMap_.get(), ripple});
+  const Texture* waveMap = waves && waveHeight != 0.f ? waves->Picture().get() : nullptr;
+  list.waters.push_back({this, surface_.get(), surveyed_, depthMap_.get(), ripple, waveMap, waveHeight});
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@ namespace engine {
 class Mesh;
 class Terrain;
 class Texture;
+class WaveField;
 
 /// A level sheet of water centred on its object, which is neither turned nor scaled. Its colour deepens and its shore
 /// foams by the terrain below. The shape is taken when it is first drawn.
@@ -27,6 +28,12 @@ class Water : public Renderer {
   float foam = 1.f;    ///< 0 for a still pond.
   /// Rings spread around the first of these that is active and at the surface, as wide as its scale.
   std::vector<Ref<Object>> rippleObjects;
+  /// Ripples that things stamp into the surface, shown across the whole sheet: the field's x along the world's x.
+  std::shared_ptr<const WaveField> waves;
+  float waveHeight = 1.f;  ///< How steep and bright a wave of height 1 is shown; 0 hides the waves.
+  /// How far its two patterns of waves have been moved on, besides their own motion: the long swell and the short
+  /// chop, in turns of each pattern.
+  Vec2 swellDrift, chopDrift;
 
   Bounds WorldBounds() const override;
   void Submit(DrawList& list) override;

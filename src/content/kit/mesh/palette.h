@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/colour.h"
+#include "engine/render/mesh.h"
 
 namespace content::mesh::palette {
 
@@ -36,6 +37,9 @@ inline constexpr Colour kWindow = Rgb(0x41606F);
 inline constexpr Colour kLampLight = Rgb(0xFFF0C4);
 inline constexpr Colour kAmberLight = Rgb(0xFFA42B);
 inline constexpr Colour kRedLight = Rgb(0xE02A1E);
+// The same by day, and lit from within once the sun is low: street lamps and the glass of houses.
+inline constexpr Colour kNightLamp = kLampLight.WithAlpha(engine::kGlowsInTheDark);
+inline constexpr Colour kNightPane = Rgb(0x7FA3B5).WithAlpha(engine::kGlowsInTheDark);
 
 // Wood, cloth and masonry
 inline constexpr Colour kBark = Rgb(0x6B513C);

@@ -7,6 +7,7 @@
 #include "content/maps/rarezaz/scenery.h"
 #include "content/maps/rarezaz/sound_zones.h"
 #include "content/maps/rarezaz/towing_sites.h"
+#include "content/maps/rarezaz/weather.h"
 #include "content/maps/rarezaz/work_sites.h"
 #include "content/screens/stage.h"
 #include "content/vehicles/fleet.h"
@@ -41,6 +42,9 @@ SceneBuild Build(Scene& scene) {
   const screens::Stage stage = screens::AddMapStage(scene);
   characters::AddPlayerOnFoot(scene, Spot("CharacterStart"), stage.camera.Owner(), kWaterLevel);
   cameras::AddMapCamera(scene);
+  AddDayAndNight(scene);
+  AddBogWeather(scene, stage.camera);
+  AddSeaDrift(scene);
   vehicles::AddGameController(
       scene, AddAtSpot(scene, "StartPoint", "CarStart", {0, 0.5f, 0}).SetTag(Qz::GameController::kRespawnTag));
   AddAtSpot(scene, "RescueStation", "RescueStation", {0, 0.5f, 0}).SetTag("ResqueStation");

@@ -33,7 +33,8 @@ bool IsRough(const land::Road& road) { return road.grade > kSteepGrade || road.b
 
 void AddLand(Scene& scene) {
   Object& map = scene.Add(kMapName);
-  map.AddChild("Sun", {}, {33, 38, 0}).Add<Light>(Light::Kind::kSun);
+  // The clock pitches the sun about its own x axis; its path keeps the bearing.
+  map.AddChild("SunPath", {}, {0, 38, 0}).AddChild("Sun", {}, {33, 0, 0}).Add<Light>(Light::Kind::kSun);
   map.Add<Environment>().haze = {.start = 40.f, .halfDistance = 750.f};
   Terrain& terrain = land::AddTerrain(map, Land());
   land::AddSea(map, terrain);

@@ -16,6 +16,18 @@ constexpr float kSunPower = 1.08f;
 constexpr float kAmbientPower = 0.78f;
 constexpr float kLampPower = 1.6f;
 
+// The warm light of a lamp or a window at night, which the exposure leaves alone so that they read in the dark.
+constexpr Colour kLampGlowColour = Rgb(0xFFC77A);
+constexpr float kLampGlowPower = 1.9f;
+// Heights of the sun (the sine of its angle above the horizon) between which it fades out as it sets, and between
+// which the lamps come on.
+constexpr float kSunGone = -0.06f, kSunUp = 0.1f;
+constexpr float kLampsOff = 0.2f, kLampsFull = 0.f;
+// Once the sun has gone, the sky dims to a deep blue, and so does the light that it gives.
+constexpr float kNightFalls = 0.15f, kNightFallen = -0.25f;
+constexpr Colour kNightSky = Rgb(0x3A4C7E);
+constexpr Colour kNightAmbient = Rgb(0x8A9CCB);
+
 // The house look, on top of a scene's own grading.
 constexpr float kSaturation = 1.02f;
 constexpr float kContrast = 1.04f;
@@ -50,25 +62,32 @@ Lighting::Lighting(const View& view) {
 }
 
 void Lighting::SetAir(const Atmosphere& air, const Light* sun) {
-  const float warmth = air.grading.temperature / 100.f;
-  gain_ = std::exp2(air.grading.exposure) * Vec3{1.f + 0.35f * warmth, 1.f, 1.f - 0.4f * warmth};
+  const Grading& grading = air.Shown();
+  const float sunHeight = sun ? -sun->Owner().Forward().y : 1.f;
+  const float day = SmoothStep(kNightFallen, kNightFalls, sunHeight);
+  const Vec3 skyShare = glm::mix(RgbOf(kNightSky), Vec3{1.f}, day);
+  const float warmth = grading.temperature / 100.f;
+  gain_ = std::exp2(grading.exposure) * Vec3{1.f + 0.35f * warmth, 1.f, 1.f - 0.4f * warmth};
   const auto graded = [&](Colour colour) {
     const Vec3 shown = RgbOf(colour) * glm::sqrt(glm::max(gain_, 0.f));
-    return glm::mix(Vec3{glm::dot(shown, Vec3{0.3f, 0.59f, 0.11f})}, shown, air.grading.saturation);
+    return glm::mix(Vec3{glm::dot(shown, Vec3{0.3f, 0.59f, 0.11f})}, shown, grading.saturation) * skyShare;
   };
-  const Vec3 ambientGain = gain_ * air.ambient.intensity * kAmbientPower;
+  const Vec3 ambientGain =
+      gain_ * air.ambient.intensity * kAmbientPower * glm::mix(Linear(kNightAmbient), Vec3{1.f}, day);
   const Colour glow = sun ? Lerp(air.sky.horizon, sun->colour, sun->intensity) : air.sky.horizon;
   const float turn = air.sky.rotation * kDegToRad;
 
+  const float daylight = SmoothStep(kSunGone, kSunUp, sunHeight);
   uniforms_.toSun = {sun ? -sun->Owner().Forward() : -kUp, 0.f};
-  uniforms_.sunLight = {sun ? Linear(sun->colour) * gain_ * sun->intensity * kSunPower : Vec3{}, 0.f};
-  uniforms_.ambientAbove = {Linear(air.ambient.above) * ambientGain, air.grading.saturation * kSaturation};
-  uniforms_.ambientBelow = {Linear(air.ambient.below) * ambientGain, air.grading.contrast * kContrast};
+  uniforms_.sunLight = {sun ? Linear(sun->colour) * gain_ * (sun->intensity * kSunPower * daylight) : Vec3{}, 0.f};
+  uniforms_.ambientAbove = {Linear(air.ambient.above) * ambientGain, grading.saturation * kSaturation};
+  uniforms_.ambientBelow = {Linear(air.ambient.below) * ambientGain, grading.contrast * kContrast};
   uniforms_.zenith = {graded(air.sky.zenith), air.sky.cloudCover};
   uniforms_.horizon = {graded(air.sky.horizon), air.haze.start};
   uniforms_.sunGlow = {graded(glow), air.haze.halfDistance > 0.f ? 1.f / air.haze.halfDistance : 0.f};
   uniforms_.cloud = {graded(air.sky.cloud), 0.f};
   uniforms_.wind = {air.wind, std::cos(turn), std::sin(turn)};
+  uniforms_.glow = {Linear(kLampGlowColour) * (SmoothStep(kLampsOff, kLampsFull, sunHeight) * kLampGlowPower), 0.f};
 }
 
 void Lighting::FitShadows(const View& view, const Light& sun) {

@@ -17,7 +17,7 @@ struct ViewUniforms {
   static constexpr int kMaxLights = 4;
 
   Mat4 worldToClip, worldToShadow;
-  Vec4 eye, toSun, sunLight, ambientAbove, ambientBelow, zenith, horizon, sunGlow, cloud, wind;
+  Vec4 eye, toSun, sunLight, ambientAbove, ambientBelow, zenith, horizon, sunGlow, cloud, wind, glow;
   Vec4 lightPlace[kMaxLights], lightColour[kMaxLights], lightAxis[kMaxLights];
 };
 

@@ -12,6 +12,7 @@ namespace {
 constexpr TextureOptions kTiling{.repeat = true, .mipmaps = true};
 
 Vec4 CornerAndScale(const Rect& area) { return {area.min, 1.f / area.Size()}; }
+Rect AreaOf(const Bounds& bounds) { return {{bounds.min.x, bounds.min.z}, {bounds.max.x, bounds.max.z}}; }
 
 }  // namespace
 
@@ -109,13 +110,19 @@ void ScenePass::DrawSky(const View& view) {
 
 void ScenePass::DrawWater(const WaterDraw& draw) {
   const Water& water = *draw.water;
-  const Program& program = gpu_.shaders.Use(Shader::kWater);
+  const Program& program = gpu_.shaders.Use(Shader::kWater, draw.waves ? kWaves : 0u);
   program.Set(Uniform::kArea, CornerAndScale(draw.area));
   program.Set(Uniform::kShallow, water.shallow.WithAlpha(water.foam).ToVec4());
   program.Set(Uniform::kDeep, water.deep.WithAlpha(1.f / std::max(water.deepAt, 0.01f)).ToVec4());
   program.Set(Uniform::kRipple,
               Vec4{Vec2(draw.ripple), draw.ripple.z > 0.f ? 1.f / draw.ripple.z : 0.f, water.Owner().Position().y});
+  program.Set(Uniform::kDrift, Vec4{water.swellDrift, water.chopDrift});
   BindTexture(Unit::kTexture, *draw.depthMap);
+  if (draw.waves) {
+    program.Set(Uniform::kWaveArea, CornerAndScale(AreaOf(water.WorldBounds())));
+    program.Set(Uniform::kWaveHeight, Vec2{draw.waveHeight, 0.f});
+    BindTexture(Unit::kWaves, *draw.waves);
+  }
   BindMesh(*draw.mesh);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);

@@ -12,11 +12,12 @@ namespace {
 
 // In the order of their enumerations.
 constexpr const char* kShaderNames[] = {"mesh", "terrain", "water", "sky", "flat", "edges"};
-constexpr const char* kFeatureNames[] = {"TEXTURED", "CUT_OUT", "BLENDED", "UNLIT",      "SHINY",
-                                         "MUDDY",    "BENDS",   "TRACKS",  "DEPTH_ONLY", "VAST"};
-constexpr const char* kSamplerNames[] = {"uTexture", "uShadowMap", "uNoise", "uPatternMap", "uPatterns", "uTracks"};
-constexpr const char* kUniformNames[] = {"uTiling", "uCovering", "uArea",   "uShallow", "uDeep",
-                                         "uRipple", "uViewRays", "uToClip", "uPixel"};
+constexpr const char* kFeatureNames[] = {"TEXTURED", "CUT_OUT", "BLENDED",    "UNLIT", "SHINY", "MUDDY",
+                                         "BENDS",    "TRACKS",  "DEPTH_ONLY", "VAST",  "WAVES"};
+constexpr const char* kSamplerNames[] = {"uTexture",  "uShadowMap", "uNoise", "uPatternMap",
+                                         "uPatterns", "uTracks",    "uWaves"};
+constexpr const char* kUniformNames[] = {"uTiling",   "uCovering", "uArea",  "uShallow",  "uDeep",       "uRipple",
+                                         "uViewRays", "uToClip",   "uPixel", "uWaveArea", "uWaveHeight", "uDrift"};
 
 std::string ReadSource(std::string_view name) {
   const std::filesystem::path path = ShippedFile(fmt::format("assets/shaders/{}.glsl", name));

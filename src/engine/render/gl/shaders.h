@@ -24,6 +24,7 @@ enum Feature : unsigned {
   kTracks = 1 << 7,
   kDepthOnly = 1 << 8,
   kVast = 1 << 9,
+  kWaves = 1 << 10,
 };
 
 /// The part of a shader's variant that a whole view shares.
@@ -33,9 +34,23 @@ struct LightingVariant {
 };
 
 /// Texture units, each tied to one sampler's name.
-enum class Unit { kTexture, kShadowMap, kNoise, kPatternMap, kPatterns, kTracks, kCount };
+enum class Unit { kTexture, kShadowMap, kNoise, kPatternMap, kPatterns, kTracks, kWaves, kCount };
 
-enum class Uniform { kTiling, kCovering, kArea, kShallow, kDeep, kRipple, kViewRays, kToClip, kPixel, kCount };
+enum class Uniform {
+  kTiling,
+  kCovering,
+  kArea,
+  kShallow,
+  kDeep,
+  kRipple,
+  kViewRays,
+  kToClip,
+  kPixel,
+  kWaveArea,
+  kWaveHeight,
+  kDrift,
+  kCount
+};
 
 class Program {
  public:
