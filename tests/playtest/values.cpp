@@ -242,7 +242,9 @@ std::optional<double> AsNumber(const Value& value) {
 bool AreEqual(const Value& found, const Value& expected) {
   const auto a = AsNumber(found), b = AsNumber(expected);
   if (a && b && !std::holds_alternative<std::string>(expected)) return std::abs(*a - *b) <= kFloatTolerance;
-  return found.index() == expected.index() && ToString(found) == ToString(expected);
+  // Lines equal a text that has them one a line.
+  const bool lines = std::holds_alternative<Lines>(found) && std::holds_alternative<std::string>(expected);
+  return (lines || found.index() == expected.index()) && ToString(found) == ToString(expected);
 }
 
 bool Compare(const Value& found, Operator comparison, const Value& expected) {

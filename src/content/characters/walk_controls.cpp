@@ -144,13 +144,12 @@ Qz::CharacterInput& AddWalkControls(Scene& scene, CharCont& character) {
   Object& tray = AddGestureTray(hud, controls, phone ? Vec2{-296, 36} : Vec2{-24, 120});
   if (phone) {
     // Upright, the stick leaves less room beside it: the buttons keep to two columns left of and above the jump
-    // button, and the tray opens above them all.
+    // button, and the tray opens above the stick, clear of a load card at the right.
     constexpr float kBesideJump = -ui::kMargin - 128 - 12;
     ui::Upright(sprint, Corner({kBesideJump, ui::kMargin}));
     ui::Upright(gestures.Owner(), Corner({kBesideJump, ui::kMargin + kButtonSize + 12}));
     ui::Upright(rescue.Owner(), Corner({-ui::kMargin, 44 + 128 + 12}));
-    const float trayTop = 44 + 128 + 12 + kButtonSize + 12;
-    ui::Upright(tray, {ui::kBottomRight, {-ui::kMargin, trayTop}, tray.Get<Widget>()->SizeOffset()});
+    ui::Upright(tray, {ui::kBottomLeft, {ui::kMargin, 44 + 200 + 8}, tray.Get<Widget>()->SizeOffset()});
   }
   gestures.clicked.Bind(tray, [&tray] { tray.SetActive(!tray.IsActiveSelf()); });
 

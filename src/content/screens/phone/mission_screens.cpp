@@ -160,6 +160,7 @@ ResourceManager& AddLoadPrompt(Object& screen) {
   ResourceManager& prompt = holder.Add<ResourceManager>();
   Object& card =
       ui::Panel(holder, "Card", ui::Place{ui::kRight, {-ui::kMargin, 40}, {300, 190}}.Hidden(), ui::colour::kGlass, 20);
+  ui::Upright(card, {ui::kBottomRight, {-ui::kMargin, 524}, {300, 190}});
   ui::PopIn(card);
   prompt._resourceUI = card;
   prompt._resourceImage = ui::Picture(card, "Icon", {ui::kTopLeft, {18, -16}, {64, 64}}, nullptr);
