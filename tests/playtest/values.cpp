@@ -4,8 +4,10 @@
 
 #include <set>
 
+#include "content/kit/ui/theme.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/text.h"
+#include "engine/platform/device.h"
 #include "engine/render/particles.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/search.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/system/interface.h"
 #include "engine/ui/text.h"
 #include "game/missions/hud/guidance_arrow.h"
 #include "game/world/day_night.h"
@@ -152,11 +155,75 @@ Value Listed(const std::vector<std::pair<float, const Object*>>& sizes) {
   return lines;
 }
 
+/// A box that reaches over this share of the screen both ways is a backdrop, such as a scrim or a pad, not a piece.
+constexpr float kBackdropShare = 0.9f;
+/// Boxes that share less than this many pixels either way merely touch.
+constexpr float kTouching = 0.5f;
+
+bool IsBackdrop(const Rect& box) {
+  const Vec2 screen(ThisDevice().screen);
+  return box.Size().x >= kBackdropShare * screen.x && box.Size().y >= kBackdropShare * screen.y;
+}
+
+/// What a drawn part belongs to: its outermost holder that is still smaller than the screen, such as a whole button
+/// with its icon and label, or a row with its buttons.
+const Object& ThingOf(const Object& part) {
+  const Object* thing = &part;
+  for (const Object* above = part.Parent(); above; above = above->Parent()) {
+    const Widget* widget = above->Get<Widget>();
+    if (!widget || above->Get<Canvas>() || IsBackdrop(widget->ScreenRect())) break;
+    thing = above;
+  }
+  return *thing;
+}
+
+struct Piece {
+  Rect box;  ///< On the screen, in pixels.
+  const Object* thing;
+};
+
+/// Every drawn graphic of the screen canvases from the HUD up, with the thing that it is a part of. The markers that
+/// follow the world, below the HUD, are left out, and so are backdrops.
+std::vector<Piece> Pieces() {
+  std::vector<Piece> pieces;
+  const Rect screen{{0, 0}, Vec2(ThisDevice().screen)};
+  Interface::Get().VisitGraphics([&](const PlacedGraphic& placed) {
+    const Graphic& graphic = *placed.graphic;
+    const Canvas* canvas = graphic.Owner().GetAbove<Canvas>();
+    if (!canvas || canvas->IsInWorld() || canvas->order < content::ui::order::kHud) return;
+    if (placed.tint.a * graphic.alpha * graphic.colour.a <= 0.f || !placed.IsUnclipped()) return;
+    if (const Text* text = dynamic_cast<const Text*>(&graphic); text && text->Value().empty()) return;
+    const Rect box = placed.CanvasBox();
+    const Rect shown{glm::max(box.min, screen.min), glm::min(box.max, screen.max)};
+    if (shown.Size().x <= kTouching || shown.Size().y <= kTouching || IsBackdrop(shown)) return;
+    pieces.push_back({shown, &ThingOf(graphic.Owner())});
+  });
+  return pieces;
+}
+
+/// Each pair of things on the screen that lie over each other, as "A & B" by their paths, or none.
+Value Overlaps() {
+  const std::vector<Piece> pieces = Pieces();
+  std::set<std::string> pairs;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    for (size_t j = i + 1; j < pieces.size(); ++j) {
+      const Piece &a = pieces[i], &b = pieces[j];
+      const Vec2 shared = glm::min(a.box.max, b.box.max) - glm::max(a.box.min, b.box.min);
+      if (a.thing == b.thing || shared.x <= kTouching || shared.y <= kTouching) continue;
+      std::string one = a.thing->Path(), other = b.thing->Path();
+      if (other < one) std::swap(one, other);
+      pairs.insert(one + " & " + other);
+    }
+  }
+  return pairs.empty() ? Value{} : Value{Lines(pairs.begin(), pairs.end())};
+}
+
 const std::map<std::string, Value (*)()> kOfTheGame = {
     {"smallest-text", []() -> Value { return Smallest(TextSizes()); }},
     {"text-sizes", []() -> Value { return Listed(TextSizes()); }},
     {"smallest-control", []() -> Value { return Smallest(ControlSizes()); }},
     {"control-sizes", []() -> Value { return Listed(ControlSizes()); }},
+    {"overlaps", Overlaps},
     {"scene", []() -> Value { return Scenes::Active().Name(); }},
     {"timescale", []() -> Value { return Time::Scale(); }},
     {"time", []() -> Value { return Time::RealNow(); }},
@@ -208,7 +275,9 @@ std::optional<double> AsNumber(const Value& value) {
 bool AreEqual(const Value& found, const Value& expected) {
   const auto a = AsNumber(found), b = AsNumber(expected);
   if (a && b && !std::holds_alternative<std::string>(expected)) return std::abs(*a - *b) <= kFloatTolerance;
-  return found.index() == expected.index() && ToString(found) == ToString(expected);
+  // Lines equal a text that has them one a line.
+  const bool lines = std::holds_alternative<Lines>(found) && std::holds_alternative<std::string>(expected);
+  return (lines || found.index() == expected.index()) && ToString(found) == ToString(expected);
 }
 
 bool Compare(const Value& found, Operator comparison, const Value& expected) {

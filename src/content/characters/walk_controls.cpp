@@ -66,12 +66,15 @@ void AddCameraPad(Object& screen) {
 }
 
 void AddStickAndJump(Object& hud, Controls& controls) {
-  ui::Joystick(hud, "WalkStick", {ui::kBottomLeft, {56, 44}, {200, 200}})
-      .moved.Bind(controls, &Controls::VirtualMoveInput);
+  Joystick& stick = ui::Joystick(hud, "WalkStick", {ui::kBottomLeft, {56, 44}, {200, 200}});
+  ui::Upright(stick.Owner(), {ui::kBottomLeft, {ui::kMargin, 44}, {200, 200}});
+  stick.moved.Bind(controls, &Controls::VirtualMoveInput);
   ui::ButtonLook look = Round(JumpIcon(), "JUMP");
   look.textSize = ui::type::kCaption;
   look.sound = ui::kSilent;
-  auto& finger = ui::Button(hud, "Jump", Corner({-44, 44}, 128), look).Owner().Add<PointerRelay>();
+  Object& jump =
+      ui::Upright(ui::Button(hud, "Jump", Corner({-44, 44}, 128), look).Owner(), Corner({-ui::kMargin, 44}, 128));
+  auto& finger = jump.Add<PointerRelay>();
   finger.down.Bind(controls, &Controls::VirtualJumpInput, true);
   finger.up.Bind(controls, &Controls::VirtualJumpInput, false);
 }
@@ -135,10 +138,19 @@ Qz::CharacterInput& AddWalkControls(Scene& scene, CharCont& character) {
   const Vec2 gesturesAt = phone ? Vec2{-162, 148} : Vec2{-120, 24};
   const Vec2 rescueAt = phone ? Vec2{-52, 196} : Vec2{-24, 24};
   Object& sprint = AddSprintButton(hud, controls, Corner(sprintAt));
-  ui::Button(hud, "ManualEnterCar", Corner(rescueAt), Round(ui::icon::kRescue, "RESCUE"))
-      .clicked.Bind(character, &CharCont::ManualEnterCar);
+  Button& rescue = ui::Button(hud, "ManualEnterCar", Corner(rescueAt), Round(ui::icon::kRescue, "RESCUE"));
+  rescue.clicked.Bind(character, &CharCont::ManualEnterCar);
   auto& gestures = ui::Button(hud, "Gestures", Corner(gesturesAt), Round(ui::icon::kEmoji, "EMOTE"));
   Object& tray = AddGestureTray(hud, controls, phone ? Vec2{-296, 36} : Vec2{-24, 120});
+  if (phone) {
+    // Upright, the stick leaves less room beside it: the buttons keep to two columns left of and above the jump
+    // button, and the tray opens above the stick, clear of a load card at the right.
+    constexpr float kBesideJump = -ui::kMargin - 128 - 12;
+    ui::Upright(sprint, Corner({kBesideJump, ui::kMargin}));
+    ui::Upright(gestures.Owner(), Corner({kBesideJump, ui::kMargin + kButtonSize + 12}));
+    ui::Upright(rescue.Owner(), Corner({-ui::kMargin, 44 + 128 + 12}));
+    ui::Upright(tray, {ui::kBottomLeft, {ui::kMargin, 44 + 200 + 8}, tray.Get<Widget>()->SizeOffset()});
+  }
   gestures.clicked.Bind(tray, [&tray] { tray.SetActive(!tray.IsActiveSelf()); });
 
   auto& keys = scene.Add("CharacterInput").Add<Qz::CharacterInput>();

@@ -97,6 +97,8 @@ Stage AddMapStage(Scene& scene) {
   Object& notices = ui::SafeArea(ui::Screen(scene.Add("PhoneButton"), ui::order::kHud + 1));
   stage.phone = &ui::Button(notices, "OpenPhone", {ui::kTopLeft, {ui::kMargin + 3, -100}, {64, 64}},
                             {.icon = ui::icon::kPhone, .tone = ui::Tone::kGlass, .round = true, .sound = 1});
+  // Upright, left of the pause button: the tools take the line below the level bar.
+  ui::Upright(stage.phone->Owner(), {ui::kTopRight, {-ui::kMargin - 64 - 8, 8 - ui::kMargin}, {64, 64}});
   stage.levels.Telefon = stage.phone->Owner();
   return stage;
 }

@@ -42,22 +42,24 @@ Button& TwoLooks(Object& menu, std::string name, const ui::Place& place, const u
   return button;
 }
 
-/// Upright, the switches stand in a line at the left, above the tallest steering scheme, the wheel, so that no
-/// steering control covers them.
-ui::Place UprightSwitch(float fromLeft, Vec2 size) {
-  constexpr float kAboveSteering = ui::kMargin + 236.f + ui::kGap;
-  return {ui::kBottomLeft, {ui::kMargin + fromLeft, kAboveSteering}, size};
+/// Upright, the switches stand in a column at the left, above the tallest steering scheme, the wheel, so that no
+/// steering control covers them and the dial has the middle; the lowest is `step` 0.
+ui::Place UprightSwitch(int step, Vec2 size) {
+  constexpr float kAboveSteering = ui::kMargin + 236.f + ui::kGap, kStep = 68.f + ui::kGap;
+  return {ui::kBottomLeft, {ui::kMargin, kAboveSteering + float(step) * kStep}, size};
 }
 
 /// A ring that swells behind the start button, drawn before it, and the words above it.
 void AddEngineOffHint(Panel& panel, Object& menu, const ui::Place& start) {
   Object& hint = ui::Group(menu, "EngineOffHint", start.Hidden());
-  ui::Upright(hint, UprightSwitch(0, start.size));
+  ui::Upright(hint, UprightSwitch(2, start.size));
   Object& ring = ui::ButtonFace(hint, "Ring", {.size = start.size + Vec2{18, 18}}, {.tone = ui::Tone::kConfirm});
   Pulse(ring, 0.12f);
   Object& words = ui::ButtonFace(
       hint, "PressStart", {ui::kTop, {0, 62}, {200, 44}},
       {.text = "Press START", .icon = ui::icon::kPower, .tone = ui::Tone::kGlass, .round = true, .textSize = 19});
+  // Upright, above the column's top, from the screen's edge.
+  ui::Upright(words, {ui::kTopLeft, {0, 44 + ui::kGap}, {200, 44}});
   for (Object* part : {&ring, &words}) part->Get<Image>()->catches = Graphic::Catch::kNothing;
   auto& asker = menu.Add<EngineOffHint>();
   asker.input = panel.UserControl;
@@ -67,15 +69,15 @@ void AddEngineOffHint(Panel& panel, Object& menu, const ui::Place& start) {
 /// On both sides of the dial.
 void AddDriveSwitches(Panel& panel, Object& menu) {
   constexpr float kRow = 14.f;
-  const auto lever = [&](std::string name, float x, const char* text, const SpritePtr& icon) -> Button& {
+  const auto lever = [&](std::string name, float x, int step, const char* text, const SpritePtr& icon) -> Button& {
     Button& button = TwoLooks(menu, std::move(name), {ui::kBottom, {x, kRow}, {72, 68}},
                               Captioned(text, icon, ui::Tone::kPrimary), Captioned(text, icon));
-    ui::Upright(button.Owner(), UprightSwitch(84 + ui::kGap + (x - 122) * 1.05f, {72, 68}));
+    ui::Upright(button.Owner(), UprightSwitch(step, {72, 68}));
     return button;
   };
-  panel.AwdButton = lever("AwdButton", 122, "4x4", art::Axles());
+  panel.AwdButton = lever("AwdButton", 122, 1, "4x4", art::Axles());
   panel.AwdButton->clicked.Bind(panel, &Panel::AwdToggle);
-  panel.LowGearButton = lever("LowGearButton", 202, "LOW", ui::icon::kTerrain);
+  panel.LowGearButton = lever("LowGearButton", 202, 0, "LOW", ui::icon::kTerrain);
   panel.LowGearButton->clicked.Bind(panel, &Panel::LowGearToggle);
 
   const ui::Place start{ui::kBottom, {-186, kRow}, {84, 68}};
@@ -83,7 +85,7 @@ void AddDriveSwitches(Panel& panel, Object& menu) {
   panel.StartStopButton =
       TwoLooks(menu, "StartStopButton", start, Captioned("START", ui::icon::kPower, ui::Tone::kConfirm),
                Captioned("STOP", ui::icon::kPower));
-  ui::Upright(panel.StartStopButton->Owner(), UprightSwitch(0, start.size));
+  ui::Upright(panel.StartStopButton->Owner(), UprightSwitch(2, start.size));
   Pulse(panel.StartStopButton->Owner().Child(0), 0.1f);
 }
 
@@ -100,6 +102,8 @@ void AddWinch(Panel& panel, Object& menu, Object& row) {
                                  .round = true,
                                  .textSize = 19});
   hint.Get<Image>()->catches = Graphic::Catch::kNothing;
+  // Upright, as wide as the screen allows.
+  ui::Upright(hint, {{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}}, {0, 190}, {-2 * ui::kMargin, 52}});
   winch.RCWorldTouchAnim = Pulse(hint, 0.03f, "Winch Toggle");
 }
 
@@ -142,10 +146,11 @@ void AddFunctions(Panel& panel, Object& row) {
   add(car_function::kCarryRope, "ROPE", art::Hook()).clicked.Bind(panel, &Panel::ActiveCarryRope, true);
 }
 
-/// What asks for a tap right now, above the dial.
-Button& Offer(Object& menu, std::string name, float y, std::string text, SpritePtr icon, ui::Tone tone) {
+/// What asks for a tap right now, above the dial; `step` counts the offers below it.
+Button& Offer(Object& menu, std::string name, float y, int step, std::string text, SpritePtr icon, ui::Tone tone) {
   Button& offer = ui::Button(menu, std::move(name), {ui::kBottom, {0, y}, {270, 60}, false},
                              {.text = std::move(text), .icon = std::move(icon), .tone = tone, .round = true});
+  ui::Upright(offer.Owner(), {ui::kBottom, {0, upright::kOffers + float(step) * (60 + ui::kGap)}, {270, 60}});
   ui::PopIn(offer.Owner());
   return offer;
 }
@@ -154,13 +159,14 @@ void FillDrivingMenu(Panel& panel, Object& menu) {
   AddDriveSwitches(panel, menu);
   Object& row = ui::Row(menu, "Functions", {ui::kBottomRight, {-ui::kMargin, kAbovePedals}, {600, kFunctionSize.y}}, 8);
   row.Get<Layout>()->align = ui::kAlignRight;
+  ui::Upright(row, {ui::kBottomRight, {-ui::kMargin, upright::kFunctions}, {600, kFunctionSize.y}});
   AddFunctions(panel, row);
   AddForks(panel, row);
   AddWinch(panel, menu, row);
 
   panel.AttachDetach.TrailerNotify =
-      Offer(menu, "TrailerNotify", 180, "HITCH TRAILER", ui::icon::kLink, ui::Tone::kPrimary);
-  Button& rescue = Offer(menu, "ResqueCarButton", 250, "CALL RESCUE", ui::icon::kRescue, ui::Tone::kDanger);
+      Offer(menu, "TrailerNotify", 180, 0, "HITCH TRAILER", ui::icon::kLink, ui::Tone::kPrimary);
+  Button& rescue = Offer(menu, "ResqueCarButton", 250, 1, "CALL RESCUE", ui::icon::kRescue, ui::Tone::kDanger);
   rescue.clicked.Bind(panel, &Panel::ResqueCar);
   panel.ResqueCarButton = rescue.Owner();
 }

@@ -73,6 +73,7 @@ void AddLampsAndDamage(Qz::CarStateUI& dash, Object& root) {
 Qz::CarStateUI& AddDashboard(Object& hud) {
   Object& dial =
       ui::Shape(hud, "Dashboard", {ui::kBottom, {0, 14}, Vec2{kDial}}, ui::shape::Disc(), ui::colour::kGlass).Owner();
+  ui::Upright(dial, {ui::kBottom, {0, upright::kDashboard}, Vec2{kDial}});
   auto& dash = dial.Add<Qz::CarStateUI>();
   AddRevCounter(dash, dial);
   AddReadOuts(dash, dial);

@@ -29,6 +29,7 @@ void AddTools(Object& hud, Qz::UI::MobileUI& commands) {
   Object& tools =
       ui::Row(hud, "Tools", {ui::kTopRight, {-ui::kMargin - kToolSize - 8, -ui::kMargin}, {500, kToolSize}}, 8);
   tools.Get<Layout>()->align = ui::kAlignRight;
+  ui::Upright(tools, {ui::kTopRight, {-ui::kMargin, -upright::kToolsLine}, {500, kToolSize}});
   if (ThisDevice().isPhone) commands.SelectNextControl = Tool(tools, "SelectNextControl", art::SteeringWheel());
   commands.ResetCarBtn = Tool(tools, "ResetCarBtn", ui::icon::kReplay);
   AddRadio(hud, Tool(tools, "OpenRadio", ui::icon::kRadio));

@@ -22,6 +22,22 @@ namespace content::driving {
 inline constexpr float kToolSize = 64.f;
 inline constexpr float kBelowTools = ui::kMargin + kToolSize + ui::kGap;
 
+/// Upright, the screen is too narrow for the tools beside the level bar: they stand in a line of their own below it and
+/// the pause button, and the supplies in the next line, so each line is measured from the top in these steps.
+namespace upright {
+inline constexpr float kLine = ui::kMargin - 8;  ///< The level bar and the pause button stand this far down.
+inline constexpr float kToolsLine = kLine + kToolSize + ui::kGap;
+inline constexpr float kSuppliesLine = kToolsLine + kToolSize + ui::kGap;
+/// At the bottom the steering and the throttle fill the width, so the brake and the handbrake stand over the throttle,
+/// the dial in the middle above the steering, the drive switches in a column at the left, and the car's functions over
+/// the handbrake. These are the heights above the bottom.
+inline constexpr float kBrake = 232.f, kHandbrake = 356.f, kDashboard = 272.f, kFunctions = 436.f;
+/// The offers that ask for a tap, above all of those.
+inline constexpr float kOffers = 524.f;
+/// Below a tracked job's lines, at the right: where the radio's tray slides in.
+inline constexpr float kRadioLine = 366.f;
+}  // namespace upright
+
 /// The panel's buttons and its three menus. Returns the menu for driving.
 engine::Object& FillControlPanel(KOV_InteractManager& panel);
 /// The three schemes and the handbrake.

@@ -14,8 +14,12 @@ namespace {
 
 const Vec2 kSupplySize{124, 58};
 
-ui::Place SupplyPlace(int fromRight) {
-  return {ui::kTopRight, {-ui::kMargin - float(fromRight) * (kSupplySize.x + 8), -kBelowTools}, kSupplySize};
+float FromRight(int fromRight) { return -ui::kMargin - float(fromRight) * (kSupplySize.x + 8); }
+
+ui::Place SupplyPlace(int fromRight) { return {ui::kTopRight, {FromRight(fromRight), -kBelowTools}, kSupplySize}; }
+
+Object& Supply(Object& face, int fromRight) {
+  return ui::Upright(face, {ui::kTopRight, {FromRight(fromRight), -upright::kSuppliesLine}, kSupplySize});
 }
 
 /// `lift` leaves room for a gauge below the count.
@@ -48,13 +52,14 @@ SharedClip Slide(const char* name, float fromX, float toX) {
 
 KOV_RepairButton& AddSupplyButtons(Object& hud) {
   const ui::ButtonLook glass{.tone = ui::Tone::kGlass, .sound = ui::kSilent};
-  Object& can = ui::Button(hud, "Refuel", SupplyPlace(0), glass).Owner();
+  Object& can = Supply(ui::Button(hud, "Refuel", SupplyPlace(0), glass).Owner(), 0);
   auto& fuel = can.Add<KOV_FuelManager>();
   Dress(fuel, can, ui::picture::FuelCan(), 9);
   fuel._fuelBar = ui::Bar(can, "_fuelBar", {ui::kBottomRight, {-10, 9}, {58, 12}});
   fuel.timeBarImageColors = {ui::colour::kRed, Rgb(0x8FD14F)};
 
   auto& repair = ui::Button<KOV_RepairButton>(hud, "RestoreCarBtn", SupplyPlace(1), glass);
+  Supply(repair.Owner(), 1);
   Dress(repair, repair.Owner(), ui::picture::RepairKit(), 0);
   return repair;
 }
@@ -65,6 +70,7 @@ void AddRadio(Object& hud, Button& opener) {
   const Anchor corner{{1, 1}, {1, 1}, {0.5f, 0.5f}};
   const Vec2 centre = Vec2{-ui::kMargin, -kBelowTools - kSupplySize.y - ui::kGap} - size / 2.f;
   Object& root = ui::Group(hud, "Radio", {corner, centre, size});
+  ui::Upright(root, {corner, Vec2{-ui::kMargin, -upright::kRadioLine} - size / 2.f, size});
   Object& tray = ui::Panel(root, "Tray", ui::Sized(size.x, size.y).Hidden(), ui::colour::kGlass);
   ClipPlayer& slides = root.Add<ClipPlayer>();
   slides.clips = {Slide("Radio Gelme", away, 0), Slide("Radio Gitme", 0, away)};

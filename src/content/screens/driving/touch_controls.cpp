@@ -34,6 +34,7 @@ Scheme& AddScheme(Qz::UI::MobileUI& controls, std::string name, Qz::KOV_Handbrak
                                  ui::icon::kCollapse, ui::colour::kAmber);
   scheme.BrakeReverseBtn = Pedal(object, "Brake", {ui::kBottomRight, {-kBrakeFromRight, ui::kMargin}, kBrakeSize},
                                  ui::icon::kExpand, ui::colour::kText);
+  ui::Upright(scheme.BrakeReverseBtn->Owner(), {ui::kBottomRight, {-ui::kMargin, upright::kBrake}, kBrakeSize});
   for (ButtonCustom* pedal : {scheme.AccelerationBtn.Get(), scheme.BrakeReverseBtn.Get()}) {
     pedal->OnPointerDownAction.Bind(handbrake, &Qz::KOV_Handbrake::HandbrakeResetOnAcceleration);
   }
@@ -80,7 +81,7 @@ Qz::KOV_Handbrake& AddHandbrake(Object& controls) {
   auto& handbrake = ui::Button<Qz::KOV_Handbrake>(
       controls, "Handbrake", {ui::kBottomRight, {-kBrakeFromRight, ui::kMargin + kBrakeSize.y + 16}, size},
       kQuietGlass);
-  Object& face = handbrake.Owner();
+  Object& face = ui::Upright(handbrake.Owner(), {ui::kBottomRight, {-ui::kMargin, upright::kHandbrake}, size});
   handbrake.On = ui::Picture(face, "On", ui::Inside(10), art::Handbrake(), ui::colour::kText).Owner();
   handbrake.Off = ui::Shape(face, "Off", ui::Inside(), ui::shape::Plate(ui::colour::kRed, ui::kRadius)).Owner();
   ui::Picture(*handbrake.Off, "Icon", ui::Inside(10), art::Handbrake(), ui::colour::kText);

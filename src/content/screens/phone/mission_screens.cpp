@@ -138,6 +138,7 @@ Object& Chip(Object& parent, std::string name, const ui::Place& place) {
 DeliveryItems& AddChecklist(Object& screen, const std::vector<QuestType>& rows) {
   Object& list = ui::Column(screen, "Checklist", {ui::kTopLeft, {ui::kMargin, -176}, {262, 3 * (kRowHeight + 8)}}, 8);
   list.Get<Layout>()->align = {0, 1};
+  ui::Upright(list, {ui::kTopLeft, {ui::kMargin, -298}, {262, 3 * (kRowHeight + 8)}});
   DeliveryItems& checklist = list.Add<DeliveryItems>();
   for (const QuestType type : rows) {
     Object& row = Chip(list, std::string(NameOf(type)), ui::Sized(262, kRowHeight));
@@ -159,6 +160,7 @@ ResourceManager& AddLoadPrompt(Object& screen) {
   ResourceManager& prompt = holder.Add<ResourceManager>();
   Object& card =
       ui::Panel(holder, "Card", ui::Place{ui::kRight, {-ui::kMargin, 40}, {300, 190}}.Hidden(), ui::colour::kGlass, 20);
+  ui::Upright(card, {ui::kBottomRight, {-ui::kMargin, 524}, {300, 190}});
   ui::PopIn(card);
   prompt._resourceUI = card;
   prompt._resourceImage = ui::Picture(card, "Icon", {ui::kTopLeft, {18, -16}, {64, 64}}, nullptr);
@@ -305,6 +307,7 @@ Button& AddPassedPanel(Object& screen, MissionCanvas& canvas) {
 
 Object& AddBedIcon(Object& screen, Image*& picture, Text*& count) {
   Object& chip = Chip(screen, "BedLoad", ui::Place{ui::kTopLeft, {ui::kMargin + 80, -100}, {150, 56}}.Hidden());
+  ui::Upright(chip, {ui::kTopLeft, {ui::kMargin, -168}, {150, 56}});
   ui::Picture(chip, "Trailer", {ui::kLeft, {10, 0}, {34, 34}}, ui::icon::kTrailer, ui::colour::kMuted);
   picture = &ui::Picture(chip, "Cargo", {ui::kLeft, {48, 0}, {40, 40}}, nullptr);
   count = &ui::Label(chip, "Count", {ui::kRight, {-12, 0}, {50, 40}}, "",
@@ -367,11 +370,13 @@ MissionScreens AddMissionScreens(Scene& scene, const std::vector<QuestType>& row
   // Beside the checklist, while a mission is tracked: its steps can be read again at any time.
   Button& jobCard = ui::Button(hud, "JobCard", ui::Place{ui::kTopLeft, {ui::kMargin + 272, -172}, {128, 48}}.Hidden(),
                                {.text = "STEPS", .icon = ui::icon::kList, .tone = ui::Tone::kGlass, .round = true});
-  // Beside it, or below the checklist on an upright screen: the step to do now, in a line of its own.
+  ui::Upright(jobCard.Owner(), {ui::kTopLeft, {ui::kMargin + 272, -298}, {128, 48}});
+  // Beside it, or across an upright screen above the checklist, which grows downwards: the step to do now.
   Object& next = Chip(hud, "NextStep", ui::Place{ui::kTopLeft, {ui::kMargin + 410, -172}, {500, 48}}.Hidden());
-  ui::Upright(next, {ui::kTopLeft, {ui::kMargin, -232}, {540, 48}});
+  ui::Upright(next, {ui::kAlongTop, {0, -238}, {-2 * ui::kMargin, 48}});
   ui::Picture(next, "Icon", {ui::kLeft, {10, 0}, {30, 30}}, ui::icon::kNavigation, ui::colour::kAmber);
   ui::Label(next, "Text", {ui::kLeft, {48, 0}, {440, 40}}, "", {.align = ui::kAlignLeft});
+  ui::Upright(next.Child(1), {{{0, 0.5f}, {1, 0.5f}, {0, 0.5f}}, {48, 0}, {-58, 40}});
 
   Object& panels = ui::Screen(root.AddChild("Panels"), ui::order::kMenus + 1);
   MissionCanvas& canvas = panels.Add<MissionCanvas>();
