@@ -16,5 +16,6 @@ inline constexpr int kHitch = 9;      ///< The triggers at tow balls and trailer
 inline constexpr int kDebris = 10;    ///< Parts that came off a vehicle. They touch only the land.
 inline constexpr int kFoliage =
     11;  ///< Tree crowns. Nothing touches them: they are there for the cameras to keep out of.
+inline constexpr int kMapIcons = 12;  ///< What only the map's camera draws: the player's icons and the waypoint.
 
 }  // namespace layer

@@ -3,6 +3,7 @@
 #include "content/cameras/driving_cameras.h"
 #include "content/characters/walker.h"
 #include "content/maps/rarezaz/layout.h"
+#include "content/maps/rarezaz/minimap.h"
 #include "content/maps/rarezaz/missions.h"
 #include "content/maps/rarezaz/scenery.h"
 #include "content/maps/rarezaz/towing_sites.h"
@@ -51,6 +52,7 @@ SceneBuild Build(Scene& scene) {
   AddTowingSites(scene);
   AddWorkSites(scene);
   AddMissions(scene, stage);
+  AddMiniMap(scene);
 }
 
 }  // namespace content::rarezaz
