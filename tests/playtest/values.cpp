@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/text.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/search.h"
 #include "engine/storage/preference_store.h"
@@ -55,6 +56,12 @@ Value FillOf(const Object& object) {
   if (const Slider* slider = object.Get<Slider>()) return slider->Value();
   if (const Image* image = AtOrBelow<Image>(object)) return image->Fill();
   throw Failure("expected an image or a slider at " + object.Path() + ", found none");
+}
+
+Value ViewSizeOf(const Object& object) {
+  if (const Camera* camera = object.Get<Camera>())
+    return camera->orthographic ? camera->orthographicSize : camera->fieldOfView;
+  throw Failure("expected a camera at " + object.Path() + ", found none");
 }
 
 void ListTree(const Object& object, const std::string& indent, Lines& lines) {
@@ -150,6 +157,7 @@ const std::map<std::string, Value (*)()> kOfTheGame = {
 const std::map<std::string, Value (*)(const Object&)> kOfAnObject = {
     {"text", TextOf},
     {"fill", FillOf},
+    {"view", ViewSizeOf},
     {"tree", TreeOf},
     {"x", [](const Object& object) -> Value { return object.Position().x; }},
     {"y", [](const Object& object) -> Value { return object.Position().y; }},

@@ -182,7 +182,7 @@ void AddPanel(Object& screen, Object& tile, const MapParts& parts) {
   Object& panel = ui::Scrim(screen, "MapPanel", false);
   Object& area = ui::SafeArea(panel);
   Object& frame = ui::Panel(area, "MapFrame", {ui::kCentre, {}, {612, 612}}, kWhite, 22.f);
-  ui::Upright(frame, {ui::kCentre, {0, 40}, {381, 381}});
+  ui::Upright(frame, {ui::kCentre, {0, 60}, {540, 540}});
   Object& window = ui::Group(frame, "Window", ui::Inside(6));
   window.Add<Mask>().cornerRadius = 17.f;
   Object& image = ui::Group(window, "MapImage");
@@ -210,9 +210,11 @@ void AddPanel(Object& screen, Object& tile, const MapParts& parts) {
 
 void AddMiniMap(Scene& scene) {
   const MapParts parts = AddCameraAndIcons(scene);
-  Object& screen = ui::Screen(scene.Add("MiniMapScreen"), ui::order::kHud + 2);
+  // Under the HUD, so that a card that a job puts up at the right stands over the tile for as long as it is needed.
+  Object& screen = ui::Screen(scene.Add("MiniMapScreen"), ui::order::kHud - 1);
   Object& tile = AddTile(ui::SafeArea(screen), parts.picture);
-  AddPanel(screen, tile, parts);
+  // Over the HUD and the phone's button, below the phone itself.
+  AddPanel(ui::Screen(scene.Add("MapScreen"), ui::order::kMenus - 1), tile, parts);
 }
 
 }  // namespace content::rarezaz
