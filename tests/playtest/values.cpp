@@ -8,6 +8,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/core/text.h"
 #include "engine/platform/device.h"
+#include "engine/render/camera.h"
 #include "engine/render/particles.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/search.h"
@@ -78,6 +79,10 @@ const SoundSource& SourceOf(const Object& object) {
 Value PlayingOf(const Object& object) {
   const SoundSource& source = SourceOf(object);
   return source.IsPlaying() && source.clip ? Value{source.clip->Name()} : Value{};
+Value ViewSizeOf(const Object& object) {
+  if (const Camera* camera = object.Get<Camera>())
+    return camera->orthographic ? camera->orthographicSize : camera->fieldOfView;
+  throw Failure("expected a camera at " + object.Path() + ", found none");
 }
 
 void ListTree(const Object& object, const std::string& indent, Lines& lines) {
@@ -246,6 +251,7 @@ Value AimDistance(const Object& object) {
 const std::map<std::string, Value (*)(const Object&)> kOfAnObject = {
     {"text", TextOf},
     {"fill", FillOf},
+    {"view", ViewSizeOf},
     {"tree", TreeOf},
     {"x", [](const Object& object) -> Value { return object.Position().x; }},
     {"y", [](const Object& object) -> Value { return object.Position().y; }},

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
+#include "game/foundation/layers.h"
 #include "game/foundation/scene_manager.h"
 #include "game/foundation/settings.h"
 #include "game/foundation/ui/back_key.h"
@@ -26,7 +27,9 @@ namespace {
 Camera& AddMainCamera(Scene& scene) {
   Object& object = scene.Add("Main Camera").SetTag(kMainCameraTag);
   object.Add<SoundListener>();
-  return object.Add<Camera>();
+  Camera& camera = object.Add<Camera>();
+  camera.layers &= ~MaskOf(layer::kMapIcons);
+  return camera;
 }
 
 Settings& AddSettings(Scene& scene, Camera& camera) {

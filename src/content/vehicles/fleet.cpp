@@ -28,7 +28,8 @@ Qz::Settings MakeSettings() {
   resources.PlayerControllerPrefab = PlayerRig(RigKind::kDesktop);
   resources.PlayerControllerPrefab_ForMobile = PlayerRig(RigKind::kPhone);
   resources.PlayerControllerPrefab_ForCustom = PlayerRig(RigKind::kCustomisation);
-  resources.ZQCMainCamera = {"Main Camera", [](Object& root) { root.Add<Camera>(); }};
+  resources.ZQCMainCamera = {"Main Camera",
+                             [](Object& root) { root.Add<Camera>().layers &= ~MaskOf(layer::kMapIcons); }};
   resources.DefaultGroundDetection = {kGroundRegister, BuildGroundRegister};
   return settings;
 }

@@ -6,6 +6,7 @@
 #include "engine/render/stage.h"
 #include "engine/render/texture.h"
 #include "engine/render/view.h"
+#include "engine/scene/time.h"
 
 namespace engine {
 namespace {
@@ -27,8 +28,18 @@ Ref<Camera> Camera::Main() {
 
 const std::vector<Camera*>& Camera::All() { return Stage::Get().cameras; }
 
-void Camera::OnEnabled() { Stage::Get().cameras.push_back(this); }
+void Camera::OnEnabled() {
+  lastDrawnFrame_ = kNeverDrawn;
+  Stage::Get().cameras.push_back(this);
+}
 void Camera::OnDisabled() { std::erase(Stage::Get().cameras, this); }
+
+bool Camera::TakeDrawTurn() {
+  const int frame = Time::Frame();
+  if (target && lastDrawnFrame_ != kNeverDrawn && frame - lastDrawnFrame_ < drawInterval) return false;
+  lastDrawnFrame_ = frame;
+  return true;
+}
 
 Vec2 Camera::ScreenSize() const { return target && !fillsScreen ? target->Size() : glm::max(ThisDevice().screen, 1); }
 

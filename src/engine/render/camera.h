@@ -39,6 +39,10 @@ class Camera : public Component {
   /// The target is shown stretched over the whole screen, so the view has the screen's shape whatever the target's
   /// size. Clear it for a minimap or a preview, whose view has the target's shape.
   bool fillsScreen = true;
+  /// Frames of the game between the pictures it draws into its target, which shows the last one in between: a view
+  /// that need not move as smoothly as the screen, such as a map, costs less. 1 or less draws in every frame; the
+  /// first picture after enabling is drawn at once. A camera without a target draws in every frame.
+  int drawInterval = 1;
 
   /// The running camera whose object is tagged kMainCameraTag and which was enabled last; none if there is none.
   static Ref<Camera> Main();
@@ -63,10 +67,16 @@ class Camera : public Component {
   Ray ScreenRay(Vec2 point) const;
   /// Whether something of that size on that layer is in view and within the layer's cull distance.
   bool Sees(const Bounds& bounds, int layer = 0) const;
+  /// Whether it is to draw in the picture of this frame, by its draw interval; it then counts from this frame. For
+  /// the Picture, once a picture.
+  bool TakeDrawTurn();
 
  private:
   void OnEnabled() override;
   void OnDisabled() override;
+
+  static constexpr int kNeverDrawn = -1;
+  int lastDrawnFrame_ = kNeverDrawn;
 };
 
 }  // namespace engine

@@ -75,10 +75,10 @@ void Picture::Passes::DrawCamera(const Camera& camera, const RenderTexture& targ
 
 bool Picture::Passes::DrawCameras() {
   const Camera* onScreen = nullptr;
-  for (const Camera* camera : Camera::All()) {
+  for (Camera* camera : Camera::All()) {
     if (!DrawsItsTarget(*camera)) continue;
     if (camera->target) {
-      DrawCamera(*camera, *camera->target);
+      if (camera->TakeDrawTurn()) DrawCamera(*camera, *camera->target);
     } else {
       onScreen = camera;
     }

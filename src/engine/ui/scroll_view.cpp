@@ -35,9 +35,11 @@ void ScrollView::SetPosition(int axis, float position) {
   const Rect travel = Travel();
   Vec2 at = content->AnchoredPosition();
   at[axis] = Lerp(travel.max[axis], travel.min[axis], position);
-  content->SetAnchoredPosition(at);
+  SetContentAnchoredPosition(at);
   velocity_[axis] = 0.f;
 }
+
+void ScrollView::SetContentAnchoredPosition(Vec2 position) { content->SetAnchoredPosition(position); }
 
 void ScrollView::OnCreate() {
   if (bar) bar->changed.Bind(this, [this](float position) { SetPosition(bar->vertical, position); });
@@ -68,7 +70,7 @@ void ScrollView::Glide(float seconds) {
   at -= glm::length(excess) < 0.5f ? excess : excess * (1.f - std::exp(-kSpring * seconds));
   velocity_ *= std::exp(-(outside ? 2.f * kSpring : kFriction) * seconds);
   if (glm::length(velocity_) < kRestSpeed) velocity_ = {};
-  if (at != content->AnchoredPosition()) content->SetAnchoredPosition(at);
+  if (at != content->AnchoredPosition()) SetContentAnchoredPosition(at);
 }
 
 void ScrollView::OnDragBegin(const PointerEvent& pointer) {
@@ -81,7 +83,7 @@ void ScrollView::OnDrag(const PointerEvent& pointer) {
   const Rect travel = Travel();
   const Vec2 pulled = content->ParentWidget()->ScreenToLocal(pointer.position) + grip_;
   const Vec2 followed = glm::mix(glm::clamp(pulled, travel.min, travel.max), pulled, kOverpull);
-  content->SetAnchoredPosition(glm::mix(content->AnchoredPosition(), followed, Axes()));
+  SetContentAnchoredPosition(glm::mix(content->AnchoredPosition(), followed, Axes()));
 }
 
 void ScrollView::OnDragEnd(const PointerEvent&) { dragging_ = false; }
@@ -89,7 +91,7 @@ void ScrollView::OnDragEnd(const PointerEvent&) { dragging_ = false; }
 void ScrollView::OnMouseWheel(float notches) {
   const Rect travel = Travel();
   const Vec2 moved = content->AnchoredPosition() + (vertical ? Vec2{0, -1} : Vec2{1, 0}) * notches * kUnitsPerNotch;
-  content->SetAnchoredPosition(glm::mix(moved, glm::clamp(moved, travel.min, travel.max), Axes()));
+  SetContentAnchoredPosition(glm::mix(moved, glm::clamp(moved, travel.min, travel.max), Axes()));
   velocity_ = {};
 }
 

@@ -22,6 +22,10 @@ class ScrollView : public Component, public DragHandler, public MouseWheelHandle
   void SetHorizontalPosition(float position) { SetPosition(0, position); }
   void SetVerticalPosition(float position) { SetPosition(1, position); }
 
+ protected:
+  /// Every move of the content goes through here, so that a view that zooms may hold it still while it does.
+  virtual void SetContentAnchoredPosition(Vec2 position);
+
  private:
   void OnCreate() override;
   void OnDisabled() override;

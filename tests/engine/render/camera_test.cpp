@@ -89,3 +89,30 @@ TEST_F(CameraTest, LowerQualitiesSwitchDetailSooner) {
 }
 
 }  // namespace
+
+TEST_F(CameraTest, ACameraWithATargetDrawsOnceInItsIntervalAndAtOnceWhenEnabled) {
+  Camera& camera = NewObject("Map").Add<Camera>();
+  const auto turns = [&](int frames) {
+    std::string drawn;
+    for (int frame = 0; frame < frames; ++frame) {
+      drawn += camera.TakeDrawTurn() ? 'x' : '.';
+      RunFrames(1);
+    }
+    return drawn;
+  };
+  const std::tuple<bool, int, std::string> cases[] = {
+      {false, 3, "xxxxxxx"}, {true, 1, "xxxxxxx"}, {true, 0, "xxxxxxx"}, {true, -2, "xxxxxxx"}, {true, 3, "x..x..x"}};
+  for (const auto& [hasTarget, interval, expected] : cases) {
+    camera.target = hasTarget ? std::make_shared<RenderTexture>(Int2{64, 64}) : nullptr;
+    camera.drawInterval = interval;
+    camera.Owner().SetActive(false);
+    camera.Owner().SetActive(true);
+    EXPECT_EQ(turns(7), expected) << interval;
+  }
+  // Enabled again in the middle of its interval, it draws at once, and once however often it is asked.
+  RunFrames(1);
+  camera.Owner().SetActive(false);
+  camera.Owner().SetActive(true);
+  EXPECT_TRUE(camera.TakeDrawTurn());
+  EXPECT_FALSE(camera.TakeDrawTurn());
+}

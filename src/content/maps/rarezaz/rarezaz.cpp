@@ -3,6 +3,7 @@
 #include "content/cameras/driving_cameras.h"
 #include "content/characters/walker.h"
 #include "content/maps/rarezaz/layout.h"
+#include "content/maps/rarezaz/minimap.h"
 #include "content/maps/rarezaz/missions.h"
 #include "content/maps/rarezaz/scenery.h"
 #include "content/maps/rarezaz/sound_zones.h"
@@ -58,6 +59,7 @@ SceneBuild Build(Scene& scene) {
   AddWorkSites(scene);
   AddMissions(scene, stage);
   AddSoundZones(scene);
+  AddMiniMap(scene);
 }
 
 }  // namespace content::rarezaz
