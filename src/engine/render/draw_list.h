@@ -20,7 +20,7 @@ struct Instance {
   float sway = 0.f;  ///< Metres for each square metre of height.
   Vec3 emission;
   float cutOff = MaterialProperties::kCutOutOpacity;  ///< Of a cut-out's opacity. Read beside `emission`.
-  Vec3 squash;  ///< Sideways, upwards, and one over the tyre's radius.
+  Vec3 squash;                                        ///< Sideways, upwards, and one over the tyre's radius.
 
   /// With the material's own look.
   static Instance Of(const Material& material, const Mat4& localToWorld);

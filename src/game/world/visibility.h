@@ -45,7 +45,7 @@ class KOV_LOD : public engine::Component {
 /// Grass cards culled around the player's car of the second car package. Its culling is started by nothing.
 class BillboardGrass : public engine::Component {
  public:
-  int frameToFrame = 4;  ///< Skip count.
+  int frameToFrame = 4;                                   ///< Skip count.
   std::vector<engine::Ref<engine::MeshRenderer>> meshes;  ///< Its own and its children's, gathered at creation.
   bool isEnable = false;
   float cull_distance = 25.f;  ///< Metres.
@@ -61,7 +61,7 @@ class BillboardGrass : public engine::Component {
 /// sprite is on screen. The fade is the renderer's own tint, so the material stays shared.
 class SpriteAlphaBlender : public engine::Component {
  public:
-  static constexpr float kNear = 10.f;          ///< Metres.
+  static constexpr float kNear = 10.f;           ///< Metres.
   static constexpr float kFadePerSecond = 0.5f;  ///< Of opacity.
 
   engine::Ref<engine::MeshRenderer> spriteRenderer;
@@ -240,7 +240,7 @@ class PropBlock : public engine::Component {
 class CubeProjector : public engine::Component {
  public:
   engine::Ref<engine::MeshRenderer> m_mineMesh;
-  engine::Ref<engine::Object> m_mineMat;  ///< Not read.
+  engine::Ref<engine::Object> m_mineMat;                                  ///< Not read.
   float m_size = 0.f, m_nearClip = 0.f, m_farClip = 0.f, m_aspect = 1.f;  ///< Metres, and width over height.
   engine::Mat4 m_worldToProjector{1.f};
 
