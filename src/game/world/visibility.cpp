@@ -96,27 +96,32 @@ Routine BillboardGrass::CullAroundVehicle() {
 // Sprite fade.
 
 void SpriteAlphaBlender::OnCreate() {
-  if (tooClose && tooFar) {
-    Destroy();
-    return;
+  if (tooClose && tooFar) Destroy();
+}
+
+// Its renderer may be set after creation, as long as it is before the start.
+void SpriteAlphaBlender::OnStart() {
+  if (spriteRenderer) {
+    spriteRenderer->becameVisible.Bind(this, [this] { onScreen_ = true; });
+    spriteRenderer->becameInvisible.Bind(this, [this] { onScreen_ = false; });
+    SetWatching(true);
   }
-  if (!spriteRenderer) return;
-  spriteRenderer->becameVisible.Bind(this, [this] { onScreen_ = true; });
-  spriteRenderer->becameInvisible.Bind(this, [this] { onScreen_ = false; });
+  started_ = true;
+  StartRoutine(Begin());
 }
 
 void SpriteAlphaBlender::OnEnabled() {
-  if (!spriteRenderer) return;
-  spriteRenderer->Watch();
-  onScreen_ = spriteRenderer->IsOnScreen();
+  if (started_) SetWatching(true);
 }
 
-void SpriteAlphaBlender::OnDisabled() {
-  if (spriteRenderer) spriteRenderer->Unwatch();
-  onScreen_ = false;
-}
+void SpriteAlphaBlender::OnDisabled() { SetWatching(false); }
 
-void SpriteAlphaBlender::OnStart() { StartRoutine(Begin()); }
+void SpriteAlphaBlender::SetWatching(bool watching) {
+  if (watching == watching_ || !spriteRenderer) return;
+  watching_ = watching;
+  watching ? spriteRenderer->Watch() : spriteRenderer->Unwatch();
+  onScreen_ = watching && spriteRenderer->IsOnScreen();
+}
 
 float SpriteAlphaBlender::Distance() const { return CameraDistance(spriteRenderer->Owner()); }
 

@@ -79,11 +79,12 @@ class SpriteAlphaBlender : public engine::Component {
   engine::Routine Watch();
   engine::Routine Fade();
   void StartFade();
+  void SetWatching(bool watching);
   float Distance() const;
 
   engine::RoutineHandle watcher_;
   engine::RoutineHandle fader_;
-  bool prepared_ = false;
+  bool started_ = false;
   bool onScreen_ = false;
   bool watching_ = false;
 };
