@@ -23,6 +23,7 @@ VARYING vec3 vSurface;
 VARYING vec3 vEmission;
 VARYING vec3 vLocal;
 VARYING float vGlows;
+VARYING float vCutOff;
 
 #ifdef VERTEX
 layout(location = 0) in vec3 aPosition;
@@ -35,7 +36,7 @@ layout(location = 6) in vec4 aRow1;
 layout(location = 7) in vec4 aRow2;
 layout(location = 8) in vec4 aTint;
 layout(location = 9) in vec4 aSurface;  // gloss, metal, mud, sway
-layout(location = 10) in vec3 aEmission;
+layout(location = 10) in vec4 aEmission;  // and the cut-off
 layout(location = 11) in vec3 aSquash;
 
 vec3 Turned(vec3 v) { return vec3(dot(aRow0.xyz, v), dot(aRow1.xyz, v), dot(aRow2.xyz, v)); }
@@ -67,6 +68,7 @@ void main() {
   gl_Position = uWorldToClip * vec4(place, 1.0);
   vColour = aColour * aTint;
   vUv = aUv * uTiling.xy + uTiling.zw;
+  vCutOff = aEmission.w;
 #ifndef DEPTH_ONLY
   vHaze = HazeAt(place);
   vec3 scaleSquared = aRow0.xyz * aRow0.xyz + aRow1.xyz * aRow1.xyz + aRow2.xyz * aRow2.xyz;
@@ -83,7 +85,7 @@ void main() {
   vPlace = place;
   vNormal = normal;
   vSurface = aSurface.xyz;
-  vEmission = aEmission;
+  vEmission = aEmission.xyz;
   vLocal = aLocal;
   vGlows = Glows();
 #endif
@@ -148,7 +150,7 @@ void main() {
   colour *= texture(uTexture, vUv);
 #endif
 #ifdef CUT_OUT
-  if (colour.a < 0.5) discard;
+  if (colour.a < vCutOff) discard;
 #endif
 #ifndef BLENDED
   colour.a = 1.0;

@@ -65,6 +65,7 @@ void Runtime::Systems::RunFrame(float realSeconds) {
   animation.RunFrame();
   world.RunLateCallbacks();
   interface.Settle();
+  stage.CheckWatched();
   audio.RunFrame();
 
   scheduler.EndFrame();

@@ -19,7 +19,8 @@ struct Instance {
   float gloss = 0.f, metal = 0.f, mud = 0.f;
   float sway = 0.f;  ///< Metres for each square metre of height.
   Vec3 emission;
-  Vec3 squash;  ///< Sideways, upwards, and one over the tyre's radius.
+  float cutOff = MaterialProperties::kCutOutOpacity;  ///< Of a cut-out's opacity. Read beside `emission`.
+  Vec3 squash;                                        ///< Sideways, upwards, and one over the tyre's radius.
 
   /// With the material's own look.
   static Instance Of(const Material& material, const Mat4& localToWorld);

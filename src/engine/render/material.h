@@ -4,8 +4,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/colour.h"
+#include "engine/core/math.h"
 
 namespace engine {
 
@@ -13,7 +15,7 @@ class Texture;
 
 enum class Blend {
   kOpaque,
-  kCutOut,       ///< Left out where the opacity is below a half.
+  kCutOut,       ///< Left out where the opacity is below a half, or a renderer's own cut-off.
   kTransparent,  ///< Blended by its opacity, far to near. It casts no shadow.
   kAdditive,     ///< Adds its colour, times its opacity: glows, sparks, beams.
 };
@@ -54,6 +56,21 @@ struct MaterialProperties {
   /// by `y`, in metres at its lowest point.
   Vec2 squash;
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;  ///< By Material::textureName.
+  /// The opacity below which a cut-out is left out; the material's own is a half. Named "_Cutoff".
+  float cutOff = kCutOutOpacity;
+  /// From the world into a projector's box, -1..1 on each axis, for a surface that is cast onto what lies in the box.
+  /// Named "_WorldToProjector".
+  Mat4 worldToProjector{1.f};
+
+  static constexpr float kCutOutOpacity = 0.5f;
+  /// The value of that name, or none. Look it up once and keep the pointer: it lives as long as these properties.
+  float* Float(std::string_view name);
+  Mat4* Matrix(std::string_view name);
 };
+
+inline float* MaterialProperties::Float(std::string_view name) { return name == "_Cutoff" ? &cutOff : nullptr; }
+inline Mat4* MaterialProperties::Matrix(std::string_view name) {
+  return name == "_WorldToProjector" ? &worldToProjector : nullptr;
+}
 
 }  // namespace engine

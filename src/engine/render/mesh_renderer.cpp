@@ -41,6 +41,7 @@ void MeshRenderer::Submit(DrawList& list) {
   Instance instance = Instance::Of(surface, Owner().LocalToWorld());
   instance.tint = instance.tint * properties.tint;
   instance.mud = Clamp01(properties.mud);
+  instance.cutOff = properties.cutOff;
   if (properties.emission) instance.emission = Vec3(properties.emission->ToVec4());
   if (properties.squash != Vec2{}) {
     instance.squash = {properties.squash, 2.f / (mesh->LocalBounds().Size().y * std::abs(Owner().Scale().y))};

@@ -14,6 +14,16 @@ bool Renderer::IsVisible() const {
   });
 }
 
+void Renderer::Watch() {
+  if (watchers_++ == 0) Stage::Get().watched_.emplace_back(this);
+}
+
+void Renderer::Unwatch() {
+  if (watchers_ == 0 || --watchers_ > 0) return;
+  std::erase_if(Stage::Get().watched_, [this](const Ref<Renderer>& watched) { return watched.Get() == this; });
+  onScreen_ = false;
+}
+
 void Renderer::OnEnabled() { Stage::Get().Add(*this); }
 void Renderer::OnDisabled() { Stage::Get().Remove(*this); }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/service.h"
 #include "engine/render/flat_batch.h"
+#include "engine/render/frustum.h"
 
 namespace engine {
 
@@ -38,9 +39,25 @@ class Stage : public Service<Stage> {
   void Add(Renderer& renderer);
   void Remove(Renderer& renderer);
 
+  /// Raises the visibility events of the watched renderers: once a frame, after the late frame.
+  void CheckWatched();
+
  private:
+  friend class Renderer;
+  struct Eye {
+    const Camera* camera;
+    Frustum frustum;
+    Vec3 position;
+  };
+
+  bool Sees(const Eye& eye, const Renderer& renderer, const Bounds& bounds) const;
+
   std::vector<Renderer*> renderers_;
   int rendererChanges_ = 0;
+  std::vector<Ref<Renderer>> watched_;
+  // Reused from frame to frame, so that a check allocates nothing once they have grown.
+  std::vector<Ref<Renderer>> checking_;
+  std::vector<Eye> eyes_;
 };
 
 }  // namespace engine

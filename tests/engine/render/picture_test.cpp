@@ -216,3 +216,19 @@ TEST_F(PictureTest, DrawsLinesParticlesAndMud) {
 }
 
 }  // namespace
+
+TEST_F(PictureTest, ARendererOwnCutOffLeavesOutWhatItsMaterialWouldKeep) {
+  const auto material = Unlit(kRed.WithAlpha(0.6f), Blend::kCutOut);
+  material->texture = std::make_shared<Texture>(Bitmap({1, 1}, kWhite));
+  Place({-1, 0, 5}, Square(1), material);
+  Place({1, 0, 5}, Square(1), material).properties.cutOff = 0.7f;
+  MeshRenderer& lowered = Place({0, 1.5f, 5}, Square(1), Unlit(kRed.WithAlpha(0.3f), Blend::kCutOut));
+  lowered.material->texture = material->texture;
+  *lowered.properties.Float("_Cutoff") = 0.2f;
+  Draw();
+
+  EXPECT_TRUE(Shows({-1, 0, 5}, kRed));
+  EXPECT_TRUE(Shows({1, 0, 5}, kBlack)) << "the other copy of the same material";
+  EXPECT_TRUE(Shows({0, 1.5f, 5}, kRed));
+  EXPECT_EQ(lowered.properties.Float("_Other"), nullptr);
+}

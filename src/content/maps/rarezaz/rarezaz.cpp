@@ -14,7 +14,9 @@
 #include "content/vehicles/fleet.h"
 #include "content/vehicles/vehicle.h"
 #include "engine/render/camera.h"
+#include "game/foundation/layers.h"
 #include "game/vehicles/framework/game_controller.h"
+#include "game/world/visibility.h"
 
 namespace content::rarezaz {
 
@@ -25,6 +27,15 @@ namespace {
 /// Open ground by the gates of the yards where the work is, turned to the way out, with room behind for a trailer.
 constexpr const char* kRespawns[] = {"SawmillRespawn", "QuarryRespawn",  "IronYardRespawn",
                                      "FarmRespawn",    "VillageRespawn", "HarbourRespawn"};
+
+/// Parts that came off a car and loose loads are small enough to go unmissed beyond these, in metres; the rest is seen
+/// as far as the camera sees.
+constexpr float kDebrisSeenTo = 150.f, kCargoSeenTo = 400.f;
+
+void CullSmallThings(Camera& camera) {
+  camera.Owner().Add<SetLayerCullDistances>()._distances = {{layer::kDebris, kDebrisSeenTo},
+                                                            {layer::kCargo, kCargoSeenTo}};
+}
 
 }  // namespace
 
@@ -41,6 +52,7 @@ SceneBuild Build(Scene& scene) {
 
   // Components are created in the order of these lines.
   const screens::Stage stage = screens::AddMapStage(scene);
+  CullSmallThings(stage.camera);
   characters::AddPlayerOnFoot(scene, Spot("CharacterStart"), stage.camera.Owner(), kWaterLevel);
   cameras::AddMapCamera(scene);
   AddDayAndNight(scene);

@@ -40,7 +40,7 @@ MeshPass::MeshPass(Gpu& gpu) : gpu_(gpu) {
   Vertex::Feed(sizeof(MergedVertex));
   Feed(kLocal, 3, GL_FLOAT, sizeof(MergedVertex), offsetof(MergedVertex, local));
   Feed(kSurface, 4, GL_UNSIGNED_BYTE, sizeof(MergedVertex), offsetof(MergedVertex, surface));
-  Feed(kEmission, 3, GL_FLOAT, sizeof(MergedVertex), offsetof(MergedVertex, emission));
+  Feed(kEmission, 4, GL_FLOAT, sizeof(MergedVertex), offsetof(MergedVertex, emission));
 }
 
 MeshPass::State MeshPass::StateOf(const MeshDraw& draw, const Instance& instance, bool isShadow) {
@@ -153,7 +153,7 @@ void MeshPass::Merge(const Mesh& mesh, const Instance& instance, bool mirrored) 
   for (size_t i = 0; i < count; ++i) {
     const Vertex vertex{origin + linear * mesh.positions[i], hasNormals ? turned(mesh.normals[i]) : up,
                         hasColours ? ToPixel(mesh.colours[i] * instance.tint) : tint, hasUvs ? mesh.uvs[i] : Vec2{}};
-    mergedVertices_.push_back({vertex, mesh.positions[i], surface, instance.emission});
+    mergedVertices_.push_back({vertex, mesh.positions[i], surface, instance.emission, instance.cutOff});
   }
 
   const size_t first = mergedIndices_.size();
@@ -188,7 +188,8 @@ void MeshPass::FeedInstances(int first) {
   for (GLuint row = 0; row < 3; ++row) feed(kRow0 + row, 4, row * sizeof(Vec4));
   feed(kTint, 4, offsetof(Instance, tint));
   feed(kSurface, 4, offsetof(Instance, gloss));
-  feed(kEmission, 3, offsetof(Instance, emission));
+  static_assert(offsetof(Instance, cutOff) == offsetof(Instance, emission) + sizeof(Vec3));
+  feed(kEmission, 4, offsetof(Instance, emission));
   feed(kSquash, 3, offsetof(Instance, squash));
 }
 

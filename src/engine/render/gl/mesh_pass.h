@@ -49,6 +49,7 @@ class MeshPass {
     Vec3 local;
     Pixel surface;
     Vec3 emission;
+    float cutOff;  ///< Fed with `emission`, as its fourth.
   };
 
   static State StateOf(const MeshDraw& draw, const Instance& instance, bool isShadow);
