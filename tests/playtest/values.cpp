@@ -79,6 +79,8 @@ const SoundSource& SourceOf(const Object& object) {
 Value PlayingOf(const Object& object) {
   const SoundSource& source = SourceOf(object);
   return source.IsPlaying() && source.clip ? Value{source.clip->Name()} : Value{};
+}
+
 Value ViewSizeOf(const Object& object) {
   if (const Camera* camera = object.Get<Camera>())
     return camera->orthographic ? camera->orthographicSize : camera->fieldOfView;

@@ -18,6 +18,6 @@ inline constexpr int kFoliage =
     11;  ///< Tree crowns. Nothing touches them: they are there for the cameras to keep out of.
 inline constexpr int kSplinters = 12;  ///< Pieces of broken fences: the land, props, car bodies and each other.
 inline constexpr int kFootGuard = 13;  ///< Keeps the player on foot out of what a car breaks through.
-inline constexpr int kMapIcons = 14;  ///< What only the map's camera draws: the player's icons and the waypoint.
+inline constexpr int kMapIcons = 14;   ///< What only the map's camera draws: the player's icons and the waypoint.
 
 }  // namespace layer
