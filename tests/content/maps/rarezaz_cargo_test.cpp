@@ -157,3 +157,26 @@ TEST_F(RarezazCargo, TheLoadCardShowsBalesAndCaneAtTheFarmAndTheirDeliveryComple
 }
 
 }  // namespace
+
+// However the engine stops or starts (a rescue, water, an empty tank, a start that fails), the button offers the other.
+TEST_F(RarezazCargo, TheStartButtonFollowsTheEngine) {
+  Open();
+  Qz::CarController& car = *Qz::GameController::Instance->OwnCar;
+  GetIn(car);
+  KOV_InteractManager& panel = *KOV_InteractManager::Instance;
+  const auto offersStart = [&] { return panel.StartStopButton->Owner().Child(0).IsActiveSelf(); };
+  EXPECT_TRUE(offersStart());
+  panel.StartStopEngine();
+  RunSeconds(2.f);
+  ASSERT_TRUE(car.EngineIsOn());
+  EXPECT_FALSE(offersStart());
+  car.StopEngine();
+  RunFrames(1);
+  EXPECT_TRUE(offersStart());
+  panel.StartStopEngine();
+  RunSeconds(2.f);
+  EXPECT_TRUE(car.EngineIsOn()) << "one press starts it again";
+  EXPECT_FALSE(offersStart());
+  Rescue();
+  EXPECT_EQ(offersStart(), !(car.EngineIsOn() || car.EngineIsStarting()));
+}

@@ -62,6 +62,13 @@ void KOV_InteractManager::OnStart() {
   InitializePlayer::OnStart();
 }
 
+void KOV_InteractManager::OnFrame() {
+  const Qz::CarController* car = myCar_ ? Car() : nullptr;
+  if (!car || IsCallPending(kStalledStartDelay)) return;
+  const bool running = car->EngineIsOn() || car->EngineIsStarting();
+  if (running != engineToggle_) SetEngineToggle(running);
+}
+
 bool KOV_InteractManager::Initialize(Qz::VehicleController* vehicle) {
   if (!InitializePlayer::Initialize(vehicle)) return false;
   myCar_ = vehicle->Owner().GetBelow<Qz::KOV_CarController>();

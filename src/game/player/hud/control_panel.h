@@ -133,6 +133,9 @@ class KOV_InteractManager : public Qz::InitializePlayer {
  private:
   void OnCreate() override;
   void OnStart() override;
+  /// START and STOP follow the engine, however it was started or stopped: a rescue, water, an empty tank or a start
+  /// that failed.
+  void OnFrame() override;
 
   void InitializeControl(bool withTrailer);
   void FollowCoupling();
