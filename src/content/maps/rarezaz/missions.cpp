@@ -240,8 +240,9 @@ Object& AddMission(Scene& scene, const Table& entry, const std::map<QuestType, R
   const Pose drop = Spot(slot + "DropOff");
   Object& point = root.AddChild("DropOff", drop.position, ToEuler(drop.rotation));
   AddModel(point, "Pad " + slot, [title = entry["title"].String()](mesh::Builder& b) { props::DropOffPad(b, title); });
-  TakeController& dropOff =
-      AddTrigger(point, "Zone", {2 * props::kPadHalfSide, 4, 2 * props::kPadHalfSide}).Add<TakeController>();
+  // A little wider than the pad, so that a trailer that rolls to a stop just past its edge is still offered the unload.
+  constexpr float kZoneHalfSide = props::kPadHalfSide + 3.f;
+  TakeController& dropOff = AddTrigger(point, "Zone", {2 * kZoneHalfSide, 4, 2 * kZoneHalfSide}).Add<TakeController>();
   AddSign(point, ui::icon::kUnload, ui::colour::kGreen, kSignHeight, "UNLOAD HERE");
   dropOff.info.saveSlot = slot;
   for (const Table& cargo : entry["cargo"].Items()) {
