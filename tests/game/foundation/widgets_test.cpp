@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_source.h"
 #include "engine/input/input_feed.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/search.h"
 #include "engine/ui/canvas.h"
@@ -249,6 +250,24 @@ TEST_F(WidgetsTest, AFadeRunsFromTheOppositeEndInRealTime) {
   RunSeconds(1.1f);
   EXPECT_EQ(group.alpha, 0.f);
   EXPECT_EQ(done.count, 2);
+}
+
+TEST_F(WidgetsTest, ASignInTheWorldFadesOutAsTheCameraComesClose) {
+  Object& eye = NewObject("Main Camera").SetTag(kMainCameraTag);
+  eye.Add<Camera>();
+  Object& sign = NewObject("Sign");
+  sign.Add<Canvas>(Canvas::Space::kWorld);
+  const auto& group = sign.Add<WidgetGroup>();
+  const auto& fade = sign.Add<FadeNearCamera>();
+  const std::pair<float, float> cases[] = {{30.f, 1.f}, {fade.shownFrom, 1.f}, {fade.hiddenWithin, 0.f}, {1.f, 0.f}};
+  for (const auto& [metres, alpha] : cases) {
+    eye.SetPosition({0, 0, -metres});
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(group.alpha, alpha) << metres << " m away";
+  }
+  eye.SetPosition({0, 0, -(fade.hiddenWithin + fade.shownFrom) * 0.5f});
+  RunFrames(1);
+  EXPECT_NEAR(group.alpha, 0.5f, 0.01f);
 }
 
 TEST_F(WidgetsTest, OneTabIsUnfoldedAtATime) {

@@ -15,6 +15,7 @@
 #include "engine/storage/table.h"
 #include "engine/ui/canvas.h"
 #include "game/foundation/layers.h"
+#include "game/foundation/ui/fades.h"
 #include "game/machines/tags.h"
 #include "game/missions/cargo/cargo_bed.h"
 #include "game/missions/cargo/drop_off_point.h"
@@ -77,6 +78,9 @@ void AddMarker(Object& parent, float height, const SpritePtr& icon, Colour colou
   marker.goal = goal;
 }
 
+/// Over the drop-off point's figures, which read as the checklist's do: required, then delivered.
+constexpr std::string_view kCounterCaption = "NEEDED / DONE";
+
 /// A board high over a station or a drop-off point, where the camera of a car below does not meet it, that turns to
 /// the camera: a caption over a figure.
 Text& AddBoard(Object& parent, std::string name, QuestType type, Vec3 place, std::string_view caption) {
@@ -99,6 +103,8 @@ void AddSign(Object& parent, const SpritePtr& icon, Colour colour, float height,
   constexpr float kMetresPerUnit = 0.012f;
   Object& sign = parent.AddChild("Sign", {0, height, 0});
   sign.Add<Canvas>(Canvas::Space::kWorld).facesCamera = true;
+  sign.Add<WidgetGroup>();
+  sign.Add<FadeNearCamera>();
   sign.SetLocalScale(Vec3{kMetresPerUnit});
   Object& plate = ui::Shape(sign, "Plate", ui::Sized(300, 84), ui::shape::Plate(colour, 42)).Owner();
   ui::Picture(plate, "Icon", {ui::kLeft, {12, 0}, {64, 64}}, icon);
@@ -251,7 +257,7 @@ Object& AddMission(Scene& scene, const Table& entry, const std::map<QuestType, R
     dropOff.info.Requirements.push_back(
         {.type = type,
          .required = cargo["count"].Int(),
-         .text = AddBoard(point, std::string(NameOf(type)) + "Counter", type, {0, height, 0}, "DELIVERED")});
+         .text = AddBoard(point, std::string(NameOf(type)) + "Counter", type, {0, height, 0}, kCounterCaption)});
     script.istenilenSayisi += cargo["count"].Int();
     if (!stations.contains(type)) cargo["type"].Reject("has no station");
     script._loaders.push_back(stations.at(type));

@@ -18,7 +18,7 @@ namespace {
 
 using ui::Painter, ui::Path;
 
-constexpr float kRowHeight = 48.f;
+constexpr float kRowHeight = 58.f;
 constexpr int kIntroductionSlots = 5;
 
 SpritePtr LogIcon() {
@@ -145,8 +145,13 @@ DeliveryItems& AddChecklist(Object& screen, const std::vector<QuestType>& rows) 
     row.SetActive(false);
     ui::Picture(row, "Icon", {ui::kLeft, {8, 0}, {36, 36}}, CargoIcon(type));
     ui::Label(row, "Name", {ui::kLeft, {52, 0}, {90, 30}}, NameOf(type), {.align = ui::kAlignLeft});
-    Text& counter = ui::Label(row, "Counter", {ui::kRight, {-50, 0}, {80, 34}}, "0/0",
-                              {.size = ui::type::kHeading, .colour = ui::colour::kAmber, .font = Font::kBlack});
+    // The counter reads required, then delivered; the words over it say so.
+    ui::Label(
+        row, "Caption", {ui::kTopRight, {-46, -3}, {120, 18}}, "NEEDED / DONE",
+        {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .font = Font::kBlack, .align = ui::kAlignRight});
+    Text& counter = ui::Label(
+        row, "Counter", {ui::kBottomRight, {-46, 2}, {90, 34}}, "0/0",
+        {.size = ui::type::kHeading, .colour = ui::colour::kAmber, .font = Font::kBlack, .align = ui::kAlignRight});
     Object& tick = ui::Picture(row, "Tick", ui::Place{ui::kRight, {-10, 0}, {32, 32}}.Hidden(), ui::icon::kCheckCircle,
                                ui::colour::kGreen)
                        .Owner();

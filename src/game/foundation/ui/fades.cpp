@@ -2,6 +2,7 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 
@@ -16,6 +17,17 @@ void CanvasAlphaSetter::SetAlpha(float TragetAlpha) {
   if (!canvasGroup()) return;
   Owner().SetActive(true);
   StartRoutine(Fade(TragetAlpha));
+}
+
+void FadeNearCamera::OnStart() {
+  if (!group) group = Owner().Get<WidgetGroup>();
+}
+
+void FadeNearCamera::OnLateFrame() {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera || !group) return;
+  const float distance = glm::distance(camera->Owner().Position(), Owner().Position());
+  group->alpha = SmoothStep(hiddenWithin, shownFrom, distance);
 }
 
 Routine CanvasAlphaSetter::Fade(float target) {

@@ -37,6 +37,19 @@ class CanvasAlphaSetterOnEvent : public CanvasAlphaSetter {
   void Completed() override { _callbackEvent.Raise(); }
 };
 
+/// Fades a group of widgets in the world, such as a sign over a bay, out as the main camera comes close, so that a
+/// camera that passes under or through it is not filled by it.
+class FadeNearCamera : public engine::Component {
+ public:
+  engine::Ref<engine::WidgetGroup> group;  ///< When none, the one on this object.
+  float hiddenWithin = 6.f;                ///< Metres from the camera.
+  float shownFrom = 11.f;
+
+ private:
+  void OnStart() override;
+  void OnLateFrame() override;
+};
+
 /// Lets a clip on this object start a fade elsewhere.
 class CameraFader : public engine::Component {
  public:
