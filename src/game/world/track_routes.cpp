@@ -259,6 +259,26 @@ Vec3 TrackRoutes::SteerPoint(Vec3 from, Vec3 goal) {
   return steer;
 }
 
+int TrackRoutes::Route(Vec3 from, Vec3 goal, std::span<Vec3> out) {
+  if (out.size() < 2) return 0;
+  if (!joined_) Join();
+  out[0] = from;
+  int count = 1;
+  const float straight = Across(from, goal);
+  if (!segments_.empty() && straight > nearGoal) {
+    const Way way = Find(from, Nearest(goal));
+    if (way.cost != kNoWay && Length(way, from, goal) <= detour * straight) {
+      Walk(way, [&](Vec3 point) {
+        if (size_t(count) + 1 >= out.size()) return false;
+        out[size_t(count++)] = point;
+        return true;
+      });
+    }
+  }
+  out[size_t(count++)] = goal;
+  return count;
+}
+
 float TrackRoutes::WayLength(Vec3 from, Vec3 goal) {
   if (!joined_) Join();
   if (segments_.empty()) return kNoWay;

@@ -41,6 +41,10 @@ class TrackRoutes : public engine::Component {
 
   /// The point that a player at `from` steers to, to reach `goal`.
   engine::Vec3 SteerPoint(engine::Vec3 from, engine::Vec3 goal);
+  /// The way the player is led from `from` to `goal`, as the points of a line: `from`, onto the network, along it and
+  /// off it to `goal`; only the two ends where the player is sent straight. Writes at most `out.size()` points (the
+  /// last is always the goal) and returns how many.
+  int Route(engine::Vec3 from, engine::Vec3 goal, std::span<engine::Vec3> out);
   /// Metres from `from` to `goal` by the way the player is led: onto the network, along it and off it to the goal.
   /// Infinity where no road joins the two.
   float WayLength(engine::Vec3 from, engine::Vec3 goal);

@@ -1,5 +1,6 @@
 #include "game/world/track_routes.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/scene/template.h"
@@ -48,6 +49,25 @@ TEST_F(TrackRoutesTest, TheWayGoesRoundByTheBridgeAndTurnsBeforeEachJunction) {
   };
   for (const auto& c : cases) ExpectNear(routes->SteerPoint(c.from, goal), c.steer, c.what);
   EXPECT_NEAR(routes->WayLength({0, 0, 0}, goal), 60 + 100 + 60, 0.01f);
+}
+
+// The line that the map draws is the way the arrow leads: round by the bridge, or straight where it heads straight.
+TEST_F(TrackRoutesTest, TheRouteIsTheWayTheArrowLeads) {
+  std::array<Vec3, 16> out{};
+  const int count = routes->Route({0, 0, 0}, {100, 0, 0}, out);
+  ASSERT_GE(count, 5);
+  ExpectNear(out[0], {0, 0, 0}, "starts at the player");
+  ExpectNear(out[size_t(count) - 1], {100, 0, 0}, "ends at the goal");
+  float length = 0.f;
+  for (int i = 1; i < count; ++i) length += glm::distance(out[size_t(i) - 1], out[size_t(i)]);
+  EXPECT_NEAR(length, routes->WayLength({0, 0, 0}, {100, 0, 0}), 3.01f) << "the bridge's 3 m gap is crossed straight";
+  for (int i = 0; i < count; ++i)
+    EXPECT_TRUE(out[size_t(i)].x < 4.f || out[size_t(i)].z > 56.f || out[size_t(i)].x > 96.f)
+        << "point " << i << " leaves the roads";
+  EXPECT_EQ(routes->Route({0, 0, 0}, {30, 0, 20}, out), 2) << "a near goal, straight";
+  std::array<Vec3, 3> few{};
+  EXPECT_EQ(routes->Route({0, 0, 0}, {100, 0, 0}, few), 3);
+  ExpectNear(few[2], {100, 0, 0}, "the goal, however few points fit");
 }
 
 TEST_F(TrackRoutesTest, AGoalNearOrFarRoundIsSteeredToStraight) {

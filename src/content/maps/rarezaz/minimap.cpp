@@ -5,11 +5,13 @@
 #include "content/kit/ui/widgets.h"
 #include "content/maps/rarezaz/layout.h"
 #include "engine/render/camera.h"
+#include "engine/render/lines.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/widget.h"
 #include "game/foundation/layers.h"
+#include "game/missions/hud/route_line.h"
 #include "game/world/minimap.h"
 
 namespace content::rarezaz {
@@ -88,6 +90,35 @@ void Pin(mesh::Builder& b) {
   b.Paint(kWhite).Polygon(Ring(1.2f, 12, -0.1f), kFacing);
 }
 
+void GoalFlag(mesh::Builder& b) {
+  constexpr Vec3 kFacing{0, 0, -1};
+  b.Paint(kWhite).Polygon(Ring(4.4f, 20, 0.1f), kFacing);
+  b.Paint(Rgb(0x2E9E4F)).Polygon(Ring(3.6f, 20, 0.f), kFacing);
+  b.Paint(kWhite).Polygon({{-1.6f, -2.2f, -0.1f}, {-0.9f, -2.2f, -0.1f}, {-0.9f, 2.2f, -0.1f}, {-1.6f, 2.2f, -0.1f}},
+                          kFacing);
+  b.Paint(kWhite).Polygon({{-0.9f, 2.2f, -0.1f}, {-0.9f, 0.2f, -0.1f}, {2.2f, 1.2f, -0.1f}}, kFacing);
+}
+
+/// The way the arrow leads, under the icons: flat, in the arrow's amber, over everything else the map shows.
+void AddRoute(Object& icons, float height) {
+  static const auto material = NewMaterial(
+      {.colour = Rgb(0xFFB52E), .blend = Blend::kTransparent, .lit = false, .hazy = false, .depthTest = false});
+  Object& route = icons.AddChild("RouteLine");
+  route.SetLayer(layer::kMapIcons);
+  auto& line = route.Add<LineRenderer>();
+  line.width = 3.f;
+  line.material = material;
+  line.castsShadow = false;
+  line.forcedOff = true;
+  auto& follow = route.Add<RouteLine>();
+  follow.line = line;
+  follow.height = height;
+  Object& goal = AddIcon(icons, "GoalIcon", GoalFlag);
+  goal.SetAngles({90, 0, 0});
+  goal.SetActive(false);
+  follow.goalIcon = goal;
+}
+
 struct MapParts {
   Camera& camera;
   Object& plane;
@@ -141,6 +172,8 @@ MapParts AddCameraAndIcons(Scene& scene) {
   badge.SetLocalAngles({90, 0, 0});  // Face up, north at the top, however the car stands.
   inside._transform = badge;
   manager.VehicleIcon = car;
+
+  AddRoute(icons, playerIcon.offset - 3.f);
 
   Object& waypoint = AddIcon(scene.Add("Waypoints"), "Waypoint", Pin);
   waypoint.SetPosition({0, playerIcon.offset - 2.f, 0});
