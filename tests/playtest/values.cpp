@@ -10,6 +10,7 @@
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/search.h"
 #include "engine/storage/preference_store.h"
@@ -63,6 +64,13 @@ Value ParticlesOf(const Object& object) {
   int count = 0;
   for (const Ref<ParticleSystem>& system : object.GetAllBelow<ParticleSystem>()) count += system->ParticleCount();
   return count;
+}
+
+/// Whether some camera draws the first renderer at or below: running, not forced off, in view and within its own and
+/// its layer's reach. It needs no picture.
+Value DrawnOf(const Object& object) {
+  if (const Renderer* renderer = AtOrBelow<Renderer>(object)) return renderer->IsVisible() ? "true" : "false";
+  throw Failure("expected a renderer at " + object.Path() + ", found none");
 }
 
 Value FillOf(const Object& object) {
@@ -266,6 +274,7 @@ const std::map<std::string, Value (*)(const Object&)> kOfAnObject = {
     {"playing", PlayingOf},
     {"aim-distance", AimDistance},
     {"particles", ParticlesOf},
+    {"drawn", DrawnOf},
 };
 
 Value IsShown(const std::string& target) {

@@ -10,10 +10,12 @@
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
 #include "game/foundation/layers.h"
 #include "game/world/fences.h"
 #include "game/world/impact_sounds.h"
+#include "game/world/visibility.h"
 
 namespace content::props {
 
@@ -306,9 +308,21 @@ void AddHydrant(Object& root) {
 struct KnockOver {
   std::string_view name;
   void (*build)(Object&);
+  /// Metres from the camera beyond which it is left out of the picture, a few pixels tall in the haze there; 0 for
+  /// always drawn.
+  float seenTo;
 };
+/// A lamp stands tall and glows at night, so it would be missed: it is always drawn, in one call with the others.
 constexpr KnockOver kKnockOvers[] = {
-    {"Lamp", AddLamp}, {"Hydrant", AddHydrant}, {"Barrels", AddBarrels}, {"Crates", AddCrates}};
+    {"Lamp", AddLamp, 0}, {"Hydrant", AddHydrant, 60}, {"Barrels", AddBarrels, 80}, {"Crates", AddCrates, 80}};
+
+/// Its renderers, which stay with their pieces wherever these tumble to, are forced off beyond `seenTo`.
+void CullFar(Object& root, float seenTo) {
+  if (seenTo <= 0.f) return;
+  KOV_LOD& lod = root.Add<KOV_LOD>();
+  lod.active_distance = seenTo;
+  lod.meshes = root.GetAllBelow<MeshRenderer>(Include::kInactiveToo);
+}
 
 }  // namespace
 
@@ -323,6 +337,7 @@ void AddKnockOver(Object& parent, std::string_view name, const Pose& pose) {
     Object& root = parent.AddChild(fmt::format("{} {:.0f} {:.0f}", name, pose.position.x, pose.position.z));
     root.SetPose(pose.position, pose.rotation);
     each.build(root);
+    CullFar(root, each.seenTo);
   }
 }
 

@@ -22,8 +22,9 @@ namespace {
 
 constexpr int kTexturePixels = 512;  ///< Square; the tile and the open map show the same picture.
 constexpr float kStartSize = 60.f;   ///< Metres from the middle of the map to its edge.
-/// The screen runs at 60 frames a second; the map needs no more than 30.
-constexpr int kFramesPerMapPicture = 2;
+/// The screen runs at 60 frames a second; the map, whose picture moves a pixel or two between its frames even under a
+/// fast car, needs no more than 20. Each of its pictures takes about half as many draw calls as the main view.
+constexpr int kFramesPerMapPicture = 3;
 constexpr float kPlaneAboveLand = 10.f;  ///< Metres over the highest ground, so nothing rises into the camera.
 constexpr float kIconHeight = 20.f;      ///< Metres below the camera, over everything on the ground.
 constexpr Colour kMapBackground = Rgb(0x2F6B7A);

@@ -28,13 +28,13 @@ namespace {
 constexpr const char* kRespawns[] = {"SawmillRespawn", "QuarryRespawn",  "IronYardRespawn",
                                      "FarmRespawn",    "VillageRespawn", "HarbourRespawn"};
 
-/// Parts that came off a car and loose loads are small enough to go unmissed beyond these, in metres; the rest is seen
-/// as far as the camera sees.
-constexpr float kDebrisSeenTo = 150.f, kCargoSeenTo = 400.f;
+/// Parts that came off a car, the pieces of a broken fence and loose loads are small enough to go unmissed beyond
+/// these, in metres; the rest is seen as far as the camera sees.
+constexpr float kDebrisSeenTo = 150.f, kSplintersSeenTo = 150.f, kCargoSeenTo = 400.f;
 
 void CullSmallThings(Camera& camera) {
-  camera.Owner().Add<SetLayerCullDistances>()._distances = {{layer::kDebris, kDebrisSeenTo},
-                                                            {layer::kCargo, kCargoSeenTo}};
+  camera.Owner().Add<SetLayerCullDistances>()._distances = {
+      {layer::kDebris, kDebrisSeenTo}, {layer::kSplinters, kSplintersSeenTo}, {layer::kCargo, kCargoSeenTo}};
 }
 
 }  // namespace
