@@ -232,10 +232,17 @@ float TrackRoutes::Length(const Way& way, Vec3 from, Vec3 goal) const {
   return Across(from, way.entry.point) + Along(way) + Across(way.exit.point, goal);
 }
 
+bool TrackRoutes::Straight(Vec3 from, Vec3 goal) const {
+  if (segments_.empty()) return true;
+  if (Across(from, goal) > nearGoal) return false;
+  // A goal in a yard is reached through its way in, not over its fence, by a player outside it.
+  return std::ranges::none_of(yards_, [&](const Yard& yard) { return yard.Holds(goal) && !yard.Holds(from); });
+}
+
 Vec3 TrackRoutes::SteerPoint(Vec3 from, Vec3 goal) {
   if (!joined_) Join();
   const float straight = Across(from, goal);
-  if (segments_.empty() || straight <= nearGoal) return goal;
+  if (Straight(from, goal)) return goal;
   const Way way = Find(from, Nearest(goal));
   if (way.cost == kNoWay || Length(way, from, goal) > detour * straight) return goal;
 
@@ -265,7 +272,7 @@ int TrackRoutes::Route(Vec3 from, Vec3 goal, std::span<Vec3> out) {
   out[0] = from;
   int count = 1;
   const float straight = Across(from, goal);
-  if (!segments_.empty() && straight > nearGoal) {
+  if (!Straight(from, goal)) {
     const Way way = Find(from, Nearest(goal));
     if (way.cost != kNoWay && Length(way, from, goal) <= detour * straight) {
       Walk(way, [&](Vec3 point) {

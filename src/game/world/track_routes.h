@@ -18,8 +18,8 @@
 ///   leaves at the road's point nearest G;
 /// - the player steers to the point `lookAhead` metres along that way from where they are, so the arrow turns before a
 ///   junction rather than after it; a player more than that off the road is led back to it first;
-/// - a goal within `nearGoal` metres, one that no road leads to, or a way more than `detour` times the straight line
-///   are steered to straight.
+/// - a goal within `nearGoal` metres (unless it lies in a yard that the player is outside), one that no road leads to,
+///   or a way more than `detour` times the straight line are steered to straight.
 ///
 /// Two roads meet where they share a point, and where one's end or bend lies within a road's width of the other's
 /// line. Every road point inside an open yard is joined to every other there, straight across the yard.
@@ -84,6 +84,8 @@ class TrackRoutes : public engine::Component {
   };
 
   void OnCreate() override;
+  /// Whether a player at `from` heads for `goal` without the network.
+  bool Straight(engine::Vec3 from, engine::Vec3 goal) const;
   /// Works out the network from the roads and the yards.
   void Join();
   /// The network's point there, added if there is none.

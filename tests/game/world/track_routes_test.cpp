@@ -96,6 +96,9 @@ TEST_F(TrackRoutesTest, AGapWiderThanTheRoadsIsNoJunctionButAYardJoinsWhatEndsIn
   RunFrames(1);
   ExpectNear(TrackRoutes::instance->SteerPoint({-80, 0, -40}, {0, 0, 60}), {-50, 0, -40}, "through the yard");
   EXPECT_NEAR(TrackRoutes::instance->WayLength({-80, 0, -40}, {0, 0, 60}), 60 + 20 + 100, 0.01f);
+  // A goal in the yard, 20 m off: from outside the yard the way in is by the road, not over its fence.
+  ExpectNear(TrackRoutes::instance->SteerPoint({-10, 0, -20}, {-10, 0, -40}), {0, 0, -40}, "into the yard by the road");
+  ExpectNear(TrackRoutes::instance->SteerPoint({-15, 0, -35}, {-10, 0, -40}), {-10, 0, -40}, "inside it, straight");
   // Within the yard the player heads straight for the road they need, 17 m off, not for the nearest one, 5 m off.
   ExpectNear(TrackRoutes::instance->SteerPoint({-5, 0, -32}, {-90, 0, -40}), {-33, 0, -40}, "out of the yard");
 }
