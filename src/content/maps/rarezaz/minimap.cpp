@@ -194,7 +194,9 @@ MapParts AddCameraAndIcons(Scene& scene) {
 /// The tile on the screen, which opens the map.
 Object& AddTile(Object& area, const std::shared_ptr<RenderTexture>& picture) {
   constexpr float kBorder = 4.f;
-  Object& tile = ui::Panel(area, "MiniMapTile", {ui::kTopRight, {-ui::kMargin, -176}, {196, 196}}, kWhite, 18.f);
+  // At the left, under the job's checklist: the right side holds the cards that a job puts up, such as the load card,
+  // and a tap meant for one of those must not open the map.
+  Object& tile = ui::Panel(area, "MiniMapTile", {ui::kTopLeft, {ui::kMargin, -262}, {180, 180}}, kWhite, 18.f);
   ui::Upright(tile, {ui::kTopRight, {-16, -350}, {124, 124}});
   Object& window = ui::Group(tile, "Window", ui::Inside(kBorder));
   window.Add<Mask>().cornerRadius = 14.f;
