@@ -42,8 +42,10 @@ constexpr Species kSpecies[kKindCount] = {
 
 constexpr float kTreeSpacing = 6.4f;
 constexpr float kStoneSpacing = 9.f;
-constexpr float kTreeClearance = 3.5f;  ///< From roads and yards.
-constexpr float kUnreachable = 535.f;   ///< Beyond the bounds nothing needs a collider.
+/// From the edges of roads and yards: a car that leaves a track by a few metres finds open ground, not a trunk.
+constexpr float kTreeClearance = 6.5f;
+constexpr float kStoneClearance = 4.5f;
+constexpr float kUnreachable = 535.f;  ///< Beyond the bounds nothing needs a collider.
 
 ScatterKind KindOf(const Species& species) {
   const auto at = [&](Range range) { return mesh::Make([&](mesh::Builder& b) { species.model(b, range); }); };
@@ -71,11 +73,13 @@ class Planter {
     }
   }
 
-  /// Visits one place in each square of that size.
-  void Sow(float spacing, void (Planter::*grow)(Vec2)) {
+  /// Visits one place in each square of that size. Each square draws from a sequence of its own, so that a road or a
+  /// yard laid anew changes only what grows beside it, never the woods as a whole.
+  void Sow(float spacing, std::uint64_t sowing, void (Planter::*grow)(Vec2)) {
     const int count = int(kMapSize / spacing);
     for (int z = 0; z < count; ++z) {
       for (int x = 0; x < count; ++x) {
+        random_ = Random{(sowing << 48) ^ (std::uint64_t(z) << 24) ^ std::uint64_t(x)};
         const Vec2 jitter{random_.Range(0.12f, 0.88f), random_.Range(0.12f, 0.88f)};
         (this->*grow)((Vec2{x, z} + jitter) * spacing - kMapSize * 0.5f);
       }
@@ -108,7 +112,7 @@ class Planter {
     if (aboveWater < -0.8f || !random_.Chance(chance)) return;
 
     const float size = bare ? random_.Range(1.f, 4.2f) : 0.5f + std::pow(random_.Value(), 3.f) * 2.f;
-    if (land_.relief.FromWorks(place) < size * 1.3f + 1.f) return;
+    if (land_.relief.FromWorks(place) < std::max(size * 1.3f + 1.f, kStoneClearance)) return;
     const Colour tint =
         surface == Surface::kLimestone || surface == Surface::kDesert ? Colour{1.3f, 1.25f, 1.15f} : kWhite;
     const Vec3 scale = size * Vec3{random_.Range(0.8f, 1.2f), random_.Range(0.75f, 1.3f), 1.f};
@@ -182,15 +186,15 @@ class Planter {
   Terrain& terrain_;
   Scatter& scatter_;
   std::vector<Vec3> stoneHull_;
-  Random random_{5};
+  Random random_{0};  ///< Drawn from for the square being sown.
 };
 
 }  // namespace
 
 void AddWilds(Object& map, const Landscape& land, Terrain& terrain) {
   Planter planter(map.AddChild("Wilds"), land, terrain);
-  planter.Sow(kTreeSpacing, &Planter::GrowPlant);
-  planter.Sow(kStoneSpacing, &Planter::LayStone);
+  planter.Sow(kTreeSpacing, 1, &Planter::GrowPlant);
+  planter.Sow(kStoneSpacing, 2, &Planter::LayStone);
 }
 
 }  // namespace content::land
