@@ -306,6 +306,7 @@ void AddMissions(Scene& scene, const screens::Stage& stage) {
   screens.claim.clicked.Bind(phone, &Telefon::SetMissionCompleted, false);
   phone.JobButton = screens.jobCard.Owner();
   phone.NextStep = screens.nextStep;
+  phone.NoJobHint = "Tap the phone, top left, for a job.";
   screens.jobCard.clicked.Bind(phone, &Telefon::ShowJobCard);
 }
 

@@ -67,6 +67,7 @@ void Telefon::OnStart() {
     if (LevelSystem::instance) LevelSystem::instance->levelledUp.Bind(LevelRewards, &PhoneLvlSystem::AllGiftsReceipt);
   }
   ResumeClaim();
+  CallEvery(kShowNextStep, 0.f, kNextStepSeconds, &Telefon::ShowNextStep);
 }
 
 void Telefon::ResumeClaim() {
@@ -223,19 +224,28 @@ void Telefon::Track(Place place) {
   SetActiveEnvironments(false);
   ShowTrackedCard();
   OtherExtentions::SetActive(JobButton, true);
-  CallEvery(kShowNextStep, 0.f, kNextStepSeconds, &Telefon::ShowNextStep);
+  ShowNextStep();
 }
 
 void Telefon::ShowNextStep() {
   if (!NextStep) return;
-  if (!tracked_ || isSideMission_) return NextStep->SetActive(false);
+  if (isSideMission_) return NextStep->SetActive(false);
+  if (!tracked_) {
+    const bool open = std::ranges::any_of(
+        AllPlaces(), [&](Place place) { return !ConfigOf(place).IsDone() && !ConfigOf(place).locked; });
+    return ShowStepLine(open && !callingNow_ ? NoJobHint : std::string_view{});
+  }
   const MissionConfig& mission = ConfigOf(*tracked_);
   const std::vector<std::string>& lines = mission._canvasConfig.introuctions;
   const std::vector<bool> finished = FinishedSteps(mission);
   size_t next = 0;
   while (next < lines.size() && next < finished.size() && finished[next]) ++next;
-  NextStep->SetActive(next < lines.size());
-  if (next < lines.size()) NextStep->Child(kNextStepText).Get<Text>()->SetValue(lines[next]);
+  ShowStepLine(next < lines.size() ? std::string_view{lines[next]} : std::string_view{});
+}
+
+void Telefon::ShowStepLine(std::string_view line) {
+  NextStep->SetActive(!line.empty());
+  if (!line.empty()) NextStep->Child(kNextStepText).Get<Text>()->SetValue(line);
 }
 
 std::vector<bool> Telefon::FinishedSteps(const MissionConfig& mission) {
@@ -287,7 +297,6 @@ void Telefon::StopTracking() {
   if (callingNow_ || !tracked_) return;
   tracked_.reset();
   OtherExtentions::SetActive(JobButton, false);
-  CancelCalls(kShowNextStep);
   ShowNextStep();
   HideArrow();
   ShowMarkers(std::nullopt);

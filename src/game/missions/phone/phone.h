@@ -56,8 +56,9 @@ class Telefon : public engine::Component {
   engine::Ref<engine::SoundSource> TelefonAudioSource;   ///< Plays when a call is answered.
   engine::Ref<engine::Object> JobButton;                 ///< Shown while a mission is tracked; it calls ShowJobCard.
   /// On the HUD while a mission is tracked: the first of its steps not yet done, read from the game twice a second.
-  /// Its child 1 is the text.
+  /// Its child 1 is the text. While none is tracked and one is open, it says NoJobHint: where jobs are found.
   engine::Ref<engine::Object> NextStep;
+  std::string NoJobHint;
   engine::Ref<PhoneLvlSystem> LevelRewards;  ///< Its badge is kept up to date from the start, page open or not.
 
   // Calls
@@ -97,7 +98,8 @@ class Telefon : public engine::Component {
   void SetActiveEnvironments(bool value);
   /// Shows the tracked mission's start panel again, with its steps.
   void ShowJobCard();
-  /// Writes the tracked mission's next step into NextStep, or hides it when none is left.
+  /// Writes the tracked mission's next step into NextStep, or hides it when none is left. Untracked, and not ringing,
+  /// it shows NoJobHint while a mission is open.
   void ShowNextStep();
   bool IsTracking() const { return tracked_.has_value(); }
 
@@ -177,6 +179,7 @@ class Telefon : public engine::Component {
   void ShowTrackedCard() const;
   /// For each introduction line of the mission, whether the game now stands where its step is finished.
   static std::vector<bool> FinishedSteps(const MissionConfig& mission);
+  void ShowStepLine(std::string_view line);
   void Track(Place place);
   void SetMissionConfiguration();
   void Complete();
