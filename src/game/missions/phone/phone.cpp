@@ -231,9 +231,11 @@ void Telefon::ShowNextStep() {
   if (!NextStep) return;
   if (isSideMission_) return NextStep->SetActive(false);
   if (!tracked_) {
-    const bool open = std::ranges::any_of(
-        AllPlaces(), [&](Place place) { return !ConfigOf(place).IsDone() && !ConfigOf(place).locked; });
-    return ShowStepLine(open && !callingNow_ ? NoJobHint : std::string_view{});
+    // Only for a player who has never finished a job: whoever has knows where they are.
+    const std::vector<Place> places = AllPlaces();
+    const bool firstJob = std::ranges::none_of(places, [&](Place place) { return ConfigOf(place).IsDone(); }) &&
+                          std::ranges::any_of(places, [&](Place place) { return !ConfigOf(place).locked; });
+    return ShowStepLine(firstJob && !callingNow_ ? NoJobHint : std::string_view{});
   }
   const MissionConfig& mission = ConfigOf(*tracked_);
   const std::vector<std::string>& lines = mission._canvasConfig.introuctions;

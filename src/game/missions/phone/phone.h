@@ -56,7 +56,8 @@ class Telefon : public engine::Component {
   engine::Ref<engine::SoundSource> TelefonAudioSource;   ///< Plays when a call is answered.
   engine::Ref<engine::Object> JobButton;                 ///< Shown while a mission is tracked; it calls ShowJobCard.
   /// On the HUD while a mission is tracked: the first of its steps not yet done, read from the game twice a second.
-  /// Its child 1 is the text. While none is tracked and one is open, it says NoJobHint: where jobs are found.
+  /// Its child 1 is the text. Until a first mission is done, while none is tracked, it says NoJobHint: where jobs are
+  /// found.
   engine::Ref<engine::Object> NextStep;
   std::string NoJobHint;
   engine::Ref<PhoneLvlSystem> LevelRewards;  ///< Its badge is kept up to date from the start, page open or not.
@@ -98,8 +99,8 @@ class Telefon : public engine::Component {
   void SetActiveEnvironments(bool value);
   /// Shows the tracked mission's start panel again, with its steps.
   void ShowJobCard();
-  /// Writes the tracked mission's next step into NextStep, or hides it when none is left. Untracked, and not ringing,
-  /// it shows NoJobHint while a mission is open.
+  /// Writes the tracked mission's next step into NextStep, or hides it when none is left. Untracked and not ringing,
+  /// it shows NoJobHint until a first mission is done.
   void ShowNextStep();
   bool IsTracking() const { return tracked_.has_value(); }
 
