@@ -12,7 +12,8 @@ namespace {
 
 Qz::CarControllerInput& AddInput(Qz::PlayerController& rig, RigKind kind) {
   auto& input = rig.Owner().AddChild("UserInput").Add<Qz::CarControllerInput>();
-  input.UseKeys = kind == RigKind::kDesktop;
+  // The phone's controls in a desktop window keep the keyboard too: one mouse can't hold a pedal and steer at once.
+  input.UseKeys = kind != RigKind::kCustomisation;
   input.RotateCameraWithMousePressed = true;
   input.testRotateSpeed = 0.1f;
   rig.InitializeObjects.emplace_back(input);

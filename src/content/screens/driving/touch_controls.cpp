@@ -5,6 +5,7 @@
 #include "game/player/hud/mobile_ui.h"
 #include "game/player/hud/press_button.h"
 #include "game/player/hud/touch_schemes.h"
+#include "game/vehicles/framework/rig/car_controller_input.h"
 
 using namespace engine;
 
@@ -96,6 +97,7 @@ Qz::KOV_Handbrake& AddHandbrake(Object& controls) {
 void FillTouchControls(Qz::UI::MobileUI& controls, KOV_InteractManager& panel) {
   Qz::KOV_Handbrake& handbrake = AddHandbrake(controls.Owner());
   panel.Handbrake = handbrake;
+  controls.UserInput->OnPedalKeyDown.Bind(handbrake, &Qz::KOV_Handbrake::HandbrakeResetOnAcceleration);
 
   auto& buttons = AddScheme<Qz::UI::MyButtonControls>(controls, "Buttons", handbrake);
   buttons.HandBrakeBtn = handbrake;

@@ -80,7 +80,8 @@ void CarControllerInput::OnFrame() {
   }
 
   if (!UseKeys || ReadDebugKeys()) return;
-  if (!Input::Touches().empty() || Input::IsHeld(Key::kMouseLeft)) return;
+  const bool touching = !Input::Touches().empty() || Input::IsHeld(Key::kMouseLeft);
+  if (touching && !GameSettings::IsMobilePlatform()) return;
   if (UseBindingsFromInputManager) {
     ReadGamePad();
   } else {
@@ -128,13 +129,23 @@ bool CarControllerInput::ReadDebugKeys() {
 }
 
 void CarControllerInput::ReadKeys() {
-  const float vertical = Input::Axis("Vertical");
-  SetSteer(Input::Axis("Horizontal"));
-  acceleration_ = Clamp01(vertical);
-  brakeReverse_ = Clamp01(-vertical);
-  boost_ = Input::IsHeld(Key::kLeftAlt);
-  handBrake_ = Input::IsHeld(Key::kSpace);
-  pitch_ = Input::IsHeld(Key::kKeypad8) ? 1.f : (Input::IsHeld(Key::kKeypad2) ? -1.f : 0.f);
+  const Keys now{.vertical = Input::Axis("Vertical"),
+                 .horizontal = Input::Axis("Horizontal"),
+                 .pitch = Input::IsHeld(Key::kKeypad8) ? 1.f : (Input::IsHeld(Key::kKeypad2) ? -1.f : 0.f),
+                 .handBrake = Input::IsHeld(Key::kSpace),
+                 .boost = Input::IsHeld(Key::kLeftAlt)};
+  const Keys before = std::exchange(keys_, now);
+  const bool beside = GameSettings::IsMobilePlatform();
+  const auto acts = [beside](auto held, auto wasHeld) { return !beside || held || wasHeld; };
+  if (acts(now.horizontal != 0.f, before.horizontal != 0.f)) SetSteer(now.horizontal);
+  if (now.vertical != 0.f && before.vertical == 0.f) OnPedalKeyDown.Raise();
+  if (acts(now.vertical != 0.f, before.vertical != 0.f)) {
+    acceleration_ = Clamp01(now.vertical);
+    brakeReverse_ = Clamp01(-now.vertical);
+  }
+  if (acts(now.pitch != 0.f, before.pitch != 0.f)) pitch_ = now.pitch;
+  if (acts(now.handBrake, before.handBrake)) handBrake_ = now.handBrake;
+  if (acts(now.boost, before.boost)) boost_ = now.boost;
   RunPressedCommands(*this, &Command::key);
 }
 

@@ -15,6 +15,8 @@ enum class TurnsStates;
 class CarControllerInput : public InitializePlayer, public ICarControl {
  public:
   float HorizontalChangeSpeed = 10.f;  ///< How fast the steering follows its target, per second.
+  /// Beside a phone's screen controls, each key acts only while it is held and as it is let go, and otherwise leaves
+  /// what the screen set alone (a latched handbrake, a held pedal).
   bool UseKeys = false;
   bool UseBindingsFromInputManager = false;  ///< The gamepad's bindings in place of the keys.
   bool RotateCameraWithMousePressed = false;
@@ -22,6 +24,8 @@ class CarControllerInput : public InitializePlayer, public ICarControl {
   float testRotateSpeed = 1.f;  ///< ViewDelta per pixel of a drag.
 
   engine::Event<> OnChangeViewAction;
+  /// A pedal key went down: beside the phone's controls it lets the latched handbrake off, as the pedals do.
+  engine::Event<> OnPedalKeyDown;
   engine::Event<> OnDestroyAction;
 
   float Acceleration() const override { return acceleration_; }
@@ -81,6 +85,16 @@ class CarControllerInput : public InitializePlayer, public ICarControl {
   float pitch_ = 0.f;
   bool handBrake_ = false;
   bool boost_ = false;
+
+  /// What the keys held in the last frame, for keys beside the screen's controls.
+  struct Keys {
+    float vertical = 0.f;
+    float horizontal = 0.f;
+    float pitch = 0.f;
+    bool handBrake = false;
+    bool boost = false;
+  };
+  Keys keys_;
 
   engine::Vec2 viewDelta_;
   std::optional<int> viewFinger_;
