@@ -117,6 +117,8 @@ void AddMainMenuPanels(Scene& scene, MenuActiver& menus) {
   Button& radio = AddMenuButton(mainMenu, menus, 1, "Radio", "RADIO", ui::icon::kRadio);
   AddMenuButton(mainMenu, menus, 2, "Offers", "BUNDLES", ui::icon::kStar);
   radio.clicked.Bind(menu, &MenuUI::MusicKontrol);
+  // Boxes come from bundles and rewards too: the badge is counted again on every way back.
+  menus.OnMenuChanged.Bind(menu, [&menu](const std::string&) { menu.GiftKontrol(); });
   AddUpgradesScreen(menus, menu);
   AddWashScreen(menus, menu);
   AddGiftsScreen(scene, menus, menu, gifts);
