@@ -58,4 +58,12 @@ inline std::string Amount(std::int64_t value) {
   return Amount(value / 1000) + fmt::format(".{:03}", value % 1000);
 }
 
+/// A price on a button of few letters: below 1000 the number, from 1000 thousands with at most one decimal and "K"
+/// (1500 as 1.5K, 10000 as 10K).
+inline std::string Short(int value) {
+  if (value < 1000) return std::to_string(value);
+  const int tenths = value / 100;
+  return tenths % 10 == 0 ? fmt::format("{}K", tenths / 10) : fmt::format("{}.{}K", tenths / 10, tenths % 10);
+}
+
 }  // namespace MoneyText

@@ -47,6 +47,7 @@ const std::vector<StoredKey> kCarKeys = [] {
       {"_ClothFlag", 1},    {"_StickFlag", 1},
       {"Brake", 1},         {"Tork", 1},
       {"Engine", 1},        {"_DecalList", std::string("{\"list\":[]}")},
+      {"Suspensions", 2},   {"WheelTunning", 1},
   };
   for (const char* end : {"_Front", "_Rear"}) {
     for (const auto& [name, value] : {std::pair{"WheelWidth", 0.4f},
@@ -96,6 +97,9 @@ const std::vector<StoredKey> kStoredKeys = [] {
       {"GearText", 4},
       {"RepairKit", 2},
       {"FuelText", 3},
+      {"PlayerGiftBox", 1},
+      {"PlayerMysteryBox", 0},
+      {"PlayerChest", 2},
       // The radio.
       {"MusicHangileri", std::string("1,2"), ",2,,x,-3,99999999999,"},
       // The cars: which are owned and which is chosen, and the trailer bought in the market.

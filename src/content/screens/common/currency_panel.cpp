@@ -113,6 +113,7 @@ Text& AddBalance(Object& row, KOV_TGGR& shop, const std::string& name, const cha
                  float width) {
   Text& amount = ui::Counter(row, "Open" + name, ui::Sized(width, 48), std::move(picture));
   amount.Owner().SetName(name + "Text");
+  amount.Owner().SetTag(name + "Text");  // The bundles rewrite the balances they change by these.
   amount.Owner().Get<Widget>()->Stretch({48, 0, 38, 0});
   Object& pill = *amount.Owner().Parent();
   Object& plus =

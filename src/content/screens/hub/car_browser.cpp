@@ -1,6 +1,7 @@
 #include "content/screens/hub/car_browser.h"
 
 #include "content/kit/ui/widgets.h"
+#include "content/screens/hub/menu_panels.h"
 #include "game/customisation/customization_store.h"
 #include "game/foundation/ui/menus.h"
 #include "game/foundation/ui/ui_sounds.h"
@@ -67,6 +68,20 @@ Object& AddMenu(MenuActiver& menus, CarManager& browser, View view, const char* 
   return menu;
 }
 
+/// The tools for the owned car on the stand, down the right, inside the arrow. Each opens its own screen.
+Object& AddToolColumn(Object& garage) {
+  const ui::Place place{ui::kTopRight, {-ui::kMargin - 84 - ui::kGap, -110}, {190, 0}};
+  Object& column = ui::Column(garage, "Tools", place, 8);
+  column.Get<Layout>()->fitsContent = true;
+  return column;
+}
+
+void AddTool(Object& column, MenuActiver& menus, const std::string& screen, const char* caption, SpritePtr icon) {
+  ui::Button(column, "Open" + screen, ui::Sized(190, 60),
+             {.text = caption, .icon = std::move(icon), .tone = ui::Tone::kGlass, .sound = button_sound::kOpen})
+      .clicked.Bind(menus, &MenuActiver::OpenMenuByName, screen);
+}
+
 /// The price is child 3, where the browser writes it.
 Object& AddBuyButton(Object& menu, std::string name, float y, ui::Tone tone, SpritePtr currency, const char* caption) {
   const ui::Place place{ui::kBottomRight, {-ui::kMargin, y}, {290, 76}, false};
@@ -108,6 +123,16 @@ void AddPurchaseDialog(Scene& scene, CarManager& browser) {
 
 }  // namespace
 
+Object& AddMenuScreen(MenuActiver& menus, const std::string& name, const char* heading, const std::string& backTo) {
+  Object& screen = ui::Group(menus.Owner(), name, ui::Inside().Hidden());
+  menus._menu.push_back({name, backTo, screen});
+  ui::Title(screen, "Heading", {ui::kTop, {0, -96}, {500, 50}}, heading);
+  ui::Button(screen, "Close" + name, {ui::kBottomLeft, Vec2{ui::kMargin}, {190, 76}},
+             {.text = "BACK", .icon = ui::icon::kBack, .sound = button_sound::kBack})
+      .clicked.Bind(menus, &MenuActiver::OpenMenuByName, std::string(MenuActiver::kBack));
+  return screen;
+}
+
 CarManager& AddCarBrowser(Scene& scene, MenuActiver& menus, Object& spawnPoint) {
   CarManager& browser = scene.Add("Car Browser").Add<CarManager>();
   browser._spawnPoint = spawnPoint;
@@ -116,7 +141,9 @@ CarManager& AddCarBrowser(Scene& scene, MenuActiver& menus, Object& spawnPoint) 
                                 [](Object& car) { VHX_Customization::LoadStats(*car.Get<Qz::KOV_CarController>()); });
 
   AddNamePlate(menus.Owner(), browser);
-  AddMenu(menus, browser, kGarage, "Garage", "GARAGE");
+  Object& tools = AddToolColumn(AddMenu(menus, browser, kGarage, "Garage", "GARAGE"));
+  AddTool(tools, menus, "Upgrades", "UPGRADES", ui::icon::kSpeed);
+  AddTool(tools, menus, "Wash", "WASH", ui::icon::kWash);
   Object& showroom = AddMenu(menus, browser, kShowroom, "Showroom", "SHOWROOM");
   AddOwnedMark(showroom);
   browser._buyGoldButton =

@@ -7,6 +7,7 @@
 #include "content/screens/common/settings_panels.h"
 #include "content/screens/hub/car_browser.h"
 #include "content/screens/hub/first_run.h"
+#include "content/screens/hub/menu_panels.h"
 #include "content/screens/hub/workshop.h"
 #include "content/screens/stage.h"
 #include "game/foundation/flow/loading_screens.h"
@@ -15,6 +16,7 @@
 #include "game/foundation/scene_manager.h"
 #include "game/foundation/ui/menus.h"
 #include "game/foundation/ui/ui_sounds.h"
+#include "game/garage/menu_ui.h"
 
 using namespace engine;
 
@@ -34,6 +36,17 @@ void AddMenuTile(Object& mainMenu, MenuActiver& menus, int slot, const std::stri
   // Upright, the two tiles stand one above the other, left of the map card.
   ui::Upright(tile.Owner(),
               {ui::kBottomLeft, {ui::kMargin, ui::kMargin + float(1 - slot) * (size.y + ui::kGap)}, size});
+}
+
+/// Down the left, below the player's name: what the main menu opens besides the garage and the showroom.
+Button& AddMenuButton(Object& mainMenu, MenuActiver& menus, int slot, const std::string& menu, const char* caption,
+                      SpritePtr icon, bool coloured = false) {
+  const ui::Place place{ui::kTopLeft, {ui::kMargin, -160 - float(slot) * 72}, {220, 64}};
+  ui::ButtonLook look{.text = caption, .tone = ui::Tone::kGlass, .sound = button_sound::kOpen};
+  (coloured ? look.picture : look.icon) = std::move(icon);
+  Button& button = ui::Button(mainMenu, "Open" + menu, place, look);
+  button.clicked.Bind(menus, &MenuActiver::OpenMenuByName, menu);
+  return button;
 }
 
 void AddPlay(Object& mainMenu) {
@@ -96,6 +109,23 @@ void AddProfile(Scene& scene, Object& parent, Settings& settings) {
   watch.clicked.Bind(firstRun.story, &StartingUI::HikayeyeBak);
 }
 
+/// The screens of the main menu and of the garage's tools, all run by one MenuUI.
+void AddMainMenuPanels(Scene& scene, MenuActiver& menus) {
+  MenuUI& menu = scene.Add("MenuUI").Add<MenuUI>();
+  Object& mainMenu = menus.Owner().Child(MenuActiver::kRootMenu);
+  Button& gifts = AddMenuButton(mainMenu, menus, 0, "Gifts", "GIFTS", ui::picture::GiftBox(), true);
+  Button& radio = AddMenuButton(mainMenu, menus, 1, "Radio", "RADIO", ui::icon::kRadio);
+  AddMenuButton(mainMenu, menus, 2, "Offers", "BUNDLES", ui::icon::kStar);
+  radio.clicked.Bind(menu, &MenuUI::MusicKontrol);
+  // Boxes come from bundles and rewards too: the badge is counted again on every way back.
+  menus.OnMenuChanged.Bind(menu, [&menu](const std::string&) { menu.GiftKontrol(); });
+  AddUpgradesScreen(menus, menu);
+  AddWashScreen(menus, menu);
+  AddGiftsScreen(scene, menus, menu, gifts);
+  AddRadioScreen(menus, menu);
+  AddOffersScreen(menus);
+}
+
 }  // namespace
 
 SceneBuild BuildHub(Scene& scene) {
@@ -109,6 +139,7 @@ SceneBuild BuildHub(Scene& scene) {
   MenuActiver& menus = AddMenus(scene);
   cameras::AddHubCameras(scene, stage.camera, AddCarBrowser(scene, menus, spawnPoint), menus);
   AddProfile(scene, menus.Owner(), stage.settings);
+  AddMainMenuPanels(scene, menus);
   // Over the shop, which has no other in the hub.
   Object& overShop = ui::SafeArea(ui::Screen(scene.Add("Balances"), ui::order::kShop + 1));
   Object& wallet = AddWallet(overShop, stage.shop, {ui::kTopRight, {-ui::kMargin - 76, -ui::kMargin}});
