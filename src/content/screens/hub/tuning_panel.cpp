@@ -72,7 +72,7 @@ void AddTuningPanel(Scene& scene, MenuActiver& menus, Object& column) {
             {.size = 18, .font = Font::kBlack});
   CustomSlidersManager& panel = scene.Add("Tuning Panel").Add<CustomSlidersManager>();
   panel._sliderLevels = ReadStages();
-  Object& lines = ui::Column(card, "Lines", ui::Inside({16, 48, 16, 16}), 2);
+  Object& lines = ui::Column(card, "Lines", ui::Inside({16, 16, 16, 48}), 2);
   for (const Line& entry : kLines) {
     Object& line = ui::Group(lines, entry.caption, ui::Sized(kPanelSize.x - 32, kLineHeight));
     ui::Label(line, "Caption", {ui::kLeft, {0, 0}, {kCaptionWidth - 8, 30}}, entry.caption,

@@ -56,7 +56,7 @@ void AddGripBars(Object& screen, MenuActiver& tabs, WheelCustomManager& shop) {
   ui::Label(panel, "Heading", {ui::kAlongTop, {0, -8}, {-24, 36}}, "GRIP", {.size = 22, .font = Font::kBlack});
   WheelCustomUI& bars = panel.Add<WheelCustomUI>();
   bars.TireGoodness = {ui::colour::kRed, ui::colour::kAmber, ui::colour::kGreen};
-  Object& rows = ui::Column(panel, "Grounds", ui::Inside({16, 48, 16, 12}), 8);
+  Object& rows = ui::Column(panel, "Grounds", ui::Inside({16, 12, 16, 48}), 8);
   for (const Table& name : grounds) {
     const Qz::GroundType ground = GroundNamed(name);
     Object& row = ui::Group(rows, kGroundNames[int(ground)], ui::Sized(268, 32));
