@@ -18,7 +18,11 @@ void WheelCustomItem::ReadFrom(const KOV_WheelController& tyres, const std::vect
   }
 }
 
-void WheelCustomUI::OnCreate() { CarManager::OnCarChanged.Bind(this, &WheelCustomUI::CarManager_OnCarChanged); }
+void WheelCustomUI::OnCreate() {
+  CarManager::OnCarChanged.Bind(this, &WheelCustomUI::CarManager_OnCarChanged);
+  if (!carBrowser) return;
+  if (const Ref<Object> car = carBrowser->CurrentVehicle()) CarManager_OnCarChanged(*car);
+}
 
 void WheelCustomUI::OnEnabled() { StartRoutine(Animate()); }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/routine.h"
 #include "game/vehicles/drivetrain/car_ground.h"
 
+class CarManager;
 namespace engine {
 class Image;
 }
@@ -40,6 +41,9 @@ class WheelCustomUI : public engine::Component {
   float fullGrip = 1.4f;  ///< The mean grip that fills a bar.
   /// Every tyre's button: refreshed from the car on show.
   std::vector<engine::Ref<WheelCustomItem>> items;
+  /// The garage's car browser. The bars are made when first shown, after the browser has shown its car, so they take
+  /// that car from it then.
+  engine::Ref<CarManager> carBrowser;
 
   void WheelChanged(WheelCustomItem& wheel);
   /// The tyres' button of the saved tread is the one chosen. From the garage's car browser.

@@ -1,5 +1,7 @@
 #include "game/customisation/tuning.h"
 
+#include <cmath>
+
 #include "engine/physics/wheel.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/slider.h"
@@ -78,7 +80,17 @@ void Apply(Qz::KOV_CarController& car, const KnobSpec& spec, float value) {
   }
 }
 
-std::string Shown(float value) { return fmt::format("{}.mm", int(std::lround(value))); }
+/// A saved value, or the fallback when the save holds none or a value that is no number.
+float SavedOr(const std::string& key, float fallback) {
+  const float saved = Preferences::GetFloat(key, fallback);
+  return std::isfinite(saved) ? saved : fallback;
+}
+
+constexpr float kLongestShown = 99999.f;  ///< A value spoilt in the save is shown cut to this.
+
+std::string Shown(float value) {
+  return fmt::format("{}.mm", int(std::lround(Clamp(value, -kLongestShown, kLongestShown))));
+}
 
 }  // namespace
 
@@ -180,9 +192,11 @@ float CustomSlidersManager::ValueOnCar(Knob knob) const {
     case Setting::kRadius:
       return car.GetWheelSize(direction, WheelSizeType::radius) / spec.scale;
     case Setting::kCamber:
-      return Preferences::GetFloat(key, 0.f);
-    case Setting::kRim:
-      return Preferences::GetFloat(key, kStockRimSize) / spec.scale;
+      return SavedOr(key, 0.f);
+    case Setting::kRim: {
+      const float rim = SavedOr(key, kStockRimSize) / spec.scale;
+      return std::isfinite(rim) ? rim : kStockRimSize / spec.scale;
+    }
   }
   return 0.f;
 }

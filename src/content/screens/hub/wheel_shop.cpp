@@ -10,6 +10,7 @@
 #include "game/customisation/changable_wheel.h"
 #include "game/customisation/grip_bars.h"
 #include "game/foundation/ui/menus.h"
+#include "game/vehicles/facade/car_manager.h"
 
 using namespace engine;
 
@@ -48,13 +49,16 @@ Qz::GroundType GroundNamed(const Table& name) {
   return Qz::GroundType(found - std::begin(kGroundNames));
 }
 
-void AddGripBars(Object& screen, MenuActiver& tabs, WheelCustomManager& shop) {
+void AddGripBars(Scene& scene, Object& screen, MenuActiver& tabs, WheelCustomManager& shop) {
   const std::vector<Table> grounds = Table::Load("shops.json")["gripBars"].Items();
   Object& panel =
       ui::Panel(screen, "GripBars", {ui::kLeft, {ui::kMargin, 70}, {300, 60 + 40.f * float(grounds.size())}},
                 ui::colour::kGlass, 16);
   ui::Label(panel, "Heading", {ui::kAlongTop, {0, -8}, {-24, 36}}, "GRIP", {.size = 22, .font = Font::kBlack});
   WheelCustomUI& bars = panel.Add<WheelCustomUI>();
+  for (Object* root : scene.Roots()) {
+    if (const Ref<CarManager> browser = root->Get<CarManager>()) bars.carBrowser = browser;
+  }
   bars.TireGoodness = {ui::colour::kRed, ui::colour::kAmber, ui::colour::kGreen};
   Object& rows = ui::Column(panel, "Grounds", ui::Inside({16, 12, 16, 48}), 8);
   for (const Table& name : grounds) {
@@ -88,7 +92,7 @@ void AddWheelShop(Scene& scene, MenuActiver& menus, Object& column) {
     lists.push_back({kCaptions[list], Icons(list, int(shop._itemCosts.back().itemCosts.size()))});
   }
   MenuActiver& tabs = AddCartShop(screen, shop, menus, lists);
-  AddGripBars(screen, tabs, shop);
+  AddGripBars(scene, screen, tabs, shop);
   Button& tool = AddTool(column, "OpenWheels", "WHEELS", ui::picture::TyreWall(nullptr));
   shop._thisMenuButton = tool;
   tool.clicked.Bind(shop, [&shop, &tabs, &menus] { OpenCartShop(shop, tabs, menus, "Wheels"); });
