@@ -103,6 +103,11 @@ const std::vector<StoredKey> kStoredKeys = [] {
       {"GearText", 4},
       {"RepairKit", 2},
       {"FuelText", 3},
+      // What the character wears.
+      {"_Head", 1},
+      {"_Body", 2},
+      {"_Bottom", 1},
+      {"_Shoe", 2},
       // The radio.
       {"MusicHangileri", std::string("1,2"), ",2,,x,-3,99999999999,"},
       // The cars: which are owned and which is chosen, and the trailer bought in the market.

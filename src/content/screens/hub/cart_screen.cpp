@@ -79,7 +79,8 @@ void AddCart(Object& screen, CartShop& shop, const std::vector<CartList>& lists)
 
 }  // namespace
 
-MenuActiver& AddCartShop(Object& screen, CartShop& shop, MenuActiver& hubMenus, const std::vector<CartList>& lists) {
+MenuActiver& AddCartShop(Object& screen, CartShop& shop, MenuActiver& hubMenus, const std::vector<CartList>& lists,
+                         const char* backMenu) {
   shop._customUI = screen;
   Object& tabsHolder = ui::Group(screen, "Lists");
   MenuActiver& tabs = tabsHolder.Add<MenuActiver>();
@@ -110,7 +111,13 @@ MenuActiver& AddCartShop(Object& screen, CartShop& shop, MenuActiver& hubMenus, 
   ui::Button(screen, "Back", {ui::kBottomLeft, Vec2{ui::kMargin}, {190, 76}},
              {.text = "BACK", .icon = ui::icon::kBack, .sound = button_sound::kBack})
       .clicked.Bind(shop, &CartShop::ReturnToMainMenu);
-  shop._returnToMenuEvent.Bind(hubMenus, [&hubMenus] { CloseTool(hubMenus); });
+  shop._returnToMenuEvent.Bind(hubMenus, [&hubMenus, backMenu] {
+    if (backMenu) {
+      hubMenus.OpenMenuByName(backMenu);
+    } else {
+      CloseTool(hubMenus);
+    }
+  });
   return tabs;
 }
 

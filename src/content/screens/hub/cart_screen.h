@@ -17,9 +17,10 @@ struct CartList {
 };
 
 /// Builds the shop's tabs, items and cart on its screen and hands them to the shop; the shop's lists are `lists` in
-/// order. Closing the shop goes back to the Garage menu. Returns the switcher of the tabs.
+/// order. Closing the shop goes back to `backMenu`, or to the Garage menu without one. Returns the switcher of the
+/// tabs.
 MenuActiver& AddCartShop(engine::Object& screen, CartShop& shop, MenuActiver& hubMenus,
-                         const std::vector<CartList>& lists);
+                         const std::vector<CartList>& lists, const char* backMenu = nullptr);
 /// What the tool's button does: shows the screen on its first list, with the cart.
 void OpenCartShop(CartShop& shop, MenuActiver& tabs, MenuActiver& hubMenus, const std::string& screen);
 

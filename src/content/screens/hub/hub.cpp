@@ -6,6 +6,7 @@
 #include "content/screens/common/currency_panel.h"
 #include "content/screens/common/settings_panels.h"
 #include "content/screens/hub/car_browser.h"
+#include "content/screens/hub/clothes_shop.h"
 #include "content/screens/hub/first_run.h"
 #include "content/screens/hub/garage_tools.h"
 #include "content/screens/hub/workshop.h"
@@ -23,6 +24,7 @@ namespace content::screens {
 namespace {
 
 constexpr int kHubFrameRate = 30;
+constexpr int kTiles = 3;  ///< Of the main menu, at its bottom left.
 
 void AddMenuTile(Object& mainMenu, MenuActiver& menus, int slot, const std::string& menu, const char* caption,
                  SpritePtr icon) {
@@ -32,9 +34,9 @@ void AddMenuTile(Object& mainMenu, MenuActiver& menus, int slot, const std::stri
       .text = caption, .icon = std::move(icon), .stacked = true, .textSize = 19, .sound = button_sound::kOpen};
   Button& tile = ui::Button(mainMenu, "Open" + menu, place, look);
   tile.clicked.Bind(menus, &MenuActiver::OpenMenuByName, menu);
-  // Upright, the two tiles stand one above the other, left of the map card.
+  // Upright, the tiles stand one above the other, left of the map card.
   ui::Upright(tile.Owner(),
-              {ui::kBottomLeft, {ui::kMargin, ui::kMargin + float(1 - slot) * (size.y + ui::kGap)}, size});
+              {ui::kBottomLeft, {ui::kMargin, ui::kMargin + float(kTiles - 1 - slot) * (size.y + ui::kGap)}, size});
 }
 
 void AddPlay(Object& mainMenu) {
@@ -63,6 +65,7 @@ MenuActiver& AddMenus(Scene& scene) {
   menus._menu.push_back({MenuActiver::kRootMenu, MenuActiver::kRootMenu, mainMenu});
   AddMenuTile(mainMenu, menus, 0, "Garage", "GARAGE", ui::icon::kGarage);
   AddMenuTile(mainMenu, menus, 1, "Showroom", "SHOWROOM", ui::icon::kShowroom);
+  AddMenuTile(mainMenu, menus, 2, "Character", "CLOTHES", ui::icon::kPerson);
   AddPlay(mainMenu);
   return menus;
 }
@@ -110,6 +113,7 @@ SceneBuild BuildHub(Scene& scene) {
   MenuActiver& menus = AddMenus(scene);
   cameras::AddHubCameras(scene, stage.camera, AddCarBrowser(scene, menus, spawnPoint), menus);
   AddGarageTools(scene, menus);
+  AddClothesShop(scene, menus, spawnPoint);
   AddProfile(scene, menus.Owner(), stage.settings);
   // Over the shop, which has no other in the hub.
   Object& overShop = ui::SafeArea(ui::Screen(scene.Add("Balances"), ui::order::kShop + 1));
