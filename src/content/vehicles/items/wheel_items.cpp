@@ -215,7 +215,15 @@ std::vector<std::array<float, Qz::kGroundTypeCount>> TreadGrips(const std::strin
     if (shares.size() != Qz::kGroundTypeCount) row.Reject("expected a share for each of the nine grounds");
     std::ranges::copy(shares, byTread.emplace_back().begin());
   }
-  byTread.insert(byTread.begin(), byTread[ItemNamed(kTreads, stocks[stocks.Has(key) ? key : "other"][0]) - 1]);
+  // The car drives on its stock tyres as the ground alone lets it, as every map was laid out for; another tread keeps
+  // its share of the grip over the stock tread's.
+  const std::array<float, Qz::kGroundTypeCount> stock =
+      byTread[ItemNamed(kTreads, stocks[stocks.Has(key) ? key : "other"][0]) - 1];
+  for (std::array<float, Qz::kGroundTypeCount>& shares : byTread) {
+    for (int ground = 0; ground < Qz::kGroundTypeCount; ++ground) shares[ground] /= stock[ground];
+  }
+  byTread.insert(byTread.begin(), {});
+  byTread.front().fill(1.f);
   return byTread;
 }
 
