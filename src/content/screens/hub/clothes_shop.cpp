@@ -8,6 +8,7 @@
 #include "game/customisation/cart_shop.h"
 #include "game/customisation/clothes.h"
 #include "game/foundation/ui/menus.h"
+#include "game/foundation/ui/ui_sounds.h"
 
 using namespace engine;
 
@@ -19,6 +20,9 @@ constexpr std::array<const char*, characters::kClothingCategories> kCaptions{"HE
 /// From the stand's middle: beside the car's nose, on the camera's side, facing it.
 const Vec3 kFigureOffset{2.9f, -0.2f, -1.5f};
 constexpr float kFigureYaw = 45.f;
+const ui::Place kOpenPlace{ui::kTopLeft, {ui::kMargin, -146}, {220, 48}};
+/// Upright, below the wallet.
+const ui::Place kOpenPlaceUpright{ui::kTopLeft, {ui::kMargin, -262}, {220, 48}};
 
 std::vector<SpritePtr> Icons(int category) {
   std::vector<SpritePtr> icons;
@@ -63,8 +67,15 @@ void AddClothesShop(Scene& scene, MenuActiver& menus, Object& stand) {
   }
   MenuActiver& tabs = AddCartShop(screen, shop, menus, lists, MenuActiver::kRootMenu);
   AddFigure(scene, menus, stand);
-  Button& open = *menus.Owner().Child(MenuActiver::kRootMenu).Child("OpenCharacter").Get<Button>();
-  open.clicked.UnbindAll(menus);
+  // Below the player's name: the clothes are the player's, as the name is.
+  Button& open = ui::Button(menus.Owner().Child(MenuActiver::kRootMenu), "OpenCharacter", kOpenPlace,
+                            {.text = "CLOTHES",
+                             .icon = ui::icon::kPerson,
+                             .tone = ui::Tone::kGlass,
+                             .round = true,
+                             .textSize = 19,
+                             .sound = button_sound::kOpen});
+  ui::Upright(open.Owner(), kOpenPlaceUpright);
   open.clicked.Bind(screen, [&shop, &tabs, &menus] { OpenCartShop(shop, tabs, menus, kMenu); });
 }
 

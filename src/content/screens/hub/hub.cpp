@@ -24,7 +24,6 @@ namespace content::screens {
 namespace {
 
 constexpr int kHubFrameRate = 30;
-constexpr int kTiles = 3;  ///< Of the main menu, at its bottom left.
 
 void AddMenuTile(Object& mainMenu, MenuActiver& menus, int slot, const std::string& menu, const char* caption,
                  SpritePtr icon) {
@@ -34,9 +33,9 @@ void AddMenuTile(Object& mainMenu, MenuActiver& menus, int slot, const std::stri
       .text = caption, .icon = std::move(icon), .stacked = true, .textSize = 19, .sound = button_sound::kOpen};
   Button& tile = ui::Button(mainMenu, "Open" + menu, place, look);
   tile.clicked.Bind(menus, &MenuActiver::OpenMenuByName, menu);
-  // Upright, the tiles stand one above the other, left of the map card.
+  // Upright, the two tiles stand one above the other, left of the map card.
   ui::Upright(tile.Owner(),
-              {ui::kBottomLeft, {ui::kMargin, ui::kMargin + float(kTiles - 1 - slot) * (size.y + ui::kGap)}, size});
+              {ui::kBottomLeft, {ui::kMargin, ui::kMargin + float(1 - slot) * (size.y + ui::kGap)}, size});
 }
 
 void AddPlay(Object& mainMenu) {
@@ -65,7 +64,6 @@ MenuActiver& AddMenus(Scene& scene) {
   menus._menu.push_back({MenuActiver::kRootMenu, MenuActiver::kRootMenu, mainMenu});
   AddMenuTile(mainMenu, menus, 0, "Garage", "GARAGE", ui::icon::kGarage);
   AddMenuTile(mainMenu, menus, 1, "Showroom", "SHOWROOM", ui::icon::kShowroom);
-  AddMenuTile(mainMenu, menus, 2, "Character", "CLOTHES", ui::icon::kPerson);
   AddPlay(mainMenu);
   return menus;
 }
