@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 
 constexpr int kOverlayOrder = 1000;  // Above every screen of the game.
-const Colour kBackdrop{0.06f, 0.07f, 0.09f, 0.97f};
+const Colour kBackdrop{0.06f, 0.07f, 0.09f, 1.f};
 const Colour kCloseColour{0.2f, 0.22f, 0.26f, 1.f};
 const Vec2 kCloseSize{160, 56};
 

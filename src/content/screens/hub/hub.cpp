@@ -3,6 +3,7 @@
 #include "content/cameras/hub_cameras.h"
 #include "content/kit/ui/widgets.h"
 #include "content/screens/art/illustrations.h"
+#include "content/screens/common/challenge_list.h"
 #include "content/screens/common/currency_panel.h"
 #include "content/screens/common/settings_panels.h"
 #include "content/screens/hub/car_browser.h"
@@ -31,9 +32,9 @@ void AddMenuTile(Object& mainMenu, MenuActiver& menus, int slot, const std::stri
       .text = caption, .icon = std::move(icon), .stacked = true, .textSize = 19, .sound = button_sound::kOpen};
   Button& tile = ui::Button(mainMenu, "Open" + menu, place, look);
   tile.clicked.Bind(menus, &MenuActiver::OpenMenuByName, menu);
-  // Upright, the two tiles stand one above the other, left of the map card.
-  ui::Upright(tile.Owner(),
-              {ui::kBottomLeft, {ui::kMargin, ui::kMargin + float(1 - slot) * (size.y + ui::kGap)}, size});
+  // Upright, the tiles stand in pairs one above the other, left of the map card.
+  const Vec2 upright{float(slot / 2) * (size.x + ui::kGap), float(1 - slot % 2) * (size.y + ui::kGap)};
+  ui::Upright(tile.Owner(), {ui::kBottomLeft, Vec2{ui::kMargin} + upright, size});
 }
 
 void AddPlay(Object& mainMenu) {
@@ -62,6 +63,8 @@ MenuActiver& AddMenus(Scene& scene) {
   menus._menu.push_back({MenuActiver::kRootMenu, MenuActiver::kRootMenu, mainMenu});
   AddMenuTile(mainMenu, menus, 0, "Garage", "GARAGE", ui::icon::kGarage);
   AddMenuTile(mainMenu, menus, 1, "Showroom", "SHOWROOM", ui::icon::kShowroom);
+  AddMenuTile(mainMenu, menus, 2, "Challenges", "CHALLENGES", ui::icon::kFlag);
+  AddChallengesScreen(menus.Owner(), menus);
   AddPlay(mainMenu);
   return menus;
 }
