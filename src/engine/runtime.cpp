@@ -19,7 +19,8 @@ namespace engine {
 
 /// Made from the top down. All of them outlive every object.
 struct Runtime::Systems {
-  explicit Systems(const RuntimeOptions& options) : preferences(options.saveFolder), audio(options.sound), adverts(options.adverts) {}
+  explicit Systems(const RuntimeOptions& options)
+      : preferences(options.saveFolder), audio(options.sound), adverts(options.adverts) {}
 
   Clock clock;
   PreferenceStore preferences;

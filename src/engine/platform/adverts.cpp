@@ -1,9 +1,9 @@
 #include "engine/platform/adverts.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 
 #include "engine/audio/audio.h"
 #include "engine/platform/advert_service.h"

@@ -6,13 +6,13 @@
 #include "engine/animation/tween.h"
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
+#include "engine/core/text.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/foundation/common.h"
-#include "engine/core/text.h"
 #include "game/foundation/object_helpers.h"
 #include "game/foundation/time_scaler.h"
 #include "game/foundation/ui/ui_sounds.h"
@@ -108,10 +108,14 @@ void BedgeManager::PlayBadgeSound() {
 
 void BedgeManager::BedgeTriggered(int kind) {
   switch (BedgeType(kind)) {
-    case BedgeType::Rampage: return RampageTriggered();
-    case BedgeType::Sonic: return SonicTriggered();
-    case BedgeType::LikeAnEagle: return LikeAnEagleTriggered();
-    case BedgeType::TrendMaster: return TrendMasterTriggered();
+    case BedgeType::Rampage:
+      return RampageTriggered();
+    case BedgeType::Sonic:
+      return SonicTriggered();
+    case BedgeType::LikeAnEagle:
+      return LikeAnEagleTriggered();
+    case BedgeType::TrendMaster:
+      return TrendMasterTriggered();
   }
 }
 
@@ -128,8 +132,7 @@ void BedgeManager::RampageTriggered() {
       return Earn(bedge_key::kRampage, Bedge.Get());
     }
   }
-  OtherExtentions::RetriggerableDelay(this, "ResetRampageTime", kRampageStreakSeconds,
-                                      &BedgeManager::ResetRampageTime);
+  OtherExtentions::RetriggerableDelay(this, "ResetRampageTime", kRampageStreakSeconds, &BedgeManager::ResetRampageTime);
 }
 
 void BedgeManager::SonicTriggered() {
@@ -217,9 +220,9 @@ void TrendSetterTrigger::OnTrendTriggered() {
 namespace {
 
 constexpr float kBackgroundFrom = -765.f, kBackgroundTo = 765.f;
-constexpr float kBackgroundRate = 500.f;   // Units per second of the unslowed physics step, as in slow motion.
-constexpr float kUnslowedStep = 0.04f;     // The physics step that the slow motion counts from.
-constexpr float kFrameStepSeconds = 0.25f; // Real seconds per row of the running frame.
+constexpr float kBackgroundRate = 500.f;    // Units per second of the unslowed physics step, as in slow motion.
+constexpr float kUnslowedStep = 0.04f;      // The physics step that the slow motion counts from.
+constexpr float kFrameStepSeconds = 0.25f;  // Real seconds per row of the running frame.
 const Colour kFollowed{1, 0, 0, 1}, kUnfollowed{0, 1, 0, 1};
 constexpr int kFollowButton = 4;
 

@@ -1,8 +1,8 @@
 #include "game/progression/challenges.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
@@ -20,10 +20,10 @@ namespace challenge_event {
 
 Event<int>* ByIndex(int index) {
   Event<int>* const kEvents[kCount] = {
-      &Common::OnSpeedChallenge,      &Common::OnTrailChallenge,       &Common::OnFlagTrailChallenge,
-      &Common::OnMissionModeChallenge, &Common::OnStuckedCarChallenge, &Common::OnFunMapTrainChallenge,
-      &Common::OnDunmirHomeChallenge, &Common::OnDunmirHotelChallenge, &Common::OnTrendSetterChallenge,
-      &Common::OnStoneMineChallenge,  &Common::OnLikeAnEagleChallenge,
+      &Common::OnSpeedChallenge,       &Common::OnTrailChallenge,       &Common::OnFlagTrailChallenge,
+      &Common::OnMissionModeChallenge, &Common::OnStuckedCarChallenge,  &Common::OnFunMapTrainChallenge,
+      &Common::OnDunmirHomeChallenge,  &Common::OnDunmirHotelChallenge, &Common::OnTrendSetterChallenge,
+      &Common::OnStoneMineChallenge,   &Common::OnLikeAnEagleChallenge,
   };
   return index >= 0 && index < kCount ? kEvents[index] : nullptr;
 }

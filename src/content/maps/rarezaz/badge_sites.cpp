@@ -82,6 +82,9 @@ void AddLookoutTrend(Scene& scene) {
 void AddBadgeSites(Scene& scene) {
   scene.Add("TimeScaler").Add<KOV_TimeScaler>();
   for (int i = 0; i < kGates; ++i) AddJump(scene, i);
+  // Where a run at the jumps begins: on the sand, lined up with them.
+  constexpr float kRunUp = 18.f;
+  scene.Add("EagleRunUp", OnGround({kFirstJump.x - kRunUp, 0, kFirstJump.y}) + Vec3{0, 0.5f, 0}, {0, 90, 0});
   AddLookoutTrend(scene);
 }
 

@@ -67,8 +67,8 @@ void AddBadgePopups(Scene& scene) {
 namespace {
 
 constexpr std::pair<const char*, int> kLeaders[] = {
-    {"Dunmir_Ace", 98420}, {"MudQueen", 91250},   {"RockCrawler7", 87730}, {"Sawdust", 80140}, {"TimberTom", 76600},
-    {"QuarryKid", 71980},  {"WinchWizard", 66310}, {"BogHopper", 60050},   {"Harbourer", 55720}, {"Ferrule", 50400}};
+    {"Dunmir_Ace", 98420}, {"MudQueen", 91250},    {"RockCrawler7", 87730}, {"Sawdust", 80140},   {"TimberTom", 76600},
+    {"QuarryKid", 71980},  {"WinchWizard", 66310}, {"BogHopper", 60050},    {"Harbourer", 55720}, {"Ferrule", 50400}};
 constexpr float kRowHeight = 38.f, kRowGap = 4.f;
 
 void AddLeaderRow(Object& rows, ScoreTable& table, int index, const char* name, int score) {
@@ -108,11 +108,11 @@ void AddScoreTable(Scene& scene) {
   table.BG = bg;
   Object& rows = ui::Column(window, "Content", ui::Inside(), kRowGap);
   table.Content = rows;
-  for (int i = 0; i < int(std::size(kLeaders)); ++i) AddLeaderRow(rows, table, i, kLeaders[i].first, kLeaders[i].second);
-  Object& frame =
-      ui::Shape(rows.Child(0), "Cerceve", {ui::kCentre, {}, {712, kRowHeight + 4}}, ui::shape::Frame(10, 3),
-                ui::colour::kAmber)
-          .Owner();
+  for (int i = 0; i < int(std::size(kLeaders)); ++i)
+    AddLeaderRow(rows, table, i, kLeaders[i].first, kLeaders[i].second);
+  Object& frame = ui::Shape(rows.Child(0), "Cerceve", {ui::kCentre, {}, {712, kRowHeight + 4}}, ui::shape::Frame(10, 3),
+                            ui::colour::kAmber)
+                      .Owner();
   frame.Get<Widget>()->ignoresLayout = true;
   table.Cerceve = frame;
   table.Bedges = bedges;

@@ -58,7 +58,8 @@ Object& AddRow(Object& list, const std::string& name) {
   ui::Label(row, "Title", {ui::kLeft, {52, 0}, {250, 40}}, "", {.size = 20, .align = ui::kAlignLeft});
   ui::Picture(row, "Done", ui::Place{ui::kRight, {-14, 0}, {32, 32}}.Hidden(), ui::icon::kCheck, ui::colour::kGreen);
   Object& reward = ui::Group(row, "Reward", {ui::kRight, {-10, 0}, {110, 40}});
-  ui::Label(reward, "Amount", {ui::kRight, {-34, 0}, {80, 36}}, "", {20, ui::colour::kAmber, Font::kBlack, ui::kAlignRight});
+  ui::Label(reward, "Amount", {ui::kRight, {-34, 0}, {80, 36}}, "",
+            {20, ui::colour::kAmber, Font::kBlack, ui::kAlignRight});
   ui::Picture(reward, "Coin", {ui::kRight, {0, 0}, {28, 28}}, ui::picture::Coin());
   return row;
 }

@@ -29,8 +29,9 @@ struct Aisle {
 const Aisle kAisles[] = {
     {KOV_TGGR::kCashPage, "Gold", "GOLD", "Trade tokens for gold. Gold buys vehicles and supplies.", ui::picture::Coin,
      ui::picture::Token, &KOV_TGGR::GoldAdet, &KOV_TGGR::GoldFiyat, &KOV_TGGR::GoldSatinAl},
-    {KOV_TGGR::kTokenPage, "Gear", "TOKENS & GEAR", "Tokens come from missions, new levels and adverts. Gear is for sale.",
-     ui::picture::Gear, ui::picture::Coin, &KOV_TGGR::GearAdet, &KOV_TGGR::GearFiyat, &KOV_TGGR::GearSatinAl},
+    {KOV_TGGR::kTokenPage, "Gear", "TOKENS & GEAR",
+     "Tokens come from missions, new levels and adverts. Gear is for sale.", ui::picture::Gear, ui::picture::Coin,
+     &KOV_TGGR::GearAdet, &KOV_TGGR::GearFiyat, &KOV_TGGR::GearSatinAl},
     {KOV_TGGR::kRepairKitPage, "RepKit", "REPAIR KITS", "A kit mends your vehicle wherever it stands.",
      ui::picture::RepairKit, ui::picture::Coin, &KOV_TGGR::RepKitAdet, &KOV_TGGR::RepKitFiyat,
      &KOV_TGGR::RepKitSatinAl},

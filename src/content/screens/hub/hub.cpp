@@ -64,7 +64,6 @@ MenuActiver& AddMenus(Scene& scene) {
   AddMenuTile(mainMenu, menus, 0, "Garage", "GARAGE", ui::icon::kGarage);
   AddMenuTile(mainMenu, menus, 1, "Showroom", "SHOWROOM", ui::icon::kShowroom);
   AddMenuTile(mainMenu, menus, 2, "Challenges", "CHALLENGES", ui::icon::kFlag);
-  AddChallengesScreen(menus.Owner(), menus);
   AddPlay(mainMenu);
   return menus;
 }
@@ -112,6 +111,8 @@ SceneBuild BuildHub(Scene& scene) {
   MenuActiver& menus = AddMenus(scene);
   cameras::AddHubCameras(scene, stage.camera, AddCarBrowser(scene, menus, spawnPoint), menus);
   AddProfile(scene, menus.Owner(), stage.settings);
+  // Last, over the car's caption.
+  AddChallengesScreen(menus.Owner(), menus);
   // Over the shop, which has no other in the hub.
   Object& overShop = ui::SafeArea(ui::Screen(scene.Add("Balances"), ui::order::kShop + 1));
   Object& wallet = AddWallet(overShop, stage.shop, {ui::kTopRight, {-ui::kMargin - 76, -ui::kMargin}});
