@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/kit/ui/widgets.h"
+#include "content/screens/driving/hud_parts.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -120,7 +121,8 @@ void AddScoreTable(Scene& scene) {
   Object& hud = ui::SafeArea(ui::Screen(scene.Add("ScoreButton"), ui::order::kHud + 1));
   Button& open = ui::Button(hud, "OpenScoreTable", {ui::kTopLeft, {ui::kMargin + 3, -172}, {64, 64}},
                             {.icon = ui::icon::kTrophy, .tone = ui::Tone::kGlass, .round = true, .sound = 1});
-  ui::Upright(open.Owner(), {ui::kTopRight, {-ui::kMargin - 2 * (64 + 8), 8 - ui::kMargin}, {64, 64}});
+  // Upright, at the left of the supplies' line, below the tools.
+  ui::Upright(open.Owner(), {ui::kTopLeft, {ui::kMargin, -driving::upright::kSuppliesLine}, {64, 64}});
   open.clicked.Bind(dialog.root, &Object::SetActive, true);
 }
 
