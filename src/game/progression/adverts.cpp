@@ -79,3 +79,13 @@ void AdvertOffer::Watch() {
     KOV_TGGR::OnTGGRKontrolEvent.Raise();
   });
 }
+
+void AdvertOffer::OnFrame() {
+  if (Ready() != ready_) ShowReady(!ready_);
+}
+
+void AdvertOffer::ShowReady(bool ready) {
+  ready_ = ready;
+  if (button) button->alpha = ready ? 1.f : kLoadingAlpha;
+  if (loading) loading->SetActive(!ready);
+}

@@ -8,6 +8,7 @@
 
 #include "engine/platform/adverts.h"
 #include "engine/scene/component.h"
+#include "engine/ui/widget.h"
 
 enum class ERewardType;
 
@@ -72,10 +73,23 @@ class OdulluGecisTrigger : public engine::Component {
 };
 
 /// An offer that pays an amount of a balance for one advert watched to the end, as the currency panel's token card.
+/// While no advert is loaded it says so, since a tap then only asks for one.
 class AdvertOffer : public engine::Component {
  public:
+  static constexpr float kLoadingAlpha = 0.45f;
+
   ERewardType reward{};
   int amount = 1;
+  engine::Ref<engine::WidgetGroup> button;  ///< Dimmed while loading; still tappable, to ask again after a failure.
+  engine::Ref<engine::Object> loading;      ///< Shown while loading.
 
   void Watch();
+
+ private:
+  void OnEnabled() override { ShowReady(Ready()); }
+  void OnFrame() override;
+  static bool Ready() { return AdsManager::Instance && AdsManager::Instance->IsReady(); }
+  void ShowReady(bool ready);
+
+  bool ready_ = false;
 };

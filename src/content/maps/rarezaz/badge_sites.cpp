@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "content/kit/mesh/library.h"
+#include "content/maps/land/line.h"
 #include "content/maps/rarezaz/layout.h"
+#include "content/props/breakables.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/relays/tag_relays.h"
@@ -77,6 +79,34 @@ void AddLookoutTrend(Scene& scene) {
   relay.OnTriggetEnterEvent.Bind(top.Add<TrendSetterTrigger>(), &TrendSetterTrigger::OnTrendTriggered);
 }
 
+// A horse paddock of rails beside the dune track, far from the first job's way: a fence long enough to break in one
+// streak. Its gap faces the track.
+constexpr Vec2 kPaddockNorthWest{-215, -153};
+constexpr Vec2 kPaddockSize{30, 18};
+constexpr float kPaddockGap = 6.f, kPanelLength = 3.f;
+
+/// One run of panels round the corners, a post at each.
+void AddFenceRun(Object& paddock, const land::Line& corners) {
+  std::vector<Vec3> posts;
+  for (size_t leg = 1; leg < corners.size(); ++leg) {
+    const land::Line along = land::Respaced({corners[leg - 1], corners[leg]}, kPanelLength);
+    for (size_t i = posts.empty() ? 0 : 1; i < along.size(); ++i)
+      posts.push_back(OnGround(land::AtHeight(along[i], 0)));
+  }
+  props::AddWoodenFence(paddock, props::WoodenFence::kRails, posts);
+}
+
+/// Its long north side, driven along from `RampageRunUp` to `RampageRunOut`, is a rampage.
+void AddRampagePaddock(Scene& scene) {
+  const Vec2 nw = kPaddockNorthWest, ne = nw + Vec2{kPaddockSize.x, 0};
+  const Vec2 se = ne - Vec2{0, kPaddockSize.y}, sw = nw - Vec2{0, kPaddockSize.y};
+  Object& paddock = scene.Add("RampagePaddock");
+  AddFenceRun(paddock, {sw + Vec2{0, kPaddockGap}, nw, ne, se, sw});
+  constexpr float kRunUp = 10.f, kRunOut = 4.f;
+  scene.Add("RampageRunUp", OnGround({nw.x - kRunUp, 0, nw.y}) + Vec3{0, 0.5f, 0}, {0, 90, 0});
+  scene.Add("RampageRunOut", OnGround({ne.x + kRunOut, 0, ne.y}));
+}
+
 }  // namespace
 
 void AddBadgeSites(Scene& scene) {
@@ -86,6 +116,7 @@ void AddBadgeSites(Scene& scene) {
   constexpr float kRunUp = 18.f;
   scene.Add("EagleRunUp", OnGround({kFirstJump.x - kRunUp, 0, kFirstJump.y}) + Vec3{0, 0.5f, 0}, {0, 90, 0});
   AddLookoutTrend(scene);
+  AddRampagePaddock(scene);
 }
 
 }  // namespace content::rarezaz

@@ -90,9 +90,13 @@ void AddAdvertCard(Object& row) {
   AdvertOffer& offer = card.Add<AdvertOffer>();
   offer.reward = ERewardType::TOKEN;
   offer.amount = 1;
-  ui::Button(card, "WatchAdvert", {ui::kBottom, {0, 14}, {191, 62}},
-             {.text = "WATCH", .icon = ui::icon::kPlay, .tone = ui::Tone::kConfirm})
-      .clicked.Bind(offer, &AdvertOffer::Watch);
+  Button& watch = ui::Button(card, "WatchAdvert", {ui::kBottom, {0, 14}, {191, 62}},
+                             {.text = "WATCH", .icon = ui::icon::kPlay, .tone = ui::Tone::kConfirm});
+  watch.clicked.Bind(offer, &AdvertOffer::Watch);
+  offer.button = watch.Owner().Add<WidgetGroup>();
+  offer.loading = ui::Label(card, "AdvertLoading", ui::Place{ui::kTop, {0, -10}, {190, 26}}.Hidden(), "LOADING",
+                            {.size = ui::type::kCaption, .colour = ui::colour::kMuted})
+                      .Owner();
 }
 
 ui::Place TabPlace(int index) {
