@@ -27,10 +27,14 @@ struct Popup {
 /// A chip at the right edge, below the tools, that shows the streak; and a banner in the middle for the badge earned.
 Popup AddPopup(Object& screen, int slot, std::string name, std::string_view caption, SpritePtr icon,
                std::string earnedName) {
-  constexpr Vec2 kChip{250, 64};
+  // Below the supplies' line, whichever way the phone is held.
+  constexpr Vec2 kChip{250, 56};
+  constexpr float kSuppliesHeight = 58.f, kChipStep = kChip.y + 4;
+  const float below = float(slot) * kChipStep + kSuppliesHeight + ui::kGap;
   Object& chip = ui::Panel(screen, std::move(name),
-                           ui::Place{ui::kTopRight, {-ui::kMargin, -118 - float(slot) * (kChip.y + 8)}, kChip}.Hidden(),
+                           ui::Place{ui::kTopRight, {-ui::kMargin, -driving::kBelowTools - below}, kChip}.Hidden(),
                            ui::colour::kGlass);
+  ui::Upright(chip, {ui::kTopRight, {-ui::kMargin, -driving::upright::kSuppliesLine - below}, kChip});
   chip.Get<Image>()->catches = Graphic::Catch::kNothing;
   ui::Picture(chip, "Icon", {ui::kLeft, {12, 0}, {40, 40}}, icon, ui::colour::kAmber);
   ui::Label(chip, "Caption", {ui::kLeft, {62, 0}, {120, 40}}, caption,
@@ -108,6 +112,7 @@ void AddScoreTable(Scene& scene) {
                    .Owner();
   table.BG = bg;
   Object& rows = ui::Column(window, "Content", ui::Inside(), kRowGap);
+  rows.Get<Layout>()->fillsAcross = true;
   table.Content = rows;
   for (int i = 0; i < int(std::size(kLeaders)); ++i)
     AddLeaderRow(rows, table, i, kLeaders[i].first, kLeaders[i].second);
