@@ -27,7 +27,9 @@ constexpr int kHubFrameRate = 30;
 void AddMenuTile(Object& mainMenu, MenuActiver& menus, int slot, const std::string& menu, const char* caption,
                  SpritePtr icon) {
   const Vec2 size{150, 120};
-  const ui::Place place{ui::kBottomLeft, {ui::kMargin + float(slot) * (size.x + ui::kGap), ui::kMargin}, size};
+  // Two side by side at the bottom left, clear of the car's name plate; more stand above them.
+  const Vec2 across{float(slot % 2) * (size.x + ui::kGap), float(slot / 2) * (size.y + ui::kGap)};
+  const ui::Place place{ui::kBottomLeft, Vec2{ui::kMargin} + across, size};
   const ui::ButtonLook look{
       .text = caption, .icon = std::move(icon), .stacked = true, .textSize = 19, .sound = button_sound::kOpen};
   Button& tile = ui::Button(mainMenu, "Open" + menu, place, look);
