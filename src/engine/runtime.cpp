@@ -6,6 +6,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/net/net_client.h"
 #include "engine/physics/physics_system.h"
+#include "engine/platform/advert_service.h"
 #include "engine/render/stage.h"
 #include "engine/scene/resource_shelf.h"
 #include "engine/scene/scene_director.h"
@@ -18,7 +19,8 @@ namespace engine {
 
 /// Made from the top down. All of them outlive every object.
 struct Runtime::Systems {
-  explicit Systems(const RuntimeOptions& options) : preferences(options.saveFolder), audio(options.sound) {}
+  explicit Systems(const RuntimeOptions& options)
+      : preferences(options.saveFolder), audio(options.sound), adverts(options.adverts) {}
 
   Clock clock;
   PreferenceStore preferences;
@@ -26,6 +28,7 @@ struct Runtime::Systems {
   Stage stage;
   ResourceShelf resources;
   AudioSystem audio;
+  AdvertService adverts;
   AnimationSystem animation;
   NetClient net;
   Interface interface;
@@ -61,6 +64,7 @@ void Runtime::Systems::RunFrame(float realSeconds) {
   RunPhysicsSteps();
 
   world.RunFrameCallbacks();
+  adverts.RunFrame(Time::RealDelta());
   scheduler.AfterFrameCallbacks();
   animation.RunFrame();
   world.RunLateCallbacks();

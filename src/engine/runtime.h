@@ -13,6 +13,7 @@ struct RuntimeOptions {
   std::uint64_t seed = 1;
   std::filesystem::path saveFolder;  ///< Empty keeps the save in memory.
   bool sound = false;                ///< Opens the sound device; without it sounds run their course unheard.
+  bool adverts = true;               ///< Without it every rewarded advert fails to load.
 };
 
 /// The engine: owns every system and runs them in order. It needs no window, GPU or sound device. One at a time.

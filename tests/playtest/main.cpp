@@ -50,16 +50,18 @@ int main(int argc, char** argv) {
   try {
     engine::RuntimeOptions options;
     std::string script, save;
-    bool desktop = false;
+    bool desktop = false, noAdverts = false;
     CLI::App app("Plays Quorrin by a script.", "playtest");
     app.add_option("--save", save, "The save's folder (a fresh temporary one)")->type_name("DIR");
     app.add_option("--seed", options.seed, "The seed of every random choice (1)");
     AddScreenSizeOption(app, options.device.screen);
     app.add_flag("--desktop", desktop, "Play as on a desktop instead of a phone");
     app.add_option("--memory", options.device.memoryMb, "The device's memory (4000)")->type_name("MB");
+    app.add_flag("--no-adverts", noAdverts, "Every rewarded advert fails to load");
     app.add_option("script", script, "The script, or - for standard input")->required();
     if (const auto exitCode = ParseOrExplain(app, argc, argv)) return *exitCode;
     options.device.isPhone = !desktop;
+    options.adverts = !noAdverts;
 
     place = script;
     std::vector<Step> steps;

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
+#include "engine/storage/table.h"
 #include "game/foundation/layers.h"
 #include "game/foundation/scene_manager.h"
 #include "game/foundation/settings.h"
@@ -16,6 +17,7 @@
 #include "game/foundation/ui/notices.h"
 #include "game/foundation/ui/ui_sound_manager.h"
 #include "game/foundation/ui/ui_sounds.h"
+#include "game/progression/adverts.h"
 #include "game/progression/currency_panel.h"
 #include "game/progression/level_system.h"
 
@@ -77,11 +79,22 @@ void AddRewardNotice(Object& screen) {
   notice.Add<KOV_NotificationManager>();
 }
 
+/// Made in every scene, so that any scene can be the first; the one made first stays for the run.
+void AddAdverts(Scene& scene) {
+  const Table table = Table::Load("adverts.json");
+  AdsManager& adverts = scene.Add("AdsManager").Add<AdsManager>();
+  adverts.rewardedUnit = table["rewardedUnit"].String();
+  adverts.testUnit = table["testUnit"].String();
+  adverts.test = table["test"].Bool();
+  adverts.timings = {.loadSeconds = table["loadSeconds"].Float(), .watchSeconds = table["watchSeconds"].Float()};
+}
+
 }  // namespace
 
 Stage AddStage(Scene& scene) {
   KOV_SceneManager& manager = scene.Add("Scene Manager").Add<KOV_SceneManager>();
   manager.Owner().Add<BackKey>();
+  AddAdverts(scene);
   Camera& camera = AddMainCamera(scene);
   Settings& settings = AddSettings(scene, camera);
   AddSounds(scene);

@@ -128,6 +128,13 @@ const std::vector<StoredKey> kStoredKeys = [] {
       {"StoneMine", 0},
       {"IronMine", 0},
       {"HarvesterShed", 0},
+      // Badges earned, and challenges done.
+      {"SonicBedge", 1},
+      {"RampageBedge", 0},
+      {"LikeAnEagleBedgeEarned", 1},
+      {"Challenge_TrendMaster", 1},
+      {"Challenge_StoneMine", 0},
+      {"Challenge_LikeAnEagle", 1},
       // A passed job whose claim was not collected.
       {"IronMineClaimGold", 1400},
       {"IronMineClaimXp", 60.f},

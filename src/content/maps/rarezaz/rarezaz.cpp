@@ -2,6 +2,7 @@
 
 #include "content/cameras/driving_cameras.h"
 #include "content/characters/walker.h"
+#include "content/maps/rarezaz/badge_sites.h"
 #include "content/maps/rarezaz/layout.h"
 #include "content/maps/rarezaz/minimap.h"
 #include "content/maps/rarezaz/missions.h"
@@ -10,6 +11,8 @@
 #include "content/maps/rarezaz/towing_sites.h"
 #include "content/maps/rarezaz/weather.h"
 #include "content/maps/rarezaz/work_sites.h"
+#include "content/screens/common/badge_screens.h"
+#include "content/screens/common/challenge_list.h"
 #include "content/screens/stage.h"
 #include "content/vehicles/fleet.h"
 #include "content/vehicles/vehicle.h"
@@ -72,6 +75,10 @@ SceneBuild Build(Scene& scene) {
   AddMissions(scene, stage);
   AddSoundZones(scene);
   AddMiniMap(scene);
+  AddBadgeSites(scene);
+  screens::AddBadgePopups(scene);
+  screens::AddScoreTable(scene);
+  screens::AddChallengeList(scene);
 }
 
 }  // namespace content::rarezaz

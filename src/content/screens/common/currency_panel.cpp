@@ -4,6 +4,8 @@
 #include "game/foundation/number_helpers.h"
 #include "game/foundation/ui/menus.h"
 #include "game/foundation/ui/ui_sounds.h"
+#include "game/progression/adverts.h"
+#include "game/progression/balances.h"
 #include "game/progression/currency_panel.h"
 
 using namespace engine;
@@ -27,8 +29,9 @@ struct Aisle {
 const Aisle kAisles[] = {
     {KOV_TGGR::kCashPage, "Gold", "GOLD", "Trade tokens for gold. Gold buys vehicles and supplies.", ui::picture::Coin,
      ui::picture::Token, &KOV_TGGR::GoldAdet, &KOV_TGGR::GoldFiyat, &KOV_TGGR::GoldSatinAl},
-    {KOV_TGGR::kTokenPage, "Gear", "TOKENS & GEAR", "Tokens are earned, never sold. Gear is for sale.",
-     ui::picture::Gear, ui::picture::Coin, &KOV_TGGR::GearAdet, &KOV_TGGR::GearFiyat, &KOV_TGGR::GearSatinAl},
+    {KOV_TGGR::kTokenPage, "Gear", "TOKENS & GEAR",
+     "Tokens come from missions, new levels and adverts. Gear is for sale.", ui::picture::Gear, ui::picture::Coin,
+     &KOV_TGGR::GearAdet, &KOV_TGGR::GearFiyat, &KOV_TGGR::GearSatinAl},
     {KOV_TGGR::kRepairKitPage, "RepKit", "REPAIR KITS", "A kit mends your vehicle wherever it stands.",
      ui::picture::RepairKit, ui::picture::Coin, &KOV_TGGR::RepKitAdet, &KOV_TGGR::RepKitFiyat,
      &KOV_TGGR::RepKitSatinAl},
@@ -79,12 +82,21 @@ void AddPack(Object& row, KOV_TGGR& shop, const Aisle& aisle, int pack) {
       .clicked.Bind(shop, aisle.buy, pack);
 }
 
-void AddTokenNote(Object& row) {
+/// Tokens are never sold: one is paid for an advert watched to the end.
+void AddAdvertCard(Object& row) {
   Object& card = ui::Panel(row, "TokenNote", {.size = kCardSize}, ui::colour::kWell);
   AddHeap(card, ui::picture::Token(), 0);
-  ui::Label(card, "Note", {ui::kBottom, {0, 16}, {187, 108}},
-            "Finish missions and reach new levels to earn <b>tokens</b>.",
-            {.size = 19, .font = Font::kMedium, .wraps = true});
+  ui::Title(card, "Amount", {ui::kBottom, {0, 82}, {190, 44}}, "+1", 32);
+  AdvertOffer& offer = card.Add<AdvertOffer>();
+  offer.reward = ERewardType::TOKEN;
+  offer.amount = 1;
+  Button& watch = ui::Button(card, "WatchAdvert", {ui::kBottom, {0, 14}, {191, 62}},
+                             {.text = "WATCH", .icon = ui::icon::kPlay, .tone = ui::Tone::kConfirm});
+  watch.clicked.Bind(offer, &AdvertOffer::Watch);
+  offer.button = watch.Owner().Add<WidgetGroup>();
+  offer.loading = ui::Label(card, "AdvertLoading", ui::Place{ui::kTop, {0, -10}, {190, 26}}.Hidden(), "LOADING",
+                            {.size = ui::type::kCaption, .colour = ui::colour::kMuted})
+                      .Owner();
 }
 
 ui::Place TabPlace(int index) {
@@ -103,7 +115,7 @@ Object& AddPage(Object& body, KOV_TGGR& shop, int index) {
       .Get<Image>()
       ->catches = Graphic::Catch::kNothing;
   Object& row = ui::Row(page, "Packs", {ui::kAlongTop, {0, -kTabHeight - 18}, {0, kCardSize.y}});
-  if (aisle.page == std::string_view(KOV_TGGR::kTokenPage)) AddTokenNote(row);
+  if (aisle.page == std::string_view(KOV_TGGR::kTokenPage)) AddAdvertCard(row);
   for (int pack = 0; pack < std::ssize(shop.*aisle.amounts); ++pack) AddPack(row, shop, aisle, pack);
   ui::Label(page, "Use", {ui::kAlongBottom, {0, -6}, {0, 30}}, aisle.use, {19, ui::colour::kMuted, Font::kMedium});
   return page;

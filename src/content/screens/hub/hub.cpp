@@ -3,6 +3,7 @@
 #include "content/cameras/hub_cameras.h"
 #include "content/kit/ui/widgets.h"
 #include "content/screens/art/illustrations.h"
+#include "content/screens/common/challenge_list.h"
 #include "content/screens/common/currency_panel.h"
 #include "content/screens/common/settings_panels.h"
 #include "content/screens/hub/car_browser.h"
@@ -30,14 +31,16 @@ constexpr int kHubFrameRate = 30;
 void AddMenuTile(Object& mainMenu, MenuActiver& menus, int slot, const std::string& menu, const char* caption,
                  SpritePtr icon) {
   const Vec2 size{150, 120};
-  const ui::Place place{ui::kBottomLeft, {ui::kMargin + float(slot) * (size.x + ui::kGap), ui::kMargin}, size};
+  // Two side by side at the bottom left, clear of the car's name plate; more stand above them.
+  const Vec2 across{float(slot % 2) * (size.x + ui::kGap), float(slot / 2) * (size.y + ui::kGap)};
+  const ui::Place place{ui::kBottomLeft, Vec2{ui::kMargin} + across, size};
   const ui::ButtonLook look{
       .text = caption, .icon = std::move(icon), .stacked = true, .textSize = 19, .sound = button_sound::kOpen};
   Button& tile = ui::Button(mainMenu, "Open" + menu, place, look);
   tile.clicked.Bind(menus, &MenuActiver::OpenMenuByName, menu);
-  // Upright, the two tiles stand one above the other, left of the map card.
-  ui::Upright(tile.Owner(),
-              {ui::kBottomLeft, {ui::kMargin, ui::kMargin + float(1 - slot) * (size.y + ui::kGap)}, size});
+  // Upright, the tiles stand in pairs one above the other, left of the map card.
+  const Vec2 upright{float(slot / 2) * (size.x + ui::kGap), float(1 - slot % 2) * (size.y + ui::kGap)};
+  ui::Upright(tile.Owner(), {ui::kBottomLeft, Vec2{ui::kMargin} + upright, size});
 }
 
 /// Down the left, below the player's name: what the main menu opens besides the garage and the showroom.
@@ -77,6 +80,7 @@ MenuActiver& AddMenus(Scene& scene) {
   menus._menu.push_back({MenuActiver::kRootMenu, MenuActiver::kRootMenu, mainMenu});
   AddMenuTile(mainMenu, menus, 0, "Garage", "GARAGE", ui::icon::kGarage);
   AddMenuTile(mainMenu, menus, 1, "Showroom", "SHOWROOM", ui::icon::kShowroom);
+  AddMenuTile(mainMenu, menus, 2, "Challenges", "CHALLENGES", ui::icon::kFlag);
   AddPlay(mainMenu);
   return menus;
 }
@@ -144,6 +148,8 @@ SceneBuild BuildHub(Scene& scene) {
   AddClothesShop(scene, menus, spawnPoint);
   AddProfile(scene, menus.Owner(), stage.settings);
   AddMainMenuPanels(scene, menus);
+  // Last, over the car's caption.
+  AddChallengesScreen(menus.Owner(), menus);
   // Over the shop, which has no other in the hub.
   Object& overShop = ui::SafeArea(ui::Screen(scene.Add("Balances"), ui::order::kShop + 1));
   Object& wallet = AddWallet(overShop, stage.shop, {ui::kTopRight, {-ui::kMargin - 76, -ui::kMargin}});

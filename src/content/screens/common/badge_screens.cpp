@@ -1,0 +1,134 @@
+#include "content/screens/common/badge_screens.h"
+
+#include <fmt/format.h>
+
+#include "content/kit/ui/widgets.h"
+#include "content/screens/driving/hud_parts.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/text.h"
+#include "engine/ui/upright_place.h"
+#include "game/foundation/ui/ui_sounds.h"
+#include "game/progression/badges.h"
+
+using namespace engine;
+
+namespace content::screens {
+namespace {
+
+struct Popup {
+  Object& popup;
+  Text& text;
+  Object& earned;
+};
+
+/// A chip at the right edge, below the tools, that shows the streak; and a banner in the middle for the badge earned.
+Popup AddPopup(Object& screen, int slot, std::string name, std::string_view caption, SpritePtr icon,
+               std::string earnedName) {
+  // Below the supplies' line, whichever way the phone is held.
+  constexpr Vec2 kChip{250, 56};
+  constexpr float kSuppliesHeight = 58.f, kChipStep = kChip.y + 4;
+  const float below = float(slot) * kChipStep + kSuppliesHeight + ui::kGap;
+  Object& chip = ui::Panel(screen, std::move(name),
+                           ui::Place{ui::kTopRight, {-ui::kMargin, -driving::kBelowTools - below}, kChip}.Hidden(),
+                           ui::colour::kGlass);
+  ui::Upright(chip, {ui::kTopRight, {-ui::kMargin, -driving::upright::kSuppliesLine - below}, kChip});
+  chip.Get<Image>()->catches = Graphic::Catch::kNothing;
+  ui::Picture(chip, "Icon", {ui::kLeft, {12, 0}, {40, 40}}, icon, ui::colour::kAmber);
+  ui::Label(chip, "Caption", {ui::kLeft, {62, 0}, {120, 40}}, caption,
+            {.size = ui::type::kCaption, .align = ui::kAlignLeft});
+  Text& text = ui::Label(chip, "Multiplier", {ui::kRight, {-12, 0}, {64, 44}}, "",
+                         {ui::type::kHeading, ui::colour::kAmber, Font::kBlack});
+  ui::PopIn(chip);
+
+  Object& banner =
+      ui::Panel(screen, std::move(earnedName), ui::Place{ui::kTop, {0, -190}, {460, 96}}.Hidden(), ui::colour::kPanel);
+  banner.Get<Image>()->catches = Graphic::Catch::kNothing;
+  ui::Picture(banner, "Icon", {ui::kLeft, {20, 0}, {64, 64}}, ui::icon::kTrophy, ui::colour::kAmber);
+  ui::Label(banner, "Earned", {ui::kTopLeft, {100, -10}, {340, 30}}, "BADGE EARNED",
+            {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .align = ui::kAlignLeft});
+  ui::Title(banner, "Name", {ui::kBottomLeft, {100, 10}, {340, 48}}, caption, ui::type::kHeading, ui::kAlignLeft);
+  ui::PopIn(banner);
+  return {chip, text, banner};
+}
+
+}  // namespace
+
+void AddBadgePopups(Scene& scene) {
+  Object& screen = ui::SafeArea(ui::Screen(scene.Add("Badges"), ui::order::kHud + 2));
+  BedgeManager& badges = screen.Add<BedgeManager>();
+  const Popup rampage = AddPopup(screen, 0, "Rampage", "RAMPAGE", ui::icon::kBolt, "Bedge");
+  badges.Rampage = rampage.popup, badges._text = rampage.text, badges.Bedge = rampage.earned;
+  const Popup sonic = AddPopup(screen, 1, "Sonic", "SONIC", ui::icon::kSpeed, "Bedge1");
+  badges.Sonic = sonic.popup, badges._sonicText = sonic.text, badges.Bedge1 = sonic.earned;
+  const Popup eagle = AddPopup(screen, 2, "LikeAnEagle", "LIKE AN EAGLE", ui::icon::kFlag, "Bedge2");
+  badges.LikeAnEagle = eagle.popup, badges._likeAnEagleText = eagle.text, badges.Bedge2 = eagle.earned;
+  const Popup trend = AddPopup(screen, 3, "TrendMaster1", "TREND MASTER", ui::icon::kStar, "Bedge3");
+  badges.TrendMaster1 = trend.popup, badges._trendMasterText = trend.text, badges.Bedge3 = trend.earned;
+}
+
+namespace {
+
+constexpr std::pair<const char*, int> kLeaders[] = {
+    {"Dunmir_Ace", 98420}, {"MudQueen", 91250},    {"RockCrawler7", 87730}, {"Sawdust", 80140},   {"TimberTom", 76600},
+    {"QuarryKid", 71980},  {"WinchWizard", 66310}, {"BogHopper", 60050},    {"Harbourer", 55720}, {"Ferrule", 50400}};
+constexpr float kRowHeight = 38.f, kRowGap = 4.f;
+
+void AddLeaderRow(Object& rows, ScoreTable& table, int index, const char* name, int score) {
+  Object& row = ui::Panel(rows, fmt::format("Row{}", index), ui::Sized(0, kRowHeight), ui::colour::kCard, 8);
+  row.Get<Image>()->catches = Graphic::Catch::kNothing;
+  ui::Label(row, "Rank", {ui::kLeft, {10, 0}, {40, 32}}, std::to_string(index + 1),
+            {.size = 20, .colour = ui::colour::kAmber, .font = Font::kBlack});
+  ui::Label(row, "Name", {ui::kLeft, {60, 0}, {260, 32}}, name, {.size = 20, .align = ui::kAlignLeft});
+  ui::Label(row, "Score", {ui::kRight, {-150, 0}, {140, 32}}, fmt::format("{}", score),
+            {.size = 20, .font = Font::kMedium, .align = ui::kAlignRight});
+  ui::Group(row, "Bedge", {ui::kRight, {-290, 0}, {10, 10}});
+  ui::Button(row, "Follow", {ui::kRight, {-8, 0}, {120, 32}}, {.text = "Follow", .round = true, .textSize = 17})
+      .clicked.Bind(table, &ScoreTable::FollowF, index);
+}
+
+}  // namespace
+
+void AddScoreTable(Scene& scene) {
+  Object& screen = ui::Screen(scene.Add("ScoreBoard"), ui::order::kMenus + 1);
+  const ui::DialogParts dialog = ui::Dialog(screen, "ScoreTable", "LEADERBOARD", {760, 640});
+  ui::CloseButton(dialog).Owner().SetName("CloseScoreTable");
+  ScoreTable& table = dialog.root.Add<ScoreTable>();
+
+  Object& you = ui::Panel(dialog.body, "You", {ui::kAlongTop, {}, {0, 52}}, ui::colour::kWell, 10);
+  ui::Picture(you, "Icon", {ui::kLeft, {12, 0}, {30, 30}}, ui::icon::kPerson, ui::colour::kAmber);
+  table.MyName = ui::Label(you, "MyName", {ui::kLeft, {52, 0}, {300, 36}}, "", {.size = 22, .align = ui::kAlignLeft});
+  Object& bedges = ui::Row(you, "Bedges", {ui::kRight, {-12, 0}, {3 * 40 + 16, 40}}, 8);
+  bedges.Get<Layout>()->align = ui::kAlignRight;
+  for (const SpritePtr& icon : {SpritePtr(ui::icon::kSpeed), SpritePtr(ui::icon::kBolt), SpritePtr(ui::icon::kFlag)})
+    ui::Picture(bedges, "Bedge", ui::Sized(40, 40), icon, ui::colour::kAmber);
+
+  Object& window = ui::Group(dialog.body, "Board", ui::Inside({0, 0, 0, 64}));
+  window.Add<Mask>().cornerRadius = ui::kRadius;
+  Object& bg = ui::Shape(window, "BG", {ui::kCentre, {0, -765}, {900, 260}}, ui::shape::Glow(),
+                         ui::colour::kAmber.WithAlpha(0.22f))
+                   .Owner();
+  table.BG = bg;
+  Object& rows = ui::Column(window, "Content", ui::Inside(), kRowGap);
+  rows.Get<Layout>()->fillsAcross = true;
+  table.Content = rows;
+  for (int i = 0; i < int(std::size(kLeaders)); ++i)
+    AddLeaderRow(rows, table, i, kLeaders[i].first, kLeaders[i].second);
+  Object& frame = ui::Shape(rows.Child(0), "Cerceve", {ui::kCentre, {}, {712, kRowHeight + 4}}, ui::shape::Frame(10, 3),
+                            ui::colour::kAmber)
+                      .Owner();
+  frame.Get<Widget>()->ignoresLayout = true;
+  table.Cerceve = frame;
+  table.Bedges = bedges;
+
+  Object& hud = ui::SafeArea(ui::Screen(scene.Add("ScoreButton"), ui::order::kHud + 1));
+  Button& open = ui::Button(hud, "OpenScoreTable", {ui::kTopLeft, {ui::kMargin + 3, -172}, {64, 64}},
+                            {.icon = ui::icon::kTrophy, .tone = ui::Tone::kGlass, .round = true, .sound = 1});
+  // Upright, at the left of the supplies' line, below the tools.
+  ui::Upright(open.Owner(), {ui::kTopLeft, {ui::kMargin, -driving::upright::kSuppliesLine}, {64, 64}});
+  open.clicked.Bind(dialog.root, &Object::SetActive, true);
+}
+
+}  // namespace content::screens
