@@ -102,6 +102,25 @@ TEST_F(IndicatorsTest, MarkersAtAnEdgeKeepClearOfTheHudAndOfEachOther) {
   EXPECT_NEAR(first.Position().x, 1280 - manager->OutOfSightOffset, 1.f);
 }
 
+TEST_F(IndicatorsTest, AMarkerKeepsClearOfTheHudInEachCorner) {
+  // A box in each corner, as the wallet, the pause button, the minimap and the pedals stand.
+  Object& hud = NewObject("Hud");
+  hud.Add<Canvas>(Canvas::Space::kScreen, 0);
+  for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+    AddWidget(hud, "Box", Anchor::At(corner.x, corner.y), (Vec2{0.5f} - corner) * 40.f, {260, 150})
+        .Owner()
+        .Add<Image>();
+  }
+  RunFrames(1);
+  std::vector<Rect> boxes;
+  for (const Object* box : hud.Children()) boxes.push_back(box->Get<Widget>()->ScreenRect());
+  for (const Vec3& place : {Vec3{80, 45, 10}, Vec3{-80, 45, 10}, Vec3{80, -45, 10}, Vec3{-80, -45, 10}}) {
+    target->Owner().SetPosition(place);
+    RunSeconds(1.f);
+    for (const Rect& box : boxes) EXPECT_FALSE(Overlap(Box(Marker()), box)) << place.x << " " << place.y;
+  }
+}
+
 TEST_F(IndicatorsTest, MarkersKeepOffThePlayersOwnCarAndReturnOnceHeLeavesIt) {
   // The player's car fills the middle of the view, as under the chase camera; the target stands behind it.
   const Bounds carBox{{-1.f, -1.f, -2.f}, {1.f, 1.f, 2.f}};

@@ -124,7 +124,8 @@ void AddScoreTable(Scene& scene) {
   table.Bedges = bedges;
 
   Object& hud = ui::SafeArea(ui::Screen(scene.Add("ScoreButton"), ui::order::kHud + 1));
-  Button& open = ui::Button(hud, "OpenScoreTable", {ui::kTopLeft, {ui::kMargin + 3, -172}, {64, 64}},
+  // Beside the phone's button: below it stands the job's checklist.
+  Button& open = ui::Button(hud, "OpenScoreTable", {ui::kTopLeft, {ui::kMargin + 3 + 76, -100}, {64, 64}},
                             {.icon = ui::icon::kTrophy, .tone = ui::Tone::kGlass, .round = true, .sound = 1});
   // Upright, at the left of the supplies' line, below the tools.
   ui::Upright(open.Owner(), {ui::kTopLeft, {ui::kMargin, -driving::upright::kSuppliesLine}, {64, 64}});
