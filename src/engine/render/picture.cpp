@@ -111,6 +111,7 @@ void Picture::Draw() {
   glClear(GL_COLOR_BUFFER_BIT);
   if (hasScreenScene) passes.flat.Fill(passes.screenScene);
   passes.flat.DrawOnScreen(passes.flatQueue, passes.size);
+  passes.gpu.stats.programs = passes.gpu.shaders.Count();
 }
 
 void Picture::Finish() { glFinish(); }

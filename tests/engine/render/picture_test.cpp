@@ -138,6 +138,39 @@ TEST_F(PictureTest, TheSunCastsShadowsOnAVastFloorAndLampsLightIt) {
   EXPECT_NEAR(At(shaded).g, sunlit, 0.02f);
 }
 
+// A view without shadows, such as a map's camera over the land, draws with the programs that the views with shadows
+// compiled, each of which a software driver keeps more than a mebibyte for, and nothing of the shadow map darkens it.
+TEST_F(PictureTest, AViewWithoutShadowsIsSunlitAndNeedsNoProgramsOfItsOwn) {
+  AddSun({45, 90, 0});
+  LookDownFrom({0, 10, 0});
+  Place({}, Square(1000), NewMaterial({.colour = Rgb(0x808080)})).Owner().SetAngles({90, 0, 0});
+  Place({0, 3, 0}, Square(2)).Owner().SetAngles({90, 0, 0});
+  const Vec3 shaded{3, 0, 0}, open{-3, 0, 0};
+  Draw();
+  const float sunlit = At(open).g;
+  ASSERT_LT(At(shaded).g, sunlit * 0.8f);
+  const int programs = picture_->LastFrame().programs;
+  EXPECT_GT(programs, 0);
+
+  camera_.shadows = false;
+  Draw();
+  EXPECT_NEAR(At(shaded).g, sunlit, 0.02f);
+  EXPECT_NEAR(At(open).g, sunlit, 0.02f);
+  EXPECT_EQ(picture_->LastFrame().programs, programs);
+
+  camera_.shadows = true;
+  Camera& map = NewObject("Map").Add<Camera>();
+  map.Owner().SetPose({0, 20, 0}, Euler(90, 0, 0));
+  map.target = std::make_shared<RenderTexture>(Int2{64});
+  map.fillsScreen = false;
+  map.orthographic = true;
+  map.orthographicSize = 10.f;
+  map.shadows = false;
+  Draw();
+  EXPECT_LT(At(shaded).g, sunlit * 0.8f);
+  EXPECT_EQ(picture_->LastFrame().programs, programs);
+}
+
 TEST_F(PictureTest, TheInterfaceShowsAReducedSceneABlitAndClippedQuads) {
   camera_.target = std::make_shared<RenderTexture>(kScreen / 2, 4);
   Place({-2, 1, 5}, Square(1), Unlit(kRed));

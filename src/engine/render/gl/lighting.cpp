@@ -49,6 +49,11 @@ const Light* CurrentSun() {
 
 Lighting::Lighting(const View& view) {
   const Light* sun = CurrentSun();
+  // Every view of a quality samples the shadow map as often, also one without shadows, such as a map's camera seen from
+  // above: its shadow uniforms stay zero, which leaves it sunlit everywhere, and it shares the compiled programs of
+  // the views that have shadows instead of needing a set of its own. A software driver keeps well over a mebibyte for
+  // each program it has compiled.
+  variant_.shadowTaps = Quality::Settings().shadowMapSize > 0 ? Quality::Settings().shadowTaps : 0;
   uniforms_.worldToClip = view.worldToClip;
   uniforms_.eye = {view.eye, Time::Now()};
   SetAir(Environment::Current(), sun);
@@ -112,7 +117,6 @@ void Lighting::FitShadows(const View& view, const Light& sun) {
   uniforms_.toSun.w = Clamp01(sun.shadowStrength);
   uniforms_.sunLight.w = texel;
   uniforms_.cloud.w = 1.f / float(quality.shadowMapSize);
-  variant_.shadowTaps = quality.shadowTaps;
 }
 
 void Lighting::ChooseLamps(const View& view) {

@@ -81,6 +81,8 @@ class ShaderLibrary {
   ShaderLibrary();
 
   const Program& Use(Shader shader, unsigned features = 0, LightingVariant lighting = {});
+  /// The variants compiled so far.
+  int Count() const { return int(programs_.size()); }
 
  private:
   std::array<std::string, size_t(Shader::kCount)> sources_;
