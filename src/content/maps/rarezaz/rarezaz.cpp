@@ -2,9 +2,12 @@
 
 #include "content/cameras/driving_cameras.h"
 #include "content/characters/walker.h"
+#include "content/maps/rarezaz/finished_buildings.h"
 #include "content/maps/rarezaz/layout.h"
 #include "content/maps/rarezaz/minimap.h"
 #include "content/maps/rarezaz/missions.h"
+#include "content/maps/rarezaz/pickups.h"
+#include "content/maps/rarezaz/progress_panel.h"
 #include "content/maps/rarezaz/scenery.h"
 #include "content/maps/rarezaz/sound_zones.h"
 #include "content/maps/rarezaz/towing_sites.h"
@@ -70,8 +73,11 @@ SceneBuild Build(Scene& scene) {
   AddTowingSites(scene);
   AddWorkSites(scene);
   AddMissions(scene, stage);
+  AddFinishedBuildings(scene);
   AddSoundZones(scene);
   AddMiniMap(scene);
+  AddProgressPanel(scene);
+  AddPickups(scene);
 }
 
 }  // namespace content::rarezaz
