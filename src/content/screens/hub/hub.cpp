@@ -7,6 +7,7 @@
 #include "content/screens/common/settings_panels.h"
 #include "content/screens/hub/car_browser.h"
 #include "content/screens/hub/first_run.h"
+#include "content/screens/hub/profile_panel.h"
 #include "content/screens/hub/workshop.h"
 #include "content/screens/stage.h"
 #include "game/foundation/flow/loading_screens.h"
@@ -109,6 +110,7 @@ SceneBuild BuildHub(Scene& scene) {
   MenuActiver& menus = AddMenus(scene);
   cameras::AddHubCameras(scene, stage.camera, AddCarBrowser(scene, menus, spawnPoint), menus);
   AddProfile(scene, menus.Owner(), stage.settings);
+  AddProfilePanel(scene, menus.Owner().Child(MenuActiver::kRootMenu));
   // Over the shop, which has no other in the hub.
   Object& overShop = ui::SafeArea(ui::Screen(scene.Add("Balances"), ui::order::kShop + 1));
   Object& wallet = AddWallet(overShop, stage.shop, {ui::kTopRight, {-ui::kMargin - 76, -ui::kMargin}});
