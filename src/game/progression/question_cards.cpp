@@ -98,21 +98,23 @@ void PickupCardsUI::RollCard(int j) {
 }
 
 void PickupCardsUI::CardPickuped() {
-  if (cardPickupWorld && cardBox) StartRoutine(FlyCard());
-}
-
-Routine PickupCardsUI::FlyCard() {
   constexpr float kStartScale = 0.5f, kEndScale = 0.05f, kShownFor = 2.f, kFlight = 1.f;
+  if (!cardPickupWorld || !cardBox) return;
+  // The board is mostly closed, so the card's own tweens carry the flight.
   Object& card = *cardPickupWorld;
+  if (!card.IsActiveSelf()) flightHome_ = card.LocalPosition();
   StopTweens(card);
-  card.SetLocalPosition({});
+  card.SetLocalPosition(flightHome_);
   card.SetLocalScale(Vec3{kStartScale});
   card.SetActive(true);
-  co_await Seconds(kShownFor);
-  TweenPosition(card, cardBox->Position(), kFlight);
-  TweenScale(card, Vec3{kEndScale}, kFlight);
-  co_await Seconds(kFlight);
-  card.SetActive(false);
+  const Vec3 home = flightHome_, box = cardBox->Position();
+  TweenScale(card, Vec3{kStartScale}, kShownFor).Then(card, [&card, home, box] {
+    TweenPosition(card, box, kFlight);
+    TweenScale(card, Vec3{kEndScale}, kFlight).Then(card, [&card, home] {
+      card.SetActive(false);
+      card.SetLocalPosition(home);
+    });
+  });
 }
 
 void PickupCardGUI::ShowFaceDown() {

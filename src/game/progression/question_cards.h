@@ -67,8 +67,9 @@ class PickupCardsUI : public engine::Component {
 
  private:
   void OnDisabled() override;
-  engine::Routine FlyCard();
   std::string Prefix() const;
+
+  engine::Vec3 flightHome_;  ///< Where the flying card starts, in its parent.
 };
 
 /// One slot of the board. Its child 0 turns; below it, child 0 is the back and child 1 holds the faces.

@@ -63,7 +63,8 @@ void AddProgressPanel(Scene& scene) {
   Object& column = ui::Column(card, "Rows", ui::Inside(16), 6);
 
   ui::Title(column, "Title", ui::Sized(kWidth - 32, 40), "PROGRESS", ui::type::kHeading, ui::kAlignLeft);
-  auto& progress = card.AddChild("Progress").Add<MapProgression>();
+  // Each on an object of its own that is always active, so that it counts while the map is closed.
+  auto& progress = scene.Add("MapProgression").Add<MapProgression>();
   progress._mapName = "Rarezaz";
   progress._progressImage = ui::Bar(column, "ProgressBar", ui::Sized(kWidth - 32, 14));
   for (const Counter& counter : kCounters) {
@@ -73,7 +74,7 @@ void AddProgressPanel(Scene& scene) {
   AddGiftNotice(scene, progress);
 
   ui::Title(column, "Completion", ui::Sized(kWidth - 32, 40), "COMPLETION", ui::type::kHeading, ui::kAlignLeft);
-  auto& visuals = card.AddChild("Completion").Add<KOV_UIVisuals>();
+  auto& visuals = scene.Add("MapCompletion").Add<KOV_UIVisuals>();
   visuals.Prefix_ID = 0;
   visuals.SoruCardMaxCount = kCards;
   visuals.FillBar = ui::Bar(column, "FillBar", ui::Sized(kWidth - 32, 14), ui::colour::kGreen);
