@@ -155,7 +155,8 @@ void AddSideTable(Object& hud) {
   Object& table = ui::Row(hud, "SideTable", {ui::kTop, {0, -ui::kMargin}, {2 * 150 + ui::kGap, 52}});
   ui::Counter(table, "FlyRow", ui::Sized(150, 52), ui::picture::Star(), "3/0");
   ui::Counter(table, "BoxRow", ui::Sized(150, 52), ui::picture::MysteryBox(), "4/0");
-  ui::Upright(table, {ui::kTop, {0, -132}, {2 * 150 + ui::kGap, 52}});
+  // Upright, in the middle over the view, below everything at the top.
+  ui::Upright(table, {ui::kTop, {0, -600}, {2 * 150 + ui::kGap, 52}});
   auto& side = hud.Add<YandaToplananlar>();
   side._toplananTable = table;
 }
@@ -232,7 +233,8 @@ void AddCardBoard(Scene& scene, Object& hud, PickupableItemActiver& spawner) {
 
   Button& open = ui::Button(hud, "OpenCards", {ui::kTopLeft, {ui::kMargin + 3 + 64 + ui::kGap, -100}, {64, 64}},
                             {.icon = ui::icon::kHelp, .tone = ui::Tone::kGlass, .round = true, .sound = 1});
-  ui::Upright(open.Owner(), {ui::kTopRight, {-ui::kMargin - 2 * (64 + 8), 8 - ui::kMargin}, {64, 64}});
+  // Upright, in the top line between the level bar and the phone's button.
+  ui::Upright(open.Owner(), {ui::kTopLeft, {410, -ui::kMargin}, {64, 64}});
   open.clicked.Bind(dialog.root, &Object::SetActive, true);
   open.clicked.Bind(board, &PickupCardsUI::OpenCards);
   // The card that is found flies from the middle of the screen into this button.
