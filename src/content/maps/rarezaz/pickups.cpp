@@ -9,6 +9,7 @@
 #include "content/props/lettering.h"
 #include "content/props/sparkle.h"
 #include "content/screens/common/plush_toys.h"
+#include "content/screens/driving/hud_parts.h"
 #include "engine/audio/sound_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -31,6 +32,14 @@ namespace {
 constexpr const char* kMapNumber = "0";
 constexpr const char* kCardItem = "SoruCard";
 constexpr int kCardSlots = 10;
+
+// The cards' button and the side table stand in the phone's line, right of its button.
+constexpr float kFindsLeft = ui::kMargin + 3 + 64 + ui::kGap, kFindsButtonLine = 100, kFindsButton = 64;
+constexpr Vec2 kSideRow{150, 46};
+constexpr float kFindsLine = kFindsButtonLine + (kFindsButton - kSideRow.y) / 2;
+/// Upright, the side table's counters stand one over the other just below the job checklist's row, and so close that
+/// they keep above the car's switches on the shortest screens.
+constexpr float kSideGap = 4, kUprightSideTable = 298 + 58 + 8;
 
 /// A place in a yard, from its middle along x and z, on the ground.
 Vec3 InYard(std::string_view yard, Vec2 offset) { return OnGround(Site(yard).centre + Vec3{offset.x, 0, offset.y}); }
@@ -150,13 +159,16 @@ void AddHiddenBoxes(Scene& scene) {
   }
 }
 
-/// Two counters at the top of the screen: the air-time gates flown (child 0) and the boxes found (child 1).
+/// Two counters beside the cards' button: the air-time gates flown (child 0) and the boxes found (child 1). Wide, in
+/// the phone's line at the left; upright, one over the other at the left below the job's checklist, where neither a
+/// job's cards at the right nor the car's switches and the gestures below come.
 void AddSideTable(Object& hud) {
-  Object& table = ui::Row(hud, "SideTable", {ui::kTop, {0, -ui::kMargin}, {2 * 150 + ui::kGap, 52}});
-  ui::Counter(table, "FlyRow", ui::Sized(150, 52), ui::picture::Star(), "3/0");
-  ui::Counter(table, "BoxRow", ui::Sized(150, 52), ui::picture::MysteryBox(), "4/0");
-  // Upright, in the middle over the view, below everything at the top.
-  ui::Upright(table, {ui::kTop, {0, -600}, {2 * 150 + ui::kGap, 52}});
+  const Vec2 size{2 * kSideRow.x + ui::kGap, kSideRow.y};
+  Object& table = ui::Row(hud, "SideTable", {ui::kTopLeft, {kFindsLeft + kFindsButton + ui::kGap, -kFindsLine}, size});
+  ui::Counter(table, "FlyRow", ui::Sized(kSideRow.x, kSideRow.y), ui::picture::Star(), "3/0");
+  ui::Counter(table, "BoxRow", ui::Sized(kSideRow.x, kSideRow.y), ui::picture::MysteryBox(), "4/0");
+  ui::Upright(table, {ui::kTopLeft, {ui::kMargin, -kUprightSideTable}, {kSideRow.x, 2 * kSideRow.y + kSideGap}}, 1);
+  table.Get<Layout>()->spacing = {ui::kGap, kSideGap};
   auto& side = hud.Add<YandaToplananlar>();
   side._toplananTable = table;
 }
@@ -231,10 +243,10 @@ void AddCardBoard(Scene& scene, Object& hud, PickupableItemActiver& spawner) {
   for (int slot = 0; slot < kCardSlots; ++slot) board.Cards.push_back(AddBoardCard(grid, slot, board).Owner());
   board.cardFlipSource = dialog.card.Add<SoundSource>();
 
-  Button& open = ui::Button(hud, "OpenCards", {ui::kTopLeft, {ui::kMargin + 3 + 64 + ui::kGap, -100}, {64, 64}},
+  Button& open = ui::Button(hud, "OpenCards", {ui::kTopLeft, {kFindsLeft, -kFindsButtonLine}, Vec2{kFindsButton}},
                             {.icon = ui::icon::kHelp, .tone = ui::Tone::kGlass, .round = true, .sound = 1});
-  // Upright, in the top line between the level bar and the phone's button.
-  ui::Upright(open.Owner(), {ui::kTopLeft, {410, -ui::kMargin}, {64, 64}});
+  // Upright, at the left of the line where the car's supplies stand at the right, and a finger's width at the least.
+  ui::Upright(open.Owner(), {ui::kTopLeft, {ui::kMargin, -driving::upright::kSuppliesLine}, Vec2{kFindsButton}});
   open.clicked.Bind(dialog.root, &Object::SetActive, true);
   open.clicked.Bind(board, &PickupCardsUI::OpenCards);
   // The card that is found flies from the middle of the screen into this button.
