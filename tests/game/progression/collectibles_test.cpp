@@ -124,6 +124,24 @@ TEST_F(CollectiblesTest, TheCompletionWidgetShowsNoPercentWithoutMaxima) {
   EXPECT_EQ(visuals.fillPercent, 0.f);
 }
 
+TEST_F(CollectiblesTest, TheSideJobDetectorCountsTheDoneSlotsAMomentAfterTheStartForTheCompletionWidget) {
+  for (const auto& [slot, value] : {std::pair{"JobA", 1}, {"JobB", 2}, {"JobC", 1}}) Preferences::SetInt(slot, value);
+  Build("Detector", [](Object& root) {
+    root.Add<DetectSideMissionToVisual>().SideMissionSlots = {"JobA", "JobB", "JobC", "JobD"};
+  });
+  Object& widget = Build("Completion", [](Object& root) {
+    auto& visuals = root.Add<KOV_UIVisuals>();
+    visuals.SideMisMaxCount = 4;
+    visuals.SideMisText = AddPart<Text>(root);
+  });
+  RunSeconds(1.f);
+  EXPECT_FALSE(Preferences::Has("0\\CompletedSideMisCount"));
+  EXPECT_EQ(widget.Get<KOV_UIVisuals>()->SideMisText->Value(), "0/4");
+  RunSeconds(1.f);
+  EXPECT_EQ(Preferences::GetInt("0\\CompletedSideMisCount"), 2);
+  EXPECT_EQ(widget.Get<KOV_UIVisuals>()->SideMisText->Value(), "2/4");
+}
+
 TEST_F(CollectiblesTest, TheProfileBarFillsByItsOwnCurveAndIsEmptyWhenNothingIsNeeded) {
   KOV_CharacterCustom profile;
   profile.level = 1;

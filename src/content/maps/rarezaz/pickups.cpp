@@ -33,9 +33,9 @@ constexpr const char* kMapNumber = "0";
 constexpr const char* kCardItem = "SoruCard";
 constexpr int kCardSlots = 10;
 
-// The cards' button and the side table stand in the phone's line, right of its button.
+// The cards' button and the side table stand in the phone's line, right of its button, short of where a call shows.
 constexpr float kFindsLeft = ui::kMargin + 3 + 64 + ui::kGap, kFindsButtonLine = 100, kFindsButton = 64;
-constexpr Vec2 kSideRow{150, 46};
+constexpr Vec2 kSideRow{120, 46};
 constexpr float kFindsLine = kFindsButtonLine + (kFindsButton - kSideRow.y) / 2;
 /// Upright, the side table's counters stand one over the other just below the job checklist's row, and so close that
 /// they keep above the car's switches on the shortest screens.
@@ -86,6 +86,34 @@ void AddCoins(Scene& scene) {
   AddCoinLine(coins, {2, 0, -60}, {18, 0, -60}, 5);
   AddCoinLine(coins, {40, 0, 39.5f}, {70, 0, 38.5f}, 7);
   AddCoinLine(coins, {100, 0, -128}, {100, 0, -156}, 6);
+}
+
+// Question marks
+
+void DrawQuestionMark(mesh::Builder& b) {
+  b.Paint(Rgb(0x7E55C0)).Cylinder({0, 0, -0.06f}, {0, 0, 0.06f}, 0.7f, 22, 0.03f);
+  b.Paint(kYellow);
+  for (const float angle : {0.f, 180.f}) {
+    const auto side = b.At({0, 0, 0}, {0, angle, 0});
+    props::Lettering(b, "?", {0, 0, 0.065f}, 0.9f, 0.7f);
+  }
+}
+
+/// A big yellow mark where a line of coins ends, for the car that keeps to the line: it gives a gift box, and is back
+/// at the next visit. On foot it is passed by.
+void AddQuestionMarks(Scene& scene) {
+  constexpr float kHeight = 1.5f, kReach = 1.4f;
+  static const auto mark = mesh::Cached("question mark", DrawQuestionMark);
+  Object& marks = scene.Add("QuestionMarks");
+  auto& all = marks.Add<SoruIsaretiKontrol>();
+  const Vec3 kSpots[] = {{24, 0, -60}, {77, 0, 38.3f}, {100, 0, -163}};
+  for (int i = 0; i < std::ssize(kSpots); ++i) {
+    Object& object = marks.AddChild(fmt::format("QuestionMark{}", i), OnGround(kSpots[i]) + kUp * kHeight);
+    mesh::Show(object, mark, mesh::Finish::kMetal).castsShadow = false;
+    object.Add<SimpleRotator>();
+    AddZone(object, kReach);
+    all.isaretler.push_back(object.Add<Soru_Isaret_Trigger>());
+  }
 }
 
 // Hidden boxes
@@ -344,6 +372,7 @@ void AddPlushToys(Scene& scene) {
 void AddPickups(Scene& scene) {
   Object& hud = ui::SafeArea(ui::Screen(scene.Add("PickupScreen"), ui::order::kHud));
   AddCoins(scene);
+  AddQuestionMarks(scene);
   AddHiddenBoxes(scene);
   AddSideTable(hud);
   AddCards(scene, hud);
