@@ -72,6 +72,21 @@ class LockedObjectsController : public engine::Component {
   LockedType::LockerType StateOf() const;
 };
 
+/// Notes, kept with a scene, of slots to reset, save or check by hand while building it. The game reads none of it.
+class SaveSlotManual : public engine::Component {
+ public:
+  struct SaveResetter {
+    enum class SaveResetterType { NONE, RESET, SAVE, CONTROL };
+    std::string saveSlot;
+    SaveResetterType saveCondition = SaveResetterType::NONE;
+    bool b = false;
+    bool useOptionalValue = false;
+    int value = -1;
+  };
+  std::vector<SaveResetter> saveSlots;
+  std::string controlSlot;
+};
+
 /// Marks its slot done when told to.
 class RuntimeSave : public engine::Component {
  public:
