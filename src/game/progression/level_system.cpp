@@ -37,6 +37,10 @@ void LevelSystem::OnCreate() {
 }
 
 int LevelSystem::CalculateNextLevelXp() const {
+  return XpNeeded(level, additionMultiplier, powerMultiplier, divisionMultiplier);
+}
+
+int LevelSystem::XpNeeded(int level, float additionMultiplier, float powerMultiplier, float divisionMultiplier) {
   std::int64_t sum = 0;
   for (int i = 1; i <= level; ++i) {
     const float term = additionMultiplier * std::pow(powerMultiplier, float(i) / divisionMultiplier) + float(i);

@@ -56,6 +56,8 @@ class LevelSystem : public engine::Component {
   void XpGainTest() { GainXp(20.f); }
   void LevelUp();
   int CalculateNextLevelXp() const;
+  /// The curve, for any multipliers: 0 at level 0 and below.
+  static int XpNeeded(int level, float additionMultiplier, float powerMultiplier, float divisionMultiplier);
   /// The share of the next level that is earned.
   float GetFillAmount() const;
 

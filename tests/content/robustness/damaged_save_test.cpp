@@ -124,6 +124,33 @@ const std::vector<StoredKey> kStoredKeys = [] {
       {"Vh_10", 0},
       {"Vh_100", 0},
       {"SelectedTrailer", 0},
+      // Finds on the map: hidden boxes taken, toolboxes, question cards, plush toys, and the map's progress.
+      {"RarezazGiftBox0", 1},
+      {"RarezazMysteryBox1", 0},
+      {"RarezazChest2", 0},
+      {"RarezazMysteryBox3", 0},
+      {"RarezazMysteryAlindi", 1},
+      {"RarezazflyCount", 0},
+      {"RarezazToolBox0", 1},
+      {"RarezazToolBox1", 0},
+      {"RarezazToolBox2", 0},
+      {"RarezazToolBox3", 0},
+      {"RarezazToolBox4", 0},
+      {"RarezazJobs", 1},
+      {"RarezazShafts", 0},
+      {"RarezazItems", 1},
+      {"RarezazGift0", 0},
+      {"0\\SoruCard", 1},
+      {"0\\All\\SoruCard", 2},
+      {"SoruCard_0", 1},
+      {"trail\\0\\All", 0},
+      {"0\\All\\FlagTrail", 0},
+      {"0\\CompletedSideMisCount", 0},
+      {"Pelus0", 0},
+      {"Pelus1", 1},
+      {"Pelus2", 0},
+      {"Pelus3", 0},
+      {"Pelus4", 0},
       // The missions: done or not, what was delivered, and the stations' stock.
       {"StoneMine", 0},
       {"IronMine", 0},
@@ -155,6 +182,8 @@ const std::vector<StoredKey> kStoredKeys = [] {
       {"Motorbike_mudAmount", 0.2f},
   };
   for (int track = 0; track < 10; ++track) keys.push_back({fmt::format("Music{}", track), track < 3 ? 1 : 0});
+  // The question cards found, by their spot on the map.
+  for (int spot = 0; spot < 10; ++spot) keys.push_back({fmt::format("0\\SoruCard\\{}", spot), spot == 0 ? 1 : 0});
   for (const StoredKey& each : kCarKeys) keys.push_back({kCar + each.key, each.sound, each.malformed});
   return keys;
 }();

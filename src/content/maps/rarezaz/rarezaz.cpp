@@ -3,9 +3,12 @@
 #include "content/cameras/driving_cameras.h"
 #include "content/characters/walker.h"
 #include "content/maps/rarezaz/badge_sites.h"
+#include "content/maps/rarezaz/finished_buildings.h"
 #include "content/maps/rarezaz/layout.h"
 #include "content/maps/rarezaz/minimap.h"
 #include "content/maps/rarezaz/missions.h"
+#include "content/maps/rarezaz/pickups.h"
+#include "content/maps/rarezaz/progress_panel.h"
 #include "content/maps/rarezaz/scenery.h"
 #include "content/maps/rarezaz/sound_zones.h"
 #include "content/maps/rarezaz/towing_sites.h"
@@ -73,12 +76,15 @@ SceneBuild Build(Scene& scene) {
   AddTowingSites(scene);
   AddWorkSites(scene);
   AddMissions(scene, stage);
+  AddFinishedBuildings(scene);
   AddSoundZones(scene);
   AddMiniMap(scene);
   AddBadgeSites(scene);
   screens::AddBadgePopups(scene);
   screens::AddScoreTable(scene);
   screens::AddChallengeList(scene);
+  AddProgressPanel(scene);
+  AddPickups(scene);
 }
 
 }  // namespace content::rarezaz

@@ -124,11 +124,11 @@ void AddScoreTable(Scene& scene) {
   table.Bedges = bedges;
 
   Object& hud = ui::SafeArea(ui::Screen(scene.Add("ScoreButton"), ui::order::kHud + 1));
-  // Beside the phone's button: below it stands the job's checklist.
-  Button& open = ui::Button(hud, "OpenScoreTable", {ui::kTopLeft, {ui::kMargin + 3 + 76, -100}, {64, 64}},
+  // Under the map's tile: the phone's line holds the finds, and below the phone stands the job's checklist.
+  Button& open = ui::Button(hud, "OpenScoreTable", {ui::kTopLeft, {ui::kMargin + 3, -452}, {64, 64}},
                             {.icon = ui::icon::kTrophy, .tone = ui::Tone::kGlass, .round = true, .sound = 1});
-  // Upright, at the left of the supplies' line, below the tools.
-  ui::Upright(open.Owner(), {ui::kTopLeft, {ui::kMargin, -driving::upright::kSuppliesLine}, {64, 64}});
+  // Upright, in the supplies' line, beside the cards' button at its left.
+  ui::Upright(open.Owner(), {ui::kTopLeft, {ui::kMargin + 64 + ui::kGap, -driving::upright::kSuppliesLine}, {64, 64}});
   open.clicked.Bind(dialog.root, &Object::SetActive, true);
 }
 

@@ -11,6 +11,7 @@
 #include "content/screens/hub/first_run.h"
 #include "content/screens/hub/garage_tools.h"
 #include "content/screens/hub/menu_panels.h"
+#include "content/screens/hub/profile_panel.h"
 #include "content/screens/hub/workshop.h"
 #include "content/screens/stage.h"
 #include "game/foundation/flow/loading_screens.h"
@@ -150,6 +151,7 @@ SceneBuild BuildHub(Scene& scene) {
   AddMainMenuPanels(scene, menus);
   // Last, over the car's caption.
   AddChallengesScreen(menus.Owner(), menus);
+  AddProfilePanel(scene, menus.Owner().Child(MenuActiver::kRootMenu));
   // Over the shop, which has no other in the hub.
   Object& overShop = ui::SafeArea(ui::Screen(scene.Add("Balances"), ui::order::kShop + 1));
   Object& wallet = AddWallet(overShop, stage.shop, {ui::kTopRight, {-ui::kMargin - 76, -ui::kMargin}});

@@ -131,7 +131,7 @@ class Telefon : public engine::Component {
   std::vector<int> MusicFiyat;  ///< The prices.
   engine::Ref<engine::Object> AllMusicOwned;
 
-  /// Adds one gold, and counts the counter up to the balance.
+  /// Counts the counter up to the balance, which whoever raised the event has paid.
   void GoldCollected();
   engine::Routine SetGoldTextAnim();
   /// Pays the prize, in a shower of coins.

@@ -29,7 +29,8 @@ void Telefon::ShowGold() {
 }
 
 void Telefon::GoldCollected() {
-  balance::kGold.Add(1);
+  // The pickup has paid already: a coin its 15, a card's gold face its 250. Adding one more here paid every find one
+  // gold above its worth, and only on maps with a phone.
   StartRoutine(SetGoldTextAnim());
 }
 
