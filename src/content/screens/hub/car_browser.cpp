@@ -27,8 +27,11 @@ static_assert(std::ranges::all_of(kBlurbs, [](const char* blurb) { return blurb 
 
 enum View { kGarage, kShowroom };
 
-void AddNamePlate(Object& parent, CarManager& browser) {
-  Object& plate = ui::Group(parent, "NamePlate", {ui::kBottom, {0, 48}, {440, 92}});
+constexpr char kGarageMenu[] = "Garage";
+
+/// The plate belongs to the Garage menu's view of the car: the Garage's tools, whose way back is that menu, hide it.
+void AddNamePlate(MenuActiver& menus, CarManager& browser) {
+  Object& plate = ui::Group(menus.Owner(), "NamePlate", {ui::kBottom, {0, 48}, {440, 92}});
   // Upright, above the two tiles that then stand on each other at the bottom left.
   ui::Upright(plate, {ui::kBottom, {0, 300}, {440, 92}});
   Text& name = ui::Title(plate, "CarName", {ui::kAlongTop, {}, {0, 62}}, "", 52);
@@ -36,6 +39,10 @@ void AddNamePlate(Object& parent, CarManager& browser) {
   browser.OnBrowsed.Bind(plate, [&name, &blurb](int index) {
     name.SetValue(kRoster.at(index).name);
     blurb.SetValue(kBlurbs.at(index));
+  });
+  menus.OnMenuChanged.Bind(plate, [&plate, &menus](const std::string& shown) {
+    const auto entry = std::ranges::find(menus._menu, shown, &MenuActiver::UIMenu::_menuName);
+    plate.SetActive(entry == menus._menu.end() || entry->_backMenuName != kGarageMenu);
   });
 }
 
@@ -54,12 +61,8 @@ Button& AddArrow(Object& menu, std::string name, const Anchor& side, float inwar
 }
 
 Object& AddMenu(MenuActiver& menus, CarManager& browser, View view, const char* name, const char* heading) {
-  Object& menu = ui::Group(menus.Owner(), name, ui::Inside().Hidden());
-  menus._menu.push_back({name, MenuActiver::kRootMenu, menu});
-  ui::Title(menu, "Heading", {ui::kTop, {0, -96}, {500, 50}}, heading);
-  ui::Button(menu, "Back", {ui::kBottomLeft, Vec2{ui::kMargin}, {190, 76}},
-             {.text = "BACK", .icon = ui::icon::kBack, .sound = button_sound::kBack})
-      .clicked.Bind(menus, &MenuActiver::OpenMenuByName, std::string(MenuActiver::kBack));
+  Object& menu = AddScreen(menus, name, heading, MenuActiver::kRootMenu);
+  AddBackButton(menu, "Back").clicked.Bind(menus, &MenuActiver::OpenMenuByName, std::string(MenuActiver::kBack));
   browser._prevButtons[view] =
       AddArrow(menu, fmt::format("_prevButtons[{}]", int(view)), ui::kLeft, ui::kMargin, ui::icon::kLeft);
   browser._nextButtons[view] =
@@ -109,16 +112,6 @@ void AddPurchaseDialog(Scene& scene, CarManager& browser) {
 
 }  // namespace
 
-Object& AddMenuScreen(MenuActiver& menus, const std::string& name, const char* heading, const std::string& backTo) {
-  Object& screen = ui::Group(menus.Owner(), name, ui::Inside().Hidden());
-  menus._menu.push_back({name, backTo, screen});
-  ui::Title(screen, "Heading", {ui::kTop, {0, -96}, {500, 50}}, heading);
-  ui::Button(screen, "Close" + name, {ui::kBottomLeft, Vec2{ui::kMargin}, {190, 76}},
-             {.text = "BACK", .icon = ui::icon::kBack, .sound = button_sound::kBack})
-      .clicked.Bind(menus, &MenuActiver::OpenMenuByName, std::string(MenuActiver::kBack));
-  return screen;
-}
-
 CarManager& AddCarBrowser(Scene& scene, MenuActiver& menus, Object& spawnPoint) {
   CarManager& browser = scene.Add("Car Browser").Add<CarManager>();
   browser._spawnPoint = spawnPoint;
@@ -126,8 +119,8 @@ CarManager& AddCarBrowser(Scene& scene, MenuActiver& menus, Object& spawnPoint) 
   CarManager::OnCarChanged.Bind(browser,
                                 [](Object& car) { VHX_Customization::LoadStats(*car.Get<Qz::KOV_CarController>()); });
 
-  AddNamePlate(menus.Owner(), browser);
-  AddMenu(menus, browser, kGarage, "Garage", "GARAGE");
+  AddNamePlate(menus, browser);
+  AddMenu(menus, browser, kGarage, kGarageMenu, "GARAGE");
   Object& showroom = AddMenu(menus, browser, kShowroom, "Showroom", "SHOWROOM");
   AddOwnedMark(showroom);
   browser._buyGoldButton =

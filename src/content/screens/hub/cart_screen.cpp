@@ -1,6 +1,7 @@
 #include "content/screens/hub/cart_screen.h"
 
 #include "content/screens/hub/garage_tools.h"
+#include "content/screens/hub/menu_panels.h"
 #include "engine/ui/scroll_view.h"
 #include "game/customisation/cart_shop.h"
 #include "game/foundation/ui/menus.h"
@@ -20,7 +21,8 @@ Object& AddItem(Object& row, int index, const SpritePtr& icon) {
   Object& item = ui::Button(row, fmt::format("Item{}", index), ui::Sized(kItemSize.x, kItemSize.y),
                             {.tone = ui::Tone::kNeutral, .sound = button_sound::kSelect})
                      .Owner();
-  ui::Shape(item, "Well", ui::Inside(6), ui::shape::Box(10), ui::colour::kWell);
+  // A lighter well than a panel's, for the dark parts (tyres, bumpers, black poles) to stand out on.
+  ui::Shape(item, "Well", ui::Inside(6), ui::shape::Box(10), ui::colour::kSlate);
   ui::Picture(item, "Picture", ui::Inside({10, 26, 10, 8}), icon);
   Object& lock =
       ui::Shape(item, "Lock", {ui::kTopRight, {-6, -6}, {30, 30}}, ui::shape::Disc(), ui::colour::kPanel).Owner();
@@ -108,9 +110,7 @@ MenuActiver& AddCartShop(Object& screen, CartShop& shop, MenuActiver& hubMenus, 
     shop._contents.emplace_back(row);
   }
   AddCart(screen, shop, lists);
-  ui::Button(screen, "Back", {ui::kBottomLeft, Vec2{ui::kMargin}, {190, 76}},
-             {.text = "BACK", .icon = ui::icon::kBack, .sound = button_sound::kBack})
-      .clicked.Bind(shop, &CartShop::ReturnToMainMenu);
+  AddBackButton(screen, "Back").clicked.Bind(shop, &CartShop::ReturnToMainMenu);
   shop._returnToMenuEvent.Bind(hubMenus, [&hubMenus, backMenu] {
     if (backMenu) {
       hubMenus.OpenMenuByName(backMenu);

@@ -3,6 +3,7 @@
 
 #include "content/characters/figure.h"
 #include "content/screens/hub/cart_screen.h"
+#include "content/screens/hub/menu_panels.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/table.h"
 #include "game/customisation/cart_shop.h"
@@ -51,9 +52,7 @@ void AddFigure(Scene& scene, MenuActiver& menus, Object& stand) {
 }  // namespace
 
 void AddClothesShop(Scene& scene, MenuActiver& menus, Object& stand) {
-  Object& screen = ui::Group(menus.Owner(), kMenu, ui::Inside().Hidden());
-  menus._menu.push_back({kMenu, MenuActiver::kRootMenu, screen});
-  ui::Title(screen, "Heading", {ui::kTop, {0, -96}, {500, 50}}, "CLOTHES");
+  Object& screen = AddScreen(menus, kMenu, "CLOTHES", MenuActiver::kRootMenu);
   // On the screen, so that it refreshes each time the shop opens.
   CharacterCustomManager& shop = screen.Add<CharacterCustomManager>();
   const Table prices = Table::Load("shops.json")["clothes"];

@@ -1,5 +1,6 @@
 #include "content/screens/hub/garage_tools.h"
 
+#include "content/screens/hub/menu_panels.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/ui/menus.h"
 #include "game/foundation/ui/ui_sounds.h"
@@ -28,20 +29,8 @@ Button& AddTool(Object& column, std::string name, std::string_view caption, Spri
                      .sound = button_sound::kOpen});
 }
 
-Object& AddToolScreen(MenuActiver& menus, std::string name, std::string_view heading) {
-  Object& screen = ui::Group(menus.Owner(), name, ui::Inside().Hidden());
-  menus._menu.push_back({name, kGarageMenu, screen});
-  ui::Title(screen, "Heading", {ui::kTop, {0, -96}, {500, 50}}, heading);
-  // The name plate belongs to the Garage menu's view of the car.
-  if (Ref<Object> plate = menus.Owner().FindChild("NamePlate")) {
-    menus.OnMenuChanged.Bind(screen, [plate, &menus](const std::string&) {
-      const bool tool = std::ranges::any_of(menus._menu, [&menus](const MenuActiver::UIMenu& menu) {
-        return menu._menuName == menus.menuName && menu._backMenuName == kGarageMenu;
-      });
-      plate->SetActive(!tool);
-    });
-  }
-  return screen;
+Object& AddToolScreen(MenuActiver& menus, const std::string& name, std::string_view heading) {
+  return AddScreen(menus, name, heading, kGarageMenu);
 }
 
 void CloseTool(MenuActiver& menus) { menus.OpenMenuByName(kGarageMenu); }

@@ -13,9 +13,9 @@ namespace content::screens {
 engine::Object& AddToolColumn(engine::Object& garageMenu);
 /// A button of the column; its action is the caller's.
 engine::Button& AddTool(engine::Object& column, std::string name, std::string_view caption, engine::SpritePtr icon);
-/// A tool's screen: a menu of the hub whose way back is the Garage menu. While it is open the Garage menu, its car
-/// arrows and the car's name plate are hidden.
-engine::Object& AddToolScreen(MenuActiver& menus, std::string name, std::string_view heading);
+/// A tool's screen: a screen of the hub's menus whose way back is the Garage menu. While it is open the Garage menu,
+/// its car arrows and the car's name plate are hidden.
+engine::Object& AddToolScreen(MenuActiver& menus, const std::string& name, std::string_view heading);
 /// Back to the Garage menu: what a tool screen does when it closes.
 void CloseTool(MenuActiver& menus);
 

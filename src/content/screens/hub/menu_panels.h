@@ -10,9 +10,14 @@ class MenuUI;
 
 namespace content::screens {
 
-/// A screen among `menus`' entries, hidden, with a heading and a back button that returns to `backTo`. While it is
-/// open the menu it came from, with the car arrows, is hidden.
-engine::Object& AddMenuScreen(MenuActiver& menus, const std::string& name, const char* heading,
+/// A screen among `menus`' entries, hidden, with a heading; its way back leads to `backTo`. While it is open the menu
+/// it came from, with the car arrows, is hidden. Every screen of the hub's menus is made by this.
+engine::Object& AddScreen(MenuActiver& menus, const std::string& name, std::string_view heading,
+                          const std::string& backTo);
+/// The back button at a screen's bottom left; what it does is the caller's.
+engine::Button& AddBackButton(engine::Object& screen, std::string name);
+/// A screen whose back button "Close" + `name` returns to `backTo`.
+engine::Object& AddMenuScreen(MenuActiver& menus, const std::string& name, std::string_view heading,
                               const std::string& backTo);
 
 /// The garage's tools for the car on the stand.

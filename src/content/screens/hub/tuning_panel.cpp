@@ -1,5 +1,6 @@
 // The Garage's tuning panel: springs and wheels, front and rear, within the stages the car has bought.
 #include "content/screens/hub/garage_tools.h"
+#include "content/screens/hub/menu_panels.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/table.h"
 #include "engine/ui/slider.h"
@@ -27,6 +28,7 @@ constexpr Line kLines[] = {
     {"RIM SIZE", Knob::kRimRadiusF, Knob::kRimRadiusR},
 };
 const Vec2 kPanelSize{700, 440};
+constexpr float kPanelDrop = -16;  ///< Below the heading, above the back button.
 constexpr float kLineHeight = 52;
 constexpr float kCaptionWidth = 190;
 constexpr float kSliderWidth = 170;
@@ -64,7 +66,8 @@ void AddKnob(Object& line, CustomSlidersManager& panel, Knob knob, float x) {
 
 void AddTuningPanel(Scene& scene, MenuActiver& menus, Object& column) {
   Object& screen = AddToolScreen(menus, "Tuning", "TUNING");
-  Object& card = ui::Panel(screen, "Sliders", {ui::kLeft, {ui::kMargin, 0}, kPanelSize}, ui::colour::kGlass, 18);
+  Object& card =
+      ui::Panel(screen, "Sliders", {ui::kLeft, {ui::kMargin, kPanelDrop}, kPanelSize}, ui::colour::kGlass, 18);
   const float frontX = kCaptionWidth, rearX = kCaptionWidth + kSliderWidth + kValueWidth + 10;
   ui::Label(card, "Front", {ui::kTopLeft, {16 + frontX, -12}, {kSliderWidth, 30}}, "FRONT",
             {.size = 18, .font = Font::kBlack});
@@ -80,9 +83,7 @@ void AddTuningPanel(Scene& scene, MenuActiver& menus, Object& column) {
     AddKnob(line, panel, entry.front, frontX);
     AddKnob(line, panel, entry.rear, rearX);
   }
-  ui::Button(screen, "Back", {ui::kBottomLeft, Vec2{ui::kMargin}, {190, 76}},
-             {.text = "BACK", .icon = ui::icon::kBack, .sound = button_sound::kBack})
-      .clicked.Bind(menus, [&menus] { CloseTool(menus); });
+  AddBackButton(screen, "Back").clicked.Bind(menus, [&menus] { CloseTool(menus); });
   AddTool(column, "OpenTuning", "TUNING", ui::icon::kTune)
       .clicked.Bind(menus, &MenuActiver::OpenMenuByName, std::string("Tuning"));
 }

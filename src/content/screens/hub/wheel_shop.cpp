@@ -6,6 +6,7 @@
 #include "engine/render/mesh.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/table.h"
+#include "engine/ui/image.h"
 #include "game/customisation/cart_shop.h"
 #include "game/customisation/changable_wheel.h"
 #include "game/customisation/grip_bars.h"
@@ -41,6 +42,25 @@ std::vector<SpritePtr> Icons(int list, int count) {
     }
   }
   return icons;
+}
+
+/// Item 0 is the stock tyre or rim, which differs by car: its picture follows the car on show. Every stock design is
+/// also one of the catalogue's items after 0, whose picture it borrows.
+void ShowStockItems(WheelCustomManager& shop, const std::vector<CartList>& lists) {
+  CarManager::OnCarChanged.Bind(
+      shop, [&shop, catalogue = ChangableWheelData::GetOrCreateInstance(), lists](Object& car) {
+        const Ref<ChangableWheelParameters> look = car.GetBelow<ChangableWheelParameters>(Include::kInactiveToo);
+        if (!look || !look->wheelData) return;
+        const auto show = [&shop, &lists](WheelPart part, const auto& designs, const auto& stock) {
+          const auto design = std::find(designs.begin() + 1, designs.end(), stock);
+          if (design == designs.end()) return;
+          Object& item0 = shop._contents.at(int(part))->Child(0);
+          item0.Child(cart_layout::kItemPicture).Get<Image>()->sprite =
+              lists.at(int(part)).icons.at(size_t(design - designs.begin()));
+        };
+        show(WheelPart::tire, catalogue->tireTreads, look->wheelData->tireTreads.front());
+        show(WheelPart::rim, catalogue->rimMeshes, look->wheelData->rimMeshes.front());
+      });
 }
 
 Qz::GroundType GroundNamed(const Table& name) {
@@ -92,6 +112,7 @@ void AddWheelShop(Scene& scene, MenuActiver& menus, Object& column) {
     lists.push_back({kCaptions[list], Icons(list, int(shop._itemCosts.back().itemCosts.size()))});
   }
   MenuActiver& tabs = AddCartShop(screen, shop, menus, lists);
+  ShowStockItems(shop, lists);
   AddGripBars(scene, screen, tabs, shop);
   Button& tool = AddTool(column, "OpenWheels", "WHEELS", ui::picture::TyreWall(nullptr));
   shop._thisMenuButton = tool;
