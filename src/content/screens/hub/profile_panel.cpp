@@ -65,7 +65,8 @@ void AddToys(Object& body, KOV_CharacterCustom& profile) {
 }  // namespace
 
 void AddProfilePanel(Scene& scene, Object& mainMenu) {
-  Button& open = ui::Button(mainMenu, "OpenProfile", {ui::kTopLeft, {ui::kMargin, -148}, {220, 56}},
+  // Beside the player's name, over the main menu's buttons down the left.
+  Button& open = ui::Button(mainMenu, "OpenProfile", {ui::kTopLeft, {ui::kMargin + 228, -92}, {170, 44}},
                             {.text = "PROFILE",
                              .icon = ui::icon::kTrophy,
                              .tone = ui::Tone::kGlass,
