@@ -49,13 +49,13 @@ constexpr KnobSpec kKnobs[CustomSlidersManager::kKnobCount] = {
 
 constexpr float kStockRimSize = 0.5f;  ///< What the store applies to a car that never saved one.
 
-bool IsSpring(const KnobSpec& spec) {
-  return spec.setting == Setting::kTravel || spec.setting == Setting::kDamper || spec.setting == Setting::kStiffness;
+bool IsSpring(const KnobSpec& knob) {
+  return knob.setting == Setting::kTravel || knob.setting == Setting::kDamper || knob.setting == Setting::kStiffness;
 }
 
-void Apply(Qz::KOV_CarController& car, const KnobSpec& spec, float value) {
-  const int direction = int(spec.location);
-  switch (spec.setting) {
+void Apply(Qz::KOV_CarController& car, const KnobSpec& knob, float value) {
+  const int direction = int(knob.location);
+  switch (knob.setting) {
     case Setting::kTravel:
       car.SetSuspensionDistance(direction, value);
       break;
@@ -66,16 +66,16 @@ void Apply(Qz::KOV_CarController& car, const KnobSpec& spec, float value) {
       car.SetSuspensionsSpringStiffness(direction, value);
       break;
     case Setting::kWidth:
-      VHX_Customization::SetWheelSize(car, WheelSizeType::width, spec.location, value);
+      VHX_Customization::SetWheelSize(car, WheelSizeType::width, knob.location, value);
       break;
     case Setting::kRadius:
-      VHX_Customization::SetWheelSize(car, WheelSizeType::radius, spec.location, value);
+      VHX_Customization::SetWheelSize(car, WheelSizeType::radius, knob.location, value);
       break;
     case Setting::kCamber:
-      VHX_Customization::SetWheelCamber(car, spec.location, value);
+      VHX_Customization::SetWheelCamber(car, knob.location, value);
       break;
     case Setting::kRim:
-      VHX_Customization::SetRimSize(car, spec.location, value);
+      VHX_Customization::SetRimSize(car, knob.location, value);
       break;
   }
 }
@@ -161,8 +161,8 @@ void CustomSlidersManager::CarManager_OnCarChanged(Object& car) {
 }
 
 Vec2 CustomSlidersManager::Bounds(Knob knob) const {
-  const KnobSpec& spec = kKnobs[knob];
-  return _sliderLevels.GetLevel(spec.type, IsSpring(spec) ? _suspensionLevel : _wheelLevel);
+  const KnobSpec& knob = kKnobs[knob];
+  return _sliderLevels.GetLevel(knob.type, IsSpring(knob) ? _suspensionLevel : _wheelLevel);
 }
 
 bool CustomSlidersManager::Tunable(Knob knob) const {
@@ -174,28 +174,28 @@ bool CustomSlidersManager::Tunable(Knob knob) const {
 }
 
 float CustomSlidersManager::ValueOnCar(Knob knob) const {
-  const KnobSpec& spec = kKnobs[knob];
+  const KnobSpec& knob = kKnobs[knob];
   if (!carController) return 0.f;
   const Qz::KOV_CarController& car = *carController;
-  const std::string key = car.CarName() + spec.suffix;
-  const int direction = int(spec.location);
+  const std::string key = car.CarName() + knob.suffix;
+  const int direction = int(knob.location);
   const Ref<WheelModel> wheel = car.GetWheelCollider(direction);
-  switch (spec.setting) {
+  switch (knob.setting) {
     case Setting::kTravel:
-      return wheel ? wheel->springLength / spec.scale : 0.f;
+      return wheel ? wheel->springLength / knob.scale : 0.f;
     case Setting::kDamper:
-      return wheel ? wheel->damping / spec.scale : 0.f;
+      return wheel ? wheel->damping / knob.scale : 0.f;
     case Setting::kStiffness:
-      return wheel ? wheel->springForce / spec.scale : 0.f;
+      return wheel ? wheel->springForce / knob.scale : 0.f;
     case Setting::kWidth:
-      return car.GetWheelSize(direction, WheelSizeType::width) / spec.scale;
+      return car.GetWheelSize(direction, WheelSizeType::width) / knob.scale;
     case Setting::kRadius:
-      return car.GetWheelSize(direction, WheelSizeType::radius) / spec.scale;
+      return car.GetWheelSize(direction, WheelSizeType::radius) / knob.scale;
     case Setting::kCamber:
       return SavedOr(key, 0.f);
     case Setting::kRim: {
-      const float rim = SavedOr(key, kStockRimSize) / spec.scale;
-      return std::isfinite(rim) ? rim : kStockRimSize / spec.scale;
+      const float rim = SavedOr(key, kStockRimSize) / knob.scale;
+      return std::isfinite(rim) ? rim : kStockRimSize / knob.scale;
     }
   }
   return 0.f;
@@ -219,14 +219,14 @@ void CustomSlidersManager::ShowCar() {
 
 void CustomSlidersManager::SetKnob(Knob knob, float value) {
   if (!carController || !Tunable(knob)) return;
-  const KnobSpec& spec = kKnobs[knob];
+  const KnobSpec& knob = kKnobs[knob];
   const Vec2 bounds = Bounds(knob);
   const float v = Clamp(value, bounds.x, bounds.y);
-  const float applied = v * spec.scale;
-  Apply(*carController, spec, applied);
+  const float applied = v * knob.scale;
+  Apply(*carController, knob, applied);
   showing_ = true;
   _sliders[knob]->SetValueSilently(v);
   showing_ = false;
   if (_texts[knob]) _texts[knob]->SetValue(Shown(v));
-  Preferences::SetFloat(carController->CarName() + spec.suffix, applied);
+  Preferences::SetFloat(carController->CarName() + knob.suffix, applied);
 }

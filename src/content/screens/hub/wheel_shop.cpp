@@ -91,10 +91,10 @@ void AddGripBars(Scene& scene, Object& screen, MenuActiver& tabs, WheelCustomMan
   }
   Object& tyres = *shop._contents.at(int(WheelPart::tire));
   for (int item = 0; item < tyres.ChildCount(); ++item) {
-    WheelCustomItem& spec = tyres.Child(item).Add<WheelCustomItem>();
-    spec.tread = item;
-    bars.items.emplace_back(spec);
-    tyres.Child(item).Get<Button>()->clicked.Bind(bars, [&bars, &spec] { bars.WheelChanged(spec); });
+    WheelCustomItem& treadItem = tyres.Child(item).Add<WheelCustomItem>();
+    treadItem.tread = item;
+    bars.items.emplace_back(treadItem);
+    tyres.Child(item).Get<Button>()->clicked.Bind(bars, [&bars, &treadItem] { bars.WheelChanged(treadItem); });
   }
   tabs.OnMenuChanged.Bind(panel, [&panel](const std::string& list) { panel.SetActive(list == "Tire"); });
 }
