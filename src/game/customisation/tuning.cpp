@@ -49,13 +49,13 @@ constexpr KnobSpec kKnobs[CustomSlidersManager::kKnobCount] = {
 
 constexpr float kStockRimSize = 0.5f;  ///< What the store applies to a car that never saved one.
 
-bool IsSpring(const KnobSpec& knob) {
-  return knob.setting == Setting::kTravel || knob.setting == Setting::kDamper || knob.setting == Setting::kStiffness;
+bool IsSpring(const KnobSpec& shape) {
+  return shape.setting == Setting::kTravel || shape.setting == Setting::kDamper || shape.setting == Setting::kStiffness;
 }
 
-void Apply(Qz::KOV_CarController& car, const KnobSpec& knob, float value) {
-  const int direction = int(knob.location);
-  switch (knob.setting) {
+void Apply(Qz::KOV_CarController& car, const KnobSpec& shape, float value) {
+  const int direction = int(shape.location);
+  switch (shape.setting) {
     case Setting::kTravel:
       car.SetSuspensionDistance(direction, value);
       break;
@@ -66,16 +66,16 @@ void Apply(Qz::KOV_CarController& car, const KnobSpec& knob, float value) {
       car.SetSuspensionsSpringStiffness(direction, value);
       break;
     case Setting::kWidth:
-      VHX_Customization::SetWheelSize(car, WheelSizeType::width, knob.location, value);
+      VHX_Customization::SetWheelSize(car, WheelSizeType::width, shape.location, value);
       break;
     case Setting::kRadius:
-      VHX_Customization::SetWheelSize(car, WheelSizeType::radius, knob.location, value);
+      VHX_Customization::SetWheelSize(car, WheelSizeType::radius, shape.location, value);
       break;
     case Setting::kCamber:
-      VHX_Customization::SetWheelCamber(car, knob.location, value);
+      VHX_Customization::SetWheelCamber(car, shape.location, value);
       break;
     case Setting::kRim:
-      VHX_Customization::SetRimSize(car, knob.location, value);
+      VHX_Customization::SetRimSize(car, shape.location, value);
       break;
   }
 }
@@ -161,8 +161,8 @@ void CustomSlidersManager::CarManager_OnCarChanged(Object& car) {
 }
 
 Vec2 CustomSlidersManager::Bounds(Knob knob) const {
-  const KnobSpec& knob = kKnobs[knob];
-  return _sliderLevels.GetLevel(knob.type, IsSpring(knob) ? _suspensionLevel : _wheelLevel);
+  const KnobSpec& shape = kKnobs[knob];
+  return _sliderLevels.GetLevel(shape.type, IsSpring(shape) ? _suspensionLevel : _wheelLevel);
 }
 
 bool CustomSlidersManager::Tunable(Knob knob) const {
@@ -174,28 +174,28 @@ bool CustomSlidersManager::Tunable(Knob knob) const {
 }
 
 float CustomSlidersManager::ValueOnCar(Knob knob) const {
-  const KnobSpec& knob = kKnobs[knob];
+  const KnobSpec& shape = kKnobs[knob];
   if (!carController) return 0.f;
   const Qz::KOV_CarController& car = *carController;
-  const std::string key = car.CarName() + knob.suffix;
-  const int direction = int(knob.location);
+  const std::string key = car.CarName() + shape.suffix;
+  const int direction = int(shape.location);
   const Ref<WheelModel> wheel = car.GetWheelCollider(direction);
-  switch (knob.setting) {
+  switch (shape.setting) {
     case Setting::kTravel:
-      return wheel ? wheel->springLength / knob.scale : 0.f;
+      return wheel ? wheel->springLength / shape.scale : 0.f;
     case Setting::kDamper:
-      return wheel ? wheel->damping / knob.scale : 0.f;
+      return wheel ? wheel->damping / shape.scale : 0.f;
     case Setting::kStiffness:
-      return wheel ? wheel->springForce / knob.scale : 0.f;
+      return wheel ? wheel->springForce / shape.scale : 0.f;
     case Setting::kWidth:
-      return car.GetWheelSize(direction, WheelSizeType::width) / knob.scale;
+      return car.GetWheelSize(direction, WheelSizeType::width) / shape.scale;
     case Setting::kRadius:
-      return car.GetWheelSize(direction, WheelSizeType::radius) / knob.scale;
+      return car.GetWheelSize(direction, WheelSizeType::radius) / shape.scale;
     case Setting::kCamber:
       return SavedOr(key, 0.f);
     case Setting::kRim: {
-      const float rim = SavedOr(key, kStockRimSize) / knob.scale;
-      return std::isfinite(rim) ? rim : kStockRimSize / knob.scale;
+      const float rim = SavedOr(key, kStockRimSize) / shape.scale;
+      return std::isfinite(rim) ? rim : kStockRimSize / shape.scale;
     }
   }
   return 0.f;
@@ -219,14 +219,14 @@ void CustomSlidersManager::ShowCar() {
 
 void CustomSlidersManager::SetKnob(Knob knob, float value) {
   if (!carController || !Tunable(knob)) return;
-  const KnobSpec& knob = kKnobs[knob];
+  const KnobSpec& shape = kKnobs[knob];
   const Vec2 bounds = Bounds(knob);
   const float v = Clamp(value, bounds.x, bounds.y);
-  const float applied = v * knob.scale;
-  Apply(*carController, knob, applied);
+  const float applied = v * shape.scale;
+  Apply(*carController, shape, applied);
   showing_ = true;
   _sliders[knob]->SetValueSilently(v);
   showing_ = false;
   if (_texts[knob]) _texts[knob]->SetValue(Shown(v));
-  Preferences::SetFloat(carController->CarName() + knob.suffix, applied);
+  Preferences::SetFloat(carController->CarName() + shape.suffix, applied);
 }
