@@ -14,7 +14,5 @@ class AdsManager {
 
   /// Shows a rewarded advert (odullu reklam) and runs `onReward` when its reward is earned. With no advert to show,
   /// nothing is called back.
-  static bool OdulluReklamiCagir(std::function<void()> onReward) {
-    return provider && provider(std::move(onReward));
-  }
+  static bool OdulluReklamiCagir(std::function<void()> onReward) { return provider && provider(std::move(onReward)); }
 };

@@ -233,8 +233,8 @@ void AddScrapRun(Scene& scene, KOV_MissionController& controller) {
   board.Add<BoxCollider>(Vec3{2.5f, 1.2f, 0.1f}, Vec3{0, 1.9f, 0});
   auto& starter = board.Add<ScrapBoard>();
   starter.job = root;
-  for (const auto& [name, words, colour] : {std::tuple{"Start", "BUYING SCRAP: TAP", kGreen},
-                                            std::tuple{"Stop", "SCRAP RUN ON: TAP TO STOP", kRed}}) {
+  for (const auto& [name, words, colour] :
+       {std::tuple{"Start", "BUYING SCRAP: TAP", kGreen}, std::tuple{"Stop", "SCRAP RUN ON: TAP TO STOP", kRed}}) {
     Object& face = board.AddChild(name, {0, 1.9f, -0.06f}, {0, 180, 0});
     face.SetLayer(layer::kTrigger);
     face.Add<BoxCollider>(Vec3{2.4f, 1.1f, 0.05f}).SetTrigger(true);

@@ -47,7 +47,7 @@ class ClaimFingetTrigger : public engine::Component {
   static constexpr float kZoneEnds[] = {-180.f, 260.f, 370.f};  ///< The needle's x below which each zone ends.
   static constexpr int kGoldPerZone = 250;
 
-  engine::Ref<engine::Widget> finger;   ///< The needle: its anchored x is read.
+  engine::Ref<engine::Widget> finger;    ///< The needle: its anchored x is read.
   engine::Ref<engine::ClipPlayer> anim;  ///< The sweep.
   int Hangisi = -1;                      ///< Which zone it stopped in (hangisi: which one).
   int currentTime = -1;

@@ -6,13 +6,13 @@
 #include "engine/physics/collider.h"
 #include "game/foundation/common.h"
 #include "game/foundation/ui/car_functions.h"
+#include "game/machines/motion.h"
 #include "game/machines/ropes/attach_point.h"
 #include "game/machines/ropes/rigid_attach_manager.h"
 #include "game/machines/tags.h"
 #include "game/missions/hud/guidance_arrow.h"
 #include "game/missions/phone/phone.h"
 #include "game/vehicles/framework/car_controller.h"
-#include "game/machines/motion.h"
 #include "game/world/indicator_interfaces.h"
 
 using namespace engine;

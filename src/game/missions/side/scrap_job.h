@@ -20,11 +20,11 @@ class CraneHurdaTasimaYanGorevi : public engine::Component {
   engine::Ref<engine::Object> CraneTruck;  ///< Known by name too.
   /// The scrap still to move: the attach point on each piece. A piece's marker is on its load, beside the point.
   std::vector<engine::Ref<engine::Object>> hurdalar;
-  engine::Ref<engine::Object> hurdaMekani;  ///< The scrapyard, where the arrow leads with a piece in the bed.
+  engine::Ref<engine::Object> hurdaMekani;    ///< The scrapyard, where the arrow leads with a piece in the bed.
   engine::Ref<engine::Object> kasadakiHurda;  ///< The piece in the tipper's bed, or none.
   engine::Ref<engine::Object> attachedHurda;  ///< The piece hooked last, or none.
   bool inCraneTruck = false, inZil = false;
-  int asama = 0;  ///< The step: 0 until a piece has been in the bed, then 1.
+  int asama = 0;              ///< The step: 0 until a piece has been in the bed, then 1.
   float settleSeconds = 1.f;  ///< From the dump to the job's end.
 
   /// A piece came into the bed, or left it.

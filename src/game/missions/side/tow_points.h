@@ -30,7 +30,7 @@ class MissionPointContainer : public engine::Component {
 class MissionPoint : public engine::Component {
  public:
   bool isEndpoint = false;
-  float gainedXp = 0.f;  ///< For reaching it.
+  float gainedXp = 0.f;                          ///< For reaching it.
   engine::Ref<MissionPointContainer> container;  ///< Its chain.
 
  private:

@@ -69,8 +69,8 @@ bool KaraniDuzelt::IsFinished(StepEnd end) const {
       // Near enough to tie the rope, or tied already.
       constexpr float kTieRange = 20.f;
       const Qz::CarController* car = machine::DrivenCar();
-      return tie && (tie->attached() ||
-                     (car && distance(car->Owner().Position(), tie->Owner().Position()) < kTieRange));
+      return tie &&
+             (tie->attached() || (car && distance(car->Owner().Position(), tie->Owner().Position()) < kTieRange));
     }
     default:
       return false;

@@ -9,7 +9,7 @@
 namespace engine {
 class Body;
 class HingeJoint;
-}
+}  // namespace engine
 class MissionPointContainer;
 class StuckedClick;
 
@@ -17,7 +17,7 @@ class StuckedClick;
 /// where the rope is tied; step 2 the fallen mast, shown while the job runs. It ends when its mast stands.
 class KaraniDuzelt : public KOV_Gorev_Sistem::KOV_GorevSistem {
  public:
-  std::string SaveSlot;          ///< The job's own; its end counts only once that is done.
+  std::string SaveSlot;             ///< The job's own; its end counts only once that is done.
   engine::Ref<::StuckedClick> tie;  ///< Ties the winch's free rope to the mast.
 
   void DurumKontrol() override;
