@@ -117,6 +117,10 @@ const std::vector<StoredKey> kStoredKeys = [] {
       {"StoneMine", 0},
       {"IronMine", 0},
       {"HarvesterShed", 0},
+      {"RaiseMast", 0},
+      {"StuckCarRescue", 0},
+      {"HurdaMekan", 0},
+      {"ScrapBoardOnly", 0},
       // A passed job whose claim was not collected.
       {"IronMineClaimGold", 1400},
       {"IronMineClaimXp", 60.f},
