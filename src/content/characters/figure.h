@@ -4,7 +4,10 @@
 #include <array>
 #include <string>
 
+#include "content/kit/ui/item_icons.h"
 #include "engine/scene/object.h"
+
+class CharacterCutom;
 
 namespace content::characters {
 
@@ -29,7 +32,18 @@ inline constexpr float kShinLength = 0.37f;
 /// The sign of x on a side of a pair.
 constexpr float Outward(int side) { return side == 0 ? -1.f : 1.f; }
 
-/// Adds the bones and their meshes to `root`, which is between the feet.
+/// Adds the bones and the body's meshes to `root`, which is between the feet. The body wears nothing but a vest and
+/// socks until AddClothes dresses it.
 void AddFigure(engine::Object& root);
+
+/// Head, body, legs and shoes.
+inline constexpr int kClothingCategories = 4;
+inline constexpr int kShoes = 3;
+/// Every garment of the wardrobe on the figure's bones, each piece on its bone so that it moves with it; item 0 of each
+/// category is worn. The wearer shows one garment of each category.
+CharacterCutom& AddClothes(engine::Object& root);
+int GarmentCount(int category);
+/// The garment's meshes where they sit on the figure at rest (one shoe of a pair): for its picture in the shop.
+std::vector<ui::picture::IconPiece> GarmentPieces(int category, int item);
 
 }  // namespace content::characters

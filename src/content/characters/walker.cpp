@@ -13,6 +13,7 @@
 #include "engine/physics/character_mover.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "game/customisation/clothes.h"
 #include "game/foundation/layers.h"
 #include "game/foundation/ui/fades.h"
 #include "game/player/cameras/camera_collision.h"
@@ -127,6 +128,7 @@ CharCont& BuildWalker(Object& root, float waterLevel) {
   auto& character = root.Add<CharCont>();
   character.GroundLayers = kSolid;
   AddFigure(root);
+  AddClothes(root);
   character._anim = AddMoves(root, character.MoveSpeed, character.SprintSpeed);
   AddSounds(character);
   AddCameraMount(character);
@@ -145,6 +147,7 @@ CharCont& BuildOnlineWalker(Object& root, float waterLevel) {
   root.Add<OnlineCharacterSpawner>();
   CharCont& character = BuildWalker(root, waterLevel);
   character.isOnlineMode = true;
+  root.Get<CharacterCutom>()->isOnline = true;
   character.VistrelCameraTarget->SetActive(false);
   return character;
 }

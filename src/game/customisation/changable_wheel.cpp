@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "game/foundation/indexing.h"
+#include "game/vehicles/drivetrain/car_ground.h"
 #include "game/vehicles/effects/vhx/package_helpers.h"
 #include "game/vehicles/framework/car_controller.h"
 
@@ -91,6 +92,9 @@ void ChangableWheel::ModifyWheel(int index, WheelPart part) {
     if (part == WheelPart::worded) look->SetTireWord(index);
     if (part == WheelPart::cover) look->SetRimCover(index);
   }
+  // The tread is not only for the eye: the tyres grip as it does.
+  if (part != WheelPart::tire) return;
+  if (const Ref<KOV_WheelController> tyres = Owner().Get<KOV_WheelController>()) tyres->SetTread(index);
 }
 
 void ChangableWheel::SetWheelSize(WheelSizeType type, WheelLocation location, float value) {

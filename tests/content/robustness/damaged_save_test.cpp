@@ -31,6 +31,11 @@ struct StoredKey {
 
 void PrintTo(const StoredKey& stored, std::ostream* out) { *out << stored.key; }
 
+/// The lists of a car's bought items: item 1 of each stands for the others, which the same code reads.
+constexpr const char* kItemLists[] = {
+    "Rim",  "Tire",    "Worded", "Cover", "BODY_TOP", "BUMPER_F", "BUMPER_R", "EXHAUST",    "FENDER",    "HOOD_TOP",
+    "HORN", "H_LIGHT", "PLATE",  "ROOF",  "SHNORKEL", "SKIRT",    "SPOILER",  "_ClothFlag", "_StickFlag"};
+
 /// What every car keeps under its own name: its tank, dirt, look and tuning.
 const std::vector<StoredKey> kCarKeys = [] {
   std::vector<StoredKey> keys = {
@@ -49,6 +54,7 @@ const std::vector<StoredKey> kCarKeys = [] {
       {"Engine", 1},        {"_DecalList", std::string("{\"list\":[]}")},
       {"Suspensions", 2},   {"WheelTunning", 1},
   };
+  for (const char* list : kItemLists) keys.push_back({std::string(list) + "1", 1});
   for (const char* end : {"_Front", "_Rear"}) {
     for (const auto& [name, value] : {std::pair{"WheelWidth", 0.4f},
                                       {"WheelRadius", 1.f},
@@ -100,6 +106,11 @@ const std::vector<StoredKey> kStoredKeys = [] {
       {"PlayerGiftBox", 1},
       {"PlayerMysteryBox", 0},
       {"PlayerChest", 2},
+      // What the character wears.
+      {"_Head", 1},
+      {"_Body", 2},
+      {"_Bottom", 1},
+      {"_Shoe", 2},
       // The radio.
       {"MusicHangileri", std::string("1,2"), ",2,,x,-3,99999999999,"},
       // The cars: which are owned and which is chosen, and the trailer bought in the market.
@@ -269,6 +280,13 @@ INSTANTIATE_TEST_SUITE_P(EachKey, SpoiltKeyTest, testing::ValuesIn(kStoredKeys),
                            return name;
                          });
 
+/// Whether a key is a bought item of one of the listed lists: the list's name followed by the item's number.
+bool OfItemList(std::string_view key) {
+  const size_t end = key.find_last_not_of("0123456789") + 1;
+  if (end == key.size()) return false;
+  return std::ranges::any_of(kItemLists, [&](std::string_view list) { return key.substr(0, end).ends_with(list); });
+}
+
 TEST_F(DamagedSaveTest, ListsEveryKeyThatTheGameReads) {
   PlayWith();
   for (const StoredKey& stored : kStoredKeys) read_.erase(stored.key);
@@ -276,6 +294,7 @@ TEST_F(DamagedSaveTest, ListsEveryKeyThatTheGameReads) {
     return std::ranges::any_of(
         kCarKeys, [&](const StoredKey& car) { return key.size() > car.key.size() && key.ends_with(car.key); });
   });
+  std::erase_if(read_, [](const std::string& key) { return OfItemList(key); });
   EXPECT_TRUE(read_.empty()) << "the game reads keys that the list of stored keys lacks: "
                              << fmt::format("{}", fmt::join(read_, ", "));
 }

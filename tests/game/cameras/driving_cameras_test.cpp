@@ -338,6 +338,36 @@ TEST_F(DrivingCameraTest, CameraCollisionComesInFrontOfAWallOrRisesOverOneClose)
   EXPECT_LT(Angle(camera.Forward(), -camera.Position()), 1.f);
 }
 
+TEST_F(DrivingCameraTest, CameraCollisionKeepsOutOfTheCharacterAsTrunksSwingInCloseBehind) {
+  // A character turning on the spot among trunks: its pivot turns, and the camera's rest line sweeps through posts
+  // that stand about the least distance behind it, some so close that no lift clears them at once.
+  Object* pivot = nullptr;
+  Build("Pivot", [&](Object& built) {
+    auto& pullIn = built.Add<CameraCollision>();
+    pullIn.t_camera = built.AddChild("Mount", {0, 0.45f, -4.2f});
+    pullIn.m_occlusionMask = MaskOf(layer::kDefault);
+    pullIn.maxDistance = glm::length(Vec3{0, 0.45f, -4.2f});
+    TakeSceneCamera(pullIn.t_camera);
+    pivot = &built;
+  });
+  for (const float metres : {0.8f, 1.05f, 1.4f}) {
+    for (int side = 0; side < 4; ++side) {
+      const Vec3 at = Euler(0.f, 90.f * float(side) + 30.f * metres, 0.f) * kForward * metres;
+      Block(at, {0.4f, 12.f, 0.4f}, layer::kDefault);
+    }
+  }
+  float nearest = 1e9f;
+  int inside = 0;
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    pivot->SetLocalAngles({0.f, float(frame) * 2.f, 0.f});
+    RunFrames(1);
+    nearest = std::min(nearest, glm::length(camera.Position()));
+    inside += CheckSphere(camera.Position(), 0.1f, MaskOf(layer::kDefault)) ? 1 : 0;
+  }
+  EXPECT_GE(nearest, 1.f - 1e-3f) << "within the least distance it is inside the character";
+  EXPECT_EQ(inside, 0) << "frames inside a post";
+}
+
 TEST_F(DrivingCameraTest, CameraCollisionLeavesLeavesThatTheTargetStandsIn) {
   Build("Pivot", [&](Object& pivot) {
     auto& pullIn = pivot.Add<CameraCollision>();

@@ -68,20 +68,6 @@ Object& AddMenu(MenuActiver& menus, CarManager& browser, View view, const char* 
   return menu;
 }
 
-/// The tools for the owned car on the stand, down the right, inside the arrow. Each opens its own screen.
-Object& AddToolColumn(Object& garage) {
-  const ui::Place place{ui::kTopRight, {-ui::kMargin - 84 - ui::kGap, -110}, {190, 0}};
-  Object& column = ui::Column(garage, "Tools", place, 8);
-  column.Get<Layout>()->fitsContent = true;
-  return column;
-}
-
-void AddTool(Object& column, MenuActiver& menus, const std::string& screen, const char* caption, SpritePtr icon) {
-  ui::Button(column, "Open" + screen, ui::Sized(190, 60),
-             {.text = caption, .icon = std::move(icon), .tone = ui::Tone::kGlass, .sound = button_sound::kOpen})
-      .clicked.Bind(menus, &MenuActiver::OpenMenuByName, screen);
-}
-
 /// The price is child 3, where the browser writes it.
 Object& AddBuyButton(Object& menu, std::string name, float y, ui::Tone tone, SpritePtr currency, const char* caption) {
   const ui::Place place{ui::kBottomRight, {-ui::kMargin, y}, {290, 76}, false};
@@ -141,9 +127,7 @@ CarManager& AddCarBrowser(Scene& scene, MenuActiver& menus, Object& spawnPoint) 
                                 [](Object& car) { VHX_Customization::LoadStats(*car.Get<Qz::KOV_CarController>()); });
 
   AddNamePlate(menus.Owner(), browser);
-  Object& tools = AddToolColumn(AddMenu(menus, browser, kGarage, "Garage", "GARAGE"));
-  AddTool(tools, menus, "Upgrades", "UPGRADES", ui::icon::kSpeed);
-  AddTool(tools, menus, "Wash", "WASH", ui::icon::kWash);
+  AddMenu(menus, browser, kGarage, "Garage", "GARAGE");
   Object& showroom = AddMenu(menus, browser, kShowroom, "Showroom", "SHOWROOM");
   AddOwnedMark(showroom);
   browser._buyGoldButton =

@@ -6,7 +6,9 @@
 #include "content/screens/common/currency_panel.h"
 #include "content/screens/common/settings_panels.h"
 #include "content/screens/hub/car_browser.h"
+#include "content/screens/hub/clothes_shop.h"
 #include "content/screens/hub/first_run.h"
+#include "content/screens/hub/garage_tools.h"
 #include "content/screens/hub/menu_panels.h"
 #include "content/screens/hub/workshop.h"
 #include "content/screens/stage.h"
@@ -138,6 +140,8 @@ SceneBuild BuildHub(Scene& scene) {
 
   MenuActiver& menus = AddMenus(scene);
   cameras::AddHubCameras(scene, stage.camera, AddCarBrowser(scene, menus, spawnPoint), menus);
+  AddGarageTools(scene, menus);
+  AddClothesShop(scene, menus, spawnPoint);
   AddProfile(scene, menus.Owner(), stage.settings);
   AddMainMenuPanels(scene, menus);
   // Over the shop, which has no other in the hub.

@@ -1,6 +1,7 @@
 // What makes a car go.
 #include "content/vehicles/assembly/stations.h"
 #include "content/vehicles/grounds.h"
+#include "content/vehicles/items/wheel_items.h"
 #include "engine/physics/wheel.h"
 #include "game/foundation/layers.h"
 #include "game/vehicles/drivetrain/car_ground.h"
@@ -85,6 +86,7 @@ void AddTyres(const Vehicle& vehicle) {
     tyres._groundTypes.push_back(ground);
     tyres._frictions.push_back(std::make_shared<TyreFriction>(TyreOn(ground, grip)));
   }
+  tyres.treadGrips = TreadGrips(vehicle.key);
   vehicle.root.Add<VehicleForwardClamper>()._cggWheelController = tyres;
 }
 

@@ -1,4 +1,5 @@
 // What an owner can change on a car: its parts, its paint and its tuning.
+#include "content/kit/ui/item_icons.h"
 #include "content/vehicles/fittings/fittings.h"
 #include "content/vehicles/items/paint_items.h"
 #include "game/customisation/changable_wheel.h"
@@ -97,6 +98,7 @@ void FitPartGroups(Vehicle& vehicle) {
       part.SetActive(index == 0);
       alternatives.Parts.emplace_back(part);
       alternatives.UIData.push_back(ShopEntry(index));
+      alternatives.UIData.back().Resimler = ui::picture::OfMeshes(ui::picture::PiecesOf(part, vehicle.size.paint));
     }
   }
 }

@@ -21,6 +21,10 @@ void FitWheelLooks(Vehicle& vehicle);
 void FitRunningGear(Vehicle& vehicle);
 void FitPartGroups(Vehicle& vehicle);
 void FitFlag(Vehicle& vehicle);
+/// Poles and cloths of the flag mount, each with "none" at index 0.
+inline constexpr int kFlagPoles = 13, kFlagCloths = 9;
+std::shared_ptr<engine::Mesh> FlagPoleMesh(int index);
+std::shared_ptr<engine::Mesh> FlagClothMesh(int index);
 void FitPaint(Vehicle& vehicle);
 void FitCustomiser(Vehicle& vehicle);
 void FitDamage(Vehicle& vehicle);

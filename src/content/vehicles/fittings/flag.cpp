@@ -19,7 +19,11 @@ struct Pole {
   Colour colour;
   float clothScale;
 };
-constexpr Pole kPoles[] = {{0.9f, kCharcoal, 0.75f}, {1.4f, kChalk, 1.f}, {1.9f, kOrange, 1.25f}};
+// Poles 1 to 12, after "none".
+constexpr Pole kPoles[] = {{0.9f, kCharcoal, 0.75f}, {1.4f, kChalk, 1.f},    {1.9f, kOrange, 1.25f},
+                           {0.9f, kYellow, 0.75f},   {1.4f, kBarnRed, 1.f},  {1.9f, kBlue, 1.25f},
+                           {1.1f, kChrome, 0.85f},   {1.6f, kNeedles, 1.1f}, {2.2f, kCharcoal, 1.35f},
+                           {1.1f, kOrange, 0.85f},   {1.6f, kChalk, 1.1f},   {2.2f, kYellow, 1.35f}};
 
 struct Cloth {
   Colour (*colourAt)(Int2 cell);
@@ -31,7 +35,11 @@ constexpr Cloth kCloths[] = {
     {[](Int2 cell) { return cell.y < 2 ? kYellow : (cell.y < 4 ? kOrange : kBarnRed); }},
     {[](Int2 cell) { return cell.x / 2 == 1 || cell.y / 2 == 1 ? kYellow : kNeedles; }},
     {[](Int2 cell) { return cell.x / 2 % 2 ? kChalk : kBlue; }, true},
+    {[](Int2 cell) { return cell.y >= 3 ? kBarnRed : kChalk; }},
+    {[](Int2 cell) { return std::abs(cell.x - cell.y * 1.5f) < 1.5f ? kYellow : kSoot; }},
+    {[](Int2 cell) { return cell.x < 3 ? kNeedles : (cell.x < 6 ? kChalk : kOrange); }, true},
 };
+static_assert(std::size(kPoles) + 1 == kFlagPoles && std::size(kCloths) + 1 == kFlagCloths);
 
 void DrawPole(Builder& b, const Pole& pole) {
   b.Paint(kIron).Cone({}, {0, 0.14f, 0}, 0.03f, 0.016f, 6);
@@ -56,6 +64,16 @@ void DrawCloth(Builder& b, const Cloth& cloth) {
 
 }  // namespace
 
+std::shared_ptr<Mesh> FlagPoleMesh(int index) {
+  const Pole& pole = kPoles[index - 1];
+  return mesh::Cached(fmt::format("flag pole {}", index), [&pole](Builder& b) { DrawPole(b, pole); });
+}
+
+std::shared_ptr<Mesh> FlagClothMesh(int index) {
+  const Cloth& cloth = kCloths[index - 1];
+  return mesh::Cached(fmt::format("flag cloth {}", index), [&cloth](Builder& b) { DrawCloth(b, cloth); });
+}
+
 void FitFlag(Vehicle& vehicle) {
   static const auto fabric = NewMaterial({.twoSided = true});
   Object& mount = vehicle.root.AddChild("FlagMount", vehicle.look.flagMount);
@@ -65,17 +83,14 @@ void FitFlag(Vehicle& vehicle) {
   flag._flag->Owner().Add<FlagFlutter>();
 
   flag._flagConfig.emplace_back();
-  for (const Pole& pole : kPoles) {
+  for (int index = 1; index < kFlagPoles; ++index) {
+    const Pole& pole = kPoles[index - 1];
     Object& top = mount.AddChild("FlagRoot", {0, pole.height - 0.03f, 0});
     top.SetLocalScale(Vec3{pole.clothScale});
-    const std::string name = fmt::format("flag pole {}", flag._flagConfig.size());
-    flag._flagConfig.push_back({mesh::Cached(name, [&pole](Builder& b) { DrawPole(b, pole); }), top});
+    flag._flagConfig.push_back({FlagPoleMesh(index), top});
   }
   flag._flagMeshes.emplace_back();
-  for (const Cloth& cloth : kCloths) {
-    const std::string name = fmt::format("flag cloth {}", flag._flagMeshes.size());
-    flag._flagMeshes.push_back(mesh::Cached(name, [&cloth](Builder& b) { DrawCloth(b, cloth); }));
-  }
+  for (int index = 1; index < kFlagCloths; ++index) flag._flagMeshes.push_back(FlagClothMesh(index));
   flag.ChangeFlag(FlagSetter::kPole, 0);
   vehicle.facade->FlagSet = flag;
 }

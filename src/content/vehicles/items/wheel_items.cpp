@@ -205,6 +205,28 @@ std::shared_ptr<const ChangableWheelData> WheelCatalogueFor(const std::string& k
   return own;
 }
 
+std::vector<std::array<float, Qz::kGroundTypeCount>> TreadGrips(const std::string& key) {
+  const Table grips = Table::Load("bodywork.json")["treadGrip"];
+  const Table stocks = Table::Load("bodywork.json")["stockWheels"];
+  std::vector<std::array<float, Qz::kGroundTypeCount>> byTread;
+  for (const Design& tread : kTreads) {
+    const Table row = grips[tread.name];
+    const std::vector<float> shares = row.Floats();
+    if (shares.size() != Qz::kGroundTypeCount) row.Reject("expected a share for each of the nine grounds");
+    std::ranges::copy(shares, byTread.emplace_back().begin());
+  }
+  // The car drives on its stock tyres as the ground alone lets it, as every map was laid out for; another tread keeps
+  // its share of the grip over the stock tread's.
+  const std::array<float, Qz::kGroundTypeCount> stock =
+      byTread[ItemNamed(kTreads, stocks[stocks.Has(key) ? key : "other"][0]) - 1];
+  for (std::array<float, Qz::kGroundTypeCount>& shares : byTread) {
+    for (int ground = 0; ground < Qz::kGroundTypeCount; ++ground) shares[ground] /= stock[ground];
+  }
+  byTread.insert(byTread.begin(), {});
+  byTread.front().fill(1.f);
+  return byTread;
+}
+
 std::shared_ptr<Mesh> CoverDisc() {
   const auto disc = [](Builder& b) {
     b.Lathe({{0, kFace}, {kRim - 0.01f, kFace}, {kRim - 0.03f, kFace + 0.018f}, {0, kFace + 0.032f}}, Axis::kX, kSides);

@@ -9,6 +9,7 @@ void CameraCollision::OnCreate() {
   restRotation = t_camera->LocalRotation();
   sight_.blockers = m_occlusionMask;
   sight_.closest = minDistance;
+  sight_.nearest = minDistance;       // Within it the camera would be inside the character.
   sight_.looksThroughBodies = false;  // On foot a parked car must not hide the character.
   Common::OnArabaEnterExit.Bind(this, [this](Qz::CarController* car) {
     if (!car && t_camera) t_camera->SetLocalRotation(restRotation);

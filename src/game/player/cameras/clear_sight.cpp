@@ -9,7 +9,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float kLiftStep = 15.f;  // Degrees between the lifts that are tried.
+constexpr float kLiftStep = 15.f;    // Degrees between the lifts that are tried.
+constexpr float kCatchUpStep = 5.f;  // Degrees by which a lift that lags catches up.
 constexpr float kShortest = 1e-3f;
 constexpr int kHitsKept = 4;
 constexpr float kStartsInside = 0.05f;  // Metres: a ray that starts inside a shape meets it about this soon.
@@ -27,32 +28,40 @@ ClearSight::Place ClearSight::Keep(Vec3 target, Vec3 eye, const Object* except) 
   const float needed = NeededLift(target, direction, length, except);
   const float rate = needed > lift_ ? liftRate : dropRate;
   lift_ = MoveTowards(lift_, needed, rate * Time::Delta());
-  const Vec3 line = Lifted(direction, lift_);
-
-  const float free = FreeLength(target, line, length, except);
   const float out = reach_ < 0.f ? length : std::min(length, Lerp(reach_, length, letGo * Time::Delta()));
-  reach_ = ClearPlaceOn(target, line, std::min(free, out), except);
-  // Nearer than `closest` the camera would stand inside what it follows, which it looks through: better that
-  // something stands in part of the view, as long as the camera itself is inside nothing.
-  const float least = std::min(closest, length);
-  if (reach_ < least && !IsInside(target + line * least, except)) reach_ = least;
+  Vec3 line = Lifted(direction, lift_);
+  Stand stand = StandOn(target, line, length, out, except);
+  // Easing must not leave the camera inside what stands there, as when a trunk swings in close behind: where the
+  // eased line would, the lift goes at once, by small steps, only as far towards the needed one as it must.
+  while (!stand.clear && lift_ != needed) {
+    lift_ = MoveTowards(lift_, needed, kCatchUpStep);
+    line = Lifted(direction, lift_);
+    stand = StandOn(target, line, length, out, except);
+  }
+  reach_ = stand.reach;
   pulledIn_ = reach_ < out;
   if (reach_ >= length - kShortest) reach_ = -1.f;
   return {target + line * (reach_ < 0.f ? length : reach_), RotationBetween(direction, line)};
 }
 
-bool ClearSight::IsInside(Vec3 point, const Object* except) const {
-  return CheckSphere(point, kNearPlaneRoom, {blockers, Triggers::kIgnore, except});
+// A cast that starts inside a crown or a wall sees nothing of it, so the place that the casts leave free is checked
+// too: a camera inside one comes in by steps until it stands clear, though never within `nearest`.
+ClearSight::Stand ClearSight::StandOn(Vec3 target, Vec3 line, float length, float out, const Object* except) const {
+  const float least = std::min(closest, length), floor = std::min(nearest, least);
+  const float reach = std::max(floor, std::min(FreeLength(target, line, length, except), out));
+  Stand stand{reach, false};
+  for (int step = 0; step < kStepsIn && !stand.clear; ++step) {
+    const float along = Lerp(floor, reach, float(kStepsIn - step) / float(kStepsIn));
+    if (!IsInside(target + line * along, except)) stand = {along, true};
+  }
+  // Nearer than `closest` the camera would stand inside what it follows, which it looks through: better that
+  // something stands in part of the view, as long as the camera itself is inside nothing.
+  if (stand.reach < least && !IsInside(target + line * least, except)) return {least, true};
+  return stand;
 }
 
-// A cast that starts inside a crown or a wall sees nothing of it, so the place that the casts leave free is checked
-// too: a camera inside one comes in by steps until it stands clear, and stays put when no place on the line is.
-float ClearSight::ClearPlaceOn(Vec3 target, Vec3 direction, float reach, const Object* except) const {
-  for (int step = 0; step < kStepsIn; ++step) {
-    const float along = reach * float(kStepsIn - step) / float(kStepsIn);
-    if (!IsInside(target + direction * along, except)) return along;
-  }
-  return reach;
+bool ClearSight::IsInside(Vec3 point, const Object* except) const {
+  return CheckSphere(point, kNearPlaneRoom, {blockers, Triggers::kIgnore, except});
 }
 
 void ClearSight::Reset() {

@@ -23,12 +23,15 @@ class ClearSight {
   };
 
   engine::LayerMask blockers = 0;
-  float radius = 0.35f;    ///< Metres kept free around the line, so that the near plane stays out of walls and leaves.
-  float closest = 1.5f;    ///< Metres from the target under which the camera rises rather than come nearer.
-  float letGo = 1.5f;      ///< The share a second of the way back out that the camera goes.
-  float liftRate = 120.f;  ///< Degrees a second by which the line rises...
-  float dropRate = 30.f;   ///< ...and comes down again.
-  float highest = 75.f;    ///< Degrees over the horizon that the line may be lifted to.
+  float radius = 0.35f;  ///< Metres kept free around the line, so that the near plane stays out of walls and leaves.
+  float closest = 1.5f;  ///< Metres from the target under which the camera rises rather than come nearer.
+  /// Metres from the target that the camera never comes within, even where it can stand nowhere clear on its line:
+  /// what it follows fills them, as a character does around its chest.
+  float nearest = 0.f;
+  float letGo = 1.5f;              ///< The share a second of the way back out that the camera goes.
+  float liftRate = 120.f;          ///< Degrees a second by which the line rises...
+  float dropRate = 30.f;           ///< ...and comes down again.
+  float highest = 75.f;            ///< Degrees over the horizon that the line may be lifted to.
   bool looksThroughBodies = true;  ///< Passes over what moves, which at speed would only shake the camera.
 
   /// Where the camera may stand this frame: on the line from `target` towards `eye`, where it would rest, lifted as
@@ -48,8 +51,13 @@ class ClearSight {
   engine::Vec3 Lifted(engine::Vec3 direction, float degrees) const;
   /// Whether something that blocks sight reaches into the camera's near plane at `point`.
   bool IsInside(engine::Vec3 point, const engine::Object* except) const;
-  /// The farthest of a few places on the line, up to `reach`, at which the camera is inside nothing.
-  float ClearPlaceOn(engine::Vec3 target, engine::Vec3 direction, float reach, const engine::Object* except) const;
+  struct Stand {
+    float reach;  ///< Metres from the target.
+    bool clear;   ///< The camera is inside nothing there.
+  };
+  /// The farthest place on `line`, drawn in no farther than `out`, at which the camera is inside nothing; failing
+  /// that, the one that the casts leave free.
+  Stand StandOn(engine::Vec3 target, engine::Vec3 line, float length, float out, const engine::Object* except) const;
 
   float reach_ = -1.f;  ///< Metres from the target; below 0 when it has not been pulled in.
   float lift_ = 0.f;

@@ -36,11 +36,29 @@ void KOV_WheelController::OnWheelHit(const WheelHit& hit) {
 }
 
 bool KOV_WheelController::FitFriction(GroundType type) {
-  const auto listed = std::ranges::find(_groundTypes, type);
-  if (listed == _groundTypes.end()) return false;
-  for (const Ref<WheelModel>& wheel : _wheels) wheel->friction = *_frictions.at(listed - _groundTypes.begin());
+  if (std::ranges::find(_groundTypes, type) == _groundTypes.end()) return false;
+  const TyreFriction friction = FrictionOn(type, tread_);
+  for (const Ref<WheelModel>& wheel : _wheels) wheel->friction = friction;
   fitted_ = type;
   return true;
+}
+
+TyreFriction KOV_WheelController::FrictionOn(GroundType type, int tread) const {
+  auto listed = std::ranges::find(_groundTypes, type);
+  if (listed == _groundTypes.end()) listed = std::ranges::find(_groundTypes, GroundType::Default);
+  if (listed == _groundTypes.end()) return {};
+  TyreFriction friction = *_frictions.at(listed - _groundTypes.begin());
+  const float share = tread >= 0 && tread < int(treadGrips.size()) ? treadGrips[tread][int(type)] : 1.f;
+  for (FrictionCurve* curve : {&friction.forward, &friction.sideways}) {
+    curve->peakGrip *= share;
+    curve->slideGrip *= share;
+  }
+  return friction;
+}
+
+void KOV_WheelController::SetTread(int tread) {
+  tread_ = tread;
+  if (!FitFriction(fitted_)) FitFriction(GroundType::Default);
 }
 
 const Qz::GroundConfig& KOV_CarGroundDetection::CurrentGroundConfig() const { return ConfigOf(ground_); }

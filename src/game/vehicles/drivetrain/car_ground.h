@@ -1,6 +1,7 @@
 // How a car learns what it stands on.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -24,8 +25,15 @@ class KOV_WheelController : public engine::Component {
   /// Paired by index. Ground that is not listed takes the entry of Default.
   std::vector<Qz::GroundType> _groundTypes;
   std::vector<std::shared_ptr<const engine::TyreFriction>> _frictions;
+  /// By tread, the share of each ground's grip that the tread keeps, by GroundType. Tread 0 is the stock one.
+  std::vector<std::array<float, Qz::kGroundTypeCount>> treadGrips;
 
   const Qz::GroundConfig& CurrentGroundConfig() const;
+  /// The tyres take that tread's grip at once. A tread the table lacks grips as the ground alone.
+  void SetTread(int tread);
+  int Tread() const { return tread_; }
+  /// The friction of the tyres on that ground with that tread: what driving uses.
+  engine::TyreFriction FrictionOn(Qz::GroundType type, int tread) const;
 
  private:
   void OnCreate() override;
@@ -34,6 +42,7 @@ class KOV_WheelController : public engine::Component {
 
   Qz::GroundType ground_ = Qz::GroundType::Default;
   Qz::GroundType fitted_ = Qz::GroundType::Default;
+  int tread_ = 0;
 };
 
 /// Looks under the middle of the car after every frame.

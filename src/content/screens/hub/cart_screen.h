@@ -1,0 +1,27 @@
+// The layout that every cart shop shares: tabs of lists, a row of items, and the cart at the right.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/kit/ui/widgets.h"
+
+class CartShop;
+class MenuActiver;
+
+namespace content::screens {
+
+struct CartList {
+  std::string caption;
+  std::vector<engine::SpritePtr> icons;  ///< One per item button.
+};
+
+/// Builds the shop's tabs, items and cart on its screen and hands them to the shop; the shop's lists are `lists` in
+/// order. Closing the shop goes back to `backMenu`, or to the Garage menu without one. Returns the switcher of the
+/// tabs.
+MenuActiver& AddCartShop(engine::Object& screen, CartShop& shop, MenuActiver& hubMenus,
+                         const std::vector<CartList>& lists, const char* backMenu = nullptr);
+/// What the tool's button does: shows the screen on its first list, with the cart.
+void OpenCartShop(CartShop& shop, MenuActiver& tabs, MenuActiver& hubMenus, const std::string& screen);
+
+}  // namespace content::screens

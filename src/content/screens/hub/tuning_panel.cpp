@@ -1,0 +1,90 @@
+// The Garage's tuning panel: springs and wheels, front and rear, within the stages the car has bought.
+#include "content/screens/hub/garage_tools.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/table.h"
+#include "engine/ui/slider.h"
+#include "game/customisation/tuning.h"
+#include "game/foundation/ui/menus.h"
+#include "game/foundation/ui/ui_sounds.h"
+
+using namespace engine;
+using Knob = CustomSlidersManager::Knob;
+
+namespace content::screens {
+namespace {
+
+struct Line {
+  const char* caption;
+  Knob front, rear;
+};
+constexpr Line kLines[] = {
+    {"SPRING TRAVEL", Knob::kSpringLengthF, Knob::kSpringLengthR},
+    {"DAMPER", Knob::kSpringDampF, Knob::kSpringDampR},
+    {"SPRING STIFFNESS", Knob::kSpringStiffnessF, Knob::kSpringStiffnessR},
+    {"WHEEL WIDTH", Knob::kWheelWidthF, Knob::kWheelWidthR},
+    {"WHEEL SIZE", Knob::kWheelRadiusF, Knob::kWheelRadiusR},
+    {"CAMBER", Knob::kCamberF, Knob::kCamberR},
+    {"RIM SIZE", Knob::kRimRadiusF, Knob::kRimRadiusR},
+};
+const Vec2 kPanelSize{700, 440};
+constexpr float kLineHeight = 52;
+constexpr float kCaptionWidth = 190;
+constexpr float kSliderWidth = 170;
+constexpr float kValueWidth = 70;
+
+MySliderLevelConfig::Stages StagesOf(const Table& table, const char* type) {
+  MySliderLevelConfig::Stages stages;
+  for (const Table& stage : table[type].Items()) stages.push_back(stage.Vector2());
+  return stages;
+}
+
+MySliderLevelConfig ReadStages() {
+  const Table table = Table::Load("bodywork.json")["tuningStages"];
+  return {.SuspensionDistance = StagesOf(table, "SpringLength"),
+          .SuspensionDamping = StagesOf(table, "SpringDamp"),
+          .SuspensionStiffness = StagesOf(table, "SpringStiffness"),
+          .WheelsWidh = StagesOf(table, "WheelsWidh"),
+          .WheelsRadius = StagesOf(table, "WheelsRadius"),
+          .AxlesWidth = StagesOf(table, "AxlesWidth"),
+          .CamberAngles = StagesOf(table, "CamberAngles"),
+          .RimSizes = StagesOf(table, "RimRadius")};
+}
+
+void AddKnob(Object& line, CustomSlidersManager& panel, Knob knob, float x) {
+  const float across = kSliderWidth + kValueWidth;
+  panel._sliders[knob] = ui::Slider(line, CustomSlidersManager::kNames[knob], {ui::kLeft, {x, 0}, {kSliderWidth, 44}});
+  panel._sliders[knob]->wholeNumbers = true;
+  panel._texts[knob] = ui::Label(line, std::string(CustomSlidersManager::kNames[knob]) + "Value",
+                                 {ui::kLeft, {x + kSliderWidth + 6, 0}, {kValueWidth - 6, 30}}, "",
+                                 {.size = 16, .font = Font::kMedium, .align = ui::kAlignLeft});
+  (void)across;
+}
+
+}  // namespace
+
+void AddTuningPanel(Scene& scene, MenuActiver& menus, Object& column) {
+  Object& screen = AddToolScreen(menus, "Tuning", "TUNING");
+  Object& card = ui::Panel(screen, "Sliders", {ui::kLeft, {ui::kMargin, 0}, kPanelSize}, ui::colour::kGlass, 18);
+  const float frontX = kCaptionWidth, rearX = kCaptionWidth + kSliderWidth + kValueWidth + 10;
+  ui::Label(card, "Front", {ui::kTopLeft, {16 + frontX, -12}, {kSliderWidth, 30}}, "FRONT",
+            {.size = 18, .font = Font::kBlack});
+  ui::Label(card, "Rear", {ui::kTopLeft, {16 + rearX, -12}, {kSliderWidth, 30}}, "REAR",
+            {.size = 18, .font = Font::kBlack});
+  CustomSlidersManager& panel = scene.Add("Tuning Panel").Add<CustomSlidersManager>();
+  panel._sliderLevels = ReadStages();
+  Object& lines = ui::Column(card, "Lines", ui::Inside({16, 16, 16, 48}), 2);
+  for (const Line& entry : kLines) {
+    Object& line = ui::Group(lines, entry.caption, ui::Sized(kPanelSize.x - 32, kLineHeight));
+    ui::Label(line, "Caption", {ui::kLeft, {0, 0}, {kCaptionWidth - 8, 30}}, entry.caption,
+              {.size = 16, .align = ui::kAlignLeft});
+    AddKnob(line, panel, entry.front, frontX);
+    AddKnob(line, panel, entry.rear, rearX);
+  }
+  ui::Button(screen, "Back", {ui::kBottomLeft, Vec2{ui::kMargin}, {190, 76}},
+             {.text = "BACK", .icon = ui::icon::kBack, .sound = button_sound::kBack})
+      .clicked.Bind(menus, [&menus] { CloseTool(menus); });
+  AddTool(column, "OpenTuning", "TUNING", ui::icon::kTune)
+      .clicked.Bind(menus, &MenuActiver::OpenMenuByName, std::string("Tuning"));
+}
+
+}  // namespace content::screens

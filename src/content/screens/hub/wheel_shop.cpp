@@ -1,0 +1,101 @@
+// The Garage's wheel shop, with the grip of the tyre beside the tyre list.
+#include "content/kit/ui/item_icons.h"
+#include "content/screens/hub/cart_screen.h"
+#include "content/screens/hub/garage_tools.h"
+#include "content/vehicles/items/wheel_items.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/table.h"
+#include "game/customisation/cart_shop.h"
+#include "game/customisation/changable_wheel.h"
+#include "game/customisation/grip_bars.h"
+#include "game/foundation/ui/menus.h"
+#include "game/vehicles/facade/car_manager.h"
+
+using namespace engine;
+
+namespace content::screens {
+namespace {
+
+constexpr std::array<const char*, 4> kCaptions{"TYRE", "RIM", "LETTERING", "COVER"};
+constexpr const char* kGroundNames[Qz::kGroundTypeCount] = {"Default", "Asphalt", "Ground", "Sand", "Gravel",
+                                                            "Dirt",    "Desert",  "Mud",    "Water"};
+
+std::vector<SpritePtr> Icons(int list, int count) {
+  const ChangableWheelData& catalogue = *ChangableWheelData::GetOrCreateInstance();
+  std::vector<SpritePtr> icons;
+  for (int item = 0; item < count; ++item) {
+    switch (WheelPart(list)) {
+      case WheelPart::tire:
+        icons.push_back(ui::picture::OfMeshes({{catalogue.tireTreads.at(item)}, {catalogue.smallMesh}}, 60, 15));
+        break;
+      case WheelPart::rim:
+        icons.push_back(ui::picture::OfMeshes({{catalogue.rimMeshes.at(item)}}, 85, 5));
+        break;
+      case WheelPart::worded:
+        icons.push_back(ui::picture::TyreWall(catalogue.tireDiffuseMaps.at(item)));
+        break;
+      case WheelPart::cover:
+        icons.push_back(ui::picture::RimCover(catalogue.rimCovers.at(item)));
+        break;
+    }
+  }
+  return icons;
+}
+
+Qz::GroundType GroundNamed(const Table& name) {
+  const auto found = std::ranges::find(kGroundNames, name.String());
+  if (found == std::end(kGroundNames)) name.Reject("no such ground");
+  return Qz::GroundType(found - std::begin(kGroundNames));
+}
+
+void AddGripBars(Scene& scene, Object& screen, MenuActiver& tabs, WheelCustomManager& shop) {
+  const std::vector<Table> grounds = Table::Load("shops.json")["gripBars"].Items();
+  Object& panel =
+      ui::Panel(screen, "GripBars", {ui::kLeft, {ui::kMargin, 70}, {300, 60 + 40.f * float(grounds.size())}},
+                ui::colour::kGlass, 16);
+  ui::Label(panel, "Heading", {ui::kAlongTop, {0, -8}, {-24, 36}}, "GRIP", {.size = 22, .font = Font::kBlack});
+  WheelCustomUI& bars = panel.Add<WheelCustomUI>();
+  for (Object* root : scene.Roots()) {
+    if (const Ref<CarManager> browser = root->Get<CarManager>()) bars.carBrowser = browser;
+  }
+  bars.TireGoodness = {ui::colour::kRed, ui::colour::kAmber, ui::colour::kGreen};
+  Object& rows = ui::Column(panel, "Grounds", ui::Inside({16, 12, 16, 48}), 8);
+  for (const Table& name : grounds) {
+    const Qz::GroundType ground = GroundNamed(name);
+    Object& row = ui::Group(rows, kGroundNames[int(ground)], ui::Sized(268, 32));
+    std::string caption = kGroundNames[int(ground)];
+    std::ranges::transform(caption, caption.begin(), ::toupper);
+    ui::Label(row, "Caption", {ui::kLeft, {0, 0}, {100, 30}}, caption, {.size = 16, .align = ui::kAlignLeft});
+    bars.CustomPreset.push_back({ground, ui::Bar(row, "Bar", {ui::kRight, {0, 0}, {160, 16}})});
+  }
+  Object& tyres = *shop._contents.at(int(WheelPart::tire));
+  for (int item = 0; item < tyres.ChildCount(); ++item) {
+    WheelCustomItem& spec = tyres.Child(item).Add<WheelCustomItem>();
+    spec.tread = item;
+    bars.items.emplace_back(spec);
+    tyres.Child(item).Get<Button>()->clicked.Bind(bars, [&bars, &spec] { bars.WheelChanged(spec); });
+  }
+  tabs.OnMenuChanged.Bind(panel, [&panel](const std::string& list) { panel.SetActive(list == "Tire"); });
+}
+
+}  // namespace
+
+void AddWheelShop(Scene& scene, MenuActiver& menus, Object& column) {
+  Object& screen = AddToolScreen(menus, "Wheels", "WHEELS");
+  WheelCustomManager& shop = scene.Add("Wheel Shop").Add<WheelCustomManager>();
+  const Table prices = Table::Load("shops.json")["wheels"];
+  std::vector<CartList> lists;
+  for (int list = 0; list < int(kCaptions.size()); ++list) {
+    const std::string& name = shop._partNames[list];
+    shop._itemCosts.push_back({name, prices[name].Ints()});
+    lists.push_back({kCaptions[list], Icons(list, int(shop._itemCosts.back().itemCosts.size()))});
+  }
+  MenuActiver& tabs = AddCartShop(screen, shop, menus, lists);
+  AddGripBars(scene, screen, tabs, shop);
+  Button& tool = AddTool(column, "OpenWheels", "WHEELS", ui::picture::TyreWall(nullptr));
+  shop._thisMenuButton = tool;
+  tool.clicked.Bind(shop, [&shop, &tabs, &menus] { OpenCartShop(shop, tabs, menus, "Wheels"); });
+}
+
+}  // namespace content::screens

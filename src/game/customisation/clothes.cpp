@@ -1,0 +1,64 @@
+#include "game/customisation/clothes.h"
+
+#include "engine/storage/preferences.h"
+#include "game/foundation/common.h"
+
+using namespace engine;
+
+void Worn::OnEnabled() {
+  for (const Ref<Object>& piece : pieces) {
+    if (piece) piece->SetActive(true);
+  }
+}
+
+void Worn::OnDisabled() {
+  for (const Ref<Object>& piece : pieces) {
+    if (piece) piece->SetActive(false);
+  }
+}
+
+std::vector<Ref<Object>>& CharacterCutom::Items(int category) {
+  switch (category) {
+    case 0:
+      return _heads;
+    case 1:
+      return _torsos;
+    case 2:
+      return _legs;
+    default:
+      return _shoes;
+  }
+}
+
+void CharacterCutom::ChangeCloth(int kategoryID, int partID) {
+  if (kategoryID < 0 || kategoryID >= kCategories) return;
+  const std::vector<Ref<Object>>& items = Items(kategoryID);
+  // Hide first, so that a piece shared by nothing is never shown twice over.
+  for (int item = 0; item < int(items.size()); ++item) {
+    if (items[item] && item != partID) items[item]->SetActive(false);
+  }
+  if (partID >= 0 && partID < int(items.size()) && items[partID]) items[partID]->SetActive(true);
+}
+
+void CharacterCutom::DressAsSaved() {
+  for (int category = 0; category < kCategories; ++category) {
+    const int saved = Preferences::GetInt(_ItemMenus[category], -1);
+    if (saved != -1) ChangeCloth(category, saved);
+  }
+}
+
+void CharacterCutom::OnEnabled() {
+  if (!isCustomisation) return;
+  // Each time it is shown, not only the first: a figure hidden and shown again still follows the shop.
+  Common::OnChangeCloth.Bind(this, &CharacterCutom::ChangeCloth);
+  DressAsSaved();
+}
+
+void CharacterCutom::OnDisabled() {
+  if (isCustomisation) Common::OnChangeCloth.UnbindAll(this);
+}
+
+void CharacterCutom::OnStart() {
+  if (isCustomisation || isOnline) return;
+  DressAsSaved();
+}
