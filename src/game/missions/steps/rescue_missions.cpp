@@ -43,6 +43,11 @@ void KaraniDuzelt::GorevAktiveEdildi() {
   KOV_GorevSistem::GorevAktiveEdildi();
 }
 
+void KaraniDuzelt::GorevDeAktiveEdildi() {
+  if (tie && tie->attached()) ReleaseWinchesHolding(Owner());
+  KOV_GorevSistem::GorevDeAktiveEdildi();
+}
+
 void KaraniDuzelt::DurumKontrol() {
   const Qz::CarController* car = machine::DrivenCar();
   const bool inOwnCar = car && car == OwnCar();

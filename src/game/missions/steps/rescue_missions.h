@@ -22,6 +22,8 @@ class KaraniDuzelt : public KOV_Gorev_Sistem::KOV_GorevSistem {
 
   void DurumKontrol() override;
   void GorevAktiveEdildi() override;
+  /// A job stopped with the rope tied lets it go: the mast stays as far up as it came.
+  void GorevDeAktiveEdildi() override;
   void GorevBitti() override;
   bool IsOwnEnd() const override;
   bool IsFinished(StepEnd end) const override;
