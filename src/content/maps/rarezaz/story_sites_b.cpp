@@ -181,25 +181,40 @@ void DrawBoard(Builder& b) {
   b.Paint(kCharcoal).Box({0, 1.9f, 0}, {2.5f, 1.2f, 0.08f}, 0.02f);
 }
 
+/// Metres from where the crane truck stands, along it and to its right: where its boom reaches with the cabin turned
+/// a quarter round (the first piece; the others lie further out), and where the tipper stands, its bed under the boom
+/// turned on towards the front.
+constexpr float kScrapBehind = 2.5f, kScrapRight = 7.4f, kScrapSpacing = 2.4f;
+constexpr float kTipperAhead = 2.35f, kTipperRight = 5.9f;
+
 void AddScrapRun(Scene& scene, KOV_MissionController& controller) {
   Object& root = scene.Add("HurdaMekan");
   auto& job = root.Add<CraneHurdaTasimaYanGorevi>();
   controller.SideMissionConfig.push_back({"HurdaMekan", root});
 
-  const Pose tipperAt = Spot("ScrapTipper");
-  Object& zil = scene.Add("Zil", tipperAt.position + kUp * kLift, ToEuler(tipperAt.rotation));
+  // The crane truck stands at the scrap field's spot, facing along it: the scrap lies out to its right, and the
+  // tipper waits ahead on the right, nose to the crane truck, its bed within the boom's swing.
+  const Pose field = Spot("ScrapField");
+  const Vec3 ahead = field.rotation * kForward, right = field.rotation * kRight;
+  const Vec3 tipperAt = OnGround(field.position + ahead * kTipperAhead + right * kTipperRight);
+  const Quat facing = field.rotation * AngleAxis(180.f, kUp);
+  Object& zil = scene.Add("Zil", tipperAt + kUp * kLift, ToEuler(facing));
   vehicles::Car("Vh_8").build(zil);
-  Object& kasa = *zil.FindBelow("TruckKasa");
-  auto& bed = AddZone(kasa, "ScrapBed", {0, 0, 2.f}, {2.2f, 1.4f, 4.2f}).Add<ScrapJobTrigger>();
+  // Over the bed's floor, within its walls, and tipping with it: the heap of sand it never carries marks its middle.
+  Object& heap = *zil.FindBelow("TruckKasa")->FindBelow("Sand");
+  const float length = -2.f * heap.LocalPosition().z;
+  constexpr float kBedWidth = 2.f, kBedDepth = 1.2f, kWalls = 0.3f;
+  auto& bed = AddZone(*heap.Parent(), "ScrapBed", heap.LocalPosition(), {kBedWidth, kBedDepth, length - kWalls})
+                  .Add<ScrapJobTrigger>();
   bed.job = job;
   bed.place = ScrapJobTrigger::Place::kBed;
   job.Zil = zil;
   job.CraneTruck = *std::ranges::find(scene.Roots(), "CraneTruck", &Object::Name);
 
-  const Pose pieces = Spot("ScrapPieces");
+  const Vec3 pieces = field.position - ahead * kScrapBehind + right * kScrapRight;
   for (int i = 0; i < 3; ++i) {
-    const Vec3 at = OnGround(pieces.position + pieces.rotation * Vec3{float(i - 1) * 2.4f, 0, 0});
-    Object& load = root.AddChild(fmt::format("ScrapPiece{}", i), at + kUp * kLift, ToEuler(pieces.rotation));
+    const Vec3 at = OnGround(pieces + right * (float(i) * kScrapSpacing));
+    Object& load = root.AddChild(fmt::format("ScrapPiece{}", i), at + kUp * kLift, ToEuler(field.rotation));
     load.SetLayer(layer::kCargo).SetTag(tag::kLoad);
     load.Add<Body>(300.f);
     mesh::Show(load, mesh::Cached("scrap piece", DrawScrapPiece), mesh::Finish::kMatt);
@@ -212,10 +227,10 @@ void AddScrapRun(Scene& scene, KOV_MissionController& controller) {
     hook.DetachObject = vehicles::CraneHookButton(false);
     job.hurdalar.emplace_back(point);
   }
-  const Pose field = Spot("ScrapField");
   auto& reached = AddZone(root, "ScrapField", field.position, {16, 4, 16}).Add<ScrapJobTrigger>();
   reached.job = job;
   reached.place = ScrapJobTrigger::Place::kScrap;
+  job.hurdalarinYeri = reached.Owner();
 
   const Pose dump = Spot("ScrapDump");
   constexpr Vec3 kDumpSize{12, 0.9f, 12};
@@ -233,16 +248,17 @@ void AddScrapRun(Scene& scene, KOV_MissionController& controller) {
   board.Add<BoxCollider>(Vec3{2.5f, 1.2f, 0.1f}, Vec3{0, 1.9f, 0});
   auto& starter = board.Add<ScrapBoard>();
   starter.job = root;
-  for (const auto& [name, words, colour] :
-       {std::tuple{"Start", "BUYING SCRAP: TAP", kGreen}, std::tuple{"Stop", "SCRAP RUN ON: TAP TO STOP", kRed}}) {
-    Object& face = board.AddChild(name, {0, 1.9f, -0.06f}, {0, 180, 0});
+  for (const auto& [name, words, colour] : {std::tuple{"Start", "BUYING SCRAP\nTAP TO START", ui::colour::kAmber},
+                                            std::tuple{"Stop", "SCRAP RUN ON\nTAP TO STOP", ui::colour::kRed}}) {
+    // On the side that faces the yard, read from there.
+    Object& face = board.AddChild(name, {0, 1.9f, -0.06f});
     face.SetLayer(layer::kTrigger);
     face.Add<BoxCollider>(Vec3{2.4f, 1.1f, 0.05f}).SetTrigger(true);
     auto& canvas = face.Add<Canvas>(Canvas::Space::kWorld);
     canvas.SetSizeOffset({480, 200});
     face.SetLocalScale(Vec3{0.005f});
     ui::Label(face, "Words", {ui::kCentre, {}, {460, 180}}, words,
-              {.size = ui::type::kTitle, .colour = colour, .font = Font::kBlack});
+              {.size = ui::type::kDisplay, .colour = colour, .font = Font::kBlack, .wraps = true});
   }
 }
 

@@ -1,13 +1,14 @@
 #include "game/missions/side/scrap_job.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "game/foundation/common.h"
 #include "game/foundation/ui/car_functions.h"
 #include "game/machines/motion.h"
-#include "game/machines/ropes/attach_point.h"
+#include "game/machines/ropes/crane_points.h"
 #include "game/machines/ropes/rigid_attach_manager.h"
 #include "game/machines/tags.h"
 #include "game/missions/hud/guidance_arrow.h"
@@ -21,11 +22,12 @@ namespace {
 
 constexpr std::string_view kFinish = "Finish";
 
-/// The attach point of the piece that a collider belongs to: below its body, or below the collider's own object.
+/// The point that the crane hooks on the piece that a collider belongs to: below its body, or below the collider's
+/// own object.
 Object* PointOf(const Collider& other) {
   const Body* body = other.AttachedBody();
   const Object& load = body ? body->Owner() : other.Owner();
-  const Ref<AttachPoint> point = load.GetBelow<AttachPoint>(Include::kInactiveToo);
+  const Ref<AttachPointTargetIndicator> point = load.GetBelow<AttachPointTargetIndicator>(Include::kInactiveToo);
   return point ? &point->Owner() : nullptr;
 }
 
@@ -39,10 +41,10 @@ void CraneHurdaTasimaYanGorevi::OnEnabled() {
   Common::OnArabaEnterExit.Bind(this, &CraneHurdaTasimaYanGorevi::ArabaEnterExit);
   RigidAttachManager::OnAttachToPoint.Bind(this, &CraneHurdaTasimaYanGorevi::AttachToPoint);
   if (Telefon::instance) Telefon::instance->SetEnableCalls(false);
-  dumped_ = nullptr;
+  dumped_ = tipped_ = nullptr;
   // Whoever starts the job already sitting in a truck is in it.
   if (const Ref<Qz::CarController> car = machine::DrivenCar()) ArabaEnterExit(car);
-  Aim(inCraneTruck ? nullptr : CraneTruck.Get());
+  Aim(inCraneTruck ? hurdalarinYeri.Get() : CraneTruck.Get());
 }
 
 void CraneHurdaTasimaYanGorevi::OnDisabled() {
@@ -78,7 +80,7 @@ void CraneHurdaTasimaYanGorevi::ZilStep(bool entered) {
 void CraneHurdaTasimaYanGorevi::CraneTruckStep(bool entered) {
   inCraneTruck = entered;
   if (asama != 0) return;
-  Aim(entered ? nullptr : CraneTruck.Get());
+  Aim(entered ? hurdalarinYeri.Get() : CraneTruck.Get());
   ShowMarkers(true);
 }
 
@@ -116,13 +118,32 @@ void CraneHurdaTasimaYanGorevi::HurdaKasaIcinde(Collider& other) {
 }
 
 void CraneHurdaTasimaYanGorevi::HurdaKasaDisinda(Collider& other) {
-  if (PointOf(other) == kasadakiHurda.Get()) kasadakiHurda = nullptr;
+  Object* point = PointOf(other);
+  if (!point || point != kasadakiHurda.Get()) return;
+  kasadakiHurda = nullptr;
+  if (IsOverYard(*point)) {
+    tipped_ = point;
+    tippedAt_ = Time::Now();
+  }
+}
+
+bool CraneHurdaTasimaYanGorevi::IsOverYard(const Object& point) const {
+  const Ref<BoxCollider> area = hurdaMekani ? hurdaMekani->Get<BoxCollider>() : Ref<BoxCollider>{};
+  if (!area) return false;
+  // The piece may hang past the edge as it slides off the tailgate.
+  constexpr float kMargin = 1.5f;
+  const Vec3 local = hurdaMekani->PointToLocal(point.Position());
+  return std::abs(local.x) <= area->Size().x / 2 + kMargin && std::abs(local.z) <= area->Size().z / 2 + kMargin;
+}
+
+bool CraneHurdaTasimaYanGorevi::IsTipped(const Object* point) const {
+  return point && (point == kasadakiHurda.Get() || (point == tipped_.Get() && Time::Now() - tippedAt_ < fallSeconds));
 }
 
 void CraneHurdaTasimaYanGorevi::HurdaDokuldu(Collider& other) {
   // The piece is taken now: by the time the job ends it has left the bed. Nothing is no piece.
   Object* point = PointOf(other);
-  if (!point || point != kasadakiHurda.Get() || dumped_) return;
+  if (!IsTipped(point) || dumped_) return;
   dumped_ = point;
   CallAfter(kFinish, settleSeconds, &CraneHurdaTasimaYanGorevi::Finish);
 }
@@ -132,6 +153,7 @@ void CraneHurdaTasimaYanGorevi::Finish() {
   if (!dumped || !IsRunning()) return;
   if (Object* load = dumped->Parent()) load->SetActive(false);
   if (kasadakiHurda == dumped) kasadakiHurda = nullptr;
+  if (tipped_ == dumped) tipped_ = nullptr;
   if (attachedHurda == dumped) attachedHurda = nullptr;
   std::erase_if(hurdalar, [&](const Ref<Object>& each) { return each == dumped; });
   asama = 0;
@@ -174,6 +196,11 @@ void ScrapBoard::StartScrapJob() {
 
 void ScrapBoard::StopScrapJob() {
   if (Telefon::instance) Telefon::instance->StopSideMission();
+}
+
+void ScrapBoard::OnPointerClick(const PointerEvent&) {
+  if (job && job->IsActive()) return StopScrapJob();
+  StartScrapJob();
 }
 
 void ScrapBoard::OnFrame() {

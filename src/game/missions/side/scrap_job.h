@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/ui/pointer.h"
 
 namespace Qz {
 class CarController;
@@ -20,14 +21,18 @@ class CraneHurdaTasimaYanGorevi : public engine::Component {
   engine::Ref<engine::Object> CraneTruck;  ///< Known by name too.
   /// The scrap still to move: the attach point on each piece. A piece's marker is on its load, beside the point.
   std::vector<engine::Ref<engine::Object>> hurdalar;
-  engine::Ref<engine::Object> hurdaMekani;    ///< The scrapyard, where the arrow leads with a piece in the bed.
-  engine::Ref<engine::Object> kasadakiHurda;  ///< The piece in the tipper's bed, or none.
-  engine::Ref<engine::Object> attachedHurda;  ///< The piece hooked last, or none.
+  engine::Ref<engine::Object> hurdaMekani;     ///< The scrapyard, where the arrow leads with a piece in the bed.
+  engine::Ref<engine::Object> hurdalarinYeri;  ///< Where the scrap lies: the arrow leads there in the crane truck.
+  engine::Ref<engine::Object> kasadakiHurda;   ///< The piece in the tipper's bed, or none.
+  engine::Ref<engine::Object> attachedHurda;   ///< The piece hooked last, or none.
   bool inCraneTruck = false, inZil = false;
   int asama = 0;              ///< The step: 0 until a piece has been in the bed, then 1.
   float settleSeconds = 1.f;  ///< From the dump to the job's end.
+  /// A piece that slides out of the bed over the yard still counts as the bed's while it falls this long: tipped,
+  /// it leaves the bed before it lands.
+  float fallSeconds = 3.f;
 
-  /// A piece came into the bed, or left it.
+  /// A piece came into the bed, or left it. One that leaves it over the yard is being tipped there.
   void HurdaKasaIcinde(engine::Collider& other);
   void HurdaKasaDisinda(engine::Collider& other);
   /// A piece fell into the yard: the one in the bed ends the job a moment later.
@@ -47,11 +52,15 @@ class CraneHurdaTasimaYanGorevi : public engine::Component {
   void CraneTruckStep(bool entered);
   void ShowMarkers(bool shown) const;
   bool IsRemaining(const engine::Object* point) const;
+  bool IsOverYard(const engine::Object& point) const;
+  bool IsTipped(const engine::Object* point) const;
   void Aim(engine::Object* goal) const;
   void Finish();
 
   std::string lastCarName_;
   engine::Ref<engine::Object> dumped_;  ///< Taken at the moment it fell into the yard.
+  engine::Ref<engine::Object> tipped_;  ///< Left the bed over the yard, at `tippedAt_`.
+  float tippedAt_ = 0.f;
 };
 
 /// What a trigger of the scrap job reports to it: a piece in the tipper's bed, a piece or a car in the yard, or the
@@ -69,14 +78,15 @@ class ScrapJobTrigger : public engine::Component {
 };
 
 /// The board at the scrapyard that starts the scrap job, and stops it while it runs. Its child "Start" and child
-/// "Stop" are its two faces.
-class ScrapBoard : public engine::Component {
+/// "Stop" are its two faces; a tap on the board works the one shown.
+class ScrapBoard : public engine::Component, public engine::PointerClickHandler {
  public:
   std::string Slot = "HurdaMekan";
   engine::Ref<engine::Object> job;  ///< The job's root.
 
   void StartScrapJob();
   void StopScrapJob();
+  void OnPointerClick(const engine::PointerEvent& pointer) override;
 
  private:
   void OnFrame() override;
