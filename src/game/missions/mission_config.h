@@ -18,6 +18,8 @@ enum class StepEnd {
   kHitched,    ///< The player's car tows the job's bed trailer.
   kLoaded,     ///< The job's bed holds cargo that the drop-off point still takes.
   kDelivered,  ///< The drop-off point's counters are met.
+  kReached,    ///< The place where the job's work is done has been reached.
+  kTied,       ///< The winch's rope holds the job's load.
 };
 
 /// What the start panel and the passed panel show.

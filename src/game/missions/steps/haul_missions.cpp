@@ -54,6 +54,9 @@ bool HaulMission::IsFinished(StepEnd end) const {
       return IsLoaded();
     case StepEnd::kDelivered:
       return !_takeControllers.empty() && _takeControllers[0] && _takeControllers[0]->RequiredElemtPassed();
+    case StepEnd::kReached:
+    case StepEnd::kTied:
+      return false;
   }
   return false;
 }
