@@ -117,6 +117,9 @@ const std::vector<StoredKey> kStoredKeys = [] {
       {"StoneMine", 0},
       {"IronMine", 0},
       {"HarvesterShed", 0},
+      {"HayBales", 0},
+      {"SugarCane", 0},
+      {"BoatParts", 0},
       // A passed job whose claim was not collected.
       {"IronMineClaimGold", 1400},
       {"IronMineClaimXp", 60.f},
