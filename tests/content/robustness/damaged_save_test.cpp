@@ -166,6 +166,9 @@ const std::vector<StoredKey> kStoredKeys = [] {
       {"StuckCarRescue", 0},
       {"HurdaMekan", 0},
       {"ScrapBoardOnly", 0},
+      {"HayBales", 0},
+      {"SugarCane", 0},
+      {"BoatParts", 0},
       // A passed job whose claim was not collected.
       {"IronMineClaimGold", 1400},
       {"IronMineClaimXp", 60.f},

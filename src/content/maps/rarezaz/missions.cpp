@@ -5,6 +5,7 @@
 #include "content/kit/ui/widgets.h"
 #include "content/maps/rarezaz/layout.h"
 #include "content/maps/rarezaz/story_sites_b.h"
+#include "content/maps/rarezaz/story_sites_c.h"
 #include "content/props/mission_sites.h"
 #include "content/screens/phone/mission_screens.h"
 #include "content/screens/phone/phone_screen.h"
@@ -196,7 +197,8 @@ StepEnd StepEndNamed(const Table& name) {
   if (word == "delivered") return StepEnd::kDelivered;
   if (word == "reached") return StepEnd::kReached;
   if (word == "tied") return StepEnd::kTied;
-  name.Reject("is no step's end: hitched, loaded, delivered, reached or tied");
+  if (word == "cut") return StepEnd::kCut;
+  name.Reject("is no step's end: hitched, loaded, delivered, reached, tied or cut");
 }
 
 MissionConfig ReadMission(const Table& entry, const screens::Looks& looks) {
@@ -239,6 +241,7 @@ KOV_Gorev_Sistem::KOV_GorevSistem& AddScript(Object& root, const Table& name) {
   if (name.String() == "HarvesterOlusturma") return root.Add<HarvesterOlusturma>();
   if (name.String() == "KaraniDuzelt") return root.Add<KaraniDuzelt>();
   if (name.String() == "StuckedCar_1") return root.Add<StuckedCar_1>();
+  if (auto* script = AddCraneScript(root, name.String())) return *script;
   name.Reject("is no mission's script");
 }
 
@@ -272,17 +275,23 @@ Object& AddMission(Scene& scene, const Table& entry, const std::map<QuestType, R
          .required = cargo["count"].Int(),
          .text = AddBoard(point, std::string(NameOf(type)) + "Counter", type, {0, height, 0}, kCounterCaption)});
     script.istenilenSayisi += cargo["count"].Int();
-    if (!stations.contains(type)) cargo["type"].Reject("has no station");
-    script._loaders.push_back(stations.at(type));
+    if (stations.contains(type))
+      script._loaders.push_back(stations.at(type));
+    else if (!entry.Has("lifted"))
+      cargo["type"].Reject("has no station");
   }
   script._takeControllers = {dropOff};
   AddMarker(point, kMarkerHeight, ui::icon::kUnload, ui::colour::kGreen, 600.f, dropOff.Owner());
+  root.SetActive(false);
+  if (entry.Has("lifted")) {
+    AddCraneJobSites(scene, root, script);
+    return root;
+  }
 
   const Pose site = Spot(slot + "Building");
   Object& building = scene.Add(slot + "Site", site.position, ToEuler(site.rotation));
   AddModel(building, "Site " + slot,
            [title = entry["title"].String()](mesh::Builder& b) { props::BuildingSite(b, title); });
-  root.SetActive(false);
   return root;
 }
 
@@ -290,8 +299,9 @@ Object& AddMission(Scene& scene, const Table& entry, const std::map<QuestType, R
 
 void AddMissions(Scene& scene, const screens::Stage& stage) {
   const Table table = Table::Load(kFile);
-  const screens::MissionScreens screens =
-      screens::AddMissionScreens(scene, {QuestType::Log, QuestType::Stone, QuestType::Iron});
+  const screens::MissionScreens screens = screens::AddMissionScreens(
+      scene,
+      {QuestType::Log, QuestType::Stone, QuestType::Iron, QuestType::Hay, QuestType::SugarCane, QuestType::BoatParts});
   screens::AddGuidanceArrow(stage.camera.Owner(), scene,
                             **std::ranges::find(scene.Roots(), "Character", &Object::Name));
 

@@ -47,6 +47,7 @@ void HaulMission::AimWith(const DenemeGorev& bed) const {
 bool HaulMission::IsFinished(StepEnd end) const {
   switch (end) {
     case StepEnd::kNone:
+    case StepEnd::kCut:
       return false;
     case StepEnd::kHitched:
       return IsTowed();
