@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "game/world/day_night.h"
+#include "playtest/crane.h"
 #include "playtest/driving.h"
 #include "playtest/monkey.h"
 #include "playtest/player.h"
@@ -139,6 +140,13 @@ Action TravelTo(Words& words) {
   return [=](Session& session) { kTravel(session, target, metres); };
 }
 
+Action CraneOverTarget(Words& words) {
+  constexpr float kNearEnough = 0.3f;
+  const std::string target = words.Text("a target");
+  const float metres = words.NumberOr(kNearEnough);
+  return [=](Session& session) { CraneOver(session, target, metres); };
+}
+
 /// Sets the day-night clock to an hour, and shows that hour's look at once.
 Action Clock(Words& words) {
   return [hour = words.Number("an hour")](Session& session) {
@@ -246,6 +254,7 @@ const std::map<std::string, Action (*)(Words&)> kCommands = {
     {"drive-to", TravelTo<DriveTo>},
     {"drive-via", TravelTo<DriveVia, 5>},
     {"back-to", TravelTo<BackTo, 1>},
+    {"crane-over", CraneOverTarget},
     {"place", PlaceTarget},
     {"clock", Clock},
     {"print", Print},

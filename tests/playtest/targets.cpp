@@ -73,12 +73,34 @@ std::optional<Vec2> ScreenCentre(const Object& object) {
   return point.z > 0.f ? std::optional(Vec2(point)) : std::nullopt;
 }
 
-}  // namespace
-
-Ref<Object> FindTarget(const std::string& target) {
+Matches AllMatching(const std::string& target) {
   const std::vector<std::string> steps = Steps(target);
   Matches matches = Matching(steps[0]);
   for (size_t i = 1; i < steps.size(); ++i) matches = Below(matches, Matching(steps[i]));
+  return matches;
+}
+
+/// Of the active matches, the one nearest the trailer that the player's car tows, or else the car: such as the next
+/// of several bales of the same name for the crane on that trailer.
+Ref<Object> NearestToCar(const std::string& target) {
+  Ref<Object> car = PlayerObject("@trailer");
+  if (!car) car = PlayerObject("@car");
+  if (!car) throw Failure("expected the player's car for " + target + ", found none");
+  Ref<Object> nearest;
+  float best = std::numeric_limits<float>::max();
+  for (const Ref<Object>& each : AllMatching(target)) {
+    const float distance = glm::distance(each->Position(), car->Position());
+    if (each->IsActive() && distance < best) std::tie(nearest, best) = std::tie(each, distance);
+  }
+  return nearest;
+}
+
+}  // namespace
+
+Ref<Object> FindTarget(const std::string& target) {
+  constexpr std::string_view kNearest = "nearest:";
+  if (target.starts_with(kNearest)) return NearestToCar(target.substr(kNearest.size()));
+  const Matches matches = AllMatching(target);
   const auto active = std::ranges::find_if(matches, [](const Object* object) { return object->IsActive(); });
   if (active != matches.end()) return *active;
   return matches.empty() ? Ref<Object>{} : matches[0];

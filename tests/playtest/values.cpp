@@ -359,7 +359,13 @@ Value Condition::Expected() const {
   if (stored == Memory().end()) throw Failure("expected " + text + " to be remembered, found nothing");
   if (sign == text.size()) return stored->second;
 
-  const auto base = AsNumber(stored->second), offset = AsNumber(text.substr(sign + 1));
+  // The offset is a number or another remembered value: `$paid+$claim`.
+  const std::string term = text.substr(sign + 1);
+  const auto other = term.starts_with('$') ? Memory().find(term.substr(1)) : Memory().end();
+  if (term.starts_with('$') && other == Memory().end())
+    throw Failure("expected " + term + " to be remembered, found nothing");
+  const auto base = AsNumber(stored->second),
+             offset = other != Memory().end() ? AsNumber(other->second) : AsNumber(term);
   if (!base || !offset)
     throw Failure("expected " + text + " to be a sum of numbers, found " + ToString(stored->second));
   return float(text[sign] == '+' ? *base + *offset : *base - *offset);

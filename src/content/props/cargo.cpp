@@ -170,6 +170,41 @@ Template LooseLog(float length, float radius) {
       }};
 }
 
+Template BoatPart(int kind) {
+  struct Part {
+    Vec3 size;  ///< Of its box, standing on the origin.
+    float mass;
+  };
+  // All as high, so that the hook let down over one meets none of the others first.
+  constexpr Part kParts[] = {{{0.42f, 0.3f, 3.2f}, 160.f}, {{0.3f, 0.3f, 3.4f}, 120.f}, {{0.34f, 0.3f, 3.f}, 220.f}};
+  const Part part = kParts[kind % 3];
+  return {fmt::format("BoatPart{}", kind % 3), [kind = kind % 3, part](Object& root) {
+            Show(root, Cached(fmt::format("boat part {}", kind), [kind, part](Builder& b) {
+                   const Vec3 half = part.size / 2.f;
+                   if (kind == 0) {
+                     for (int i = 0; i < 3; ++i) {
+                       b.Paint(Lerp(kPlank, kCutWood, CellValue(i, 5)))
+                           .Box({0, 0.05f + 0.1f * float(i), 0}, {part.size.x, 0.09f, part.size.z - 0.1f * float(i)});
+                     }
+                     b.Paint(kRust).Row(2, {0, 0, 2.f}, [&] {
+                       b.Box({0, half.y, -1.f}, {part.size.x + 0.02f, part.size.y + 0.02f, 0.05f});
+                     });
+                   } else if (kind == 1) {
+                     b.Paint(kCutWood).Cylinder({0, half.y, -half.z}, {0, half.y, half.z}, half.x, 10);
+                     b.Paint(kSteel).Row(2, {0, 0, 2.6f}, [&] {
+                       b.Torus({0, half.y, -1.3f}, Axis::kZ, half.x, 0.02f, 10, 4);
+                     });
+                   } else {
+                     b.Paint(kTimber).Box({0, half.y, 0}, part.size, 0.03f);
+                     b.Paint(kIron).Box({0, part.size.y, half.z - 0.2f}, {part.size.x + 0.02f, 0.04f, 0.3f});
+                   }
+                 }));
+            Loose(root, tag::kBoatParts, part.mass, part.size, {0, part.size.y / 2, 0});
+            AddLoadMarker(root, part.size.y + 0.8f, QuestType::BoatParts);
+            root.Add<LoadInfo>().ScaleFactor = 1.f;
+          }};
+}
+
 Template ShippingContainer(Colour colour) {
   // Metres from which the corrugations are flat strips, and from which the box is plain but for its frame.
   constexpr float kStripsFrom = 40.f, kPlainFrom = 150.f;

@@ -20,6 +20,8 @@ engine::Template CaneBundle();
 /// Their looks alone, standing on the origin along z: for a bed that shows what it holds.
 mesh::MeshPtr HayBaleMesh();
 mesh::MeshPtr CaneBundleMesh();
+/// A part of a boat for the loader crane: 0 a bundle of hull planks, 1 a mast, 2 a keel beam.
+engine::Template BoatPart(int kind);
 /// A trimmed log that the loader crane can lift.
 engine::Template LooseLog(float length, float radius);
 engine::Template ShippingContainer(engine::Colour colour);

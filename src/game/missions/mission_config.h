@@ -12,12 +12,15 @@ struct MissionReward {
   float RewardCount = 0.f;  ///< Paid as a whole number.
 };
 
-/// What finishes a step of a haul job, as the game stands when the start panel opens.
+/// What finishes a step of a job, as the game stands when the start panel opens.
 enum class StepEnd {
   kNone,       ///< Nothing in the game tells: it is never shown done.
   kHitched,    ///< The player's car tows the job's bed trailer.
   kLoaded,     ///< The job's bed holds cargo that the drop-off point still takes.
   kDelivered,  ///< The drop-off point's counters are met.
+  kReached,    ///< The place where the job's work is done has been reached.
+  kTied,       ///< The winch's rope holds the job's load.
+  kCut,        ///< The harvester has made as many bales of the job's crop as are still to be delivered.
 };
 
 /// What the start panel and the passed panel show.

@@ -29,7 +29,10 @@ std::vector<std::string> Goals() {
   std::vector<std::string> spots;
   for (const Table& station : missions["stations"].Items()) spots.push_back(station["spot"].String());
   for (const Table& contact : missions["contacts"].Items()) {
-    for (const Table& mission : contact["missions"].Items()) spots.push_back(mission["saveSlot"].String() + "DropOff");
+    for (const Table& mission : contact["missions"].Items()) {
+      // A job without cargo has no drop-off point.
+      if (mission.Has("cargo")) spots.push_back(mission["saveSlot"].String() + "DropOff");
+    }
   }
   spots.emplace_back("PalletDropOff");
   return spots;

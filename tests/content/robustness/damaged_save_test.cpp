@@ -162,6 +162,13 @@ const std::vector<StoredKey> kStoredKeys = [] {
       {"Challenge_TrendMaster", 1},
       {"Challenge_StoneMine", 0},
       {"Challenge_LikeAnEagle", 1},
+      {"RaiseMast", 0},
+      {"StuckCarRescue", 0},
+      {"HurdaMekan", 0},
+      {"ScrapBoardOnly", 0},
+      {"HayBales", 0},
+      {"SugarCane", 0},
+      {"BoatParts", 0},
       // A passed job whose claim was not collected.
       {"IronMineClaimGold", 1400},
       {"IronMineClaimXp", 60.f},

@@ -10,6 +10,7 @@
 #include "game/missions/hud/mission_panels.h"
 #include "game/missions/mission_controller.h"
 #include "game/missions/phone/level_rewards.h"
+#include "game/missions/side/scrap_job.h"
 #include "game/progression/balances.h"
 #include "support/scene_fixtures.h"
 
@@ -122,6 +123,28 @@ TEST_F(PhoneTest, StartingAMainJobEndsASideJobThatHadNoPanels) {
   phone->SetMissionCompleted(false);
   EXPECT_EQ(Preferences::GetInt("First"), 1);
   EXPECT_EQ(balance::kGold.Get(), 1100);
+}
+
+// The scrap run keeps the phone quiet while it runs; once it is over, or stopped, calls ring again.
+TEST_F(PhoneTest, CallsRingAgainOnceTheScrapRunIsOverOrStopped) {
+  Object& run = Build("HurdaMekan", [](Object& root) { root.Add<CraneHurdaTasimaYanGorevi>(); });
+  run.SetActive(false);
+  KOV_MissionController::Instance->SideMissionConfig.push_back({"HurdaMekan", run});
+  for (const bool completed : {true, false}) {
+    phone->StartTrackingSideMission("HurdaMekan");
+    ASSERT_TRUE(run.IsActive());
+    EXPECT_EQ(UntilRinging(120), 120) << "quiet while it runs";
+    if (completed) {
+      phone->SetMissionCompleted(true);
+      run.SetActive(false);  // Its end hides it.
+      phone->SetMissionCompleted(false);
+    } else {
+      phone->StopSideMission();
+    }
+    EXPECT_FALSE(run.IsActive());
+    EXPECT_LT(UntilRinging(120), 120) << (completed ? "after the run" : "after stopping it");
+    RunSeconds(5);  // The call lapses.
+  }
 }
 
 TEST_F(PhoneTest, AnUnansweredCallLapsesRingsAgainLaterAndLeavesTrackingFree) {

@@ -41,7 +41,9 @@ void AddFinishedBuildings(Scene& scene) {
   for (const Table& contact : Table::Load("missions.json")["contacts"].Items()) {
     for (const Table& mission : contact["missions"].Items()) {
       const std::string slot = mission["saveSlot"].String();
-      Object& site = **std::ranges::find(scene.Roots(), slot + "Site", &Object::Name);
+      const auto found = std::ranges::find(scene.Roots(), slot + "Site", &Object::Name);
+      if (found == scene.Roots().end()) continue;  // A job that raises no building has no plot.
+      Object& site = **found;
       Object& built = AddBuilt(scene, site, mission);
       auto& siteSwitch = switches.Add<LockedObjesDynamicRefresh>();
       siteSwitch.TargetSlot = slot;

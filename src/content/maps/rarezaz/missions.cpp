@@ -4,6 +4,8 @@
 #include "content/kit/sound/interface_sounds.h"
 #include "content/kit/ui/widgets.h"
 #include "content/maps/rarezaz/layout.h"
+#include "content/maps/rarezaz/story_sites_b.h"
+#include "content/maps/rarezaz/story_sites_c.h"
 #include "content/props/mission_sites.h"
 #include "content/screens/phone/mission_screens.h"
 #include "content/screens/phone/phone_screen.h"
@@ -23,6 +25,7 @@
 #include "game/missions/mission_controller.h"
 #include "game/missions/phone/phone.h"
 #include "game/missions/steps/haul_missions.h"
+#include "game/missions/steps/rescue_missions.h"
 #include "game/world/indicators.h"
 
 namespace content::rarezaz {
@@ -192,7 +195,10 @@ StepEnd StepEndNamed(const Table& name) {
   if (word == "hitched") return StepEnd::kHitched;
   if (word == "loaded") return StepEnd::kLoaded;
   if (word == "delivered") return StepEnd::kDelivered;
-  name.Reject("is no step's end: hitched, loaded or delivered");
+  if (word == "reached") return StepEnd::kReached;
+  if (word == "tied") return StepEnd::kTied;
+  if (word == "cut") return StepEnd::kCut;
+  name.Reject("is no step's end: hitched, loaded, delivered, reached, tied or cut");
 }
 
 MissionConfig ReadMission(const Table& entry, const screens::Looks& looks) {
@@ -201,8 +207,10 @@ MissionConfig ReadMission(const Table& entry, const screens::Looks& looks) {
   mission.description = entry["description"].String();
   mission.missionXp = entry["xp"].Float();
   mission.missionGold = entry["gold"].Int();
-  for (const Table& cargo : entry["cargo"].Items())
-    mission.delivredItems.emplace_back(NameOf(CargoNamed(cargo["type"])));
+  if (entry.Has("cargo")) {
+    for (const Table& cargo : entry["cargo"].Items())
+      mission.delivredItems.emplace_back(NameOf(CargoNamed(cargo["type"])));
+  }
   for (const Table& slot : entry["requires"].Items()) mission.Requirements.push_back(slot.String());
   MissionCanvasConfig& panels = mission._canvasConfig;
   panels._characterSpite = screens::Portrait(looks);
@@ -231,6 +239,9 @@ KOV_Gorev_Sistem::KOV_GorevSistem& AddScript(Object& root, const Table& name) {
   if (name.String() == "TasMadeniOlusturma") return root.Add<TasMadeniOlusturma>();
   if (name.String() == "DemirMadeniOlusturma") return root.Add<DemirMadeniOlusturma>();
   if (name.String() == "HarvesterOlusturma") return root.Add<HarvesterOlusturma>();
+  if (name.String() == "KaraniDuzelt") return root.Add<KaraniDuzelt>();
+  if (name.String() == "StuckedCar_1") return root.Add<StuckedCar_1>();
+  if (auto* script = AddCraneScript(root, name.String())) return *script;
   name.Reject("is no mission's script");
 }
 
@@ -242,6 +253,11 @@ Object& AddMission(Scene& scene, const Table& entry, const std::map<QuestType, R
   auto& script = AddScript(root, entry["script"]);
   script.kargo_yuklenme = script.romork_takilma = true;
   script._denemeGorevs = {bed};
+  // A job without cargo has no drop-off point: its own sites are built with it.
+  if (!entry.Has("cargo")) {
+    root.SetActive(false);
+    return root;
+  }
 
   const Pose drop = Spot(slot + "DropOff");
   Object& point = root.AddChild("DropOff", drop.position, ToEuler(drop.rotation));
@@ -259,17 +275,23 @@ Object& AddMission(Scene& scene, const Table& entry, const std::map<QuestType, R
          .required = cargo["count"].Int(),
          .text = AddBoard(point, std::string(NameOf(type)) + "Counter", type, {0, height, 0}, kCounterCaption)});
     script.istenilenSayisi += cargo["count"].Int();
-    if (!stations.contains(type)) cargo["type"].Reject("has no station");
-    script._loaders.push_back(stations.at(type));
+    if (stations.contains(type))
+      script._loaders.push_back(stations.at(type));
+    else if (!entry.Has("lifted"))
+      cargo["type"].Reject("has no station");
   }
   script._takeControllers = {dropOff};
   AddMarker(point, kMarkerHeight, ui::icon::kUnload, ui::colour::kGreen, 600.f, dropOff.Owner());
+  root.SetActive(false);
+  if (entry.Has("lifted")) {
+    AddCraneJobSites(scene, root, script);
+    return root;
+  }
 
   const Pose site = Spot(slot + "Building");
   Object& building = scene.Add(slot + "Site", site.position, ToEuler(site.rotation));
   AddModel(building, "Site " + slot,
            [title = entry["title"].String()](mesh::Builder& b) { props::BuildingSite(b, title); });
-  root.SetActive(false);
   return root;
 }
 
@@ -277,8 +299,9 @@ Object& AddMission(Scene& scene, const Table& entry, const std::map<QuestType, R
 
 void AddMissions(Scene& scene, const screens::Stage& stage) {
   const Table table = Table::Load(kFile);
-  const screens::MissionScreens screens =
-      screens::AddMissionScreens(scene, {QuestType::Log, QuestType::Stone, QuestType::Iron});
+  const screens::MissionScreens screens = screens::AddMissionScreens(
+      scene,
+      {QuestType::Log, QuestType::Stone, QuestType::Iron, QuestType::Hay, QuestType::SugarCane, QuestType::BoatParts});
   screens::AddGuidanceArrow(stage.camera.Owner(), scene,
                             **std::ranges::find(scene.Roots(), "Character", &Object::Name));
 
@@ -297,6 +320,8 @@ void AddMissions(Scene& scene, const screens::Stage& stage) {
     for (const Table& line : entry["story"].Items()) contact.story.push_back(line.String());
     for (const Table& mission : entry["missions"].Items()) {
       contact.missions.push_back(ReadMission(mission, contact.looks));
+      // A record without a script is a side mission's, which its own site starts.
+      if (mission["script"].String().empty()) continue;
       controller.ControlConfig.push_back({contact.missions.back().saveSlot, AddMission(scene, mission, stations, bed)});
     }
   }
@@ -308,6 +333,7 @@ void AddMissions(Scene& scene, const screens::Stage& stage) {
   phone.NextStep = screens.nextStep;
   phone.NoJobHint = "Tap the phone, top left, for a job.";
   screens.jobCard.clicked.Bind(phone, &Telefon::ShowJobCard);
+  AddStorySitesB(scene, controller);
 }
 
 }  // namespace content::rarezaz

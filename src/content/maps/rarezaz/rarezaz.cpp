@@ -11,6 +11,7 @@
 #include "content/maps/rarezaz/progress_panel.h"
 #include "content/maps/rarezaz/scenery.h"
 #include "content/maps/rarezaz/sound_zones.h"
+#include "content/maps/rarezaz/story_sites_c.h"
 #include "content/maps/rarezaz/towing_sites.h"
 #include "content/maps/rarezaz/weather.h"
 #include "content/maps/rarezaz/work_sites.h"
@@ -75,6 +76,7 @@ SceneBuild Build(Scene& scene) {
   vehicles::BedTrailer().build(AddAtSpot(scene, "Trailer", "BedTrailer"));
   AddTowingSites(scene);
   AddWorkSites(scene);
+  AddFarmLoaderTrailer(scene);
   AddMissions(scene, stage);
   AddFinishedBuildings(scene);
   AddSoundZones(scene);

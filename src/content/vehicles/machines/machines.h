@@ -26,6 +26,8 @@ void FitHitchGuide(Vehicle& vehicle);
 /// The buttons that float over a crane-truck load: to hook it, or to let it go.
 const engine::Template& CraneHookButton(bool hooks);
 
+/// Child 0 of `icon`: a round amber sign with the winch on it, for a StuckedClick that turns it to the camera.
+void AddWinchIcon(engine::Object& icon);
 /// A rusty car stuck in the mud, with the icon that offers it to the player's winch.
 engine::Template StuckCar();
 /// A trailer with a tipping bed of sand.

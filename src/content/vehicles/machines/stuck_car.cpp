@@ -45,8 +45,9 @@ SharedClip Hovering() {
   return hovering;
 }
 
-/// Child 0 of `icon`: a round amber sign with the winch on it, that turns to the camera.
-void AddIcon(Object& icon) {
+}  // namespace
+
+void AddWinchIcon(Object& icon) {
   Object& look = icon.AddChild("Look");
   Object& sign = look.AddChild("Sign");
   auto& canvas = sign.Add<Canvas>(Canvas::Space::kWorld);
@@ -62,8 +63,6 @@ void AddIcon(Object& icon) {
   look.Add<SphereCollider>(0.75f).SetTrigger(true);
 }
 
-}  // namespace
-
 Template StuckCar() {
   return {"StuckCar", [](Object& root) {
             Vehicle car = AssembleCar(root, "StuckCar");
@@ -75,7 +74,7 @@ Template StuckCar() {
             if (auto sprite = root.FindBelow("EnterSprite")) sprite->Destroy();
 
             Object& icon = root.AddChild("StuckedClick", {0, car.size.Whole().max.y + 1.1f, 0});
-            AddIcon(icon);
+            AddWinchIcon(icon);
             auto& click = icon.Add<StuckedClick>();
             click.attachPoint = root.AddChild("TowPoint", car.size.winch);
             root.Add<KOV_StuckCarController>().stuckedClick = click;

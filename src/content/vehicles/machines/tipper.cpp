@@ -4,6 +4,7 @@
 #include "content/vehicles/machines/machine_sounds.h"
 #include "content/vehicles/machines/machines.h"
 #include "engine/audio/sound_source.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "game/machines/motion_sound.h"
 #include "game/machines/trailers/tipping_beds.h"
@@ -14,6 +15,19 @@ using namespace engine;
 namespace {
 
 constexpr Colour kBedPaint = Rgb(0xC9862A);
+
+/// The floor, the sides and the headboard, solid, so that a load set in the bed rides in it and slides out over the
+/// open tailgate when the bed tips. The bed runs forward of its hinge, along its -z.
+void AddBedWalls(Object& bed, const BedSize& size) {
+  constexpr float kThick = 0.1f;
+  const float middle = -size.length / 2;
+  bed.Add<BoxCollider>(Vec3{size.width, kThick, size.length}, Vec3{0, -kThick / 2, middle});
+  for (const float side : {-1.f, 1.f}) {
+    bed.Add<BoxCollider>(Vec3{kThick, size.height, size.length},
+                         Vec3{side * (size.width + kThick) / 2, size.height / 2, middle});
+  }
+  bed.Add<BoxCollider>(Vec3{size.width, size.height, kThick}, Vec3{0, size.height / 2, -size.length - kThick / 2});
+}
 
 }  // namespace
 
@@ -28,6 +42,7 @@ void FitTipper(Vehicle& vehicle) {
   tipping._kasaDoor = bed.tailgate;
   tipping.Bind(true);
   bed.sand.SetActive(false);  // It leaves the quarry empty; what it carries is the missions' business.
+  AddBedWalls(bed.bed, size);
 
   auto& hum = kasa.AddChild("Hydraulics").Add<MotionSound>();
   hum.source = machines::AddMachineSound(hum.Owner().AddChild("Pump"), machines::Hydraulics(), true);

@@ -195,7 +195,13 @@ void Telefon::Incalling() {
 void Telefon::SetEnableCalls(bool value) {
   isEnableTracking_ = value;
   CancelCalls(kMissionCalling);
-  if (!value) RingAnim->Owner().Child(0).SetActive(false);
+  if (value) {
+    // Calls resume as they do when a mission is stopped; a mission tracked meanwhile keeps them quiet.
+    if (!tracked_ && !callingNow_) enableCalls = true;
+    if (callTimeIndex_ < callTimes.size()) ScheduleCalls(kCheckSeconds);
+    return;
+  }
+  RingAnim->Owner().Child(0).SetActive(false);
   Panel->SetActive(false);
   RejectCall();
 }
@@ -293,6 +299,14 @@ void Telefon::StartTrackingSideMission(const std::string& slot) {
   if (slot == "HurdaMekan" && HasIndex(Missions, kLender) &&
       HasIndex(Missions[size_t(kLender)].characterMissions, kLent))
     _missionCanvas->TrackMission(Missions[size_t(kLender)].characterMissions[size_t(kLent)]._canvasConfig);
+}
+
+void Telefon::StopSideMission() {
+  if (!isSideMission_ || tracked_ || MissionCompleted->IsActiveSelf()) return;
+  isSideMission_ = false;
+  HideArrow();
+  KOV_MissionController::Instance->SetActiveMissionGO("");
+  if (_missionCanvas->_missionStartPanel) _missionCanvas->_missionStartPanel->SetActive(false);
 }
 
 void Telefon::StopTracking() {

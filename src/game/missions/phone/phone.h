@@ -81,7 +81,8 @@ class Telefon : public engine::Component {
   void Incalling();
   /// Runs Incalling every physics step while the call rings unanswered.
   void WaitForAnswer();
-  /// False silences the phone, and keeps calls from starting missions, until a mission is stopped.
+  /// False silences the phone, and keeps calls from starting missions, until a mission is stopped or this is called
+  /// with true, which lets calls ring again.
   void SetEnableCalls(bool value);
   bool callingNow() const { return callingNow_; }
 
@@ -92,6 +93,8 @@ class Telefon : public engine::Component {
   void StartTracking();
   void StartTrackingSideMission(const std::string& slot);
   void StopTracking();
+  /// Ends a side mission that runs, unpaid; its objects hide.
+  void StopSideMission();
   /// True completes the mission and opens the passed panel; false closes that and pays the claim.
   void SetMissionCompleted(bool value);
   /// An empty record while none is tracked.

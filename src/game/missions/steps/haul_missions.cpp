@@ -47,6 +47,7 @@ void HaulMission::AimWith(const DenemeGorev& bed) const {
 bool HaulMission::IsFinished(StepEnd end) const {
   switch (end) {
     case StepEnd::kNone:
+    case StepEnd::kCut:
       return false;
     case StepEnd::kHitched:
       return IsTowed();
@@ -54,6 +55,9 @@ bool HaulMission::IsFinished(StepEnd end) const {
       return IsLoaded();
     case StepEnd::kDelivered:
       return !_takeControllers.empty() && _takeControllers[0] && _takeControllers[0]->RequiredElemtPassed();
+    case StepEnd::kReached:
+    case StepEnd::kTied:
+      return false;
   }
   return false;
 }

@@ -49,11 +49,13 @@ void KOV_GorevSistem::BindingFunctions(bool bind) {
 // has all its cargo.
 void KOV_GorevSistem::OnAnyMissionEnded() {
   const bool wasRunning = IsRunning() || disabledInFrame_ == Time::Frame();
-  const bool delivered =
-      _takeControllers.empty() || std::ranges::any_of(_takeControllers, [](const TakeController* point) {
-        return point && point->RequiredElemtPassed();
-      });
-  if (wasRunning && delivered && !std::exchange(_gorev_bitti_mi, true)) GorevBitti();
+  if (wasRunning && IsOwnEnd() && !std::exchange(_gorev_bitti_mi, true)) GorevBitti();
+}
+
+bool KOV_GorevSistem::IsOwnEnd() const {
+  return _takeControllers.empty() || std::ranges::any_of(_takeControllers, [](const TakeController* point) {
+           return point && point->RequiredElemtPassed();
+         });
 }
 
 void KOV_GorevSistem::GorevBitti() {

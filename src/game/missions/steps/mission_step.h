@@ -71,6 +71,9 @@ class KOV_GorevSistem : public engine::Component {
   virtual void GorevDeAktiveEdildi() { DurumKontrol(); }
   /// The mission is over (bitti): stops the player's car. The script's object may already be inactive.
   virtual void GorevBitti();
+  /// Whether an end just announced is this job's own: by default, when it has no drop-off point or one of them has
+  /// all its cargo.
+  virtual bool IsOwnEnd() const;
 
  protected:
   void OnEnabled() override;

@@ -126,8 +126,9 @@ class KOV_InteractManager : public Qz::InitializePlayer {
   void HarvestToggle();
   /// Kum: sand. Works the tipper's bed too.
   void SetKumTrailerMotor(bool on);
-  /// Both draw attention to their button.
+  /// Each draws attention to its button.
   void CraneControlOpenPing() { Ping(car_function::kCraneTruck); }
+  void CraneTrailerPing() { Ping(car_function::kCraneTrailer); }
   void SandTrailerPing() { Ping(car_function::kSandTrailer); }
 
  private:
