@@ -19,13 +19,8 @@ using namespace engine;
 
 namespace {
 
-const Qz::CarController* OwnCar() {
-  const Qz::GameController* game = Qz::GameController::Instance;
-  return game ? (game->OwnCar ? game->OwnCar : game->PlayerCar1).Get() : nullptr;
-}
-
 Object* OwnCarObject() {
-  const Qz::CarController* own = OwnCar();
+  const Qz::CarController* own = Qz::GameController::PlayersOwnCar();
   return own ? &own->Owner() : nullptr;
 }
 
@@ -64,7 +59,7 @@ int CraneMission::Remaining() const {
 
 TrailerLoad* CraneMission::TowedLoad() const {
   if (TrailerLoad* load = LoadTowedBy(machine::DrivenCar().Get())) return load;
-  return LoadTowedBy(OwnCar());
+  return LoadTowedBy(Qz::GameController::PlayersOwnCar());
 }
 
 int CraneMission::Aboard() const {

@@ -14,21 +14,12 @@
 
 using namespace engine;
 
-namespace {
-
-const Qz::CarController* OwnCar() {
-  const Qz::GameController* game = Qz::GameController::Instance;
-  return game ? (game->OwnCar ? game->OwnCar : game->PlayerCar1).Get() : nullptr;
-}
-
-}  // namespace
-
 void HaulMission::DurumKontrol() {
   if (!IsRunning()) return SetArrowTarget(nullptr);
   const Qz::CarController* car = machine::DrivenCar();
   if (!car) {
     // On foot the job goes on in the player's own car, not in a machine that was driven on the way.
-    const Qz::CarController* own = OwnCar();
+    const Qz::CarController* own = Qz::GameController::PlayersOwnCar();
     return SetArrowTarget(own ? &own->Owner() : nullptr);
   }
   const Qz::TrailerController* trailer = car->ConnectedTrailer();
@@ -68,7 +59,8 @@ bool HaulMission::IsOwnBed(const DenemeGorev* bed) const {
 
 /// By the car driven, or by the player's own car while on foot or in a machine.
 bool HaulMission::IsTowed() const {
-  for (const Qz::CarController* car : {static_cast<const Qz::CarController*>(machine::DrivenCar().Get()), OwnCar()}) {
+  for (const Qz::CarController* car :
+       {static_cast<const Qz::CarController*>(machine::DrivenCar().Get()), Qz::GameController::PlayersOwnCar()}) {
     const Qz::TrailerController* trailer = car ? car->ConnectedTrailer().Get() : nullptr;
     if (trailer && IsOwnBed(trailer->Owner().GetBelow<DenemeGorev>().Get())) return true;
   }

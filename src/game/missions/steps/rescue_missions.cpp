@@ -17,13 +17,8 @@ using namespace engine;
 
 namespace {
 
-const Qz::CarController* OwnCar() {
-  const Qz::GameController* game = Qz::GameController::Instance;
-  return game ? (game->OwnCar ? game->OwnCar : game->PlayerCar1).Get() : nullptr;
-}
-
 Object* OwnCarObject() {
-  const Qz::CarController* own = OwnCar();
+  const Qz::CarController* own = Qz::GameController::PlayersOwnCar();
   return own ? &own->Owner() : nullptr;
 }
 
@@ -50,7 +45,7 @@ void KaraniDuzelt::GorevDeAktiveEdildi() {
 
 void KaraniDuzelt::DurumKontrol() {
   const Qz::CarController* car = machine::DrivenCar();
-  const bool inOwnCar = car && car == OwnCar();
+  const bool inOwnCar = car && car == Qz::GameController::PlayersOwnCar();
   SetArrowTarget(inOwnCar && etaplar.size() > 1 ? etaplar[1].target.Get() : OwnCarObject());
 }
 

@@ -159,4 +159,9 @@ void GameController::ChangeTimeScale(float delta) {
   TimeScaleText->SetValue("Time scale: " + ToText(Time::Scale()));
 }
 
+const CarController* GameController::PlayersOwnCar() {
+  const GameController* game = Instance;
+  return game ? (game->OwnCar ? game->OwnCar : game->PlayerCar1).Get() : nullptr;
+}
+
 }  // namespace Qz

@@ -39,6 +39,9 @@ class GameController : public Singleton<GameController> {
   engine::Ref<CarController> OwnCar;
   engine::Ref<InitializePlayer> Player1;
 
+  /// The player's own car, or else the car driven last; none without a game. What a job leads a player on foot to.
+  static const CarController* PlayersOwnCar();
+
   /// The scene's start, with the car placed at `place`.
   engine::Routine SpawnCar(engine::Ref<engine::Object> place);
   /// The scene's start without spawning.
