@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -30,5 +32,22 @@ constexpr Colour Rgb(std::uint32_t hex, float alpha = 1.f) {
 inline constexpr Colour kWhite{1, 1, 1, 1};
 inline constexpr Colour kBlack{0, 0, 0, 1};
 inline constexpr Colour kClear{0, 0, 0, 0};
+
+/// Colours along 0..1, blended between neighbouring keys; before the first key and after the last it holds their
+/// colours. Without keys it is white.
+///
+///     const Gradient goodness = Gradient::Even({kRed, kAmber, kGreen});
+///     bar.colour = goodness.At(bar.Fill());
+struct Gradient {
+  struct Key {
+    float at = 0.f;  ///< 0..1, rising from key to key.
+    Colour colour;
+  };
+  std::vector<Key> keys;
+
+  /// The colours spread evenly from 0 to 1.
+  static Gradient Even(std::initializer_list<Colour> colours);
+  Colour At(float t) const;
+};
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/paintable_texture.h"
 
+#include <algorithm>
 #include <map>
 
 namespace engine {
@@ -23,8 +24,9 @@ struct PaintedTriangle {
     return Normalized(glm::cross(inStamp[1] - inStamp[0], inStamp[2] - inStamp[0])).z < -kLeastFacing;
   }
 
-  /// Writes the stamp's colour to the texels that it covers, over those of earlier triangles.
-  void Project(const PaintStamp& stamp, Bitmap& layer) const {
+  /// Writes the stamp's colour to the texels that it covers, over those of earlier triangles, and widens `reached`
+  /// around them.
+  void Project(const PaintStamp& stamp, Bitmap& layer, Int2& reachedBegin, Int2& reachedEnd) const {
     const float area = Cross(texels[1] - texels[0], texels[2] - texels[0]);
     if (std::abs(area) < 1e-4f) return;
     Vec3 leastWeights;
@@ -41,12 +43,14 @@ struct PaintedTriangle {
         const Vec3 point = inStamp[0] * weights[0] + inStamp[1] * weights[1] + inStamp[2] * weights[2];
         if (glm::any(glm::greaterThan(glm::abs(point), Vec3{1}))) continue;
         layer.Set(x, y, stamp.texture->Pixels().Sample(Vec2(point) * 0.5f + 0.5f) * stamp.tint);
+        reachedBegin = glm::min(reachedBegin, Int2(x, y));
+        reachedEnd = glm::max(reachedEnd, Int2(x + 1, y + 1));
       }
     }
   }
 };
 
-void ProjectOnto(const MeshRenderer& renderer, const PaintStamp& stamp, Bitmap& layer) {
+void ProjectOnto(const MeshRenderer& renderer, const PaintStamp& stamp, Bitmap& layer, Int2& begin, Int2& end) {
   if (!renderer.mesh || renderer.mesh->uvs.empty()) return;
   const Mesh& mesh = *renderer.mesh;
   const Mat4 toStamp =
@@ -57,7 +61,7 @@ void ProjectOnto(const MeshRenderer& renderer, const PaintStamp& stamp, Bitmap& 
       triangle.texels[corner] = mesh.uvs[mesh.indices[i + corner]] * Vec2(layer.Size());
       triangle.inStamp[corner] = toStamp * Vec4(mesh.positions[mesh.indices[i + corner]], 1.f);
     }
-    if (triangle.FacesStamp()) triangle.Project(stamp, layer);
+    if (triangle.FacesStamp()) triangle.Project(stamp, layer, begin, end);
   }
 }
 
@@ -77,52 +81,113 @@ Vec2 UvInView(Vec3 point, int view) {
   return glm::mix(area.min + kViewMargin, area.max - kViewMargin, glm::clamp(projections[view / 2], 0.f, 1.f));
 }
 
-}  // namespace
-
-Bitmap PaintableTexture::BasePixels(Int2 size) const {
-  Bitmap pixels(size, baseColour);
-  if (!baseTexture) return pixels;
-  for (int y = 0; y < size.y; ++y) {
-    for (int x = 0; x < size.x; ++x) {
-      pixels.Set(x, y, baseTexture->Pixels().Sample((Vec2(x, y) + 0.5f) / Vec2(size)) * baseColour);
-    }
-  }
-  return pixels;
+bool IsPaintable(const PaintStamp& stamp) {
+  const bool hasSize = IsFinite(stamp.halfSize) && glm::all(glm::greaterThan(stamp.halfSize, Vec3{1e-4f}));
+  return stamp.texture && hasSize && IsFinite(stamp.pose.position) && IsFinite(stamp.pose.rotation);
 }
 
-void PaintableTexture::Show(Bitmap pixels) {
+}  // namespace
+
+void PaintableTexture::Texels::Include(const Texels& other) {
+  if (other.IsEmpty()) return;
+  *this = IsEmpty() ? other : Texels{glm::min(begin, other.begin), glm::max(end, other.end)};
+}
+
+const Bitmap& PaintableTexture::BasePixels(Int2 size) {
+  if (base_.Size() == size && baseFor_ == baseColour && baseTextureFor_ == baseTexture) return base_;
+  baseFor_ = baseColour;
+  baseTextureFor_ = baseTexture;
+  base_ = Bitmap(size, baseColour);
+  if (!baseTexture) return base_;
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      base_.Set(x, y, baseTexture->Pixels().Sample((Vec2(x, y) + 0.5f) / Vec2(size)) * baseColour);
+    }
+  }
+  return base_;
+}
+
+void PaintableTexture::Show() {
   if (!texture_) texture_ = std::make_shared<Texture>(Bitmap{});
-  texture_->Edit() = std::move(pixels);
+  texture_->Edit() = baked_;
   if (renderers.empty()) renderers = Owner().GetAll<MeshRenderer>();
   for (const Ref<MeshRenderer>& renderer : renderers) {
     if (!renderer) continue;
     renderer->properties.textures[renderer->material ? renderer->material->textureName : Material{}.textureName] =
         texture_;
   }
+  liveTexels_ = {};
+  RepaintLive({});
 }
 
-void PaintableTexture::ApplyBase() { Show(BasePixels(baseTexture ? baseTexture->Size() : Int2{1})); }
+void PaintableTexture::Resize(Int2 size) {
+  baked_ = BasePixels(size);
+  layer_ = Bitmap(size);
+  Show();
+}
 
-void PaintableTexture::Stamp(const PaintStamp& stamp) {
-  const bool hasSize = IsFinite(stamp.halfSize) && glm::all(glm::greaterThan(stamp.halfSize, Vec3{1e-4f}));
-  if (!stamp.texture || !hasSize || !IsFinite(stamp.pose.position) || !IsFinite(stamp.pose.rotation)) return;
-  const Int2 size{resolution};
-  if (!texture_ || texture_->Size() != size) Show(BasePixels(size));
+void PaintableTexture::ApplyBase() {
+  // Once something is painted the texture keeps its resolution, so that live stamps stay as sharp.
+  const bool painted = !live_.empty() || baked_.Size() == Int2{resolution};
+  Resize(painted ? Int2{resolution} : (baseTexture ? baseTexture->Size() : Int2{1}));
+}
 
-  // Gathered on a layer of its own, so that a texel shared by several triangles is painted once.
-  Bitmap layer(size);
+PaintableTexture::Texels PaintableTexture::Project(const PaintStamp& stamp) {
+  Texels reached{layer_.Size(), Int2{0}};
   for (const Ref<MeshRenderer>& renderer : renderers) {
-    if (renderer) ProjectOnto(*renderer, stamp, layer);
+    if (renderer) ProjectOnto(*renderer, stamp, layer_, reached.begin, reached.end);
   }
-  Bitmap& paint = texture_->Edit();
-  for (int y = 0; y < size.y; ++y) {
-    for (int x = 0; x < size.x; ++x) {
-      if (layer.At(x, y).a > 0) paint.Blend(x, y, layer.Get(x, y));
+  return reached;
+}
+
+void PaintableTexture::LayOver(Bitmap& target, const Texels& texels) {
+  for (int y = texels.begin.y; y < texels.end.y; ++y) {
+    for (int x = texels.begin.x; x < texels.end.x; ++x) {
+      Pixel& texel = layer_.At(x, y);
+      if (texel.a == 0) continue;
+      target.Blend(x, y, ToColour(texel));
+      texel = {};
     }
   }
 }
 
+void PaintableTexture::Stamp(const PaintStamp& stamp) {
+  if (!IsPaintable(stamp)) return;
+  if (!texture_ || baked_.Size() != Int2{resolution}) Resize(Int2{resolution});
+  // Gathered on a layer of its own, so that a texel shared by several triangles is painted once.
+  LayOver(baked_, Project(stamp));
+  Show();
+}
+
+void PaintableTexture::ShowLive(std::span<const PaintStamp> stamps) {
+  if (live_.empty() && stamps.empty()) return;
+  live_.clear();
+  for (const PaintStamp& stamp : stamps) {
+    if (IsPaintable(stamp)) live_.push_back(stamp);
+  }
+  if (!texture_ || baked_.Size() != Int2{resolution}) return Resize(Int2{resolution});
+  RepaintLive(std::exchange(liveTexels_, {}));
+}
+
+void PaintableTexture::RepaintLive(Texels dirty) {
+  if (!texture_) return;
+  // Where the last live stamps were goes back to the baked paint first.
+  Bitmap& pixels = texture_->Edit(dirty.begin, dirty.end - dirty.begin);
+  for (int y = dirty.begin.y; y < dirty.end.y; ++y) {
+    std::copy_n(&baked_.At(dirty.begin.x, y), dirty.end.x - dirty.begin.x, &pixels.At(dirty.begin.x, y));
+  }
+  for (const PaintStamp& stamp : live_) {
+    const Texels reached = Project(stamp);
+    LayOver(texture_->Edit(reached.begin, reached.end - reached.begin), reached);
+    liveTexels_.Include(reached);
+  }
+}
+
 Colour PaintableTexture::ColourAt(Vec2 uv) const { return texture_ ? texture_->Pixels().Sample(uv) : baseColour; }
+
+std::optional<SurfaceHit> PaintableTexture::Raycast(Ray ray, float distance) const {
+  return RaycastSurfaces(renderers, ray, distance);
+}
 
 void UnwrapForPaint(Mesh& mesh, const Bounds& body, const Mat4& meshToBody) {
   const Mesh source = mesh;

@@ -45,14 +45,7 @@ void WheelCustomUI::WheelChanged(WheelCustomItem& wheel) {
 
 float WheelCustomUI::Target(const FrictionPreset& preset) const { return preset.AverageFriction() / fullGrip; }
 
-Colour WheelCustomUI::Goodness(float fill) const {
-  if (TireGoodness.empty()) return kWhite;
-  const float at = Clamp01(fill) * float(TireGoodness.size() - 1);
-  const int low = std::min(int(at), int(TireGoodness.size()) - 1),
-            high = std::min(low + 1, int(TireGoodness.size()) - 1);
-  const float t = at - float(low);
-  return TireGoodness[low] * (1.f - t) + TireGoodness[high] * t;
-}
+Colour WheelCustomUI::Goodness(float fill) const { return TireGoodness.At(Clamp01(fill)); }
 
 void WheelCustomUI::Snap() {
   for (const WheelCustomPreset& bar : CustomPreset) {

@@ -36,8 +36,8 @@ class WheelCustomUI : public engine::Component {
   float fillAmount = 0.f;  ///< The running animation's progress, 0 to 1.
   engine::Ref<WheelCustomItem> WheelSpecItem;
   std::vector<WheelCustomPreset> CustomPreset;
-  /// From poor to good, evenly spread over a bar's fill.
-  std::vector<engine::Colour> TireGoodness;
+  /// From poor to good over a bar's fill.
+  engine::Gradient TireGoodness;
   float fullGrip = 1.4f;  ///< The mean grip that fills a bar.
   /// Every tyre's button: refreshed from the car on show.
   std::vector<engine::Ref<WheelCustomItem>> items;

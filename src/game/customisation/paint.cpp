@@ -49,6 +49,16 @@ void PaintableBody::QueueStamp(PaintStamp stamp) {
   queued_.push_back(std::move(stamp));
 }
 
+void PaintableBody::AddLive(PaintDecal& decal) {
+  live_.emplace_back(decal);
+  PaintManager::ResetTimer();
+}
+
+void PaintableBody::RemoveLive(PaintDecal& decal) {
+  std::erase_if(live_, [&](const Ref<PaintDecal>& shown) { return !shown || shown == &decal; });
+  PaintManager::ResetTimer();
+}
+
 void PaintableBody::OnLateFrame() {
   if (!PaintManager::IsActive()) return;
   for (PaintStamp stamp : queued_) {
@@ -57,6 +67,11 @@ void PaintableBody::OnLateFrame() {
     Stamp(stamp);
   }
   queued_.clear();
+  liveStamps_.clear();
+  for (const Ref<PaintDecal>& decal : live_) {
+    if (decal) liveStamps_.push_back(decal->Current());
+  }
+  ShowLive(liveStamps_);
 }
 
 void PaintableBody::SetMudAmount(float amount) {
@@ -69,8 +84,18 @@ void PaintableBody::ShowMud(MeshRenderer& renderer, float amount) {
   renderer.properties.mud = InverseLerp(kClean, kCaked, amount);
 }
 
+PaintStamp PaintDecal::Current() const {
+  return {.texture = texture, .pose = {Owner().Position(), Owner().Rotation()}, .halfSize = Owner().Scale() * radius};
+}
+
 void PaintDecal::Stamp() const {
-  if (!body || !texture) return;
-  body->QueueStamp(
-      {.texture = texture, .pose = {Owner().Position(), Owner().Rotation()}, .halfSize = Owner().Scale() * radius});
+  if (body && texture) body->QueueStamp(Current());
+}
+
+void PaintDecal::OnEnabled() {
+  if (body) body->AddLive(*this);
+}
+
+void PaintDecal::OnDisabled() {
+  if (body) body->RemoveLive(*this);
 }

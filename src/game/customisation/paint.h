@@ -23,7 +23,10 @@ class PaintManager {
 /// "#RRGGBB" or "#RGB", either with an opacity after it; none for anything else.
 std::optional<engine::Colour> ParseHtmlColour(std::string_view text);
 
-/// The painted panels of a car.
+class PaintDecal;
+
+/// The painted panels of a car. Queued stamps are baked; the decals that are shown are drawn live, where they stand at
+/// each frame of the paint timer, and are taken off when hidden.
 class PaintableBody : public engine::PaintableTexture {
  public:
   /// The scale of mud that the save holds.
@@ -37,6 +40,9 @@ class PaintableBody : public engine::PaintableTexture {
   /// The stamp keeps its place on the body, however the car moves before it lands.
   void QueueStamp(engine::PaintStamp stamp);
   int StampCount() const { return int(landed_.size()); }
+  /// For PaintDecal, as it is shown and hidden.
+  void AddLive(PaintDecal& decal);
+  void RemoveLive(PaintDecal& decal);
 
   void SetMudAmount(float amount);
   /// Shows that amount of mud on any renderer.
@@ -46,15 +52,24 @@ class PaintableBody : public engine::PaintableTexture {
   void OnLateFrame() override;
 
   std::vector<engine::PaintStamp> queued_, landed_;  ///< Posed in the body's own space.
+  std::vector<engine::Ref<PaintDecal>> live_;
+  std::vector<engine::PaintStamp> liveStamps_;  ///< Kept for its room, refilled at each repaint.
 };
 
-/// Projects a picture along its z axis onto the body of the car it is below.
+/// Projects a picture along its z axis onto the body of the car it is below. While it is shown the body draws it live
+/// at every move; hidden, it can still bake a stamp.
 class PaintDecal : public engine::Component {
  public:
   engine::Ref<PaintableBody> body;
   std::shared_ptr<engine::Texture> texture;
   float radius = 1.f;  ///< Metres, times the object's scale.
 
-  /// Queues one stamp from where it is now.
+  /// The stamp that it makes where it is now.
+  engine::PaintStamp Current() const;
+  /// Queues one stamp from where it is now, to be baked.
   void Stamp() const;
+
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override;
 };

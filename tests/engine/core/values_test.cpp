@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/colour.h"
 #include "engine/core/curve.h"
 #include "engine/core/json.h"
 #include "engine/core/random.h"
@@ -41,6 +42,30 @@ TEST(Curve, PassesThroughItsKeysWithoutOvershoot) {
   for (float time = -1; time < 6; time += 0.01f) {
     ASSERT_LE(step.At(time), step.At(time + 0.01f) + 1e-6f) << time;
     ASSERT_LE(step.At(time), 1.f);
+  }
+}
+
+TEST(Gradient, BlendsBetweenItsKeysAndHoldsBeyondThem) {
+  const Colour red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+  const Gradient even = Gradient::Even({red, green, blue});
+  const Gradient uneven{{{0.2f, red}, {0.4f, blue}}};
+  const struct {
+    const Gradient& gradient;
+    float t;
+    Colour expected;
+  } cases[] = {{even, -1.f, red},
+               {even, 0.f, red},
+               {even, 0.25f, {0.5f, 0.5f, 0, 1}},
+               {even, 0.5f, green},
+               {even, 0.75f, {0, 0.5f, 0.5f, 1}},
+               {even, 2.f, blue},
+               {uneven, 0.f, red},
+               {uneven, 0.3f, {0.5f, 0, 0.5f, 1}},
+               {uneven, 1.f, blue},
+               {Gradient{}, 0.5f, kWhite}};
+  for (const auto& [gradient, t, expected] : cases) {
+    const Colour got = gradient.At(t);
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(got.ToVec4(), expected.ToVec4(), 1e-4f))) << t;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/lines.h"
 #include "engine/render/paintable_texture.h"
 #include "engine/render/particles.h"
+#include "engine/render/surface_ray.h"
 #include "shapes.h"
 #include "support/engine_test.h"
 
@@ -61,6 +62,84 @@ TEST_F(EffectsTest, AStampPaintsTheFacingSideOnceUntilTheBaseIsApplied) {
   EXPECT_TRUE(Near(paintAlongDiagonal(1, 0.5f), {0, 0, 1}));
   paint.ApplyBase();
   EXPECT_TRUE(Near(paintAlongDiagonal(0, 0.5f), {0, 0, 1}));
+}
+
+/// Two squares facing away from each other, painted blue, with a red stamp baked at the middle of the front one.
+class LivePaintTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    body->Append(*Square(2), Compose({0, 0, -0.2f}, {}));
+    body->Append(*Square(2), Compose({0, 0, 0.2f}, Euler(0, 180, 0)));
+    UnwrapForPaint(*body, body->LocalBounds());
+    car.SetPosition({10, 0, 0});
+    car.Add<MeshRenderer>(body);
+    paint.baseColour = kBlue;
+    paint.resolution = 64;
+    paint.Stamp({.texture = Plain(kRed.WithAlpha(0.5f)), .pose = {{10, 0, 0}}, .halfSize = Vec3{0.2f}});
+  }
+  static std::shared_ptr<Texture> Plain(Colour colour) { return std::make_shared<Texture>(Bitmap({2, 2}, colour)); }
+  /// The front's paint at a point of its diagonal, 0 at the bottom left.
+  Vec3 Front(float t) const { return RgbOf(paint.ColourAt(Lerp(body->uvs[0], body->uvs[2], t))); }
+  PaintStamp Sticker(Vec2 at) const {
+    return {.texture = Plain(kGreen), .pose = {{10 + at.x, at.y, 0}}, .halfSize = Vec3{0.3f}};
+  }
+
+  std::shared_ptr<Mesh> body = std::make_shared<Mesh>();
+  Object& car = NewObject("Car");
+  PaintableTexture& paint = car.Add<PaintableTexture>();
+};
+
+TEST_F(LivePaintTest, ALiveStampFollowsItsPoseOverTheBakedPaintAndLeavesNoTrace) {
+  const Vec3 purple{0.5f, 0, 0.5f}, green{0, 1, 0}, blue{0, 0, 1};
+  const std::vector<PaintStamp> upperRight{Sticker({0.6f, 0.6f})}, lowerLeft{Sticker({-0.6f, -0.6f})};
+  paint.ShowLive(upperRight);
+  EXPECT_TRUE(Near(Front(0.8f), green));
+  EXPECT_TRUE(Near(Front(0.5f), purple, 0.02f));
+
+  Texture& shown = *car.Get<MeshRenderer>()->properties.textures.at(Material{}.textureName);
+  (void)shown.TakeEdits();
+  paint.ShowLive(lowerLeft);
+  EXPECT_TRUE(Near(Front(0.2f), green));
+  EXPECT_TRUE(Near(Front(0.8f), blue)) << "where it was, the baked paint again";
+  EXPECT_TRUE(Near(Front(0.5f), purple, 0.02f));
+  const Texture::Region edited = shown.TakeEdits();
+  const Int2 size = edited.end - edited.begin;
+  EXPECT_GT(size.x * size.y, 0);
+  EXPECT_LT(size.x * size.y, 64 * 64 / 2) << "only what the two poses touched is sent again";
+
+  paint.ApplyBase();
+  EXPECT_TRUE(Near(Front(0.5f), blue)) << "the baked stamp is gone";
+  EXPECT_TRUE(Near(Front(0.2f), green)) << "the live one stays";
+  EXPECT_EQ(paint.LiveCount(), 1);
+  paint.ShowLive({});
+  EXPECT_TRUE(Near(Front(0.2f), blue));
+  EXPECT_EQ(paint.LiveCount(), 0);
+}
+
+TEST_F(LivePaintTest, ARayMeetsTheNearestShownTriangleOfTheBody) {
+  car.SetLocalScale(Vec3{2});
+  const Ray ray{{10.04f, 0.02f, -5}, kForward};
+  const auto hit = paint.Raycast(ray, 100.f);
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->distance, 4.6f, 1e-3f);
+  EXPECT_TRUE(Near(hit->point, {10.04f, 0.02f, -0.4f}));
+  EXPECT_TRUE(Near(hit->normal, -kForward));
+  EXPECT_EQ(hit->renderer, car.Get<MeshRenderer>());
+  EXPECT_TRUE(Near(RgbOf(paint.ColourAt(hit->uv)), {0.5f, 0, 0.5f}, 0.02f)) << "its uv is where the paint is";
+
+  EXPECT_FALSE(paint.Raycast(ray, 4.5f)) << "too short";
+  EXPECT_FALSE(paint.Raycast({{10.04f, 0.02f, -5}, -kForward}, 100.f)) << "away from it";
+  const auto back = paint.Raycast({{10.04f, 0.02f, 5}, -kForward}, 100.f);
+  ASSERT_TRUE(back);
+  EXPECT_NEAR(back->point.z, 0.4f, 1e-3f) << "the back from behind";
+
+  auto& cover = NewObject("Cover").Add<MeshRenderer>(Square(10));
+  cover.Owner().SetPosition({10, 0, -2});
+  const std::vector<Ref<MeshRenderer>> both{car.Get<MeshRenderer>(), cover};
+  EXPECT_EQ(RaycastSurfaces(both, ray, 100.f)->renderer, &cover);
+  cover.SetEnabled(false);
+  EXPECT_EQ(RaycastSurfaces(both, ray, 100.f)->renderer, car.Get<MeshRenderer>()) << "a hidden one is passed over";
 }
 
 TEST(MeshTest, AppendingMirrorsFrontsAndFillsMissingColours) {

@@ -79,7 +79,7 @@ void AddGripBars(Scene& scene, Object& screen, MenuActiver& tabs, WheelCustomMan
   for (Object* root : scene.Roots()) {
     if (const Ref<CarManager> browser = root->Get<CarManager>()) bars.carBrowser = browser;
   }
-  bars.TireGoodness = {ui::colour::kRed, ui::colour::kAmber, ui::colour::kGreen};
+  bars.TireGoodness = Gradient::Even({ui::colour::kRed, ui::colour::kAmber, ui::colour::kGreen});
   Object& rows = ui::Column(panel, "Grounds", ui::Inside({16, 12, 16, 48}), 8);
   for (const Table& name : grounds) {
     const Qz::GroundType ground = GroundNamed(name);
