@@ -37,6 +37,11 @@ void PaintableBody::Replace() {
   ApplyBase();
 }
 
+void PaintableBody::ShowBaseOnly() {
+  queued_.clear();
+  Replace();
+}
+
 void PaintableBody::KeepStamps() {
   if (landed_.empty()) return;
   queued_.insert(queued_.begin(), landed_.begin(), landed_.end());

@@ -35,6 +35,8 @@ class PaintableBody : public engine::PaintableTexture {
 
   /// Shows the base at once, without the stamps that have landed. Those still queued will land on top.
   void Replace();
+  /// Shows the base alone: the stamps that have landed and those still queued are dropped.
+  void ShowBaseOnly();
   /// Queues the stamps that have landed again, so that they outlive a change of the base.
   void KeepStamps();
   /// The stamp keeps its place on the body, however the car moves before it lands.

@@ -125,6 +125,16 @@ SpritePtr TyreWall(std::shared_ptr<const Texture> wall) {
   });
 }
 
+SpritePtr Sticker(std::shared_ptr<const Texture> picture) {
+  return std::make_shared<Sprite>(Sprite{.paint = [picture = std::move(picture)](Int2 pixels) {
+    Bitmap shown(pixels);
+    for (int y = 0; y < pixels.y; ++y) {
+      for (int x = 0; x < pixels.x; ++x) shown.Set(x, y, Sample(*picture, (Vec2(x, y) + 0.5f) / Vec2(pixels)));
+    }
+    return shown;
+  }});
+}
+
 SpritePtr RimCover(std::shared_ptr<const Texture> cover) {
   return Disc([cover = std::move(cover)](float radius, float, Vec2 at) {
     if (radius > 0.86f) return kRubber;

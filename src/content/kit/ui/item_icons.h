@@ -28,6 +28,8 @@ engine::SpritePtr OfMeshes(std::vector<IconPiece> pieces, float yaw = 35.f, floa
 std::vector<IconPiece> PiecesOf(const engine::Object& object, engine::Colour paint = engine::kWhite);
 /// A tyre seen from the side, its wall the texture wrapped around it.
 engine::SpritePtr TyreWall(std::shared_ptr<const engine::Texture> wall);
+/// A sticker's picture, square, as it is.
+engine::SpritePtr Sticker(std::shared_ptr<const engine::Texture> picture);
 /// A rim's face with its cover; none shows the bare rim.
 engine::SpritePtr RimCover(std::shared_ptr<const engine::Texture> cover);
 

@@ -12,12 +12,13 @@ namespace {
 
 constexpr char kGarageMenu[] = "Garage";
 const Vec2 kToolSize{150, 64};
+constexpr int kTools = 7;
 
 }  // namespace
 
 Object& AddToolColumn(Object& garageMenu) {
-  return ui::Column(garageMenu, "Tools", {ui::kRight, {-ui::kMargin - 100, 40}, {kToolSize.x, 6 * kToolSize.y + 5 * 8}},
-                    8);
+  return ui::Column(garageMenu, "Tools",
+                    {ui::kRight, {-ui::kMargin - 100, 40}, {kToolSize.x, kTools * kToolSize.y + (kTools - 1) * 8}}, 8);
 }
 
 Button& AddTool(Object& column, std::string name, std::string_view caption, SpritePtr icon) {
@@ -41,6 +42,7 @@ Object& AddGarageTools(Scene& scene, MenuActiver& menus) {
   AddPartsShop(scene, menus, column);
   AddWheelShop(scene, menus, column);
   AddFlagShop(scene, menus, column);
+  AddPaintEditor(scene, menus, column);
   // Their screens are the main menu's panels.
   for (const auto& [screen, caption, icon] :
        {std::tuple{"Upgrades", "UPGRADES", ui::icon::kSpeed}, std::tuple{"Wash", "WASH", ui::icon::kWash}}) {

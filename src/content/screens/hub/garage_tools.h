@@ -26,5 +26,6 @@ void AddPartsShop(engine::Scene& scene, MenuActiver& menus, engine::Object& colu
 void AddWheelShop(engine::Scene& scene, MenuActiver& menus, engine::Object& column);
 void AddFlagShop(engine::Scene& scene, MenuActiver& menus, engine::Object& column);
 void AddTuningPanel(engine::Scene& scene, MenuActiver& menus, engine::Object& column);
+void AddPaintEditor(engine::Scene& scene, MenuActiver& menus, engine::Object& column);
 
 }  // namespace content::screens

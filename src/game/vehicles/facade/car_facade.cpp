@@ -96,7 +96,11 @@ void KOV_CarController::ModifyBodyColor(int index) {
 }
 
 void KOV_CarController::LoadCarTextures() {
-  if (std::exchange(_texturesLoaded, true) || !liveDecalParent) return;
+  if (!std::exchange(_texturesLoaded, true)) BakeSavedDecals();
+}
+
+void KOV_CarController::BakeSavedDecals() {
+  if (!liveDecalParent) return;
   const auto decals = ListPreference::Load<Decal>(CarName() + kDecalListKey);
   const auto slots = liveDecalParent->GetAllBelow<PaintDecal>(Include::kInactiveToo);
   // The last slot is never used.

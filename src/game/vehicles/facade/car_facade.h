@@ -100,6 +100,8 @@ class KOV_CarController : public engine::Component {
   void ModifyBodyColor(int index);
   /// Paints the saved decals, the first time it is called.
   void LoadCarTextures();
+  /// Paints the saved decals over the base, as they are saved now.
+  void BakeSavedDecals();
   /// Paints another player's decals.
   void ModifydecalWithProperties(const std::vector<Decal>& decals);
   void ResetDecalsAndColor();
