@@ -1,7 +1,9 @@
 #include "content/catalogue.h"
 
 #include "content/kit/ui/theme.h"
+#include "content/maps/rarezaz/layout.h"
 #include "content/maps/rarezaz/rarezaz.h"
+#include "content/maps/testbed/testbed.h"
 #include "content/screens/hub/hub.h"
 #include "content/screens/stage.h"
 #include "content/screens/waiting_screens.h"
@@ -11,6 +13,17 @@
 
 namespace content {
 
+namespace {
+
+/// A small map to try the builder and the game on; nothing in the hub leads there.
+constexpr const char* kTestbed = "Testbed";
+
+constexpr PlannedMap kPlannedMaps[] = {{scene_name::kRarezaz, rarezaz::kPlan}, {kTestbed, testbed::kPlan}};
+
+}  // namespace
+
+std::span<const PlannedMap> PlannedMaps() { return kPlannedMaps; }
+
 void RegisterAll() {
   engine::Canvas::SetMinimumScale(ui::kLeastPixelsPerUnit);
   vehicles::RegisterResources();
@@ -19,6 +32,7 @@ void RegisterAll() {
   engine::Scenes::Register(scene_name::kHub, screens::BuildHub);
   engine::Scenes::Register(scene_name::kLoading, screens::BuildLoadingScreen);
   engine::Scenes::Register(scene_name::kRarezaz, rarezaz::Build);
+  engine::Scenes::Register(kTestbed, testbed::Build);
 }
 
 }  // namespace content

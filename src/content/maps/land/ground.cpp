@@ -99,10 +99,11 @@ void AddHorizon(Object& map) {
 }
 
 void AddBounds(Object& map, float reach) {
-  constexpr float kThickness = 20.f, kHeight = 500.f;
+  constexpr float kHeight = 500.f;
   for (const float yaw : {0.f, 90.f, 180.f, 270.f}) {
     Object& wall = map.AddChild("Bounds", {}, {0, yaw, 0});
-    wall.Add<BoxCollider>(Vec3{kMapSize, kHeight, kThickness}, Vec3{0, kHeight * 0.4f, reach + kThickness * 0.5f});
+    wall.Add<BoxCollider>(Vec3{kMapSize, kHeight, kBoundsThickness},
+                          Vec3{0, kBoundsTop - kHeight * 0.5f, reach + kBoundsThickness * 0.5f});
   }
 }
 
@@ -113,9 +114,16 @@ void AddPlaceMarks(Object& map, const Landscape& land) {
     for (const Placement& spot : site.spots)
       marks.AddChild(spot.name + "Spot", land.PoseOf(spot).position, {0, spot.yaw, 0});
   }
+  for (const Placement& place : land.plan.places)
+    marks.AddChild(place.name + "Spot", land.PoseOf(place).position, {0, place.yaw, 0});
   for (const Road& road : land.plan.roads) {
     for (size_t i = 0; i < road.waypoints.size(); ++i) {
       marks.AddChild(road.name + std::to_string(i), land.OnGround(road.waypoints[i]));
+    }
+  }
+  for (const Track& track : land.plan.tracks) {
+    for (size_t i = 0; i < track.points.size(); ++i) {
+      marks.AddChild(track.name + std::to_string(i), land.OnGround(track.points[i]));
     }
   }
 }

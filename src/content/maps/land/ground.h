@@ -17,6 +17,9 @@ void AddSea(engine::Object& map, engine::Terrain& terrain);
 void AddPonds(engine::Object& map, const Landscape& land, engine::Terrain& terrain);
 /// Mountain ranges beyond the terrain's northern half, only to be looked at.
 void AddHorizon(engine::Object& map);
+inline constexpr float kBoundsThickness = 20.f;  ///< Metres, of the walls all round.
+inline constexpr float kBoundsTop = 450.f;       ///< Metres up; they reach as far down below the ground.
+
 /// Unseen walls all round, `reach` metres from the origin.
 void AddBounds(engine::Object& map, float reach);
 /// Empty objects that mark the sites, spots and waypoints by name.

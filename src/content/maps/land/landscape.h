@@ -6,7 +6,7 @@ namespace content::land {
 
 /// Everything that follows from a map's table. It is the same in every run.
 struct Landscape {
-  explicit Landscape(const std::string& file) : plan(Plan::Load(file)), relief(plan), cover(plan, relief) {}
+  explicit Landscape(Plan from) : plan(std::move(from)), relief(plan), cover(plan, relief) {}
 
   engine::Vec3 OnGround(engine::Vec2 place) const { return AtHeight(place, relief.HeightAt(place)); }
   engine::Pose PoseOf(const Placement& placement) const {

@@ -89,6 +89,26 @@ Road ReadRoad(const std::string& name, const Table& table) {
   return road;
 }
 
+Country ReadCountry(const Table& table) {
+  Country country;
+  if (!table.Has("country")) return country;
+  const Table read = table["country"];
+  country.lowland = read.Float("lowland", country.lowland);
+  country.northRise = read.Float("northRise", country.northRise);
+  if (read.Has("mountainsFrom")) country.mountainsFrom = read["mountainsFrom"].Vector2();
+  return country;
+}
+
+void ReadPlaces(const Table& table, Plan& plan) {
+  if (table.Has("places")) {
+    const Table places = table["places"];
+    for (const std::string& name : places.Keys()) plan.places.push_back(ReadPlacement(name, places[name], 0, {}));
+  }
+  if (!table.Has("tracks")) return;
+  const Table tracks = table["tracks"];
+  for (const std::string& name : tracks.Keys()) plan.tracks.push_back({name, ReadLine(tracks[name])});
+}
+
 }  // namespace
 
 float Site::DepthIn(Vec2 extent, Vec2 place) const {
@@ -99,8 +119,11 @@ float Site::DepthIn(Vec2 extent, Vec2 place) const {
 Plan Plan::Load(const std::string& file) {
   constexpr float kBendReach = 40.f;
   const Table table = Table::Load(file);
-  Plan plan{.coast = Curved(ReadLine(table["coast"]), kBendReach, 2),
-            .river = Curved(ReadLine(table["river"]), kBendReach, 3)};
+  Plan plan{.file = file,
+            .reach = table.Float("reach", kDefaultReach),
+            .country = ReadCountry(table),
+            .coast = Curved(ReadLine(table["coast"]), kBendReach, 2),
+            .river = table.Has("river") ? Curved(ReadLine(table["river"]), kBendReach, 3) : Line{}};
   for (const Table& hill : table["hills"].Items()) {
     plan.hills.push_back({hill["at"].Vector2(), hill["radius"].Float(), hill["height"].Float()});
   }
@@ -114,6 +137,7 @@ Plan Plan::Load(const std::string& file) {
   for (const std::string& name : roads.Keys()) plan.roads.push_back(ReadRoad(name, roads[name]));
   for (const Site& site : plan.sites) ReadWorks(sites[site.name], site.centre, plan);
   ReadWorks(table, {}, plan);
+  ReadPlaces(table, plan);
   return plan;
 }
 

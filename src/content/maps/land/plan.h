@@ -90,9 +90,28 @@ struct Road {
   Line centre;     ///< Its middle, in short even steps.
 };
 
+/// The lie of the land before anything is built on it.
+struct Country {
+  float lowland = 14.f;      ///< Metres high at the south of the rolling country.
+  float northRise = 0.033f;  ///< Its rise over run to the north.
+  /// Where the ranges that close the map begin: metres from the middle to the west and east, and to the north.
+  engine::Vec2 mountainsFrom{440.f, 385.f};
+};
+
+/// Unless a plan says otherwise: metres from the origin along x or z to the walls that keep the player in.
+inline constexpr float kDefaultReach = 530.f;
+
+struct Track {
+  std::string name;
+  Line points;
+};
+
 struct Plan {
+  std::string file;  ///< In assets/.
+  float reach = kDefaultReach;
+  Country country;
   Line coast;  ///< With the land to its left.
-  Line river;
+  Line river;  ///< None on a map without one.
   std::vector<Hill> hills;
   std::vector<Patch> patches;
   std::vector<Wood> woods;
@@ -101,6 +120,11 @@ struct Plan {
 
   std::vector<Placement> props;
   std::vector<Fence> fences;
+
+  /// Named places that level nothing, such as where a mode starts.
+  std::vector<Placement> places;
+  /// Named chains of checkpoints, driven in order.
+  std::vector<Track> tracks;
 
   static Plan Load(const std::string& file);
 };

@@ -16,14 +16,16 @@ constexpr float kShoulder = 2.f;    ///< Level ground beside a road.
 constexpr float kVergeReach = 18.f;
 
 /// Rolling country that rises gently to the north.
-float Lowland(Vec2 place) {
-  const float rise = 14.f + std::max(place.y + 130.f, 0.f) * 0.033f;
+float Lowland(const Country& country, Vec2 place) {
+  const float rise = country.lowland + std::max(place.y + 130.f, 0.f) * country.northRise;
   return rise + Fractal(place / 120.f, 3, 1) * 3.4f + Noise(place / 17.f, 2) * 0.4f;
 }
 
 /// The ranges that close the map to the west, north and east.
-float Mountains(Vec2 place) {
-  const Vec2 beyond = glm::max(Vec2{std::abs(place.x) - 440.f, place.y - 385.f} + Noise(place / 110.f, 3) * 26.f, 0.f);
+float Mountains(const Country& country, Vec2 place) {
+  const Vec2 from = country.mountainsFrom;
+  const Vec2 beyond =
+      glm::max(Vec2{std::abs(place.x) - from.x, place.y - from.y} + Noise(place / 110.f, 3) * 26.f, 0.f);
   const float into = SmoothStep(0.f, 150.f, glm::length(beyond));
   if (into <= 0.f) return 0.f;
   const float ridges = 1.f - std::abs(Fractal(place / 150.f, 4, 4));
@@ -62,7 +64,8 @@ void SmoothFree(std::vector<float>& heights, const std::vector<bool>& fixed) {
 
 Relief::Relief(const Plan& plan) {
   inland_.ForAll([&](Vec2 p, float& inland) { inland = SideDistance(plan.coast, p) + Noise(p / 48.f, 6) * 7.f; });
-  riverSide_.ForAll([&](Vec2 p, float& side) { side = SideDistance(plan.river, p); });
+  constexpr float kNoRiver = 1e4f;  ///< Metres from the river of a map that has none.
+  riverSide_.ForAll([&](Vec2 p, float& side) { side = plan.river.empty() ? kNoRiver : SideDistance(plan.river, p); });
   heights_.ForAll([&](Vec2 p, float& height) { height = NaturalHeight(plan, p); });
   for (const Patch& patch : plan.patches) Roughen(patch);
   for (const Site& site : plan.sites) ShapeBanks(site);
@@ -104,10 +107,10 @@ float Relief::NaturalHeight(const Plan& plan, Vec2 place) const {
   constexpr float kDryLand = kWaterLevel + 1.2f;
   const float inland = Inland(place);
   const float valley = SmoothStep(4.f, 75.f, FromRiver(place));
-  const float land = Lerp(kDryLand, std::max(Lowland(place), kDryLand), valley);
+  const float land = Lerp(kDryLand, std::max(Lowland(plan.country, place), kDryLand), valley);
   const float shore = std::max(kWaterLevel + inland * (inland > 0.f ? 0.055f : 0.1f), kSeaFloor);
   const float ground = Lerp(std::min(shore, land), land, SmoothStep(18.f, 70.f, inland));
-  return ground + HillsAt(plan.hills, place) + Mountains(place) * SmoothStep(-25.f, 130.f, inland);
+  return ground + HillsAt(plan.hills, place) + Mountains(plan.country, place) * SmoothStep(-25.f, 130.f, inland);
 }
 
 void Relief::Roughen(const Patch& patch) {

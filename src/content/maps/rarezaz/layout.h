@@ -18,12 +18,14 @@ class Scene;
 
 namespace content::land {
 struct Landscape;
-}
+class Map;
+}  // namespace content::land
 
 namespace content::rarezaz {
 
 inline constexpr float kWaterLevel = 10.f;  ///< Of the sea and the river alike.
 inline constexpr float kReach = 530.f;      ///< Nothing gets farther from the origin along x or z.
+inline constexpr char kPlan[] = "rarezaz.json";
 
 float GroundHeight(engine::Vec2 place);
 /// The point of the ground above or below this one.
@@ -46,5 +48,7 @@ std::vector<engine::Vec3> Waypoints(std::string_view name);
 
 /// All of it, worked out on first use.
 const land::Landscape& Land();
+/// The map made from its plan, which the functions above ask.
+const land::Map& Charted();
 
 }  // namespace content::rarezaz

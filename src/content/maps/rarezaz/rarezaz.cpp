@@ -2,6 +2,7 @@
 
 #include "content/cameras/driving_cameras.h"
 #include "content/characters/walker.h"
+#include "content/maps/land/scenery.h"
 #include "content/maps/rarezaz/badge_sites.h"
 #include "content/maps/rarezaz/finished_buildings.h"
 #include "content/maps/rarezaz/layout.h"
@@ -9,7 +10,6 @@
 #include "content/maps/rarezaz/missions.h"
 #include "content/maps/rarezaz/pickups.h"
 #include "content/maps/rarezaz/progress_panel.h"
-#include "content/maps/rarezaz/scenery.h"
 #include "content/maps/rarezaz/sound_zones.h"
 #include "content/maps/rarezaz/story_sites_c.h"
 #include "content/maps/rarezaz/towing_sites.h"
@@ -35,6 +35,9 @@ namespace {
 constexpr const char* kRespawns[] = {"SawmillRespawn", "QuarryRespawn",  "IronYardRespawn",
                                      "FarmRespawn",    "VillageRespawn", "HarbourRespawn"};
 
+/// Its roads end at two stumps with air between them: it is no way across the river.
+constexpr std::string_view kBrokenBridge = "BrokenBridge";
+
 /// Parts that came off a car, the pieces of a broken fence and loose loads are small enough to go unmissed beyond
 /// these, in metres; the rest is seen as far as the camera sees.
 constexpr float kDebrisSeenTo = 150.f, kSplintersSeenTo = 150.f, kCargoSeenTo = 400.f;
@@ -44,20 +47,8 @@ void CullSmallThings(Camera& camera) {
       {layer::kDebris, kDebrisSeenTo}, {layer::kSplinters, kSplintersSeenTo}, {layer::kCargo, kCargoSeenTo}};
 }
 
-}  // namespace
-
-SceneBuild Build(Scene& scene) {
-  Land();
-  co_yield 0.2f;
-  AddLand(scene);
-  co_yield 0.4f;
-  AddNature(scene);
-  co_yield 0.55f;
-  AddSettlements(scene);
-  AddRoutes(scene);
-  co_yield 0.7f;
-
-  // Components are created in the order of these lines.
+/// What stands in Rarezaz. Components are created in the order of these lines.
+void Furnish(Scene& scene, const land::Map&) {
   const screens::Stage stage = screens::AddMapStage(scene);
   CullSmallThings(stage.camera);
   characters::AddPlayerOnFoot(scene, Spot("CharacterStart"), stage.camera.Owner(), kWaterLevel);
@@ -88,5 +79,9 @@ SceneBuild Build(Scene& scene) {
   AddProgressPanel(scene);
   AddPickups(scene);
 }
+
+}  // namespace
+
+SceneBuild Build(Scene& scene) { return land::BuildMap(scene, kPlan, Furnish, {kBrokenBridge}); }
 
 }  // namespace content::rarezaz
