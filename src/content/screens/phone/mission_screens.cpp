@@ -311,7 +311,8 @@ Button& AddPassedPanel(Object& screen, MissionCanvas& canvas) {
 }
 
 Object& AddBedIcon(Object& screen, Image*& picture, Text*& count) {
-  Object& chip = Chip(screen, "BedLoad", ui::Place{ui::kTopLeft, {ui::kMargin + 80, -100}, {150, 56}}.Hidden());
+  // In the phone's line, after the cards' button and the finds' counters of a map that has them.
+  Object& chip = Chip(screen, "BedLoad", ui::Place{ui::kTopLeft, {ui::kMargin + 420, -100}, {150, 56}}.Hidden());
   ui::Upright(chip, {ui::kTopLeft, {ui::kMargin, -168}, {150, 56}});
   ui::Picture(chip, "Trailer", {ui::kLeft, {10, 0}, {34, 34}}, ui::icon::kTrailer, ui::colour::kMuted);
   picture = &ui::Picture(chip, "Cargo", {ui::kLeft, {48, 0}, {40, 40}}, nullptr);
