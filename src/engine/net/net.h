@@ -29,6 +29,7 @@ struct NetService {
   std::string host = "127.0.0.1";
   int port = 7350;
   std::string program;  ///< None: nothing is started.
+  int idleExit = 60;    ///< Seconds that a program started here waits for players before it stops.
 };
 
 /// This client's side of the multiplayer service. What the room sends arrives at the start of a frame. References to

@@ -85,17 +85,19 @@ void NetClient::Drop(const std::string& cause) {
 
 /// Nobody answered: on this machine the service's program is started once, and asked again for a few seconds.
 void NetClient::Reconnect() {
-  constexpr float kStartingSeconds = 6.f;
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kStarting = std::chrono::seconds(6);  // On the network's clock, whatever the game's does.
   const bool here = service_.host == "127.0.0.1" || service_.host == "localhost";
-  if (!startedProgram_ && here && !service_.program.empty()) {
+  if (mayStartProgram_ && !startedProgram_ && here && !service_.program.empty()) {
     startedProgram_ = true;
-    retryUntil_ = Time::RealNow() + kStartingSeconds;
+    retryUntil_ = Clock::now() + kStarting;
     const std::string port = std::to_string(service_.port);
-    if (!StartProgram(service_.program, {"--bind", service_.host, "--port", port, "--idle-exit", "60"})) {
-      retryUntil_ = 0.f;
+    if (!StartProgram(service_.program,
+                      {"--bind", service_.host, "--port", port, "--idle-exit", std::to_string(service_.idleExit)})) {
+      retryUntil_ = {};
     }
   }
-  if (Time::RealNow() >= retryUntil_) return Drop(*link_->Broken());
+  if (Clock::now() >= retryUntil_) return Drop(*link_->Broken());
   link_ = OpenServiceLink(service_.host, service_.port);
   link_->Send(hello_);
 }
@@ -227,6 +229,7 @@ void Net::Connect(std::unique_ptr<RoomLink> link, std::string userId, std::strin
   NetClient& client = NetClient::Get();
   client.link_ = std::move(link);
   client.serviceLine_ = true;
+  client.mayStartProgram_ = false;
   client.hello_ = {.kind = Kind::kHello,
                    .name = std::move(userId),
                    .data = Json::Record({{"wire", RoomCore::kWireVersion}, {"game", std::move(gameVersion)}})};
@@ -235,9 +238,9 @@ void Net::Connect(std::unique_ptr<RoomLink> link, std::string userId, std::strin
 
 void Net::Connect(std::string userId, std::string gameVersion) {
   NetClient& client = NetClient::Get();
-  client.startedProgram_ = false;
-  client.retryUntil_ = 0.f;
   Connect(OpenServiceLink(client.service_.host, client.service_.port), std::move(userId), std::move(gameVersion));
+  client.mayStartProgram_ = true;
+  client.startedProgram_ = false;
 }
 
 void Net::SetService(NetService service) { NetClient::Get().service_ = std::move(service); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -49,8 +50,9 @@ class NetClient : public Service<NetClient> {
   bool leaving_ = false;      ///< Until the service says the client is out of its room.
   NetService service_;
   NetMessage hello_;
+  bool mayStartProgram_ = false;  ///< The link goes to the service of service_.
   bool startedProgram_ = false;
-  float retryUntil_ = 0.f;  ///< Real time, while the service's program is starting.
+  std::chrono::steady_clock::time_point retryUntil_;  ///< While the service's program is starting.
   std::string roomName_;
   std::deque<NetMessage> pending_;        ///< Received, not yet handled.
   std::shared_ptr<SceneLoad> sceneLoad_;  ///< The master's scene, while it loads.

@@ -23,10 +23,18 @@ bool IsToAll(CallTarget target) { return target == CallTarget::kAll || target ==
 
 }  // namespace
 
+std::string Printable(std::string text) {
+  for (char& letter : text) {
+    if (static_cast<unsigned char>(letter) < 0x20 || letter == 0x7f) letter = '?';
+  }
+  return text;
+}
+
 struct RoomCore::Client {
   int connection = 0;
   bool greeted = false;
   std::string userId;
+  std::string roomUserId;  ///< As the room knows them: unique there.
   std::string game;
   Room* room = nullptr;
   int number = 0;  ///< In the room, from 1.
@@ -52,6 +60,11 @@ RoomCore::~RoomCore() = default;
 
 int RoomCore::ClientCount() const {
   return int(std::ranges::count_if(clients_, [](const auto& each) { return each.second->greeted; }));
+}
+
+bool RoomCore::HasGreeted(int connection) const {
+  const auto found = clients_.find(connection);
+  return found != clients_.end() && found->second->greeted;
 }
 
 void RoomCore::Open(int connection) {
@@ -142,12 +155,20 @@ void RoomCore::Enter(Client& client, const NetMessage& request) {
 void RoomCore::Admit(Client& client, Room& room) {
   client.room = &room;
   client.number = ++room.lastNumber;
+  // Players are found by their user id, so nobody takes another's.
+  const auto taken = [&room](const std::string& id) {
+    return std::ranges::any_of(room.members, [&id](const Client* member) { return member->roomUserId == id; });
+  };
+  client.roomUserId = client.userId;
+  for (int suffix = client.number; taken(client.roomUserId); ++suffix) {
+    client.roomUserId = fmt::format("{}#{}", client.userId, suffix);
+  }
   const auto tell = [&](NetMessage message) { outlet_.Deliver(client.connection, message); };
   tell({.kind = Kind::kRoom, .name = room.name, .data = room.limit});
-  const NetMessage joined{.kind = Kind::kJoined, .name = client.userId, .sender = client.number};
+  const NetMessage joined{.kind = Kind::kJoined, .name = client.roomUserId, .sender = client.number};
   for (const Client* member : room.members) {
     outlet_.Deliver(member->connection, joined);
-    tell({.kind = Kind::kJoined, .name = member->userId, .sender = member->number});
+    tell({.kind = Kind::kJoined, .name = member->roomUserId, .sender = member->number});
     if (!member->nickname.empty()) tell({.kind = Kind::kNickname, .name = member->nickname, .sender = member->number});
     if (!member->properties.empty()) {
       tell({.kind = Kind::kProperties, .data = Json::Record(member->properties), .sender = member->number});
@@ -158,8 +179,8 @@ void RoomCore::Admit(Client& client, Room& room) {
   if (!room.scene.empty()) tell({.kind = Kind::kScene, .name = room.scene, .sender = room.members.front()->number});
   for (const NetMessage& kept : room.history) tell(kept);
   room.members.push_back(&client);
-  outlet_.Note(fmt::format("{} joined \"{}\" as player {}, {} of {}", client.userId, room.name, client.number,
-                           room.members.size(), room.limit));
+  outlet_.Note(fmt::format("{} joined \"{}\" as player {}, {} of {}", Printable(client.roomUserId),
+                           Printable(room.name), client.number, room.members.size(), room.limit));
 }
 
 void RoomCore::Leave(Client& client) {
@@ -171,7 +192,8 @@ void RoomCore::Leave(Client& client) {
   client.number = 0;
   client.nickname.clear();
   client.properties.clear();
-  outlet_.Note(fmt::format("{} left \"{}\", {} of {}", client.userId, room.name, room.members.size(), room.limit));
+  outlet_.Note(fmt::format("{} left \"{}\", {} of {}", Printable(client.roomUserId), Printable(room.name),
+                           room.members.size(), room.limit));
   if (room.members.empty()) {
     std::erase_if(rooms_, [&room](const auto& each) { return each.get() == &room; });
     return;

@@ -12,6 +12,9 @@
 
 namespace engine {
 
+/// A peer's text as it goes into a log: with no control characters, it cannot start a line of its own.
+std::string Printable(std::string text);
+
 /// What the rooms ask of whatever carries their messages. A connection is a number that the carrier chooses.
 class RoomOutlet {
  public:
@@ -48,6 +51,7 @@ class RoomCore {
   int RoomCount() const { return int(rooms_.size()); }
   /// Connections that said hello.
   int ClientCount() const;
+  bool HasGreeted(int connection) const;
 
  private:
   struct Client;

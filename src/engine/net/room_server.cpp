@@ -18,7 +18,12 @@ namespace {
 using Kind = NetMessage::Kind;
 
 constexpr std::size_t kMostConnections = 256;
-constexpr int kStoppingMilliseconds = 300;  ///< To say goodbye.
+constexpr auto kHelloTime = std::chrono::seconds(5);  ///< For a new connection to say hello, or be cut.
+/// What the network library puts together before the wire reads it: a little more than a client may send, so that a
+/// packet just too large is read and its sender cut, while a huge one is never assembled.
+constexpr std::size_t kLargestAssembled = 4 * NetWire::kLargestFromClient;
+constexpr std::size_t kMostWaiting = 1024 * 1024;  ///< Bytes received and not yet handled, for all connections.
+constexpr int kStoppingMilliseconds = 300;         ///< To say goodbye.
 
 }  // namespace
 
@@ -33,6 +38,8 @@ class RoomServer::Outlet : public RoomOutlet {
     }
     host_ = enet_host_create(&address, kMostConnections, NetWire::kChannels, 0, 0);
     if (!host_) throw std::runtime_error(fmt::format("{}:{} is taken or not this machine's", bind, port));
+    host_->maximumPacketSize = kLargestAssembled;
+    host_->maximumWaitingData = kMostWaiting;
     ENetAddress bound{};
     enet_socket_get_address(host_->socket, &bound);
     bind_ = bind;
@@ -55,6 +62,8 @@ class RoomServer::Outlet : public RoomOutlet {
   int Port() const { return port_; }
   int ConnectionCount() const { return int(peers_.size()); }
   int RoomCount() const { return core_.RoomCount(); }
+  std::uint64_t BytesSent() const { return host_->totalSentData; }
+  std::uint64_t BytesReceived() const { return host_->totalReceivedData; }
 
   void Serve(double seconds) {
     ENetEvent event;
@@ -65,9 +74,25 @@ class RoomServer::Outlet : public RoomOutlet {
       SendOutboxes();
     }
     SendOutboxes();
+    CutTheSilent();
   }
 
  private:
+  void CutTheSilent() {
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<int> silent;
+    for (const auto& [connection, opened] : opened_) {
+      if (core_.HasGreeted(connection) || !peers_.contains(connection)) {
+        silent.push_back(connection);  // Done with either way.
+      } else if (now - opened > kHelloTime) {
+        core_.Close(connection);
+        Cut(connection, "said no hello");
+        silent.push_back(connection);
+      }
+    }
+    for (const int connection : silent) opened_.erase(connection);
+  }
+
   struct Outbox {
     std::vector<NetMessage> ordered, poses;
   };
@@ -78,6 +103,7 @@ class RoomServer::Outlet : public RoomOutlet {
         const int connection = ++lastConnection_;
         event.peer->data = reinterpret_cast<void*>(std::intptr_t(connection));
         peers_[connection] = event.peer;
+        opened_[connection] = std::chrono::steady_clock::now();
         core_.Open(connection);
         return;
       }
@@ -119,7 +145,7 @@ class RoomServer::Outlet : public RoomOutlet {
   void Cut(int connection, std::string_view why) override {
     const auto peer = peers_.find(connection);
     if (peer == peers_.end()) return;
-    Note(fmt::format("connection {} cut: {}", connection, why));
+    Note(fmt::format("connection {} cut: {}", connection, Printable(std::string(why))));
     SendOutbox(connection, peer->second);
     // After what is queued for it, such as the refusal.
     enet_peer_disconnect_later(peer->second, unsigned(NetFarewell::kRefused));
@@ -157,6 +183,7 @@ class RoomServer::Outlet : public RoomOutlet {
   int lastConnection_ = 0;
   std::map<int, ENetPeer*> peers_;
   std::map<int, Outbox> outboxes_;
+  std::map<int, std::chrono::steady_clock::time_point> opened_;  ///< Until they say hello.
   RoomCore core_{*this};
 };
 
@@ -173,5 +200,9 @@ void RoomServer::Serve(double seconds) { outlet_->Serve(seconds); }
 int RoomServer::ConnectionCount() const { return outlet_->ConnectionCount(); }
 
 int RoomServer::RoomCount() const { return outlet_->RoomCount(); }
+
+std::uint64_t RoomServer::BytesSent() const { return outlet_->BytesSent(); }
+
+std::uint64_t RoomServer::BytesReceived() const { return outlet_->BytesReceived(); }
 
 }  // namespace engine

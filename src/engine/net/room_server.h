@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,9 @@ class RoomServer {
   void Serve(double seconds);
   int ConnectionCount() const;
   int RoomCount() const;
+  /// Since the start, with the network's own headers and acknowledgements.
+  std::uint64_t BytesSent() const;
+  std::uint64_t BytesReceived() const;
 
   /// Gets a line for each join, leave and cut connection.
   std::function<void(std::string_view)> log;

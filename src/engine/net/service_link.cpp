@@ -49,6 +49,7 @@ ServiceLink::ServiceLink(const std::string& host, int port) : line_(std::make_un
     Break("the network is not available");
     return;
   }
+  line_->host->maximumPacketSize = NetWire::kLargestFromService;
   if (port <= 0 || port > 65535 || enet_address_set_host(&address, host.c_str()) != 0) {
     Break(fmt::format("no such address: {}", line_->address));
     return;

@@ -19,6 +19,9 @@ struct Outbox : RoomOutlet {
 
   void Deliver(int connection, const NetMessage& message) override { got[connection].push_back(message); }
   void Cut(int connection, std::string_view why) override { cut[connection] = why; }
+  void Note(std::string_view line) override { notes.emplace_back(line); }
+
+  std::vector<std::string> notes;
 
   /// Those of that kind, which are then gone.
   std::vector<NetMessage> Take(int connection, Kind kind) {
@@ -190,6 +193,18 @@ TEST_F(RoomCoreTest, NobodyMovesSpawnsOrSpeaksForAnotherPlayer) {
     }
   }
   EXPECT_FALSE(out.cut.contains(bob));
+
+  // Nor take their user id, by which the game finds their character and car.
+  const int impostor = Enter("ada");
+  EXPECT_EQ(out.Take(ada, Kind::kJoined).back().name, "ada#4");
+  EXPECT_EQ(out.Take(impostor, Kind::kJoined).back().name, "ada#4");
+  Enter("ada#5");
+  EXPECT_EQ(out.Take(ada, Kind::kJoined).back().name, "ada#5");
+  Enter("ada#5");
+  EXPECT_EQ(out.Take(ada, Kind::kJoined).back().name, "ada#5#6");
+  // And the log shows what they chose as one line.
+  Enter("eve\n\x1b[2Jada left", "OnlineMap1\r");
+  EXPECT_EQ(out.notes.back(), "eve??[2Jada left joined \"OnlineMap1?\" as player 1, 1 of 10");
 }
 
 TEST_F(RoomCoreTest, CallsReachTheirTargetsAndTheHistoryForLateJoinersIsCapped) {
