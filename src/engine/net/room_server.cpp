@@ -18,7 +18,6 @@ namespace {
 using Kind = NetMessage::Kind;
 
 constexpr std::size_t kMostConnections = 256;
-constexpr auto kHelloTime = std::chrono::seconds(5);  ///< For a new connection to say hello, or be cut.
 /// What the network library puts together before the wire reads it: a little more than a client may send, so that a
 /// packet just too large is read and its sender cut, while a huge one is never assembled.
 constexpr std::size_t kLargestAssembled = 4 * NetWire::kLargestFromClient;
@@ -29,7 +28,8 @@ constexpr int kStoppingMilliseconds = 300;         ///< To say goodbye.
 
 class RoomServer::Outlet : public RoomOutlet {
  public:
-  Outlet(RoomServer& server, const std::string& bind, int port) : server_(server) {
+  Outlet(RoomServer& server, const std::string& bind, int port, double helloSeconds)
+      : server_(server), helloTime_(std::chrono::milliseconds(int(helloSeconds * 1000))) {
     ReadyNetwork();
     ENetAddress address{};
     address.port = enet_uint16(port);
@@ -84,7 +84,7 @@ class RoomServer::Outlet : public RoomOutlet {
     for (const auto& [connection, opened] : opened_) {
       if (core_.HasGreeted(connection) || !peers_.contains(connection)) {
         silent.push_back(connection);  // Done with either way.
-      } else if (now - opened > kHelloTime) {
+      } else if (now - opened > helloTime_) {
         core_.Close(connection);
         Cut(connection, "said no hello");
         silent.push_back(connection);
@@ -177,6 +177,7 @@ class RoomServer::Outlet : public RoomOutlet {
   static int ConnectionOf(const ENetPeer* peer) { return int(reinterpret_cast<std::intptr_t>(peer->data)); }
 
   RoomServer& server_;
+  std::chrono::milliseconds helloTime_;
   ENetHost* host_ = nullptr;
   std::string bind_;
   int port_ = 0;
@@ -187,7 +188,8 @@ class RoomServer::Outlet : public RoomOutlet {
   RoomCore core_{*this};
 };
 
-RoomServer::RoomServer(const std::string& bind, int port) : outlet_(std::make_unique<Outlet>(*this, bind, port)) {}
+RoomServer::RoomServer(const std::string& bind, int port, double helloSeconds)
+    : outlet_(std::make_unique<Outlet>(*this, bind, port, helloSeconds)) {}
 
 RoomServer::~RoomServer() = default;
 

@@ -12,8 +12,10 @@ namespace engine {
 /// leaves as one packet for each receiver. A packet that is too large or malformed ends its sender's connection.
 class RoomServer {
  public:
+  static constexpr double kHelloSeconds = 5;  ///< For a new connection to say hello before it is cut.
+
   /// Throws when the address cannot be had. Port 0 takes a free one.
-  RoomServer(const std::string& bind, int port);
+  RoomServer(const std::string& bind, int port, double helloSeconds = kHelloSeconds);
   /// Tells every client that the service stops.
   ~RoomServer();
 

@@ -14,6 +14,7 @@
 
 #include "engine/net/net_wire.h"
 #include "engine/net/room_core.h"
+#include "engine/net/room_server.h"
 #include "engine/net/service_link.h"
 
 using namespace engine;
@@ -236,7 +237,7 @@ class Attacker {
       peer_ = enet_host_connect(host_, &address_, NetWire::kChannels, 0);
       up_ = false;
     }
-    if (!peer_ || !up_) return;
+    if (!peer_ || !up_ || bytes.empty()) return;
     const enet_uint32 flags = channel == NetWire::kOrderedChannel ? ENET_PACKET_FLAG_RELIABLE : 0;
     enet_peer_send(peer_, enet_uint8(channel), enet_packet_create(bytes.data(), bytes.size(), flags));
     ++sent;
@@ -340,6 +341,29 @@ TEST(RoomService, MalformedOversizedAndForgedPacketsChangeNothingForTheHonestPla
   EXPECT_TRUE(program.IsRunning());
   EXPECT_EQ(forger.Enter("OnlineMap1"), 4);  // The forger was never cut: it only broke rules, not the wire.
   std::printf("%d calls served beside %d hostile packets and %d cuts\n", ticks, attacker.sent, attacker.cuts);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RoomService, AConnectionThatSaysNoHelloIsCut) {
+  RoomServer server("127.0.0.1", 0, 0.2);
+  std::vector<std::string> log;
+  server.log = [&log](std::string_view line) { log.emplace_back(line); };
+  Attacker silent(server.Port());
+  Player honest(server.Port(), "ada");
+  silent.Send("", NetWire::kOrderedChannel);  // Connects, and sends nothing.
+  const auto until = Clock::now() + kPatience;
+  while (silent.cuts == 0 && Clock::now() < until) {
+    server.Serve(0.01);
+    silent.Send("", NetWire::kOrderedChannel);
+    honest.Pump();
+  }
+  EXPECT_EQ(silent.cuts, 1);
+  EXPECT_EQ(server.ConnectionCount(), 1);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_TRUE(log[0].ends_with(" cut: said no hello")) << log[0];
 }
 
 }  // namespace
