@@ -53,7 +53,8 @@ class Net {
   static bool IsConnected();
   static void Disconnect();
 
-  /// Joins the room of that name, made for at most `limit` players when there is none. JoinFailed when it is full.
+  /// Once Connected: joins the room of that name, made for at most `limit` players when there is none. JoinFailed when
+  /// it is full.
   static void JoinOrCreate(std::string room, int limit);
   /// Joins any room of this game version that has space; JoinFailed when there is none.
   static void JoinRandom();
