@@ -199,6 +199,7 @@ namespace {
 constexpr int kFramesPerHudLook = 5;
 constexpr float kSheetShare = 0.25f;  ///< Of the safe area.
 constexpr float kSearchStep = 6.f;    ///< Pixels between the spots tried for a marker.
+constexpr float kClearance = 0.5f;    ///< Pixels between a marker put beside something and that thing.
 
 void Show(const Indicator& record, bool shown) {
   if (record.indicator) record.indicator->SetActive(shown);
@@ -378,7 +379,24 @@ Vec2 IndicatorManager::ClearSpot(Vec2 wanted, const Rect& footprint) const {
   for (float y = std::max(wanted.y, centre.y); y <= frame.max.y; y += kSearchStep) {
     if (isClear({wanted.x, y})) return {wanted.x, y};
   }
-  return wanted;
+  // Both ways may run through the HUD from end to end, as they do down the side where the phone, the job's figures
+  // and the small map stand over each other: then the nearest spot beside something taken, straight across from
+  // where it is wanted or at a corner.
+  std::optional<Vec2> nearest;
+  const auto consider = [&](Vec2 at) {
+    at = glm::clamp(at, frame.min, frame.max);
+    if ((!nearest || glm::distance(at, wanted) < glm::distance(*nearest, wanted)) && isClear(at)) nearest = at;
+  };
+  for (const Rect& box : taken_) {
+    const float left = box.min.x - footprint.max.x - kClearance, right = box.max.x - footprint.min.x + kClearance;
+    const float below = box.min.y - footprint.max.y - kClearance, above = box.max.y - footprint.min.y + kClearance;
+    for (const float x : {left, right}) {
+      consider({x, wanted.y});
+      for (const float y : {below, above}) consider({x, y});
+    }
+    for (const float y : {below, above}) consider({wanted.x, y});
+  }
+  return nearest.value_or(wanted);
 }
 
 bool IndicatorManager::FindCamera() {

@@ -165,7 +165,7 @@ class IndicatorManager : public engine::Component {
   /// Measures what the HUD shows over the markers.
   void LookAtHud();
   /// The first point on the way from `wanted` to the middle of the frame where a marker of that footprint, in pixels,
-  /// covers nothing taken; `wanted` itself when there is none.
+  /// covers nothing taken; else the nearest such point beside something taken; `wanted` itself when there is none.
   engine::Vec2 ClearSpot(engine::Vec2 wanted, const engine::Rect& footprint) const;
   /// Adds the screen boxes of what markers keep off in the world.
   void LookAtWorld();
