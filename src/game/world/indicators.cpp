@@ -108,9 +108,16 @@ bool Indicator::Measure() {
 
 bool Indicator::SnapsToDistance() const { return !judged_ && !manualFade && !CanvasRenderers.empty(); }
 
+bool Indicator::LeadsTo() const {
+  const Ref<Object> goal = IndicatorManager::Instance ? IndicatorManager::Instance->Goal() : nullptr;
+  return Goal && goal && goal->IsWithin(*Goal);
+}
+
 Vec2 Indicator::ShownBetween() const {
-  const bool isGoal = Goal && IndicatorManager::Instance && IndicatorManager::Instance->Goal() == Goal;
-  return isGoal ? Vec2{0.f, std::numeric_limits<float>::infinity()} : Min_MaxDistances;
+  constexpr float kEver = std::numeric_limits<float>::infinity();
+  if (LeadsTo()) return {0.f, kEver};
+  if (givesWay && IndicatorManager::Instance->LeadsToAnotherBeside(*this)) return {kEver, kEver};
+  return Min_MaxDistances;
 }
 
 void Indicator::Judge() {
@@ -291,6 +298,12 @@ IndicatorManagement::Indicator& IndicatorManager::AddIndicator(const Template& m
   added.SetIndicatorParams(target, mainCamera ? &mainCamera->Owner() : nullptr);
   indicators.emplace_back(added);
   return added;
+}
+
+bool IndicatorManager::LeadsToAnotherBeside(const IndicatorManagement::Indicator& marker) const {
+  return std::ranges::any_of(indicators, [&](const Ref<IndicatorManagement::Indicator>& other) {
+    return other && other.Get() != &marker && other->givesWay && other->LeadsTo();
+  });
 }
 
 void IndicatorManager::RemoveIndicator(Ref<IndicatorManagement::Indicator> marker) {

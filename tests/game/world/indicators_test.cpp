@@ -229,6 +229,45 @@ TEST_F(IndicatorsTest, TheMarkerOfTheNextGoalShowsAtAnyDistanceUntilItIsReached)
   EXPECT_EQ(Alpha(), 0.f);
 }
 
+TEST_F(IndicatorsTest, WhileTheGoalIsOneOfSeveralTrailersOnlyItsMarkerShows) {
+  // Two trailers side by side, 50 m off; the goal is the first one's bed.
+  const auto trailer = [this](std::string name, float x) {
+    return Build(std::move(name),
+                 [x](Object& root) {
+                   root.SetPosition({x, 0, 50});
+                   root.AddChild("Bed");
+                   auto& marker = root.Add<ObjectIndicator>();
+                   marker.indicator = content::vehicles::TrailerMarker();
+                   marker.goal = root;
+                 })
+        .Get<ObjectIndicator>();
+  };
+  Ref<ObjectIndicator> asked = trailer("Asked", -3), other = trailer("Other", 3);
+  RunSeconds(1.5f);
+  const auto alpha = [](const Ref<ObjectIndicator>& marker) {
+    return marker->GetIndicatorTransform()->Get<WidgetGroup>()->alpha;
+  };
+  EXPECT_EQ(alpha(asked), 1.f);
+  EXPECT_EQ(alpha(other), 1.f);
+
+  manager->SetGoal(asked->Owner().FindChild("Bed"));
+  RunSeconds(1.5f);
+  EXPECT_EQ(alpha(asked), 1.f);
+  EXPECT_EQ(alpha(other), 0.f);
+  // The one asked for shows from afar; a marker of another kind keeps to its own distances.
+  asked->Owner().SetPosition({-3, 0, 300});
+  RunSeconds(1.5f);
+  EXPECT_EQ(alpha(asked), 1.f);
+  EXPECT_EQ(alpha(other), 0.f);
+  EXPECT_EQ(Alpha(), 1.f);
+
+  // Hitched, the job leads on elsewhere: the others show again within their distances.
+  manager->SetGoal(&target->Owner());
+  RunSeconds(1.5f);
+  EXPECT_EQ(alpha(asked), 0.f);
+  EXPECT_EQ(alpha(other), 1.f);
+}
+
 TEST_F(IndicatorsTest, AMarkerThatStartsOrIsShownOutOfItsDistancesNeverShowsAtAll) {
   Ref<ObjectIndicator> far = Build("Far", [](Object& root) {
                                root.SetPosition({0, 0, 400});
