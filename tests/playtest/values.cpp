@@ -233,6 +233,27 @@ Value Overlaps() {
   return pairs.empty() ? Value{} : Value{Lines(pairs.begin(), pairs.end())};
 }
 
+/// The things on the screen from the HUD up that lie over what is drawn of the object, one path a line, or none: a
+/// marker that the HUD hides shows what hides it.
+Value CoveringOf(const Object& object) {
+  std::vector<Rect> own;
+  Interface::Get().VisitGraphics([&](const PlacedGraphic& placed) {
+    const Graphic& graphic = *placed.graphic;
+    if (!graphic.Owner().IsWithin(object) || placed.tint.a * graphic.alpha * graphic.colour.a <= 0.f) return;
+    if (const Text* text = dynamic_cast<const Text*>(&graphic); text && text->Value().empty()) return;
+    own.push_back(placed.CanvasBox());
+  });
+  std::set<std::string> covering;
+  for (const Piece& piece : Pieces()) {
+    if (piece.thing->IsWithin(object)) continue;
+    for (const Rect& box : own) {
+      const Vec2 shared = glm::min(box.max, piece.box.max) - glm::max(box.min, piece.box.min);
+      if (shared.x > kTouching && shared.y > kTouching) covering.insert(piece.thing->Path());
+    }
+  }
+  return covering.empty() ? Value{} : Value{Lines(covering.begin(), covering.end())};
+}
+
 const std::map<std::string, Value (*)()> kOfTheGame = {
     {"smallest-text", []() -> Value { return Smallest(TextSizes()); }},
     {"text-sizes", []() -> Value { return Listed(TextSizes()); }},
@@ -275,6 +296,7 @@ const std::map<std::string, Value (*)(const Object&)> kOfAnObject = {
     {"aim-distance", AimDistance},
     {"particles", ParticlesOf},
     {"drawn", DrawnOf},
+    {"covering", CoveringOf},
 };
 
 Value IsShown(const std::string& target) {
