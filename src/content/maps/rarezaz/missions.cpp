@@ -4,6 +4,7 @@
 #include "content/kit/sound/interface_sounds.h"
 #include "content/kit/ui/widgets.h"
 #include "content/maps/rarezaz/layout.h"
+#include "content/maps/rarezaz/story_sites_a.h"
 #include "content/maps/rarezaz/story_sites_b.h"
 #include "content/maps/rarezaz/story_sites_c.h"
 #include "content/props/mission_sites.h"
@@ -242,6 +243,7 @@ KOV_Gorev_Sistem::KOV_GorevSistem& AddScript(Object& root, const Table& name) {
   if (name.String() == "KaraniDuzelt") return root.Add<KaraniDuzelt>();
   if (name.String() == "StuckedCar_1") return root.Add<StuckedCar_1>();
   if (auto* script = AddCraneScript(root, name.String())) return *script;
+  if (auto* script = AddConstructionScript(root, name.String())) return *script;
   name.Reject("is no mission's script");
 }
 
@@ -288,6 +290,7 @@ Object& AddMission(Scene& scene, const Table& entry, const std::map<QuestType, R
     return root;
   }
 
+  if (AddConstructionSite(scene, script, slot)) return root;
   const Pose site = Spot(slot + "Building");
   Object& building = scene.Add(slot + "Site", site.position, ToEuler(site.rotation));
   AddModel(building, "Site " + slot,

@@ -1,0 +1,173 @@
+// The buildings that the construction jobs raise in Rarezaz: the broken bridge's new span.
+#include "content/maps/rarezaz/story_sites_a.h"
+
+#include <memory>
+
+#include "content/kit/mesh/library.h"
+#include "content/maps/rarezaz/layout.h"
+#include "content/props/props.h"
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/clip_player.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scenes.h"
+#include "game/missions/cargo/building_site.h"
+#include "game/missions/steps/construction_missions.h"
+
+namespace content::rarezaz {
+
+using namespace engine;
+using namespace mesh::palette;
+using mesh::Builder;
+
+namespace {
+
+/// A part of a building that rises from below the ground into place, from `start` for `seconds`.
+struct RisingPart {
+  const char* name;
+  mesh::MeshPtr mesh;
+  float start, seconds;
+};
+
+/// How far below its place each part starts, in metres.
+constexpr float kRiseFrom = 9.f;
+/// After the last part is up, before the building is called finished.
+constexpr float kSettleSeconds = 0.6f;
+
+Motion RiseOf(const RisingPart& part) {
+  return [part](float time) {
+    const float t = Clamp((time - part.start) / part.seconds, 0.f, 1.f);
+    const float eased = t * t * (3.f - 2.f * t);
+    return Vec3{0, -kRiseFrom * (1.f - eased), 0};
+  };
+}
+
+/// Where the camera is carried while a building rises, in the site's space: it looks at `target` all the way.
+struct CameraPath {
+  Vec3 from, to, target;
+};
+
+void AddCamera(Object& root, Object& rising, const CameraPath& path, float seconds) {
+  Object& slide = root.AddChild("CameraSlide", path.from);
+  slide.SetLocalRotation(LookRotation(path.target - path.from));
+  slide.AddChild("Mount");
+  auto& camera = rising.AddChild("Camera").Add<ConstructionCamera>();
+  camera.slide = slide;
+  camera.EndPos = root.AddChild("CameraEnd", path.to);
+  camera.animationTime = seconds;
+}
+
+/// The site's three states: `Built` and `Rising` show the same parts, the first solid, the second as a clip whose
+/// last cue finishes the building, watched from a camera on its path. `Bottom` is what stands on the empty site.
+Home_Construction& AddSite(Scene& scene, std::string_view slot, const std::vector<RisingPart>& parts,
+                           const CameraPath& camera) {
+  const Pose spot = Spot(std::string(slot) + "Building");
+  Object& root = scene.Add(std::string(slot) + "Construction", spot.position, ToEuler(spot.rotation));
+  auto& site = root.Add<Home_Construction>();
+  site.saveSlot = std::string(slot);
+  site.bottom = root.AddChild("Bottom");
+  site.staticHome = root.AddChild("Built");
+  Object& rising = root.AddChild("Rising");
+  site.animatedHome = rising;
+  float end = 0.f;
+  for (const RisingPart& part : parts) {
+    mesh::AddPart(*site.staticHome, part.name, part.mesh, mesh::Finish::kSatin);
+    mesh::AddPart(rising, part.name, part.mesh, mesh::Finish::kSatin).SetLocalPosition({0, -kRiseFrom, 0});
+    end = std::max(end, part.start + part.seconds);
+  }
+  auto clip = std::make_shared<AnimationClip>(std::string(slot) + " rising", end + kSettleSeconds);
+  for (const RisingPart& part : parts) clip->Position(part.name, RiseOf(part));
+  clip->Call(end + kSettleSeconds, [finish = Ref<Home_Construction>(site)](Object&, const ClipEvent&) {
+    if (finish) finish->AnimationFinish();
+  });
+  rising.Add<ClipPlayer>().clips = {clip};
+  AddCamera(root, rising, camera, end + kSettleSeconds);
+  for (Object* state : {site.bottom.Get(), site.staticHome.Get(), &rising}) state->SetActive(false);
+  return site;
+}
+
+/// Solid, shown as one merged model.
+void AddSolidModel(Object& parent, std::string name, const std::function<void(Builder&)>& draw) {
+  Builder b;
+  draw(b);
+  Object& object = parent.AddChild(std::move(name));
+  mesh::Show(object, b.Build());
+  for (mesh::Path& hull : b.Hulls()) object.AddChild("Solid").Add<ConvexCollider>(std::move(hull));
+}
+
+// The bridge. Its span runs along z over the gap between the stumps, whose tops are at the origin's height; the road
+// between their kerbs is 8.5 metres wide.
+
+constexpr float kSpanHalfLength = 7.6f, kSpanHalfWidth = 4.6f, kKerb = 4.5f;
+/// The planks stand this much proud of the stumps' tops, so that the two never draw in one plane.
+constexpr float kDeckTop = 0.04f;
+
+void DrawGirders(Builder& b) {
+  b.Paint(kIron);
+  b.Mirrored([&] {
+    b.Box({2.8f, -0.9f, 0}, {0.5f, 0.08f, 2 * kSpanHalfLength});
+    b.Box({2.8f, -0.55f, 0}, {0.08f, 0.7f, 2 * kSpanHalfLength});
+    b.Box({2.8f, -0.2f, 0}, {0.5f, 0.08f, 2 * kSpanHalfLength});
+  });
+  b.Paint(kRust).Row(5, {0, 0, 3.4f}, [&] { b.Beam({-2.8f, -0.7f, -6.8f}, {2.8f, -0.7f, -6.8f}, Vec2{0.16f}); });
+}
+
+void DrawDeck(Builder& b) {
+  b.Paint(kTimber).Box({0, kDeckTop - 0.25f, 0}, {2 * kSpanHalfWidth, 0.3f, 2 * kSpanHalfLength});
+  b.Row(19, {0, 0, 0.8f}, [&] { b.Paint(kPlank).Box({0, kDeckTop - 0.04f, -7.2f}, {2 * kKerb - 0.6f, 0.08f, 0.74f}); });
+}
+
+void DrawRails(Builder& b) {
+  b.Mirrored([&] {
+    b.Paint(kLimestone).Box({kKerb, 0.45f, 0}, {0.5f, 0.9f, 2 * kSpanHalfLength}, 0.04f);
+    b.Paint(kRed).Row(5, {0, 0, 3.6f}, [&] { b.Box({kKerb, 1.15f, -7.2f}, {0.3f, 0.5f, 0.3f}, 0.04f); });
+    b.Paint(kChalk).Box({kKerb, 1.3f, 0}, {0.12f, 0.12f, 2 * kSpanHalfLength});
+  });
+}
+
+void AddSpanColliders(Object& built) {
+  built.Add<BoxCollider>(Vec3{2 * kSpanHalfWidth, 0.3f, 2 * kSpanHalfLength}, Vec3{0, kDeckTop - 0.15f, 0});
+  for (const float x : {-kKerb, kKerb})
+    built.Add<BoxCollider>(Vec3{0.5f, 0.9f, 2 * kSpanHalfLength}, Vec3{x, 0.45f, 0});
+}
+
+/// The barriers across both roads where they end at the gap, in the bridge's own space.
+void DrawBarriers(Builder& b) {
+  const props::Prop barrier = props::FindProp("Barrier");
+  for (const float z : {-21.f, 21.f}) {
+    for (const float x : {-2.f, 2.f}) {
+      const auto at = b.At({x, 0, z});
+      barrier(b);
+    }
+  }
+}
+
+void AddBridgeSite(Scene& scene, GarageBridgeRepair& script, std::string_view slot) {
+  Home_Construction& site = AddSite(scene, slot,
+                                    {{"Girders", mesh::Cached("bridge span girders", DrawGirders), 0.f, 2.f},
+                                     {"Deck", mesh::Cached("bridge span deck", DrawDeck), 1.4f, 2.f},
+                                     {"Rails", mesh::Cached("bridge span rails", DrawRails), 2.8f, 1.8f}},
+                                    {.from = {-17, 6, 20}, .to = {-13, 3.5f, 9}, .target = {0, -1, 0}});
+  AddSpanColliders(*site.staticHome);
+  AddSolidModel(*site.bottom, "Barriers", DrawBarriers);
+  script._insaOlanEv = site;
+  script.etaplar = {{site.staticHome}};
+}
+
+}  // namespace
+
+KOV_Gorev_Sistem::KOV_GorevSistem* AddConstructionScript(Object& root, std::string_view name) {
+  KOV_Gorev_Sistem::KOV_GorevSistem* script = nullptr;
+  if (name == "GarageBridgeRepair") script = &root.Add<GarageBridgeRepair>();
+  if (script) script->ev_insa_etme = true;
+  return script;
+}
+
+bool AddConstructionSite(Scene& scene, KOV_Gorev_Sistem::KOV_GorevSistem& script, std::string_view slot) {
+  if (auto* bridge = dynamic_cast<GarageBridgeRepair*>(&script)) {
+    AddBridgeSite(scene, *bridge, slot);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace content::rarezaz
