@@ -18,7 +18,8 @@ void Home_Construction::Show(bool built) {
 }
 
 void Home_Construction::StartConstructionAnim() {
-  if (raising_) return;
+  // What stands already rises no more.
+  if (raising_ || staticHome->IsActiveSelf()) return;
   raising_ = true;
   bottom->SetActive(false);
   staticHome->SetActive(false);

@@ -8,7 +8,8 @@
 
 /// A building site (ev insa: house building). At the start of a scene it shows the finished building when its job's
 /// slot is done, and the empty plot otherwise. Raising hides the plot and shows the building going up, whose clip
-/// calls `AnimationFinish` at its end: the finished building then stands and `Common::OnEvInsaEdildi` is raised.
+/// calls `AnimationFinish` at its end: the finished building then stands and `Common::OnEvInsaEdildi` is raised. A
+/// building that stands rises no more.
 class Home_Construction : public engine::Component {
  public:
   engine::Ref<engine::Object> staticHome;    ///< The finished building.

@@ -22,7 +22,9 @@ void GarageBridgeRepair::GorevBitti() {
 }
 
 void GarageBridgeRepair::EvInsaEdildi() {
-  if (!std::exchange(raising_, false)) return;
+  // Another building's end, while this one still rises, is not this job's.
+  if (!raising_ || _insaOlanEv->IsRaising()) return;
+  raising_ = false;
   if (Telefon::instance) Telefon::instance->SetMissionCompleted(true);
   Owner().SetActive(false);
 }
