@@ -290,7 +290,7 @@ Object& AddMission(Scene& scene, const Table& entry, const std::map<QuestType, R
     return root;
   }
 
-  if (AddConstructionSite(scene, script, slot)) return root;
+  if (AddConstructionSite(scene, root, script, entry)) return root;
   const Pose site = Spot(slot + "Building");
   Object& building = scene.Add(slot + "Site", site.position, ToEuler(site.rotation));
   AddModel(building, "Site " + slot,

@@ -1,4 +1,4 @@
-// The buildings that the construction jobs raise in Rarezaz: the broken bridge's new span.
+// The buildings that the construction jobs raise in Rarezaz: the broken bridge's new span and the hotel over the bay.
 #include "content/maps/rarezaz/story_sites_a.h"
 
 #include <memory>
@@ -10,7 +10,10 @@
 #include "engine/animation/clip_player.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/table.h"
+#include "game/foundation/layers.h"
 #include "game/missions/cargo/building_site.h"
+#include "game/missions/cargo/cargo_triggers.h"
 #include "game/missions/steps/construction_missions.h"
 
 namespace content::rarezaz {
@@ -153,18 +156,96 @@ void AddBridgeSite(Scene& scene, GarageBridgeRepair& script, std::string_view sl
   script.etaplar = {{site.staticHome}};
 }
 
+// The hotel: a block of two storeys under a tiled roof, facing the bay along its z axis.
+
+constexpr Vec3 kHotelSize{16.f, 3.2f, 10.f};  ///< Its footprint, and the height of a storey.
+constexpr Colour kHotelWall = Rgb(0xF2E6D0), kHotelGlass = Rgb(0x4F7F9C), kHotelRoof = Rgb(0xB5553A);
+
+void DrawStorey(Builder& b, float base) {
+  const Vec3 size = kHotelSize;
+  b.Paint(kHotelWall).Box({0, base + size.y / 2, 0}, {size.x, size.y, size.z}, 0.06f);
+  b.Paint(kChalk).Box({0, base + 0.1f, 0}, {size.x + 0.2f, 0.2f, size.z + 0.2f});
+  for (const float side : {-1.f, 1.f}) {
+    b.Paint(kHotelGlass).Row(5, {3.f, 0, 0}, [&] {
+      b.Box({-6.f, base + 1.7f, side * (size.z / 2 + 0.02f)}, {1.5f, 1.4f, 0.08f});
+    });
+  }
+}
+
+void DrawGround(Builder& b) {
+  DrawStorey(b, 0.f);
+  b.Paint(kTimber).Box({0, 1.2f, kHotelSize.z / 2 + 0.05f}, {2.2f, 2.4f, 0.12f});
+}
+
+void DrawUpper(Builder& b) {
+  DrawStorey(b, kHotelSize.y);
+  b.Paint(kChalk).Box({0, kHotelSize.y + 0.15f, kHotelSize.z / 2 + 0.7f}, {kHotelSize.x - 2.f, 0.15f, 1.4f});
+}
+
+void DrawRoof(Builder& b) {
+  const float eaves = 2 * kHotelSize.y;
+  b.Paint(kHotelRoof)
+      .TaperedBox({0, eaves, 0}, {kHotelSize.x + 1.f, kHotelSize.z + 1.f}, {kHotelSize.x - 3.f, 0.f}, 2.6f);
+  b.Paint(kChalk).Box({4.f, eaves + 1.8f, 0}, {0.8f, 1.6f, 0.8f});
+}
+
+/// The foundation slab with its starter bars.
+void DrawFoundation(Builder& b) {
+  b.Paint(kConcrete).Box({0, 0.12f, 0}, {kHotelSize.x, 0.24f, kHotelSize.z});
+  b.Paint(kRust).Row(6, {3.f, 0, 0}, [&] {
+    b.Mirrored([&] { b.Cylinder({-7.5f, 0.2f, 4.5f}, {-7.5f, 1.4f, 4.5f}, 0.04f, 4); }, mesh::Axis::kZ);
+  });
+}
+
+/// A place of the job that its arrow leads to, at a spot, below the job's root.
+Object& AddPlace(Object& root, std::string name, std::string_view spot) {
+  const Pose pose = Spot(spot);
+  return root.AddChild(std::move(name), pose.position, ToEuler(pose.rotation));
+}
+
+void AddHotelSite(Scene& scene, Object& root, HotelCostruct& script, const Table& entry) {
+  const std::string slot = entry["saveSlot"].String();
+  Home_Construction& site = AddSite(scene, slot,
+                                    {{"Ground", mesh::Cached("hotel ground floor", DrawGround), 0.f, 2.2f},
+                                     {"Upper", mesh::Cached("hotel upper floor", DrawUpper), 1.8f, 2.2f},
+                                     {"Roof", mesh::Cached("hotel roof", DrawRoof), 3.6f, 2.f}},
+                                    {.from = {20, 9, 24}, .to = {14, 6, 17}, .target = {0, 3, 0}});
+  site.staticHome->Add<BoxCollider>(Vec3{kHotelSize.x, 2 * kHotelSize.y, kHotelSize.z}, Vec3{0, kHotelSize.y, 0});
+  mesh::AddPart(*site.bottom, "Foundation", mesh::Cached("hotel foundation", DrawFoundation));
+  script._insaOlanEv = site;
+  // The sand's stage: the dump trailer, the hopper that fills it, and the tipping place, which tells the job of a
+  // car that comes to it.
+  Object& tipping = AddPlace(root, "TippingPlace", "SandDropOff");
+  Object& zone = tipping.AddChild("Arrival").SetLayer(layer::kTrigger);
+  constexpr Vec3 kTippingZone{9.f, 6.f, 9.f};
+  zone.Add<BoxCollider>(kTippingZone, Vec3{0, kTippingZone.y / 2, 0}).SetTrigger(true);
+  zone.Add<SugarCaneTrigger>();
+  script.etaplar = {{*std::ranges::find(scene.Roots(), "DumpTrailer", &Object::Name)},
+                    {AddPlace(root, "SandHopper", "SandSource")},
+                    {tipping}};
+  script.istenilenSayisi = entry["sandLoads"].Int();
+}
+
 }  // namespace
 
 KOV_Gorev_Sistem::KOV_GorevSistem* AddConstructionScript(Object& root, std::string_view name) {
   KOV_Gorev_Sistem::KOV_GorevSistem* script = nullptr;
   if (name == "GarageBridgeRepair") script = &root.Add<GarageBridgeRepair>();
+  if (name == "HotelCostruct") {
+    script = &root.Add<HotelCostruct>();
+    script->seker_kamisi_tarlasi = true;
+  }
   if (script) script->ev_insa_etme = true;
   return script;
 }
 
-bool AddConstructionSite(Scene& scene, KOV_Gorev_Sistem::KOV_GorevSistem& script, std::string_view slot) {
+bool AddConstructionSite(Scene& scene, Object& root, KOV_Gorev_Sistem::KOV_GorevSistem& script, const Table& entry) {
   if (auto* bridge = dynamic_cast<GarageBridgeRepair*>(&script)) {
-    AddBridgeSite(scene, *bridge, slot);
+    AddBridgeSite(scene, *bridge, entry["saveSlot"].String());
+    return true;
+  }
+  if (auto* hotel = dynamic_cast<HotelCostruct*>(&script)) {
+    AddHotelSite(scene, root, *hotel, entry);
     return true;
   }
   return false;
