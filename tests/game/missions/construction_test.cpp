@@ -127,6 +127,55 @@ TEST_F(Construction, AFinishedJobNeitherRaisesAgainNorEndsAnother) {
   EXPECT_FALSE(second.Owner().IsActive());
 }
 
+// Three loads are asked for: only a load that was filled and then poured counts, other cargo counts for nothing, the
+// third pour opens the second stage, and that stage, not the loads of this visit, is kept in the save.
+TEST_F(Construction, TheHotelsThirdPourOpensTheSecondStageWhichIsKept) {
+  const auto addHotel = []() -> Object& {
+    return Build("HotelConstruct", [](Object& root) {
+      auto& script = root.Add<HotelCostruct>();
+      script.kargo_yuklenme = true;
+      script.istenilenSayisi = 3;
+      for (const char* step : {"DumpTrailer", "Hopper", "TippingPlace"}) script.etaplar.push_back({root.AddChild(step)});
+      auto& point = root.AddChild("DropOff").AddChild("Zone").Add<TakeController>();
+      point.info = {.saveSlot = "HotelConstruct", .Requirements = {{.type = QuestType::Log, .required = 10}}};
+      script._takeControllers = {point};
+    });
+  };
+  Object& root = addHotel();
+  RunFrames(1);
+  auto& hotel = *root.Get<HotelCostruct>();
+  Object& dropOff = root.Child("DropOff");
+  EXPECT_FALSE(dropOff.IsActiveSelf());
+  const auto pour = [](QuestType type) {
+    Common::OnKargoYuklendi.Raise(type, true);
+    Common::OnKargoYuklendi.Raise(type, false);
+  };
+  Common::OnKargoYuklendi.Raise(QuestType::Sand, false);  // Tipped before it was filled here.
+  pour(QuestType::Stone);
+  EXPECT_EQ(hotel.CurrentSandCount, 0);
+  pour(QuestType::Sand);
+  pour(QuestType::Sand);
+  EXPECT_EQ(hotel.Stage, 0);
+  EXPECT_TRUE(root.Child("Hopper").IsActiveSelf());
+  pour(QuestType::Sand);
+  EXPECT_EQ(hotel.Stage, 1);
+  EXPECT_TRUE(dropOff.IsActiveSelf());
+  EXPECT_FALSE(root.Child("Hopper").IsActiveSelf());
+  EXPECT_FALSE(root.Child("TippingPlace").IsActiveSelf());
+  root.SetActive(false);
+  EXPECT_EQ(Preferences::GetInt(std::string(HotelCostruct::kStageKey)), 1);
+
+  // A later visit: a new hotel script reads its stage back.
+  root.Destroy();
+  RunFrames(1);
+  Object& again = addHotel();
+  RunFrames(1);
+  EXPECT_EQ(again.Get<HotelCostruct>()->Stage, 1);
+  EXPECT_EQ(again.Get<HotelCostruct>()->CurrentSandCount, 0);
+  EXPECT_TRUE(again.Child("DropOff").IsActiveSelf());
+  EXPECT_FALSE(again.Child("Hopper").IsActiveSelf());
+}
+
 // The camera rides the slide while the building rises and goes back to the driving camera at the end, or as soon as
 // it is switched off.
 TEST_F(Construction, TheCameraIsGivenBackAtTheEndOrWhenSwitchedOff) {
