@@ -135,7 +135,8 @@ TEST_F(Construction, TheHotelsThirdPourOpensTheSecondStageWhichIsKept) {
       auto& script = root.Add<HotelCostruct>();
       script.kargo_yuklenme = true;
       script.istenilenSayisi = 3;
-      for (const char* step : {"DumpTrailer", "Hopper", "TippingPlace"}) script.etaplar.push_back({root.AddChild(step)});
+      for (const char* step : {"DumpTrailer", "Hopper", "TippingPlace"})
+        script.etaplar.push_back({root.AddChild(step)});
       auto& point = root.AddChild("DropOff").AddChild("Zone").Add<TakeController>();
       point.info = {.saveSlot = "HotelConstruct", .Requirements = {{.type = QuestType::Log, .required = 10}}};
       script._takeControllers = {point};

@@ -279,7 +279,7 @@ Object& AddMission(Scene& scene, const Table& entry, const std::map<QuestType, R
     script.istenilenSayisi += cargo["count"].Int();
     if (stations.contains(type))
       script._loaders.push_back(stations.at(type));
-    else if (!entry.Has("lifted"))
+    else if (!entry.Has("lifted") && !entry.Has("forklifted"))
       cargo["type"].Reject("has no station");
   }
   script._takeControllers = {dropOff};

@@ -1,4 +1,5 @@
-// The buildings that the construction jobs raise in Rarezaz: the broken bridge's new span and the hotel over the bay.
+// The buildings that the construction jobs raise in Rarezaz: the broken bridge's new span, the hotel over the bay,
+// and Selin's house, for which the harbour's gantry loads a container trailer.
 #include "content/maps/rarezaz/story_sites_a.h"
 
 #include <memory>
@@ -6,14 +7,19 @@
 #include "content/kit/mesh/library.h"
 #include "content/maps/rarezaz/layout.h"
 #include "content/props/props.h"
+#include "content/vehicles/machines/machines.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/clip_player.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/table.h"
 #include "game/foundation/layers.h"
+#include "game/machines/tags.h"
 #include "game/missions/cargo/building_site.h"
+#include "game/missions/cargo/cargo_bed.h"
 #include "game/missions/cargo/cargo_triggers.h"
+#include "game/missions/cargo/container_site.h"
+#include "game/missions/cargo/drop_off_point.h"
 #include "game/missions/steps/construction_missions.h"
 
 namespace content::rarezaz {
@@ -226,11 +232,116 @@ void AddHotelSite(Scene& scene, Object& root, HotelCostruct& script, const Table
   script.istenilenSayisi = entry["sandLoads"].Int();
 }
 
+// Selin's house: a cottage of one storey under a pitched roof, with a porch.
+
+constexpr Vec3 kHouseSize{9.f, 3.f, 7.f};
+constexpr Colour kHouseWall = Rgb(0xD9C7A7), kHouseRoof = Rgb(0x5E6B73);
+
+void DrawHouseWalls(Builder& b) {
+  const Vec3 size = kHouseSize;
+  b.Paint(kHouseWall).Box({0, size.y / 2, 0}, size, 0.05f);
+  b.Paint(kHotelGlass).Mirrored([&] { b.Box({2.6f, 1.7f, size.z / 2 + 0.02f}, {1.4f, 1.2f, 0.08f}); });
+  b.Paint(kHotelGlass).Mirrored([&] { b.Box({2.2f, 1.7f, -size.z / 2 - 0.02f}, {1.4f, 1.2f, 0.08f}); });
+  b.Paint(kTimber).Box({0, 1.1f, size.z / 2 + 0.05f}, {1.1f, 2.2f, 0.1f});
+}
+
+void DrawHouseRoof(Builder& b) {
+  b.Paint(kHouseRoof)
+      .TaperedBox({0, kHouseSize.y, 0}, {kHouseSize.x + 0.8f, kHouseSize.z + 0.8f}, {kHouseSize.x + 0.8f, 0.f}, 2.4f);
+  b.Paint(kBrick).Box({-2.5f, kHouseSize.y + 2.f, -1.2f}, {0.7f, 1.8f, 0.7f});
+}
+
+void DrawPorch(Builder& b) {
+  b.Paint(kTimber).Box({0, 0.15f, kHouseSize.z / 2 + 1.f}, {3.4f, 0.3f, 2.f});
+  b.Mirrored([&] {
+    b.Beam({1.5f, 0.3f, kHouseSize.z / 2 + 1.8f}, {1.5f, 2.6f, kHouseSize.z / 2 + 1.8f}, Vec2{0.14f});
+  });
+  b.Paint(kHouseRoof).Box({0, 2.7f, kHouseSize.z / 2 + 1.f}, {3.8f, 0.12f, 2.4f});
+}
+
+void DrawHouseFoundation(Builder& b) {
+  b.Paint(kConcrete).Box({0, 0.12f, 0}, {kHouseSize.x, 0.24f, kHouseSize.z});
+  b.Paint(kTimber).Mirrored([&] { b.Beam({4.5f, 0, 3.5f}, {4.5f, 1.2f, 3.5f}, Vec2{0.1f}); });
+}
+
+/// A plain twenty-foot container, its doors at +z, for the trailer's deck and the plot.
+void DrawPlainContainer(Builder& b) {
+  constexpr Vec3 kSize{2.44f, 2.59f, 6.06f};
+  b.Paint(Rgb(0x2F6690)).Box({0, kSize.y / 2, 0}, kSize - Vec3{0.1f});
+  b.Paint(kIron).Mirrored([&] { b.Box({0, kSize.y / 2, 2.98f}, {kSize.x, kSize.y, 0.12f}); }, mesh::Axis::kZ);
+}
+
+/// The container trailer at the harbour, with a bed that takes a container set down on its deck.
+Object& AddContainerTrailer(Scene& scene) {
+  Object& trailer = AddAtSpot(scene, "ContainerTrailer", "ContainerTrailer", {0, 0.25f, 0});
+  vehicles::ContainerTrailer().build(trailer);
+  const Table body = Table::Load("vehicles.json")["ContainerTrailer"]["size"]["body"];
+  const Vec3 low = body[0].Vector3(), high = body[1].Vector3();
+  Object& deck = trailer.AddChild("ContainerBed", {(low.x + high.x) / 2, high.y, (low.z + high.z) / 2});
+  deck.SetTag(tag::kTrailerBed).SetLayer(layer::kTrigger);
+  deck.Add<BoxCollider>(Vec3{high.x - low.x, 1.2f, high.z - low.z}, Vec3{0, 0.6f, 0}).SetTrigger(true);
+  auto& bed = deck.Add<DenemeGorev>();
+  bed.myQuestType = QuestType::Container;
+  bed.LogParent = mesh::AddPart(deck, "Container", mesh::Cached("plain container", DrawPlainContainer));
+  bed.LogParent->SetActive(false);
+  deck.Add<ContainerBedLoader>().bed = bed;
+  return trailer;
+}
+
+/// Where the trailer leaves its containers at the plot: a marked bay below the job's root, and beside it the containers
+/// that stand there, kept apart from the job so that they stand whether or not it runs.
+PlacedContainers& AddContainerSite(Scene& scene, Object& root, std::string_view slot, int count) {
+  Object& bay = AddPlace(root, "ContainerBay", std::string(slot) + "ContainerBay");
+  constexpr Vec3 kBay{9.f, 4.f, 9.f};
+  bay.SetLayer(layer::kTrigger).Add<BoxCollider>(kBay, Vec3{0, kBay.y / 2, 0}).SetTrigger(true);
+  const Pose spot = Spot(std::string(slot) + "Containers");
+  Object& standing = scene.Add(std::string(slot) + "Containers", spot.position, ToEuler(spot.rotation));
+  auto& placed = standing.Add<PlacedContainers>();
+  placed.saveKey = std::string(slot) + "Containers";
+  for (int i = 0; i < count; ++i) {
+    Object& container =
+        mesh::AddPart(standing, "Container" + std::to_string(i), mesh::Cached("plain container", DrawPlainContainer));
+    container.SetLocalPosition({3.f * float(i), 0, 0});
+    container.SetActive(false);
+    placed.containers.emplace_back(container);
+  }
+  bay.Add<TarvekDedecteds::tarvekDedected>().OpeningCont = placed;
+  return placed;
+}
+
+void AddHouseSite(Scene& scene, Object& root, TarvekHome_1& script, const Table& entry) {
+  const std::string slot = entry["saveSlot"].String();
+  Home_Construction& house = AddSite(scene, slot,
+                                     {{"Walls", mesh::Cached("house walls", DrawHouseWalls), 0.f, 2.2f},
+                                      {"Porch", mesh::Cached("house porch", DrawPorch), 1.2f, 1.8f},
+                                      {"Roof", mesh::Cached("house roof", DrawHouseRoof), 2.4f, 2.f}},
+                                     {.from = {-14, 7, 16}, .to = {-10, 4.5f, 11}, .target = {0, 2, 0}});
+  house.staticHome->Add<BoxCollider>(kHouseSize, Vec3{0, kHouseSize.y / 2, 0});
+  mesh::AddPart(*house.bottom, "Foundation", mesh::Cached("house foundation", DrawHouseFoundation));
+  script._insaOlanEv = house;
+  const int containers = entry["containers"].Int();
+  script.site = AddContainerSite(scene, root, slot, containers);
+  // The script counts the container just left once more than those standing: it asks for one more.
+  script.istenenContainerSayisi = containers + 1;
+  Object& trailer = AddContainerTrailer(scene);
+  script.Trailers = {trailer};
+  const auto rootNamed = [&scene](std::string_view name) -> Object& {
+    return **std::ranges::find(scene.Roots(), name, &Object::Name);
+  };
+  script.etaplar = {{trailer},
+                    {rootNamed("GantryRails")},
+                    {root.Child("ContainerBay")},
+                    {rootNamed("Forklift")},
+                    {&script._takeControllers.at(0)->Owner()},
+                    {AddPlace(root, "Pallets", "Pallets")}};
+}
+
 }  // namespace
 
 KOV_Gorev_Sistem::KOV_GorevSistem* AddConstructionScript(Object& root, std::string_view name) {
   KOV_Gorev_Sistem::KOV_GorevSistem* script = nullptr;
   if (name == "GarageBridgeRepair") script = &root.Add<GarageBridgeRepair>();
+  if (name == "TarvekHome_1") script = &root.Add<TarvekHome_1>();
   if (name == "HotelCostruct") {
     script = &root.Add<HotelCostruct>();
     script->seker_kamisi_tarlasi = true;
@@ -242,6 +353,10 @@ KOV_Gorev_Sistem::KOV_GorevSistem* AddConstructionScript(Object& root, std::stri
 bool AddConstructionSite(Scene& scene, Object& root, KOV_Gorev_Sistem::KOV_GorevSistem& script, const Table& entry) {
   if (auto* bridge = dynamic_cast<GarageBridgeRepair*>(&script)) {
     AddBridgeSite(scene, *bridge, entry["saveSlot"].String());
+    return true;
+  }
+  if (auto* house = dynamic_cast<TarvekHome_1*>(&script)) {
+    AddHouseSite(scene, root, *house, entry);
     return true;
   }
   if (auto* hotel = dynamic_cast<HotelCostruct*>(&script)) {

@@ -5,7 +5,10 @@
 #include "game/foundation/object_helpers.h"
 #include "game/machines/motion.h"
 #include "game/machines/trailers/tipping_beds.h"
+#include "game/machines/vehicles/forklift.h"
 #include "game/missions/cargo/building_site.h"
+#include "game/missions/cargo/cargo_bed.h"
+#include "game/missions/cargo/container_site.h"
 #include "game/missions/cargo/drop_off_point.h"
 #include "game/missions/mission_config.h"
 #include "game/missions/phone/phone.h"
@@ -125,3 +128,106 @@ bool HotelCostruct::IsFinished(StepEnd end) const {
 }
 
 void HotelCostruct::Raising() { Common::OnDunmirHotelChallenge.Raise(0); }
+
+// --- The house of containers ---
+
+Object* TarvekHome_1::FirstTrailer() const {
+  const auto found = std::ranges::find_if(Trailers, [](const Ref<Object>& trailer) { return bool(trailer); });
+  return found != Trailers.end() ? found->Get() : nullptr;
+}
+
+DenemeGorev* TarvekHome_1::TowedContainerBed() const {
+  const Qz::CarController* car = machine::DrivenCar();
+  const Qz::TrailerController* trailer = car ? car->ConnectedTrailer().Get() : nullptr;
+  DenemeGorev* bed = trailer ? trailer->Owner().GetBelow<DenemeGorev>().Get() : nullptr;
+  return bed && bed->myQuestType == QuestType::Container ? bed : nullptr;
+}
+
+bool TarvekHome_1::DropOffShort() const {
+  return !_takeControllers.empty() && _takeControllers[0] && !_takeControllers[0]->RequiredElemtPassed();
+}
+
+void TarvekHome_1::Aim(size_t step) const {
+  SetArrowTarget(step < etaplar.size() ? etaplar[step].target.Get() : nullptr);
+}
+
+void TarvekHome_1::OpenForkliftStage() {
+  Checkpoint = 3;
+  if (!_takeControllers.empty() && _takeControllers[0])
+    OtherExtentions::SetActive(_takeControllers[0]->Owner().Parent(), true);
+}
+
+void TarvekHome_1::GorevAktiveEdildi() {
+  // The containers of an earlier visit still stand at the plot.
+  const bool enough = site && 1 + site->Placed() >= istenenContainerSayisi;
+  if (!_takeControllers.empty() && _takeControllers[0]) {
+    OtherExtentions::SetActive(_takeControllers[0]->Owner().Parent(), enough);
+    _takeControllers[0]->MissionActivated();
+  }
+  if (enough) Checkpoint = 3;
+  ConstructionMission::GorevAktiveEdildi();
+  if (Checkpoint == 0) SetArrowTarget(FirstTrailer());
+}
+
+void TarvekHome_1::RomorkTakildi(Object* trailer) {
+  if (trailer && Checkpoint == 0 && TowedContainerBed()) Checkpoint = 1;
+  DurumKontrol();
+}
+
+void TarvekHome_1::KargoYuklendi(QuestType type, bool loaded) {
+  if (loaded && type == QuestType::Container) {
+    if (Checkpoint == 1) Checkpoint = 2;
+  } else if (loaded) {
+    if (StageOneCheckpoint == 0 && DropOffShort()) StageOneCheckpoint = 1;
+  } else if (Checkpoint == 2 && !(TowedContainerBed() && TowedContainerBed()->loadCount > 0)) {
+    // The container has left the bed at the site, where it now stands with those before it.
+    const int count = 1 + (site ? site->Placed() : 0);
+    if (count < istenenContainerSayisi) {
+      Checkpoint = 1;
+    } else {
+      OpenForkliftStage();
+    }
+  } else if (StageOneCheckpoint == 1 && DropOffShort()) {
+    StageOneCheckpoint = 0;
+  }
+  DurumKontrol();
+}
+
+void TarvekHome_1::DurumKontrol() {
+  if (!IsRunning()) return SetArrowTarget(nullptr);
+  // With no container trailer left, the containers are skipped.
+  if (Checkpoint < 2 && !FirstTrailer()) OpenForkliftStage();
+  const Qz::CarController* car = machine::DrivenCar();
+  if (car && car->Owner().Get<KOV_Forklift>()) {
+    if (Checkpoint == 0) return Aim(1);
+    if (Checkpoint == 1) return SetArrowTarget(nullptr);
+    if (Checkpoint == 2) {
+      const Qz::CarController* own = Qz::GameController::PlayersOwnCar();
+      return SetArrowTarget(own ? &own->Owner() : nullptr);
+    }
+    return Aim(StageOneCheckpoint == 1 ? 4 : 5);
+  }
+  if (car) {
+    if (Checkpoint == 0) return SetArrowTarget(FirstTrailer());
+    return Aim(size_t(Checkpoint));
+  }
+  if (Checkpoint == 1 || Checkpoint == 3) return Aim(size_t(Checkpoint));
+  const Qz::CarController* own = Qz::GameController::PlayersOwnCar();
+  SetArrowTarget(own ? &own->Owner() : nullptr);
+}
+
+bool TarvekHome_1::IsFinished(StepEnd end) const {
+  if (end == StepEnd::kHitched) return Checkpoint >= 1 || TowedContainerBed();
+  if (end == StepEnd::kLoaded) return Checkpoint >= 2;
+  if (end == StepEnd::kReached) return Checkpoint == 3;
+  return ConstructionMission::IsFinished(end);
+}
+
+void TarvekHome_1::GorevBitti() {
+  for (const Ref<TakeController>& point : _takeControllers) {
+    if (point) OtherExtentions::SetActive(point->Owner().Parent(), false);
+  }
+  ConstructionMission::GorevBitti();
+}
+
+void TarvekHome_1::Raising() { Common::OnDunmirHomeChallenge.Raise(0); }

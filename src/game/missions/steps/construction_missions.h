@@ -1,4 +1,5 @@
-// The missions that end by raising a building: the broken bridge's span (garage bridge repair) and the hotel (otel).
+// The missions that end by raising a building: the broken bridge's span (garage bridge repair), the hotel (otel) and
+// the house that Selin builds with the harbour's containers (tarvek home).
 // Their drop-off point leaves the end to them: once the last cargo is in, the building rises, and only when it stands
 // is the job complete on the phone.
 #pragma once
@@ -6,6 +7,7 @@
 #include "game/missions/steps/haul_missions.h"
 
 class Home_Construction;
+class PlacedContainers;
 
 /// What the construction missions share: the building they raise at their end.
 class ConstructionMission : public HaulMission {
@@ -62,4 +64,37 @@ class HotelCostruct : public ConstructionMission {
  private:
   void BeginSecondStage();
   bool TowsSand() const;
+};
+
+/// Containers, then pallets. A container trailer is hitched at the harbour, the gantry sets a container on it, and the
+/// trailer leaves it at the house plot's container site; once enough stand there, the forklift brings pallets to the
+/// plot's drop-off point, which shows only then. Steps: 0 the container trailer, 1 the gantry, 2 the container site,
+/// 3 the forklift, 4 the drop-off point, 5 the pallets. Checkpoint: 0 hitch a container trailer, 1 hitched, 2 a
+/// container aboard, 3 enough containers at the plot, the forklift's turn.
+class TarvekHome_1 : public ConstructionMission {
+ public:
+  std::vector<engine::Ref<engine::Object>> Trailers;  ///< Container trailers, the first the one to fetch.
+  engine::Ref<PlacedContainers> site;                 ///< The containers left at the plot.
+  int Checkpoint = 0;
+  int StageOneCheckpoint = 0;  ///< 1 while the forklift carries cargo that the drop-off point still takes.
+  /// Met when 1 + the containers standing at the site reach it: one more than the containers the site takes.
+  int istenenContainerSayisi = 3;
+
+  void DurumKontrol() override;
+  void KargoYuklendi(QuestType type, bool loaded) override;
+  void RomorkTakildi(engine::Object* trailer) override;
+  void GorevAktiveEdildi() override;
+  void GorevBitti() override;
+  bool IsFinished(StepEnd end) const override;
+
+ protected:
+  void Raising() override;
+
+ private:
+  /// The first container trailer that is still there; none when none is.
+  engine::Object* FirstTrailer() const;
+  DenemeGorev* TowedContainerBed() const;
+  void OpenForkliftStage();
+  void Aim(size_t step) const;
+  bool DropOffShort() const;
 };
