@@ -6,10 +6,15 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/clip_player.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/storage/preferences.h"
 #include "game/foundation/common.h"
 #include "game/foundation/scene_manager.h"
+#include "game/machines/tags.h"
 #include "game/missions/cargo/building_site.h"
+#include "game/missions/cargo/cargo_bed.h"
+#include "game/missions/cargo/container_site.h"
 #include "game/missions/cargo/drop_off_point.h"
 #include "game/missions/steps/construction_missions.h"
 #include "game/player/cameras/my_camera.h"
@@ -175,6 +180,118 @@ TEST_F(Construction, TheHotelsThirdPourOpensTheSecondStageWhichIsKept) {
   EXPECT_EQ(again.Get<HotelCostruct>()->CurrentSandCount, 0);
   EXPECT_TRUE(again.Child("DropOff").IsActiveSelf());
   EXPECT_FALSE(again.Child("Hopper").IsActiveSelf());
+}
+
+// A container set down on the trailer's deck is taken aboard only once it is let go and lies still; the plot's bay
+// places one from a bed that holds one, keeps the count, and takes nothing from an empty bed or once it is full.
+TEST_F(Construction, AContainerGoesAboardWhenLetGoAndIsLeftAtThePlotOnce) {
+  Tally loads(Common::OnKargoYuklendi);
+  Object& site = Build("Site", [](Object& root) {
+    auto& placed = root.Add<PlacedContainers>();
+    placed.saveKey = "HouseContainers";
+    placed.containers = {root.AddChild("Standing")};
+    placed.containers[0]->SetActive(false);
+  });
+  Object& trailer = Build("Trailer", [&](Object& root) {
+    Object& deck = root.AddChild("Bed", {0, 1, 0}).SetTag(tag::kTrailerBed);
+    deck.Add<BoxCollider>(Vec3{2.5f, 1.2f, 6.f}, Vec3{0, 0.6f, 0}).SetTrigger(true);
+    auto& bed = deck.Add<DenemeGorev>();
+    bed.myQuestType = QuestType::Container;
+    bed.LogParent = deck.AddChild("Container");
+    bed.LogParent->SetActive(false);
+    deck.Add<ContainerBedLoader>().bed = bed;
+    root.AddChild("Bay", {20, 0, 0}).Add<BoxCollider>(Vec3{9, 4, 9}, Vec3{0, 2, 0}).SetTrigger(true);
+    root.Child("Bay").Add<TarvekDedecteds::tarvekDedected>().OpeningCont = site.Get<PlacedContainers>();
+  });
+  Object& hook = Build("Hook", [](Object& root) { root.SetPosition({0, 1.5f, 0}); });
+  Object& container = Build("Container", [](Object& box) {
+    box.SetTag(tag::kContainer);
+    box.Add<Body>(2300.f).SetKinematic(true);
+    box.Add<BoxCollider>(Vec3{2.4f, 2.6f, 6.f}, Vec3{0, 1.3f, 0});
+  });
+  container.SetParent(&hook, Keep::kLocalPose);
+  RunFrames(5);
+  auto& bed = *trailer.Child("Bed").Get<DenemeGorev>();
+  EXPECT_EQ(bed.loadCount, 0) << "taken while still on the spreader";
+  container.SetParent(nullptr);
+  RunFrames(5);
+  EXPECT_EQ(bed.loadCount, 1);
+  EXPECT_FALSE(container.IsActiveSelf());
+  EXPECT_TRUE(bed.LogParent->IsActiveSelf());
+  ASSERT_EQ(loads.count, 1);
+
+  Object& deck = trailer.Child("Bed");
+  const auto driveIn = [&] {
+    deck.SetPosition({0, 1, 0});
+    RunFrames(2);
+    deck.SetPosition({20, 1, 0});
+    RunFrames(2);
+  };
+  driveIn();
+  const auto& placed = *site.Get<PlacedContainers>();
+  EXPECT_EQ(placed.Placed(), 1);
+  EXPECT_EQ(Preferences::GetInt("HouseContainers"), 1);
+  EXPECT_EQ(bed.loadCount, 0);
+  EXPECT_FALSE(bed.LogParent->IsActiveSelf());
+  EXPECT_EQ(loads.count, 2);
+  driveIn();  // Empty.
+  bed.EnableContainer(true);
+  driveIn();  // Full site.
+  EXPECT_EQ(loads.count, 2);
+  EXPECT_EQ(placed.Placed(), 1);
+  EXPECT_EQ(bed.loadCount, 1);
+}
+
+// The house counts the container just left and those standing at the plot: with three asked for, the first left
+// leads back to the gantry, and the second opens the forklift's stage and its drop-off point. A later visit to a plot
+// with enough standing starts at the forklift.
+TEST_F(Construction, TheHouseCountsTheContainerLeftWithThoseStanding) {
+  Object* standing[2] = {};
+  const auto addHouse = [&]() -> Object& {
+    Object& site = Build("Site", [&](Object& root) {
+      auto& placed = root.Add<PlacedContainers>();
+      placed.saveKey = "HouseContainers";
+      for (Object*& each : standing) {
+        placed.containers.emplace_back(each = &root.AddChild("Standing"));
+        each->SetActive(false);
+      }
+    });
+    return Build("TarvekHome", [&](Object& root) {
+      auto& script = root.Add<TarvekHome_1>();
+      script.kargo_yuklenme = script.romork_takilma = true;
+      script.site = site.Get<PlacedContainers>();
+      script.istenenContainerSayisi = 3;
+      script.Trailers = {root.AddChild("ContainerTrailer")};
+      for (int i = 0; i < 6; ++i) script.etaplar.push_back({root.AddChild("Step")});
+      auto& point = root.AddChild("DropOff").AddChild("Zone").Add<TakeController>();
+      point.info = {.saveSlot = "TarvekHome", .Requirements = {{.type = QuestType::Brick, .required = 1}}};
+      script._takeControllers = {point};
+      root.SetActive(false);  // Until the job is tracked, after the plot has shown what stands on it.
+    });
+  };
+  Object& root = addHouse();
+  RunFrames(1);
+  root.SetActive(true);
+  auto& house = *root.Get<TarvekHome_1>();
+  EXPECT_FALSE(root.Child("DropOff").IsActiveSelf());
+  house.Checkpoint = 2;  // Hitched and loaded at the gantry.
+  standing[0]->SetActive(true);
+  Common::OnKargoYuklendi.Raise(QuestType::None, false);
+  EXPECT_EQ(house.Checkpoint, 1);
+  house.Checkpoint = 2;
+  standing[1]->SetActive(true);
+  Common::OnKargoYuklendi.Raise(QuestType::None, false);
+  EXPECT_EQ(house.Checkpoint, 3);
+  EXPECT_TRUE(root.Child("DropOff").IsActiveSelf());
+
+  Preferences::SetInt("HouseContainers", 2);
+  root.Destroy();
+  RunFrames(1);
+  Object& again = addHouse();
+  RunFrames(1);
+  again.SetActive(true);
+  EXPECT_EQ(again.Get<TarvekHome_1>()->Checkpoint, 3);
+  EXPECT_TRUE(again.Child("DropOff").IsActiveSelf());
 }
 
 // The camera rides the slide while the building rises and goes back to the driving camera at the end, or as soon as
