@@ -32,8 +32,8 @@ constexpr char kGarageMenu[] = "Garage";
 /// The plate belongs to the Garage menu's view of the car: the Garage's tools, whose way back is that menu, hide it.
 void AddNamePlate(MenuActiver& menus, CarManager& browser) {
   Object& plate = ui::Group(menus.Owner(), "NamePlate", {ui::kBottom, {0, 48}, {440, 92}});
-  // Upright, above the two tiles that then stand on each other at the bottom left.
-  ui::Upright(plate, {ui::kBottom, {0, 300}, {440, 92}});
+  // Upright, above the main menu's line of tiles and the Garage's tools, below the car arrows.
+  ui::Upright(plate, {ui::kBottom, {0, 366}, {440, 92}});
   Text& name = ui::Title(plate, "CarName", {ui::kAlongTop, {}, {0, 62}}, "", 52);
   Text& blurb = ui::Label(plate, "CarBlurb", {ui::kAlongBottom, {}, {0, 30}}, "", {.size = 20, .font = Font::kMedium});
   browser.OnBrowsed.Bind(plate, [&name, &blurb](int index) {
