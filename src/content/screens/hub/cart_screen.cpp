@@ -20,7 +20,9 @@ const Vec2 kCartSize{330, 430};
 /// and the two ways to pay stand side by side. The lists and their items stand across the bottom, above the back
 /// button.
 constexpr float kUprightCartWidth = 462, kUprightRowsHeight = 102, kUprightPayWidth = (kUprightCartWidth - 40) / 2;
-const Vec2 kUprightCartSize{kUprightCartWidth, 56 + kUprightRowsHeight + 8 + 60 + 10 + 56 + 14};
+constexpr float kUprightHeading = 48, kUprightBelow = 48, kUprightPayAt = 12 + kUprightBelow + 8;
+constexpr float kUprightCartAt = 316;  ///< Below the wallet.
+const Vec2 kUprightCartSize{kUprightCartWidth, kUprightHeading + kUprightRowsHeight + 8 + 60 + kUprightPayAt};
 constexpr float kUprightItemsAt = ui::kMargin + 76 + ui::kGap, kUprightTabsAt = kUprightItemsAt + 116 + ui::kGap;
 
 Object& AddItem(Object& row, int index, const SpritePtr& icon) {
@@ -66,26 +68,25 @@ Button& AddPayButton(Object& cart, std::string name, float y, ui::Tone tone, Spr
 
 void AddCart(Object& screen, CartShop& shop, const std::vector<CartList>& lists) {
   Object& cart = ui::Panel(screen, "_chart", {ui::kRight, {-ui::kMargin, -20}, kCartSize}, ui::colour::kPanel, 20);
-  ui::Upright(cart, {ui::kTop, {0, -320}, kUprightCartSize});
+  ui::Upright(cart, {ui::kTop, {0, -kUprightCartAt}, kUprightCartSize});
   shop._chart = cart;
   ui::Title(cart, "Heading", {ui::kAlongTop, {0, -10}, {-32, 40}}, "CART", 30);
   ScrollView& rows =
       ui::ScrollList(cart, "Rows", {ui::kTop, {0, -56}, {kCartSize.x - 24, 176}}, Layout::Flow::kColumn, 6);
-  ui::Upright(rows.Owner(), {ui::kTop, {0, -56}, {kUprightCartWidth - 24, kUprightRowsHeight}});
+  ui::Upright(rows.Owner(), {ui::kTop, {0, -kUprightHeading}, {kUprightCartWidth - 24, kUprightRowsHeight}});
   for (const CartList& list : lists) shop._chartItems.push_back(AddRow(rows.content->Owner(), list.caption));
   Text* gold = nullptr;
   Text* tokens = nullptr;
-  const float payAt = 14 + 56 + 10;
   shop._buyWithToken = AddPayButton(cart, "_buyWithToken", 80, ui::Tone::kInfo, ui::picture::Token(), tokens,
-                                    {ui::kBottomRight, {-16, payAt}, {kUprightPayWidth, 60}});
+                                    {ui::kBottomRight, {-16, kUprightPayAt}, {kUprightPayWidth, 60}});
   shop._buyWithGold = AddPayButton(cart, "_buyWithGold", 148, ui::Tone::kConfirm, ui::picture::Coin(), gold,
-                                   {ui::kBottomLeft, {16, payAt}, {kUprightPayWidth, 60}});
+                                   {ui::kBottomLeft, {16, kUprightPayAt}, {kUprightPayWidth, 60}});
   gold->Owner().SetName("_chartSumCostText");
   tokens->Owner().SetName("_chartSumCostTokenText");
   shop._chartSumCostText = *gold;
   shop._chartSumCostTokenText = *tokens;
   const ui::Place below{ui::kBottom, {0, 14}, {kCartSize.x - 32, 56}};
-  const ui::Place belowUpright{ui::kAlongBottom, {0, 14}, {-32, 56}};
+  const ui::Place belowUpright{ui::kAlongBottom, {0, 12}, {-32, kUprightBelow}};
   shop._clearAll = ui::Button(cart, "_clearAll", below,
                               {.text = "CLEAR CART", .icon = ui::icon::kDelete, .sound = button_sound::kRemove});
   ui::Upright(shop._clearAll->Owner(), belowUpright);
@@ -96,6 +97,8 @@ void AddCart(Object& screen, CartShop& shop, const std::vector<CartList>& lists)
 }
 
 }  // namespace
+
+const float kUprightCartBottom = kUprightCartAt + kUprightCartSize.y;
 
 MenuActiver& AddCartShop(Object& screen, CartShop& shop, MenuActiver& hubMenus, const std::vector<CartList>& lists,
                          const char* backMenu) {

@@ -14,7 +14,7 @@ constexpr char kGarageMenu[] = "Garage";
 const Vec2 kToolSize{146, 64};
 constexpr float kToolGap = 8.f;
 /// Room for eight tools: wide, two columns of four left of the car's arrow; upright, three columns below the car's
-/// name plate, above the back button.
+/// name plate, above the back button and the car markers.
 constexpr int kWideColumns = 2, kWideLines = 4, kUprightColumns = 3, kUprightLines = 3;
 
 float Span(int count, float each) { return float(count) * each + float(count - 1) * kToolGap; }
@@ -31,7 +31,7 @@ Object& AddToolColumn(Object& garageMenu) {
   layout.align = {0.5f, 1};
   ui::Upright(tools,
               {ui::kBottom,
-               {0, ui::kMargin + 76 + ui::kGap},
+               {0, ui::kMargin + 76 + 8 + 16 + 8},
                {Span(kUprightColumns, kToolSize.x), Span(kUprightLines, kToolSize.y)}},
               kUprightColumns);
   return tools;
