@@ -205,6 +205,21 @@ TEST_F(Car, TheGroundIsWhatTheCarStandsOnNotABridgeOverIt) {
   EXPECT_EQ(probe.GroundLayer(), GroundType::Mud) << "on the bridge";
 }
 
+// The map's parked cars cost no probe a frame: a car asleep keeps its ground, and looks again once it is moved.
+TEST_F(Car, AParkedCarKeepsItsGroundUntilItWakes) {
+  const auto& probe = *car->Owner().Get<KOV_CarGroundDetection>();
+  Body& body = *car->Owner().Get<Body>();
+  ASSERT_TRUE(RunUntil([&] { return body.IsSleeping(); }, 10));
+  EXPECT_EQ(probe.GroundLayer(), GroundType::Asphalt);
+  ground->Get<Qz::ObjectGroundEntity>()->GroundType = GroundType::Mud;
+  RunFrames(3);
+  ASSERT_TRUE(body.IsSleeping());
+  EXPECT_EQ(probe.GroundLayer(), GroundType::Asphalt);
+  car->Owner().SetPosition(Position() + Vec3{0, 0.05f, 0});
+  RunFrames(2);
+  EXPECT_EQ(probe.GroundLayer(), GroundType::Mud);
+}
+
 TEST_F(Car, TheTerrainLookupStaysInsideItsTable) {
   const Object& terrain = Build("Terrain", [](Object& object) {
     object.SetLocalPosition({10, 0, 10});
