@@ -29,19 +29,24 @@ namespace {
 
 constexpr int kHubFrameRate = 30;
 
-void AddMenuTile(Object& mainMenu, MenuActiver& menus, int slot, const std::string& menu, const char* caption,
-                 SpritePtr icon) {
+/// A tile at the bottom left, named "Open" + `what`; what it does is the caller's.
+Button& AddTile(Object& mainMenu, int slot, const std::string& what, const char* caption, SpritePtr icon) {
   const Vec2 size{150, 120};
   // Two side by side at the bottom left, clear of the car's name plate; more stand above them.
   const Vec2 across{float(slot % 2) * (size.x + ui::kGap), float(slot / 2) * (size.y + ui::kGap)};
   const ui::Place place{ui::kBottomLeft, Vec2{ui::kMargin} + across, size};
   const ui::ButtonLook look{
       .text = caption, .icon = std::move(icon), .stacked = true, .textSize = 19, .sound = button_sound::kOpen};
-  Button& tile = ui::Button(mainMenu, "Open" + menu, place, look);
-  tile.clicked.Bind(menus, &MenuActiver::OpenMenuByName, menu);
+  Button& tile = ui::Button(mainMenu, "Open" + what, place, look);
   // Upright, the tiles stand in pairs one above the other, left of the map card.
   const Vec2 upright{float(slot / 2) * (size.x + ui::kGap), float(1 - slot % 2) * (size.y + ui::kGap)};
   ui::Upright(tile.Owner(), {ui::kBottomLeft, Vec2{ui::kMargin} + upright, size});
+  return tile;
+}
+
+void AddMenuTile(Object& mainMenu, MenuActiver& menus, int slot, const std::string& menu, const char* caption,
+                 SpritePtr icon) {
+  AddTile(mainMenu, slot, menu, caption, std::move(icon)).clicked.Bind(menus, &MenuActiver::OpenMenuByName, menu);
 }
 
 /// Down the left, below the player's name: what the main menu opens besides the garage and the showroom.
@@ -82,6 +87,10 @@ MenuActiver& AddMenus(Scene& scene) {
   AddMenuTile(mainMenu, menus, 0, "Garage", "GARAGE", ui::icon::kGarage);
   AddMenuTile(mainMenu, menus, 1, "Showroom", "SHOWROOM", ui::icon::kShowroom);
   AddMenuTile(mainMenu, menus, 2, "Challenges", "CHALLENGES", ui::icon::kFlag);
+  // The workshop's menu is a scene of its own.
+  AddTile(mainMenu, 3, "MainMenu", "WORKSHOP", ui::icon::kWrench).clicked.Bind([] {
+    Loading::Open(scene_name::kMainMenu);
+  });
   AddPlay(mainMenu);
   return menus;
 }
