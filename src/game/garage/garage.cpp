@@ -69,6 +69,8 @@ void CustomCameraScript::MoveTo(int index) {
 // Opening
 
 void Garage::OnStart() {
+  // The first car is every player's, as in the hub, whichever scene the save first saw.
+  if (InCatalogue(0)) Preferences::SetInt(KeyOf(0), 1);
   garageCamera->OnTransformChanged.Clear();
   garageCamera->OnTransformChanged.Bind(this, &Garage::TransformChanged);
   StartRoutine(ChangeSceneType(ManualMapIndex != -1 ? ManualMapIndex : garageType));
