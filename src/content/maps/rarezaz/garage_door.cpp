@@ -15,8 +15,9 @@ namespace {
 using namespace mesh;
 using namespace mesh::palette;
 
-/// As wide as the roller door behind it, and deep enough that a car at walking pace is caught.
-constexpr Vec3 kDoorway{4.2f, 3.f, 3.f};
+/// Within the roller door behind it, clear of a car that stands against the wall beside it, and deep enough that a
+/// car at walking pace is caught.
+constexpr Vec3 kDoorway{3.2f, 3.f, 3.f};
 
 /// Chevrons on the gravel, pointing in, that say the door is a way in.
 MeshPtr Apron() {

@@ -32,16 +32,24 @@ Button& AddArrow(Object& view, std::string name, const ui::Anchor& side, float i
                     {.icon = std::move(icon), .tone = ui::Tone::kGlass, .round = true});
 }
 
+/// Upright, the two stand below the wallet's three lines.
+constexpr float kBelowWallet = -280.f;
+
 Button& AddLeave(Object& view) {
-  return ui::Button(view, "LeaveGarage", {ui::kTopLeft, {ui::kMargin, kBelowLevelBar}, {190, 72}},
-                    {.text = "LEAVE", .icon = ui::icon::kExit, .tone = ui::Tone::kGlass, .sound = button_sound::kBack});
+  Button& leave =
+      ui::Button(view, "LeaveGarage", {ui::kTopLeft, {ui::kMargin, kBelowLevelBar}, {190, 72}},
+                 {.text = "LEAVE", .icon = ui::icon::kExit, .tone = ui::Tone::kGlass, .sound = button_sound::kBack});
+  ui::Upright(leave.Owner(), {ui::kTopLeft, {ui::kMargin, kBelowWallet}, {160, 64}});
+  return leave;
 }
 
 /// Between the garage's two views, by way of the loading screen, as the menu scene opens them.
 void AddViewSwitch(Object& view, const char* name, const char* caption, SpritePtr icon, const char* scene) {
-  ui::Button(view, name, {ui::kTopLeft, {ui::kMargin + 202, kBelowLevelBar}, {210, 72}},
-             {.text = caption, .icon = std::move(icon), .tone = ui::Tone::kGlass, .sound = button_sound::kOpen})
-      .clicked.Bind([scene] { VHX_CarSelectionExample::OpenScene(scene); });
+  Button& button =
+      ui::Button(view, name, {ui::kTopLeft, {ui::kMargin + 202, kBelowLevelBar}, {210, 72}},
+                 {.text = caption, .icon = std::move(icon), .tone = ui::Tone::kGlass, .sound = button_sound::kOpen});
+  button.clicked.Bind([scene] { VHX_CarSelectionExample::OpenScene(scene); });
+  ui::Upright(button.Owner(), {ui::kTopRight, {-ui::kMargin, kBelowWallet}, {180, 64}});
 }
 
 // The bays
@@ -105,7 +113,7 @@ void AddExchange(Object& map, Garage& garage) {
 
   // Below the wallet.
   Object& column = ui::Row(map, "Exchange", {ui::kTopRight, {-ui::kMargin, kBelowLevelBar}, {3 * 190 + 2 * 8, 64}}, 8);
-  ui::Upright(column, {ui::kTopRight, {-ui::kMargin, -290}, {190, 3 * 64 + 2 * 8}}, 1);
+  ui::Upright(column, {ui::kTopRight, {-ui::kMargin, -356}, {190, 3 * 64 + 2 * 8}}, 1);
   const struct {
     const char* name;
     SpritePtr goods, currency;
