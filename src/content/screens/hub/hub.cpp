@@ -65,13 +65,19 @@ Object& AddShopLine(Object& mainMenu) {
   return line;
 }
 
-/// In the line of what is got and spent, after those added before it.
-Button& AddMenuButton(Object& mainMenu, MenuActiver& menus, const std::string& menu, const char* caption,
-                      SpritePtr icon, bool coloured = false) {
+/// In the line of what is got and spent, after those added before it, named "Open" + `what`; what it does is the
+/// caller's.
+Button& AddLineButton(Object& mainMenu, const std::string& what, const char* caption, SpritePtr icon,
+                      bool coloured = false) {
   ui::ButtonLook look{
       .text = caption, .tone = ui::Tone::kGlass, .stacked = true, .textSize = 17, .sound = button_sound::kOpen};
   (coloured ? look.picture : look.icon) = std::move(icon);
-  Button& button = ui::Button(mainMenu.Child("Shops"), "Open" + menu, ui::Sized(kShopSize.x, kShopSize.y), look);
+  return ui::Button(mainMenu.Child("Shops"), "Open" + what, ui::Sized(kShopSize.x, kShopSize.y), look);
+}
+
+Button& AddMenuButton(Object& mainMenu, MenuActiver& menus, const std::string& menu, const char* caption,
+                      SpritePtr icon, bool coloured = false) {
+  Button& button = AddLineButton(mainMenu, menu, caption, std::move(icon), coloured);
   button.clicked.Bind(menus, &MenuActiver::OpenMenuByName, menu);
   return button;
 }
@@ -145,6 +151,10 @@ void AddMainMenuPanels(Scene& scene, MenuActiver& menus) {
   Button& gifts = AddMenuButton(mainMenu, menus, "Gifts", "GIFTS", ui::picture::GiftBox(), true);
   AddMenuButton(mainMenu, menus, "Offers", "BUNDLES", ui::icon::kStar);
   Button& radio = AddMenuButton(mainMenu, menus, "Radio", "RADIO", ui::icon::kRadio);
+  // The workshop's menu, with the garage's bays and the dealer, is a scene of its own.
+  AddLineButton(mainMenu, "MainMenu", "WORKSHOP", ui::icon::kWrench).clicked.Bind([] {
+    Loading::Open(scene_name::kMainMenu);
+  });
   radio.clicked.Bind(menu, &MenuUI::MusicKontrol);
   // Boxes come from bundles and rewards too: the badge is counted again on every way back.
   menus.OnMenuChanged.Bind(menu, [&menu](const std::string&) { menu.GiftKontrol(); });
