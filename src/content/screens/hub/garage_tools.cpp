@@ -58,6 +58,7 @@ Object& AddGarageTools(Scene& scene, MenuActiver& menus) {
   AddPartsShop(scene, menus, column);
   AddWheelShop(scene, menus, column);
   AddFlagShop(scene, menus, column);
+  AddPaintEditor(scene, menus, column);
   // Their screens are the main menu's panels.
   for (const auto& [screen, caption, icon] :
        {std::tuple{"Upgrades", "UPGRADES", ui::icon::kSpeed}, std::tuple{"Wash", "WASH", ui::icon::kWash}}) {
