@@ -151,8 +151,8 @@ void AddMainMenuPanels(Scene& scene, MenuActiver& menus) {
   Button& gifts = AddMenuButton(mainMenu, menus, "Gifts", "GIFTS", ui::picture::GiftBox(), true);
   AddMenuButton(mainMenu, menus, "Offers", "BUNDLES", ui::icon::kStar);
   Button& radio = AddMenuButton(mainMenu, menus, "Radio", "RADIO", ui::icon::kRadio);
-  // The workshop's menu, with the garage's bays and the dealer, is a scene of its own.
-  AddLineButton(mainMenu, "MainMenu", "WORKSHOP", ui::icon::kWrench).clicked.Bind([] {
+  // The menu of the cars (the garage's bays, the dealer), a scene of its own.
+  AddLineButton(mainMenu, "MainMenu", "CARS", ui::icon::kWrench).clicked.Bind([] {
     Loading::Open(scene_name::kMainMenu);
   });
   radio.clicked.Bind(menu, &MenuUI::MusicKontrol);
