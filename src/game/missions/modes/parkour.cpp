@@ -18,7 +18,8 @@ namespace ParkourSystem {
 
 namespace {
 
-constexpr float kRewardPop = 3.5f, kPopSeconds = 0.5f;
+/// The rewards fall into place at their own size, one after the other.
+constexpr float kRewardPop = 1.f, kPopSeconds = 0.5f;
 
 }  // namespace
 
@@ -130,12 +131,14 @@ void ParkourNotifyUI::ParkourEnd() {
 
 void ParkourNotifyUI::PopRewards() {
   if (!_money) return;
+  _money->SetLocalScale(Vec3{0.f});
   CallAfter("SetGoldScale", kPopSeconds, [this] { RewardItemScale::DORewardScale(*_money, kRewardPop, kPopSeconds); });
   Object& parent = *_money->Parent();
   const int next = _money->SiblingIndex() + 1;
-  if (next < parent.ChildCount())
-    CallAfter("SetXpScale", 2 * kPopSeconds,
-              [this, next] { RewardItemScale::DORewardScale(_money->Parent()->Child(next), kRewardPop, kPopSeconds); });
+  if (next >= parent.ChildCount()) return;
+  parent.Child(next).SetLocalScale(Vec3{0.f});
+  CallAfter("SetXpScale", 2 * kPopSeconds,
+            [this, next] { RewardItemScale::DORewardScale(_money->Parent()->Child(next), kRewardPop, kPopSeconds); });
 }
 
 void ParkourNotifyUI::EndParkour() {
