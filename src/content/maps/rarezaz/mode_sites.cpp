@@ -26,9 +26,9 @@ namespace {
 
 constexpr int kCourses = 3, kTrails = 4, kFlagTrails = 2;
 constexpr int kMapNumber = 0;  ///< The valley's number in the trails' keys.
-/// Seconds that earn a trail's stars, slowest first.
-constexpr std::array<std::array<int, 3>, kTrails> kTrailTimes{
-    {{150, 120, 95}, {120, 95, 75}, {150, 120, 95}, {110, 85, 65}}};
+/// Seconds that earn a trail's stars, slowest first: a steady drive earns one, and three need the pace of a fast
+/// driver (a test drive from checkpoint to checkpoint took 32, 30, 31 and 23 s).
+constexpr std::array<std::array<int, 3>, kTrails> kTrailTimes{{{75, 50, 36}, {70, 48, 34}, {70, 48, 35}, {55, 38, 26}}};
 
 // The checkpoint and the gates, metres.
 constexpr float kArchSpan = 13.f, kArchHeight = 5.5f, kArchTube = 0.45f;
@@ -170,7 +170,7 @@ Object& AddChain(Object& parent, std::string name, const std::vector<Pose>& poin
 
 // Ramps
 
-constexpr float kRampLength = 7.f, kRampWidth = 4.2f, kRampThickness = 0.35f, kRampPitch = 12.f;
+constexpr float kRampLength = 7.f, kRampWidth = 5.4f, kRampThickness = 0.35f, kRampPitch = 12.f;
 constexpr float kTableTop = 4.f;  ///< The flat between the two slopes.
 
 void DrawRamp(Builder& b) {
@@ -183,7 +183,8 @@ void DrawRamp(Builder& b) {
   b.Mirrored([&] { b.Box({kRampWidth / 2 - 0.12f, kRampThickness / 2 + 0.02f, 0}, {0.24f, 0.05f, kRampLength}); });
   b.Paint(kCharcoal);
   for (int i = 0; i < 4; ++i)
-    b.Box({-kRampWidth / 2 + 0.36f + float(i) * 1.16f, kRampThickness / 2 + 0.03f, kRampLength / 2 - 0.25f},
+    b.Box({-kRampWidth / 2 + 0.36f + float(i) * (kRampWidth - 0.72f) / 3, kRampThickness / 2 + 0.03f,
+           kRampLength / 2 - 0.25f},
           {0.58f, 0.04f, 0.3f});
 }
 
