@@ -9,6 +9,7 @@
 #include "content/maps/rarezaz/layout.h"
 #include "content/maps/rarezaz/minimap.h"
 #include "content/maps/rarezaz/missions.h"
+#include "content/maps/rarezaz/mode_sites.h"
 #include "content/maps/rarezaz/pickups.h"
 #include "content/maps/rarezaz/progress_panel.h"
 #include "content/maps/rarezaz/sound_zones.h"
@@ -80,6 +81,7 @@ void Furnish(Scene& scene, const land::Map&) {
   AddProgressPanel(scene);
   AddPickups(scene);
   AddGarageDoor(scene);
+  AddModeSites(scene);
 }
 
 }  // namespace
