@@ -14,6 +14,9 @@ using namespace mesh::palette;
 namespace {
 
 constexpr float kPostX = kBayHalfWidth + 0.6f;
+/// Where a gantry's legs, and what stands beside them, are set: well out from the bay's lines, since a bed trailer that
+/// a car turns out of the bay cuts in over its line and must not be caught on a leg.
+constexpr float kGantryLegX = kBayHalfWidth + 3.f;
 /// From the middle of a bay to the middle of the stock beside it: clear of a trailer that cuts the corner.
 constexpr float kStockSetBack = kPostX + 7.f;
 
@@ -45,10 +48,10 @@ void BayMarks(Builder& b) {
 
 void Gantry(Builder& b, float height, Colour colour) {
   BayMarks(b);
-  b.Paint(colour).Mirrored([&] { b.Box({kPostX, height * 0.5f, 0}, {0.35f, height, 0.35f}).Solid(); });
-  b.Box({0, height, 0}, {2 * kPostX + 0.5f, 0.4f, 0.45f});
+  b.Paint(colour).Mirrored([&] { b.Box({kGantryLegX, height * 0.5f, 0}, {0.35f, height, 0.35f}).Solid(); });
+  b.Box({0, height, 0}, {2 * kGantryLegX + 0.5f, 0.4f, 0.45f});
   b.Paint(kIron).Mirrored([&] {
-    b.Beam({kPostX, height - 1.4f, 0}, {kPostX - 1.2f, height - 0.2f, 0}, {0.14f, 0.14f});
+    b.Beam({kGantryLegX, height - 1.4f, 0}, {kGantryLegX - 1.2f, height - 0.2f, 0}, {0.14f, 0.14f});
   });
 }
 
@@ -60,11 +63,13 @@ void LogYard(Builder& b) {
   // No stock beside the bay: the yard's own piles stand back along its fences, so that a car and its trailer swing
   // in and out without riding up on one.
   // The crane that lifts them on.
-  const auto crane = b.At({-(kPostX + 1.1f), 0, 0});
+  // Its jib reaches in over the bay's near side, where the logs are swung on.
+  constexpr float kCraneX = kGantryLegX + 1.1f, kJib = kCraneX - kBayHalfWidth + 1.1f;
+  const auto crane = b.At({-kCraneX, 0, 0});
   b.Paint(kYellow).Cylinder({}, kUp * 4.6f, 0.28f, 10).Solid();
-  b.Beam({0, 4.5f, 0}, {2.8f, 5.1f, 0}, {0.3f, 0.34f});
-  b.Paint(kIron).Cylinder({2.7f, 5.0f, 0}, {2.7f, 3.2f, 0}, 0.03f, 4);
-  b.Paint(kSteel).Box({2.7f, 3.1f, 0}, {0.5f, 0.14f, 0.14f});
+  b.Beam({0, 4.5f, 0}, {kJib, 5.1f, 0}, {0.3f, 0.34f});
+  b.Paint(kIron).Cylinder({kJib - 0.1f, 5.0f, 0}, {kJib - 0.1f, 3.2f, 0}, 0.03f, 4);
+  b.Paint(kSteel).Box({kJib - 0.1f, 3.1f, 0}, {0.5f, 0.14f, 0.14f});
 }
 
 void StoneChute(Builder& b) {

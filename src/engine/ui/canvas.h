@@ -22,6 +22,9 @@ class Canvas : public Widget {
   int order;                 ///< Screen canvases with a higher one lie on top.
   bool facesCamera = false;  ///< A world canvas turns to the main camera in every frame.
   bool onTop = false;        ///< A world canvas shows through what stands in front of it.
+  /// A drag that starts on one of its graphics that no control owns, such as a label or a panel of a heads-up display,
+  /// goes on to the pad behind, as if it had started on the open view. Off for menus, whose backdrop must keep it.
+  bool dragsReachPad = false;
 
   bool IsInWorld() const { return space_ == Space::kWorld; }
   /// Screen pixels per unit of a screen canvas.

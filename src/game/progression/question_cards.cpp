@@ -71,6 +71,7 @@ int PickupCardsUI::Unopened() const { return Preferences::GetInt(UnopenedKey(Pre
 void PickupCardsUI::OpenCards() {
   const int unopened = Unopened();
   for (const Ref<Object>& card : Cards) card->SetActive(false);
+  ShowHints(unopened > 0);
   if (unopened <= 0) return;
   for (int j = 0; j < unopened; ++j) {
     if (Preferences::GetInt(SlotKey(j)) == 0) Preferences::SetInt(SlotKey(j), 1);
@@ -80,6 +81,11 @@ void PickupCardsUI::OpenCards() {
     Cards[j]->SetActive(true);
     Cards[j]->Get<PickupCardGUI>()->ShowFaceDown();
   }
+}
+
+void PickupCardsUI::ShowHints(bool anyToTurn) {
+  if (turnHint) turnHint->SetActive(anyToTurn);
+  if (noneFound) noneFound->SetActive(!anyToTurn);
 }
 
 void PickupCardsUI::OnDisabled() {

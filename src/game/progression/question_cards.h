@@ -57,6 +57,8 @@ class PickupCardsUI : public engine::Component {
   engine::Ref<engine::Object> cardPickupWorld;  ///< The card that flies to the box when one is found.
   engine::Ref<engine::Object> cardBox;          ///< Where it flies.
   engine::Ref<engine::SoundSource> cardFlipSource;
+  engine::Ref<engine::Object> turnHint;   ///< How to turn a card: shown while there is one to turn.
+  engine::Ref<engine::Object> noneFound;  ///< Shown instead, so that a board without cards reads as meant.
 
   /// Lays out the cards found and not yet turned.
   void OpenCards();
@@ -68,6 +70,7 @@ class PickupCardsUI : public engine::Component {
  private:
   void OnDisabled() override;
   std::string Prefix() const;
+  void ShowHints(bool anyToTurn);
 
   engine::Vec3 flightHome_;  ///< Where the flying card starts, in its parent.
 };

@@ -126,6 +126,38 @@ TEST_F(TouchTest, ScrollingTakesTheFingerFromAButtonAndSpringsBack) {
   EXPECT_EQ(scroll.content->AnchoredPosition().y, 0);
 }
 
+/// Counts the drags that reach it.
+struct PadCounter : Component, DragHandler {
+  int drags = 0;
+  void OnDrag(const PointerEvent&) override { ++drags; }
+};
+
+// A swipe that starts on a piece of a heads-up display that is no control goes on to the pad behind it, as from the
+// open view; one that starts on a control, or on a menu that does not let drags through, does not.
+TEST_F(TouchTest, ADragFromADisplaysLabelReachesThePadButNotFromAControlOrAMenu) {
+  Object& pad = Box(screen, {640, 360}, {1280, 720});
+  pad.Get<Image>()->catches = Graphic::Catch::kLeftovers;
+  PadCounter& looks = pad.Add<PadCounter>();
+  Object& display = NewObject("Display").Add<Canvas>(Canvas::Space::kScreen, 1).Owner();
+  display.Get<Canvas>()->dragsReachPad = true;
+  Box(display, {200, 200});                // a label's panel
+  Box(display, {600, 200}).Add<Button>();  // a control
+  Object& menu = NewObject("Menu").Add<Canvas>(Canvas::Space::kScreen, 2).Owner();
+  Box(menu, {1000, 200});  // a menu's backdrop
+  const auto swipeFrom = [&](Vec2 start) {
+    looks.drags = 0;
+    Press(start);
+    Move(start + Vec2{60, 0});
+    Move(start + Vec2{120, 0});
+    Lift();
+    return looks.drags;
+  };
+  EXPECT_GT(swipeFrom({640, 600}), 0) << "from the open view";
+  EXPECT_GT(swipeFrom({200, 200}), 0) << "from a display's label";
+  EXPECT_EQ(swipeFrom({600, 200}), 0) << "from a control";
+  EXPECT_EQ(swipeFrom({1000, 200}), 0) << "from a menu";
+}
+
 TEST_F(TouchTest, AFieldEditsWholeCharactersWhileItHasTheFocus) {
   InputField& field = Box(screen, {100, 100}).Add<InputField>();
   field.characterLimit = 4;

@@ -1,6 +1,8 @@
 #include "content/characters/moves.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/input/input_feed.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/online/emoji_data.h"
 #include "game/player/on_foot/drag_pad.h"
@@ -97,6 +99,26 @@ TEST_F(WalkingTest, TheDragPadTurnsTheCameraWithinItsPitchAndStopsWithTheFinger)
   EXPECT_EQ(VHX_MobileUIDrag::cameraInput, Vec2(640, -144));
   RunFrames(1);
   EXPECT_EQ(VHX_MobileUIDrag::cameraInput, Vec2());
+}
+
+// A quick flick of the mouse, whose last move comes in the frame where the button is let go, turns the view too.
+TEST_F(WalkingTest, AFlickEndingInTheFrameOfItsLastMoveStillTurnsTheView) {
+  Object& screen = NewObject("PadScreen").Add<Canvas>().Owner();
+  Object& pad = AddWidget(screen, "CameraPad", {{0, 0}, {0, 0}}, {640, 360}, {1280, 720}).Owner();
+  pad.Add<Image>().catches = Graphic::Catch::kLeftovers;
+  pad.Add<VHX_MobileUIDrag>().magnitudeMultiplier = 100.f;
+  RunFrames(1);
+  const float yaw = character.VistrelCameraTarget->Angles().y;
+  InputFeed::Get().PressFinger(0, {400, 300});
+  RunFrames(1);
+  int drags = 0;
+  pad.Get<VHX_MobileUIDrag>()->dragged.Bind([&] { ++drags; });
+  InputFeed::Get().MoveFinger(0, {700, 300});
+  InputFeed::Get().LiftFinger(0);
+  RunFrames(2);
+  ASSERT_GT(drags, 0);
+  EXPECT_GT(std::abs(DeltaAngle(yaw, character.VistrelCameraTarget->Angles().y)), 3.f);
+  EXPECT_EQ(VHX_MobileUIDrag::cameraInput, Vec2()) << "it rests once the finger is gone";
 }
 
 TEST_F(WalkingTest, AnEmojiFadesTwoSecondsAfterTheLastAndAnUnknownOneIsIgnored) {

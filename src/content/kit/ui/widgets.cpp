@@ -35,7 +35,12 @@ Place Inside(Insets margins) {
           -margins.Total()};
 }
 
-Object& Screen(Object& root, int order) { return root.Add<Canvas>(Canvas::Space::kScreen, order).Owner(); }
+Object& Screen(Object& root, int order) {
+  Canvas& canvas = root.Add<Canvas>(Canvas::Space::kScreen, order);
+  // A look-around drag may start on the heads-up display's labels and panels, but not on a menu.
+  canvas.dragsReachPad = order <= order::kHud;
+  return canvas.Owner();
+}
 
 Object& SafeArea(Object& screen) { return Group(screen, "SafeArea").Add<SafeAreaFitter>().Owner(); }
 

@@ -59,7 +59,8 @@ inline Place Sized(float width, float height) { return {.size = {width, height}}
 
 // Containers. None has children of its own.
 
-/// Makes `root` a screen canvas.
+/// Makes `root` a screen canvas. Up to the heads-up display's order, a drag that starts on what is no control there
+/// goes on to the look-around pad behind.
 Object& Screen(Object& root, int order);
 /// The part of a screen that is clear of notches.
 Object& SafeArea(Object& screen);

@@ -271,8 +271,18 @@ void AddCardBoard(Scene& scene, Object& hud, PickupableItemActiver& spawner) {
   auto& board = dialog.card.Add<PickupCardsUI>();
   board.Prefix_ID = 0;
   board.ItemName = kCardItem;
-  ui::Label(dialog.body, "Hint", {ui::kAlongTop, {0, 0}, {0, 30}}, "Tap a card to turn it over",
+  board.turnHint = ui::Label(dialog.body, "Hint", {ui::kAlongTop, {0, 0}, {0, 30}}, "Tap a card to turn it over",
+                             {.size = ui::type::kBody, .colour = ui::colour::kMuted})
+                       .Owner();
+  Object& none = ui::Group(dialog.body, "NoneFound", {ui::kCentre, {0, 0}, {600, 200}});
+  Object& back = ui::Panel(none, "Card", {ui::kTop, {0, 0}, {84, 112}}, ui::colour::kBlue, 12);
+  ui::Title(back, "Mark", ui::Inside(), "?", ui::type::kDisplay);
+  ui::Label(none, "Line", {ui::kAlongBottom, {0, 40}, {0, 40}}, "No question cards found yet",
+            {.size = ui::type::kHeading, .font = Font::kBold});
+  ui::Label(none, "Where", {ui::kAlongBottom, {0, 0}, {0, 30}},
+            "Cards with a question mark lie around the valley: walk up to one and tap it",
             {.size = ui::type::kBody, .colour = ui::colour::kMuted});
+  board.noneFound = none;
   Object& grid = ui::Grid(dialog.body, "Cards", {ui::kBottom, {0, 0}, {5 * 112 + 4 * ui::kGap, 2 * 150 + ui::kGap}});
   for (int slot = 0; slot < kCardSlots; ++slot) board.Cards.push_back(AddBoardCard(grid, slot, board).Owner());
   board.cardFlipSource = dialog.card.Add<SoundSource>();

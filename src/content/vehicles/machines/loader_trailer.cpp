@@ -200,7 +200,7 @@ TrailerLoad& AddBed(Object& trailer, const Dimensions& size) {
 
 constexpr float kFetchScale = 0.3f;  ///< Of the fetching arm's base: its rest poses are in these units.
 
-void AddFetchArm(Object& trailer) {
+Object& AddFetchArm(Object& trailer) {
   Object& base = trailer.AddChild("ArmBase", {0, kDeckTop, 1.45f}, {0, 180, 0});
   base.SetLocalScale(Vec3{kFetchScale});
   base.SetLayer(layer::kTrigger);
@@ -245,6 +245,7 @@ void AddFetchArm(Object& trailer) {
              Model("fetch arm reach", [](Builder& b) { b.Paint(kYellow).Torus({}, Axis::kY, 21.f, 0.25f, 40, 4); }),
              Finish::kGlow)
       .castsShadow = false;
+  return reach;
 }
 
 }  // namespace
@@ -265,8 +266,13 @@ Template LoaderTrailer() {
 
 Template CraneArmTrailer() {
   return {"CraneArmTrailer", [](Object& root) {
-            AssembleTrailer(root, "CraneArmTrailer", DrawTimberTrailer);
-            AddFetchArm(root);
+            const Vehicle trailer = AssembleTrailer(root, "CraneArmTrailer", DrawTimberTrailer);
+            // The arm's reach is drawn only while the trailer is towed: on a free trailer, a glowing ring on the ground
+            // would read as a place to drive to.
+            Object& reach = AddFetchArm(root);
+            reach.SetActive(false);
+            trailer.trailer->AttachedEvent.Bind(reach, &Object::SetActive, true);
+            trailer.trailer->DetachededEvent.Bind(reach, &Object::SetActive, false);
           }};
 }
 

@@ -57,7 +57,7 @@ Interface::Layers Interface::Probe(Vec2 screenPoint) {
   for (const Canvas* canvas : canvases_) {
     if (!canvas->IsInWorld()) ProbeCanvas(*canvas, screenPoint, layers);
   }
-  if (layers.graphic) return {.graphic = layers.graphic};
+  if (layers.graphic) return {.graphic = layers.graphic, .pad = layers.pad};
   ProbeWorld(screenPoint, layers);
   return layers;
 }

@@ -18,7 +18,7 @@ class Interface : public Service<Interface>, public Tracked {
   struct Layers {
     Ref<Object> graphic;
     Ref<Object> collider;
-    Ref<Object> pad;  ///< A graphic that catches leftovers.
+    Ref<Object> pad;  ///< A graphic that catches leftovers: behind the others, and found also when one of them is.
   };
 
   Interface();

@@ -20,6 +20,11 @@ void Send(const Object* object, void (Handler::*method)(Parameter), const Argume
   }
 }
 
+bool ReachesPad(const Object& graphic) {
+  const Ref<Canvas> canvas = graphic.GetAbove<Canvas>();
+  return canvas && canvas->dragsReachPad;
+}
+
 }  // namespace
 
 void PointerRouter::Run() {
@@ -75,8 +80,14 @@ void PointerRouter::Hover(Track& track, Object* hit) {
 void PointerRouter::Press(Track& track) {
   track.pressed = PressTarget(track.event.hit);
   track.dragged = NearestWith<DragHandler>(track.event.hit);
-  // A swipe that happens to start on something in the world still belongs to the pad.
-  if (!track.dragged) track.dragged = NearestWith<DragHandler>(Interface::Get().Probe(track.event.position).pad);
+  // A swipe that happens to start on something in the world, or on a piece of a display that is no control, still
+  // belongs to the pad.
+  if (!track.dragged) {
+    const Interface::Layers layers = Interface::Get().Probe(track.event.position);
+    if (!layers.graphic || (!track.pressed && ReachesPad(*layers.graphic))) {
+      track.dragged = NearestWith<DragHandler>(layers.pad);
+    }
+  }
   track.dragging = false;
   Send(track.pressed, &PointerDownHandler::OnPointerDown, track.event);
 }

@@ -181,11 +181,15 @@ void Telefon::Incalling() {
   constexpr float kPatience = 4.f;
   callTime_ += Time::PhysicsStep();
   if (callTime_ <= kPatience && !enableCalls) return;
+  const bool lapsed = callTime_ > kPatience;
   callTime_ = 0.f;
   RejectCall();
   CancelCalls("Incalling");
   // A call that lapsed or was declined, rather than one being answered.
   if (!offered_ || tracked_ || IsCallPending(kEndCall)) return;
+  // A call missed, perhaps by a finger on its way to answer it, leaves the caller's card open on the job, to TRACK.
+  MissionConfigChar& caller = Missions[offered_->contact];
+  if (lapsed && !caller.isActivateInContacts) GorevAcmaF(caller.CharacterButton);
   offered_.reset();
   RingAnim->Owner().Child(0).SetActive(false);
   Panel->Get<SoundSource>()->Stop();

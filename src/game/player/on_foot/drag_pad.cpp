@@ -16,6 +16,14 @@ void VHX_MobileUIDrag::OnDrag(const PointerEvent& pointer) {
   draggedInFrame_ = Time::Frame();
 }
 
+void VHX_MobileUIDrag::OnPointerClick(const PointerEvent& pointer) {
+  if (draggedInFrame_ != Time::Frame()) OnDrag(pointer);
+}
+
+void VHX_MobileUIDrag::OnDragEnd(const PointerEvent&) {
+  if (draggedInFrame_ != Time::Frame()) Rest();  // Otherwise the next frame rests it.
+}
+
 void VHX_MobileUIDrag::OnFrame() {
   // A finger that stops dead sends nothing more, and must not leave the camera spinning.
   if (draggedInFrame_ != Time::Frame()) Rest();

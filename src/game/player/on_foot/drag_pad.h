@@ -12,8 +12,10 @@ class VHX_MobileUIDrag : public engine::Component, public engine::DragHandler, p
   engine::Event<> dragged;
 
   void OnDrag(const engine::PointerEvent& pointer) override;
-  void OnDragEnd(const engine::PointerEvent&) override { Rest(); }
-  void OnPointerClick(const engine::PointerEvent& pointer) override { OnDrag(pointer); }
+  /// The value of a move in the frame where the finger lifts is kept for that frame, so that a quick flick turns too.
+  void OnDragEnd(const engine::PointerEvent&) override;
+  /// As a drag, unless the finger was dragged in this frame: the lift that ends a flick must not wipe out its move.
+  void OnPointerClick(const engine::PointerEvent& pointer) override;
 
  private:
   void OnFrame() override;
