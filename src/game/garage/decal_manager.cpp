@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widget.h"
 #include "game/customisation/customiser_module.h"
 #include "game/customisation/paint.h"
 #include "game/foundation/common.h"
@@ -14,6 +15,7 @@
 #include "game/foundation/saving/list_preference.h"
 #include "game/foundation/ui/ui_sounds.h"
 #include "game/garage/decal_slot.h"
+#include "game/garage/workshop.h"
 #include "game/progression/adverts.h"
 #include "game/progression/buy_helpers.h"
 #include "game/progression/currency_panel.h"
@@ -151,6 +153,7 @@ void DecalManager::ToggleUpdate(bool on) {
     return;
   }
   updating_ = false;
+  QuorrinCameraManager::ResetCameraLookAtPosition();
   SetActiveTransformer(false);
   selectedSlot = DecalHangisi = -1;
 }
@@ -158,11 +161,14 @@ void DecalManager::ToggleUpdate(bool on) {
 Routine DecalManager::Follow() {
   while (updating_) {
     if (handleHeld_) RotateAndScaleObj();
-    if (IsSlot(selectedSlot) && decalTransformer && !pressed) {
-      const Ref<Camera> camera = Camera::Main();
-      if (camera) {
-        const Vec3 onScreen = camera->WorldToScreen(liveDecals[selectedSlot]->Owner().Position());
-        decalTransformer->SetPosition({onScreen.x, onScreen.y, 0});
+    const bool chosen = IsSlot(selectedSlot);
+    if (!chosen) {
+      QuorrinCameraManager::CameraLookAtRestPosition();
+    } else if (!pressed) {
+      // The camera brings the chosen decal to the middle of the view, and the handle goes there with it.
+      QuorrinCameraManager::SetCameraLookAtSmoothPosition(liveDecals[selectedSlot]->Owner().Position());
+      if (const Ref<Widget> handle = decalTransformer ? decalTransformer->Get<Widget>() : nullptr) {
+        handle->SetAnchoredPosition(Lerp(handle->AnchoredPosition(), Vec2{}, Clamp01(kHandleReturn * Time::Delta())));
       }
     }
     pressed = false;

@@ -43,12 +43,15 @@ class DecalManager : public engine::Component {
   static constexpr int kFree = -2;
   static constexpr float kRayMetres = 100.f;
   static constexpr engine::Vec2 kDragOffset{80, 0};  ///< Pixels: the decal sits right of the finger, in sight.
+  static constexpr float kHandleReturn = 10.f;       ///< Share a second of the handle's way back to the middle.
 
   std::vector<engine::Ref<OBJControllerDecal>> liveDecals;  ///< The car's slots, by number, the last one too.
   int selectedSlot = -1;
-  engine::Ref<engine::Object> decalTransformer;  ///< The handle over the chosen decal, for twisting and sizing.
-  engine::Ref<engine::Object> dragArea;          ///< Over the car, shown with the handle: a finger there drags.
-  bool pressed = false;                          ///< A drag or twist this frame.
+  /// The handle over the chosen decal, for twisting and sizing, anchored in the middle of the screen: there the
+  /// workshop camera brings the chosen decal while no finger moves it.
+  engine::Ref<engine::Object> decalTransformer;
+  engine::Ref<engine::Object> dragArea;  ///< Over the car, shown with the handle: a finger there drags.
+  bool pressed = false;                  ///< A drag or twist this frame.
   std::vector<engine::Ref<engine::Image>> LiveDecalEditBtn;  ///< A button for each slot but the last, with its picture.
   /// The slot that the next chosen picture goes to; while the purchase panel is open, the picture on offer.
   int DecalHangisi = 0;

@@ -143,7 +143,7 @@ void AddHandles(Object& screen, DecalManager& editor) {
   area.Owner().Add<DragRelay>().dragged.Bind(editor, [&editor](const PointerEvent&) { editor.MoveObj(); });
   editor.dragArea = area.Owner();
 
-  Image& ring = ui::Shape(screen, "decalTransformer", ui::Place{ui::kBottomLeft, {}, Vec2{kHandle}}.Hidden(),
+  Image& ring = ui::Shape(screen, "decalTransformer", ui::Place{ui::kCentre, {}, Vec2{kHandle}}.Hidden(),
                           ui::shape::Ring(0.16f), ui::colour::kAmber);
   ring.catches = Graphic::Catch::kPointer;
   auto& relay = ring.Owner().Add<PointerRelay>();
