@@ -185,6 +185,7 @@ void DecalManager::SetActiveTransformer(bool shown) {
   SetShown(decalTransformer, shown);
   SetShown(dragArea, shown);
   if (!shown) handleHeld_ = false;
+  OnHandleShown.Raise(shown);
 }
 
 void DecalManager::HoldHandle(bool held) {

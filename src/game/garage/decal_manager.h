@@ -52,6 +52,7 @@ class DecalManager : public engine::Component {
   engine::Ref<engine::Object> decalTransformer;
   engine::Ref<engine::Object> dragArea;  ///< Over the car, shown with the handle: a finger there drags.
   bool pressed = false;                  ///< A drag or twist this frame.
+  engine::Event<bool> OnHandleShown;     ///< The handle comes out (true) or goes away.
   std::vector<engine::Ref<engine::Image>> LiveDecalEditBtn;  ///< A button for each slot but the last, with its picture.
   /// The slot that the next chosen picture goes to; while the purchase panel is open, the picture on offer.
   int DecalHangisi = 0;

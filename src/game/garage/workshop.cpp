@@ -346,8 +346,11 @@ void SuspTestManager::OnLateFrame() {
 
 void SuspTestManager::OnEnabled() {
   const Ref<QuorrinCarManager> holder = QuorrinCarManager::instance;
-  if (!holder || !holder->Car) return;
-  const auto& wheels = holder->Car->Wheels;
+  if (holder && holder->Car) PlacePads(*holder->Car);
+}
+
+void SuspTestManager::PlacePads(const Qz::CarController& car) {
+  const auto& wheels = car.Wheels;
   for (int i = 0; i < int(SuspTools.size()) && i < int(wheels.size()); ++i) {
     if (!SuspTools[i] || !wheels[i]) continue;
     const Vec3 wheel = wheels[i]->Owner().Position();

@@ -194,6 +194,8 @@ class SuspTestManager : public engine::Component {
   void SuspansR(const engine::Slider& slider);
   /// The car back on the middle of the pads, upright.
   void ResetCar();
+  /// Each pad under the wheel of its number, keeping its height.
+  void PlacePads(const Qz::CarController& car);
 
  private:
   void OnEnabled() override;

@@ -12,13 +12,13 @@ namespace {
 
 constexpr char kGarageMenu[] = "Garage";
 const Vec2 kToolSize{150, 64};
-constexpr int kTools = 7;
+constexpr int kTools = 8;
 
 }  // namespace
 
 Object& AddToolColumn(Object& garageMenu) {
   return ui::Column(garageMenu, "Tools",
-                    {ui::kRight, {-ui::kMargin - 100, 40}, {kToolSize.x, kTools * kToolSize.y + (kTools - 1) * 8}}, 8);
+                    {ui::kRight, {-ui::kMargin - 100, 4}, {kToolSize.x, kTools * kToolSize.y + (kTools - 1) * 8}}, 8);
 }
 
 Button& AddTool(Object& column, std::string name, std::string_view caption, SpritePtr icon) {

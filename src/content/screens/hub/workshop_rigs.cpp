@@ -5,6 +5,8 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/texture.h"
 #include "game/garage/workshop.h"
+#include "game/vehicles/facade/car_manager.h"
+#include "game/vehicles/framework/car_controller.h"
 
 using namespace engine;
 
@@ -111,6 +113,10 @@ WorkshopRigs AddWorkshopRigs(Scene& scene, Object& spawnPoint) {
   SuspTestManager& flex = flexObject.Add<SuspTestManager>();
 
   manager.flexTesPlatform = AddFlexPlatform(stand, flex);
+  // At rest too the pads stand under the wheels of the car on show.
+  CarManager::OnCarChanged.Bind(flex, [&flex](Object& car) {
+    if (const Qz::CarController* controller = car.Get<Qz::CarController>()) flex.PlacePads(*controller);
+  });
   manager.dynoTestPlatform = AddDynoPlatform(stand, dyno);
   manager.dynoTestManager = dynoObject;
   manager.flexTesManager = flexObject;

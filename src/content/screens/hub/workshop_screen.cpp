@@ -26,7 +26,8 @@ void Rest(QuorrinUIManager& ui, QuorrinManager& rigs) {
   ui.SetQuorrMode(QuorrinUIManager::kMain);
 }
 
-Object& AddDynoOffer(Object& screen, QuorrinUIManager& ui) {
+/// The question, which stands in place of `card` while it is asked.
+Object& AddDynoOffer(Object& screen, QuorrinUIManager& ui, Object& card) {
   const ui::DialogParts dialog = ui::Dialog(screen, "DynoOffer", "DYNO RUN", {460, 330});
   ui::Label(dialog.body, "Question", {ui::kAlongTop, {}, {0, 60}},
             "Run the car on the rolling road. Hold the throttle until the bar is full.",
@@ -37,14 +38,17 @@ Object& AddDynoOffer(Object& screen, QuorrinUIManager& ui) {
   ui::Label(gold.Owner(), "Price", ui::Inside({56, 8, 14, 8}), std::to_string(QuorrinUIManager::kDynoPrice),
             {.size = ui::type::kHeading, .font = Font::kBlack, .align = ui::kAlignRight});
   // Short of gold nothing happens, and the question stays.
-  gold.clicked.Bind(ui, [&ui, root = Ref<Object>(dialog.root)] {
+  gold.clicked.Bind(ui, [&ui, root = Ref<Object>(dialog.root), card = Ref<Object>(card)] {
     ui.BuyDynoRun(0);
-    if (ui.DynoTest->IsActiveSelf()) root->SetActive(false);
+    if (!ui.DynoTest->IsActiveSelf()) return;
+    root->SetActive(false);
+    card->SetActive(true);
   });
   ui::Button(purchase, "Advert", {ui::kTopRight, {}, {196, 64}},
              {.text = "WATCH", .icon = ui::icon::kAdvert, .tone = ui::Tone::kInfo})
-      .clicked.Bind(ui, [&ui, root = Ref<Object>(dialog.root)] {
+      .clicked.Bind(ui, [&ui, root = Ref<Object>(dialog.root), card = Ref<Object>(card)] {
         root->SetActive(false);
+        card->SetActive(true);
         ui.BuyDynoRun(1);
       });
   ui::Button(purchase, "CloseDynoOffer", {ui::kBottom, {}, {400, 56}},
@@ -56,16 +60,20 @@ Object& AddDynoOffer(Object& screen, QuorrinUIManager& ui) {
 void AddMain(Object& screen, QuorrinUIManager& ui, QuorrinManager& rigs, MenuActiver& menus) {
   Object& main = ui::Group(screen, "Main");
   ui.Main = main;
-  Object& offer = AddDynoOffer(screen, ui);
   Object& card = ui::Panel(main, "Tests", {ui::kRight, {-ui::kMargin, 0}, {kChoice.x + 32, 3 * kChoice.y + 124}},
                            ui::colour::kPanel, 18);
   ui::Upright(card,
               {ui::kBottomRight, {-ui::kMargin, ui::kMargin + 76 + ui::kGap}, {kChoice.x + 32, 3 * kChoice.y + 124}});
   ui::Title(card, "Heading", {ui::kAlongTop, {0, -6}, {-24, 34}}, "TESTS", 24);
+  Object& offer = AddDynoOffer(screen, ui, card);
   Object& choices = ui::Column(card, "Choices", {ui::kBottom, {0, 16}, {kChoice.x, 3 * kChoice.y + 2 * ui::kGap}});
-  ui::Button(choices, "DynoRun", ui::Sized(kChoice.x, kChoice.y),
-             {.text = "DYNO RUN", .icon = ui::icon::kSpeed, .tone = ui::Tone::kPrimary, .sound = button_sound::kOpen})
-      .clicked.Bind(offer, &Object::SetActive, true);
+  Button& dyno = ui::Button(
+      choices, "DynoRun", ui::Sized(kChoice.x, kChoice.y),
+      {.text = "DYNO RUN", .icon = ui::icon::kSpeed, .tone = ui::Tone::kPrimary, .sound = button_sound::kOpen});
+  // The question takes the card's place while it is asked.
+  dyno.clicked.Bind(offer, &Object::SetActive, true);
+  dyno.clicked.Bind(card, &Object::SetActive, false);
+
   ui::Button(choices, "FlexTestButton", ui::Sized(kChoice.x, kChoice.y),
              {.text = "FLEX TEST", .icon = ui::icon::kHeight, .sound = button_sound::kOpen})
       .clicked.Bind(ui, [&ui, &rigs] {
@@ -107,10 +115,12 @@ void AddDyno(Object& screen, QuorrinUIManager& ui, QuorrinManager& rigs, QuorrCa
   Object& panel = ui::Group(screen, "DynoTest", ui::Inside().Hidden());
   ui.DynoTest = panel;
   Object& card = ui::Panel(panel, "Progress", {ui::kTop, {0, -156}, {560, 92}}, ui::colour::kPanel, 18);
+  ui::Upright(card, {ui::kTop, {0, -264}, {460, 92}});
   ui::Label(card, "Hint", {ui::kAlongTop, {0, -8}, {-32, 30}}, "HOLD THE THROTTLE UNTIL THE BAR IS FULL",
             {.size = ui::type::kBody});
   Image& bar = ui::Bar(card, "TimeBar", {ui::kBottom, {0, 16}, {520, 26}}, ui::colour::kGreen);
   bar.Owner().SetName("timeBarImage");
+  ui::Upright(*bar.Owner().Parent(), {ui::kBottom, {0, 16}, {420, 26}});
   dyno.timeBarImage = bar;
   dyno.timeBarImageColors = {ui::colour::kGreen, ui::colour::kRed, ui::colour::kAmber};
   Image& pedal = ui::Shape(panel, "Accelerate", {ui::kBottomRight, {-ui::kMargin, ui::kMargin}, {168, 168}},
@@ -148,6 +158,7 @@ void AddFlex(Object& screen, QuorrinUIManager& ui, QuorrinManager& rigs, SuspTes
   rear.changed.Bind(flex, [&flex, &rear](float) { flex.SuspansR(rear); });
 
   Object& controls = ui::Panel(panel, "Controls", {ui::kBottom, {0, ui::kMargin}, {420, 76}}, ui::colour::kPanel, 18);
+  ui::Upright(controls, {ui::kBottom, {0, ui::kMargin + 76 + ui::kGap}, {420, 76}});
   ui::Label(controls, "CrossCaption", {ui::kLeft, {16, 0}, {90, 40}}, "CROSS", {.size = ui::type::kBody});
   ui::Switch(controls, "cross", {ui::kLeft, {104, 0}, {84, 44}}).changed.Bind(flex, &SuspTestManager::set_cross);
   Button& drop = ui::Button(controls, "dropButton", {ui::kRight, {-12, 0}, {200, 56}},
