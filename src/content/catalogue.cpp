@@ -5,6 +5,7 @@
 #include "content/maps/rarezaz/rarezaz.h"
 #include "content/maps/testbed/testbed.h"
 #include "content/screens/hub/hub.h"
+#include "content/screens/paint/paint_scene.h"
 #include "content/screens/stage.h"
 #include "content/screens/waiting_screens.h"
 #include "content/vehicles/fleet.h"
@@ -33,6 +34,7 @@ void RegisterAll() {
   engine::Scenes::Register(scene_name::kLoading, screens::BuildLoadingScreen);
   engine::Scenes::Register(scene_name::kRarezaz, rarezaz::Build);
   engine::Scenes::Register(kTestbed, testbed::Build);
+  engine::Scenes::Register(scene_name::kCustomPaint, screens::BuildPaintScene);
 }
 
 }  // namespace content

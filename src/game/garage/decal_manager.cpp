@@ -45,7 +45,17 @@ void Offer(const PaintOffer& offer, int price) {
 
 }  // namespace
 
-void DecalManager::OnCreate() { CarManager::OnCarChanged.Bind(this, &DecalManager::CarManager_OnCarChanged); }
+void DecalManager::OnCreate() { FollowCar(); }
+
+void DecalManager::FollowCar() { CarManager::OnCarChanged.Bind(this, &DecalManager::CarManager_OnCarChanged); }
+
+Ref<Camera> DecalManager::RayCamera() const { return Camera::Main(); }
+
+void DecalManager::LookAtSlot(Vec3 point) { QuorrinCameraManager::SetCameraLookAtSmoothPosition(point); }
+
+void DecalManager::LookAtRest() { QuorrinCameraManager::CameraLookAtRestPosition(); }
+
+void DecalManager::ResetLook() { QuorrinCameraManager::ResetCameraLookAtPosition(); }
 
 void DecalManager::OnDisabled() { updating_ = false; }
 
@@ -124,6 +134,7 @@ void DecalManager::DecalsKontrol() {
     controller.DecalData = decal;
     ShowSlotButton(slot, decal.Decal_index);
   }
+  SlotsLoaded();
   ShowLocks();
   PaintManager::ResetTimer();
 }
@@ -153,7 +164,7 @@ void DecalManager::ToggleUpdate(bool on) {
     return;
   }
   updating_ = false;
-  QuorrinCameraManager::ResetCameraLookAtPosition();
+  ResetLook();
   SetActiveTransformer(false);
   selectedSlot = DecalHangisi = -1;
 }
@@ -163,10 +174,10 @@ Routine DecalManager::Follow() {
     if (handleHeld_) RotateAndScaleObj();
     const bool chosen = IsSlot(selectedSlot);
     if (!chosen) {
-      QuorrinCameraManager::CameraLookAtRestPosition();
+      LookAtRest();
     } else if (!pressed) {
       // The camera brings the chosen decal to the middle of the view, and the handle goes there with it.
-      QuorrinCameraManager::SetCameraLookAtSmoothPosition(liveDecals[selectedSlot]->Owner().Position());
+      LookAtSlot(liveDecals[selectedSlot]->Owner().Position());
       if (const Ref<Widget> handle = decalTransformer ? decalTransformer->Get<Widget>() : nullptr) {
         handle->SetAnchoredPosition(Lerp(handle->AnchoredPosition(), Vec2{}, Clamp01(kHandleReturn * Time::Delta())));
       }
@@ -197,7 +208,7 @@ void DecalManager::ApplyDecal() { SetActiveTransformer(false); }
 
 void DecalManager::MoveObj() {
   pressed = true;
-  const Ref<Camera> camera = Camera::Main();
+  const Ref<Camera> camera = RayCamera();
   if (!IsSlot(selectedSlot) || !camera || !_paintableMeshTexture) return;
   const Vec2 point = Input::MousePosition() + kDragOffset;
   if (decalTransformer) decalTransformer->SetPosition({point, 0});
@@ -226,7 +237,7 @@ void DecalManager::LiveDecalHangisiSpawn() {
   for (int slot = 0; IsSlot(slot); ++slot) {
     if (liveDecals[slot]->Owner().IsActiveSelf() && Preferences::GetInt(Key("_LiveDecal", slot)) != 0) continue;
     DecalHangisi = slot;
-    const Ref<Camera> camera = Camera::Main();
+    const Ref<Camera> camera = RayCamera();
     if (!camera || !_paintableMeshTexture) return;
     const Ray view{camera->Owner().Position(), camera->Owner().Forward()};
     if (const auto hit = _paintableMeshTexture->Raycast(view, kRayMetres)) {

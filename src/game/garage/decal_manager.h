@@ -13,6 +13,7 @@
 
 namespace engine {
 class Button;
+class Camera;
 class Image;
 class Text;
 class Texture;
@@ -80,9 +81,9 @@ class DecalManager : public engine::Component {
   void DecalsKontrol();
   /// While on, the chosen decal's handle follows it. Off, the handle hides and nothing is chosen.
   void ToggleUpdate(bool on);
-  void SelectSlot(int slot);
+  virtual void SelectSlot(int slot);
   void SetActiveTransformer(bool shown);
-  void ApplyDecal();
+  virtual void ApplyDecal();
   /// A drag step: the chosen decal goes where the ray through the finger meets the body.
   void MoveObj();
   /// A twist and pinch step on the handle.
@@ -110,6 +111,18 @@ class DecalManager : public engine::Component {
   /// (the car is let go: its slots hide, what was saved is baked onto it and it wears its saved colour again).
   void Open(bool open);
   bool HoldsCar() const { return taken_; }
+
+ protected:
+  /// Listens for the car to edit: by default the browser's.
+  virtual void FollowCar();
+  /// Whose rays place and drag the decals.
+  virtual engine::Ref<engine::Camera> RayCamera() const;
+  /// A frame's step of the view toward a chosen decal at `point`, or back to its rest; and straight back to rest.
+  virtual void LookAtSlot(engine::Vec3 point);
+  virtual void LookAtRest();
+  virtual void ResetLook();
+  /// After the car's decals are on its slots.
+  virtual void SlotsLoaded() {}
 
  private:
   void OnCreate() override;

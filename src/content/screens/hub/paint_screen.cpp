@@ -1,6 +1,7 @@
 // The Garage's paint editor: colours on the left, decal pictures on the right, the car's decal slots along the bottom.
 #include "content/kit/ui/item_icons.h"
 #include "content/screens/hub/garage_tools.h"
+#include "content/screens/hub/paint_editor.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/table.h"
@@ -192,23 +193,26 @@ void StepAsideUpright(Object& screen, DecalManager& editor) {
 
 }  // namespace
 
-void AddPaintEditor(Scene& scene, MenuActiver& menus, Object& column) {
+void AddPaintEditorPanels(Object& colours, Object& decals, DecalManager& editor) {
   const Table prices = Table::Load("bodywork.json")["paint"];
-  DecalManager& editor = scene.Add("DecalManager").Add<DecalManager>();
   const auto table = KOV_DecalTextures::Instance();
   for (const auto& picture : table->textures) {
     editor.DecalTextures.push_back(picture);
     editor.DecalSprites.push_back(ui::picture::Sticker(picture));
   }
+  AddHandles(decals, editor);
+  AddColours(colours, editor, prices["colourPrices"].Ints());
+  AddStickers(decals, editor, prices["decalPrices"].Ints());
+  AddSlots(decals, editor);
+  editor.ColorUI = AddOffer(colours, editor, "ColorUI", "NEW COLOUR", &DecalManager::BuyColor);
+  editor.DecalUI = AddOffer(decals, editor, "DecalUI", "NEW DECAL", &DecalManager::BuyDecal);
+}
 
+void AddPaintEditor(Scene& scene, MenuActiver& menus, Object& column) {
+  DecalManager& editor = scene.Add("DecalManager").Add<DecalManager>();
   Object& screen = AddToolScreen(menus, kScreen, "PAINT");
-  AddHandles(screen, editor);
-  AddColours(screen, editor, prices["colourPrices"].Ints());
-  AddStickers(screen, editor, prices["decalPrices"].Ints());
-  AddSlots(screen, editor);
+  AddPaintEditorPanels(screen, screen, editor);
   StepAsideUpright(screen, editor);
-  editor.ColorUI = AddOffer(screen, editor, "ColorUI", "NEW COLOUR", &DecalManager::BuyColor);
-  editor.DecalUI = AddOffer(screen, editor, "DecalUI", "NEW DECAL", &DecalManager::BuyDecal);
   ui::Button(screen, "ClosePaint", {ui::kBottomLeft, Vec2{ui::kMargin}, {190, 76}},
              {.text = "BACK", .icon = ui::icon::kBack, .sound = button_sound::kBack})
       .clicked.Bind(menus, [&menus] { CloseTool(menus); });

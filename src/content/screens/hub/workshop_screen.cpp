@@ -6,6 +6,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/slider.h"
+#include "game/foundation/flow/loading_screens.h"
+#include "game/foundation/flow/scene_names.h"
 #include "game/foundation/ui/menus.h"
 #include "game/foundation/ui/ui_sounds.h"
 #include "game/garage/workshop.h"
@@ -19,6 +21,7 @@ constexpr char kScreen[] = "Workshop";
 constexpr char kPaintScreen[] = "Paint";
 constexpr Vec2 kFlexRange{-2, 2};  ///< A slider's reach: at either end one pad of its pair stands three times as high.
 constexpr Vec2 kChoice{268, 64};
+constexpr int kChoices = 4;
 
 /// Back to the rest: both managers, since the panels' mode alone leaves the test running.
 void Rest(QuorrinUIManager& ui, QuorrinManager& rigs) {
@@ -60,13 +63,15 @@ Object& AddDynoOffer(Object& screen, QuorrinUIManager& ui, Object& card) {
 void AddMain(Object& screen, QuorrinUIManager& ui, QuorrinManager& rigs, MenuActiver& menus) {
   Object& main = ui::Group(screen, "Main");
   ui.Main = main;
-  Object& card = ui::Panel(main, "Tests", {ui::kRight, {-ui::kMargin, 0}, {kChoice.x + 32, 3 * kChoice.y + 124}},
+  Object& card = ui::Panel(main, "Tests", {ui::kRight, {-ui::kMargin, 0}, {kChoice.x + 32, kChoices * kChoice.y + 124}},
                            ui::colour::kPanel, 18);
-  ui::Upright(card,
-              {ui::kBottomRight, {-ui::kMargin, ui::kMargin + 76 + ui::kGap}, {kChoice.x + 32, 3 * kChoice.y + 124}});
+  ui::Upright(
+      card,
+      {ui::kBottomRight, {-ui::kMargin, ui::kMargin + 76 + ui::kGap}, {kChoice.x + 32, kChoices * kChoice.y + 124}});
   ui::Title(card, "Heading", {ui::kAlongTop, {0, -6}, {-24, 34}}, "TESTS", 24);
   Object& offer = AddDynoOffer(screen, ui, card);
-  Object& choices = ui::Column(card, "Choices", {ui::kBottom, {0, 16}, {kChoice.x, 3 * kChoice.y + 2 * ui::kGap}});
+  Object& choices = ui::Column(card, "Choices",
+                               {ui::kBottom, {0, 16}, {kChoice.x, kChoices * kChoice.y + (kChoices - 1) * ui::kGap}});
   Button& dyno = ui::Button(
       choices, "DynoRun", ui::Sized(kChoice.x, kChoice.y),
       {.text = "DYNO RUN", .icon = ui::icon::kSpeed, .tone = ui::Tone::kPrimary, .sound = button_sound::kOpen});
@@ -83,6 +88,9 @@ void AddMain(Object& screen, QuorrinUIManager& ui, QuorrinManager& rigs, MenuAct
   ui::Button(choices, "DecalUIButton", ui::Sized(kChoice.x, kChoice.y),
              {.text = "PAINT", .icon = ui::icon::kPaint, .sound = button_sound::kOpen})
       .clicked.Bind(menus, &MenuActiver::OpenMenuByName, std::string(kPaintScreen));
+  ui::Button(choices, "OpenPaintShop", ui::Sized(kChoice.x, kChoice.y),
+             {.text = "PAINT SHOP", .icon = ui::icon::kCar, .sound = button_sound::kOpen})
+      .clicked.Bind([] { Loading::Open(scene_name::kCustomPaint); });
   AddBackButton(main, "CloseWorkshop").clicked.Bind(menus, [&menus] { CloseTool(menus); });
 }
 

@@ -6,5 +6,6 @@ namespace scene_name {
 inline constexpr char kHub[] = "KOV_Quorrin";
 inline constexpr char kLoading[] = "KOV Loading Map";
 inline constexpr char kRarezaz[] = "Rarezaz";
+inline constexpr char kCustomPaint[] = "KOV Custom Paint";
 
 }  // namespace scene_name
