@@ -3,6 +3,8 @@
 #include "app/command_line.h"
 #include "content/catalogue.h"
 #include "engine/core/log.h"
+#include "engine/net/net.h"
+#include "engine/platform/process.h"
 #include "engine/platform/window.h"
 #include "engine/runtime.h"
 #include "engine/scene/scenes.h"
@@ -11,7 +13,7 @@ namespace {
 
 constexpr const char* kGameName = "Quorrin";
 
-void Play(const engine::WindowOptions& options, const std::string& saveFolder, bool adverts) {
+void Play(const engine::WindowOptions& options, const std::string& saveFolder, bool adverts, engine::NetService rooms) {
   engine::Window window(options);
   engine::Runtime runtime({
       .device = window.Describe(),
@@ -20,6 +22,8 @@ void Play(const engine::WindowOptions& options, const std::string& saveFolder, b
       .sound = true,
       .adverts = adverts,
   });
+  rooms.program = engine::ProgramFolder() + "/quorrin-rooms";
+  engine::Net::SetService(std::move(rooms));
   content::RegisterAll();
   engine::Scenes::Load(content::kFirstScene);
   window.Play(runtime);
@@ -38,9 +42,11 @@ int main(int argc, char** argv) {
     app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     app.add_option("--save", saveFolder, "Keep the save here instead of in your data folder")->type_name("DIR");
     app.add_flag("--no-adverts", noAdverts, "Play as with no advertising network: every rewarded advert fails to load");
+    engine::NetService rooms;
+    AddRoomsOption(app, rooms);
     if (const auto exitCode = ParseOrExplain(app, argc, argv)) return *exitCode;
 
-    Play(options, saveFolder, !noAdverts);
+    Play(options, saveFolder, !noAdverts, std::move(rooms));
     return 0;
   } catch (const std::exception& failure) {
     engine::LogError("{}", failure.what());

@@ -4,6 +4,8 @@
 #include "content/maps/rarezaz/layout.h"
 #include "content/maps/rarezaz/rarezaz.h"
 #include "content/maps/testbed/testbed.h"
+#include "content/screens/garage/garage_scene.h"
+#include "content/screens/garage/menu_scene.h"
 #include "content/screens/hub/hub.h"
 #include "content/screens/paint/paint_scene.h"
 #include "content/screens/stage.h"
@@ -34,6 +36,8 @@ void RegisterAll() {
   engine::Scenes::Register(scene_name::kLoading, screens::BuildLoadingScreen);
   engine::Scenes::Register(scene_name::kRarezaz, rarezaz::Build);
   engine::Scenes::Register(kTestbed, testbed::Build);
+  engine::Scenes::Register(scene_name::kMainMenu, screens::BuildMainMenu);
+  engine::Scenes::Register(scene_name::kGarage, screens::BuildGarage);
   engine::Scenes::Register(scene_name::kCustomPaint, screens::BuildPaintScene);
 }
 

@@ -170,9 +170,10 @@ Action PlaceTarget(Words& words) {
   }
   const Vec3 position{words.Number("x"), words.Number("y"), words.Number("z")};
   const std::optional<float> yaw = words.AtEnd() ? std::nullopt : std::optional(words.Number("a yaw"));
+  const float roll = words.AtEnd() ? 0.f : words.Number("a roll");
   return [=](Session& session) {
     Object& object = Target(target);
-    Place(object, position, Euler(0, yaw.value_or(object.Angles().y), 0));
+    Place(object, position, Euler(0, yaw.value_or(object.Angles().y), roll));
     session.Step();
   };
 }

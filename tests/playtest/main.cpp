@@ -2,6 +2,8 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "engine/net/net.h"
+#include "engine/platform/process.h"
 #include "playtest/commands.h"
 #include "playtest/session.h"
 #include "support/temporary_folder.h"
@@ -34,8 +36,11 @@ void Read(const fs::path& script, int depth, std::vector<Step>& steps, std::stri
   }
 }
 
-void Play(const std::vector<Step>& steps, const engine::RuntimeOptions& options, std::string& place) {
+void Play(const std::vector<Step>& steps, const engine::RuntimeOptions& options, engine::NetService rooms,
+          std::string& place) {
   Session session(options);
+  rooms.program = engine::ProgramFolder() + "/quorrin-rooms";
+  engine::Net::SetService(std::move(rooms));
   for (const Step& step : steps) {
     place = step.place;
     step.action(session);
@@ -58,6 +63,8 @@ int main(int argc, char** argv) {
     app.add_flag("--desktop", desktop, "Play as on a desktop instead of a phone");
     app.add_option("--memory", options.device.memoryMb, "The device's memory (4000)")->type_name("MB");
     app.add_flag("--no-adverts", noAdverts, "Every rewarded advert fails to load");
+    engine::NetService rooms;
+    AddRoomsOption(app, rooms);
     app.add_option("script", script, "The script, or - for standard input")->required();
     if (const auto exitCode = ParseOrExplain(app, argc, argv)) return *exitCode;
     options.device.isPhone = !desktop;
@@ -68,7 +75,7 @@ int main(int argc, char** argv) {
     Read(script, 0, steps, place);
     std::optional<TemporaryFolder> freshSave;
     options.saveFolder = save.empty() ? freshSave.emplace().Path() : fs::path(save);
-    Play(steps, options, place);
+    Play(steps, options, std::move(rooms), place);
     return 0;
   } catch (const std::exception& failure) {
     fmt::print(stderr, "{}: {}\n", place, failure.what());

@@ -180,6 +180,15 @@ bool IsBackdrop(const Rect& box) {
   return box.Size().x >= kBackdropShare * screen.x && box.Size().y >= kBackdropShare * screen.y;
 }
 
+/// A picture that lets fingers through from one edge of the screen to the other, such as the shade that lettering
+/// reads against: a backdrop too, however narrow.
+bool IsShade(const Graphic& graphic, const Rect& shown) {
+  const Image* image = dynamic_cast<const Image*>(&graphic);
+  if (!image || image->catches != Image::Catch::kNothing) return false;
+  const Vec2 screen(ThisDevice().screen);
+  return shown.Size().x >= screen.x - kTouching || shown.Size().y >= screen.y - kTouching;
+}
+
 /// What a drawn part belongs to: its outermost holder that is still smaller than the screen, such as a whole button
 /// with its icon and label, or a row with its buttons.
 const Object& ThingOf(const Object& part) {
@@ -192,13 +201,31 @@ const Object& ThingOf(const Object& part) {
   return *thing;
 }
 
+/// The part of a box that the masks above it leave to be seen. A mask turned aslant is left out.
+Rect Unmasked(Rect box, std::span<const HalfPlane> clip) {
+  constexpr float kAslant = 1e-4f;
+  for (const HalfPlane& side : clip) {
+    for (int axis = 0; axis < 2; ++axis) {
+      if (std::abs(side.normal[1 - axis]) > kAslant || side.normal[axis] == 0.f) continue;
+      const float edge = side.offset / side.normal[axis];
+      if (side.normal[axis] > 0.f) {
+        box.min[axis] = std::max(box.min[axis], edge);
+      } else {
+        box.max[axis] = std::min(box.max[axis], edge);
+      }
+    }
+  }
+  return box;
+}
+
 struct Piece {
   Rect box;  ///< On the screen, in pixels.
   const Object* thing;
+  bool beyond;  ///< Some of it lies past the screen's edge.
 };
 
 /// Every drawn graphic of the screen canvases from the HUD up, with the thing that it is a part of. The markers that
-/// follow the world, below the HUD, are left out, and so are backdrops.
+/// follow the world, below the HUD, are left out, and so are backdrops. What a mask hides is not on the screen.
 std::vector<Piece> Pieces() {
   std::vector<Piece> pieces;
   const Rect screen{{0, 0}, Vec2(ThisDevice().screen)};
@@ -208,10 +235,12 @@ std::vector<Piece> Pieces() {
     if (!canvas || canvas->IsInWorld() || canvas->order < content::ui::order::kHud) return;
     if (placed.tint.a * graphic.alpha * graphic.colour.a <= 0.f || !placed.IsUnclipped()) return;
     if (const Text* text = dynamic_cast<const Text*>(&graphic); text && text->Value().empty()) return;
-    const Rect box = placed.CanvasBox();
+    const Rect box = Unmasked(placed.CanvasBox(), placed.clip);
     const Rect shown{glm::max(box.min, screen.min), glm::min(box.max, screen.max)};
     if (shown.Size().x <= kTouching || shown.Size().y <= kTouching || IsBackdrop(shown)) return;
-    pieces.push_back({shown, &ThingOf(graphic.Owner())});
+    if (IsShade(graphic, shown)) return;
+    const Vec2 past = glm::max(screen.min - box.min, box.max - screen.max);
+    pieces.push_back({shown, &ThingOf(graphic.Owner()), std::max(past.x, past.y) > kTouching});
   });
   return pieces;
 }
@@ -257,12 +286,43 @@ Value OverlapsOf(const Object& object) {
   return pairs.empty() ? Value{} : Value{Lines(pairs.begin(), pairs.end())};
 }
 
+/// The things on the screen from the HUD up that lie over what is drawn of the object, one path a line, or none: a
+/// marker that the HUD hides shows what hides it.
+Value CoveringOf(const Object& object) {
+  std::vector<Rect> own;
+  Interface::Get().VisitGraphics([&](const PlacedGraphic& placed) {
+    const Graphic& graphic = *placed.graphic;
+    if (!graphic.Owner().IsWithin(object) || placed.tint.a * graphic.alpha * graphic.colour.a <= 0.f) return;
+    if (const Text* text = dynamic_cast<const Text*>(&graphic); text && text->Value().empty()) return;
+    own.push_back(placed.CanvasBox());
+  });
+  std::set<std::string> covering;
+  for (const Piece& piece : Pieces()) {
+    if (piece.thing->IsWithin(object)) continue;
+    for (const Rect& box : own) {
+      const Vec2 shared = glm::min(box.max, piece.box.max) - glm::max(box.min, piece.box.min);
+      if (shared.x > kTouching && shared.y > kTouching) covering.insert(piece.thing->Path());
+    }
+  }
+  return covering.empty() ? Value{} : Value{Lines(covering.begin(), covering.end())};
+}
+
+/// Each thing on the screen that reaches past its edge, so that the player sees only some of it, by its path, or none.
+Value Outside() {
+  std::set<std::string> things;
+  for (const Piece& piece : Pieces()) {
+    if (piece.beyond) things.insert(piece.thing->Path());
+  }
+  return things.empty() ? Value{} : Value{Lines(things.begin(), things.end())};
+}
+
 const std::map<std::string, Value (*)()> kOfTheGame = {
     {"smallest-text", []() -> Value { return Smallest(TextSizes()); }},
     {"text-sizes", []() -> Value { return Listed(TextSizes()); }},
     {"smallest-control", []() -> Value { return Smallest(ControlSizes()); }},
     {"control-sizes", []() -> Value { return Listed(ControlSizes()); }},
     {"overlaps", Overlaps},
+    {"outside", Outside},
     {"scene", []() -> Value { return Scenes::Active().Name(); }},
     {"timescale", []() -> Value { return Time::Scale(); }},
     {"time", []() -> Value { return Time::RealNow(); }},
@@ -300,6 +360,7 @@ const std::map<std::string, Value (*)(const Object&)> kOfAnObject = {
     {"aim-distance", AimDistance},
     {"particles", ParticlesOf},
     {"drawn", DrawnOf},
+    {"covering", CoveringOf},
 };
 
 Value IsShown(const std::string& target) {

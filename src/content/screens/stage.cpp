@@ -65,7 +65,8 @@ void AddSounds(Scene& scene) {
 
 void AddRewardNotice(Object& screen) {
   Object& notice = ui::Group(screen, "RewardNotice");
-  Object& panel = ui::Panel(notice, "Panel", ui::Place{ui::kTop, {0, -100}, {420, 104}}.Hidden());
+  // At the very top, over the compass for its moment, so that it never hides a dialog's title below it.
+  Object& panel = ui::Panel(notice, "Panel", ui::Place{ui::kTop, {0, -12}, {420, 104}}.Hidden());
   panel.Get<Image>()->catches = Graphic::Catch::kNothing;
   panel.Add<Layout>().padding = {96, 8, 16, 8};
   ui::PopIn(panel);

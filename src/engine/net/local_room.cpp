@@ -1,109 +1,105 @@
 #include "engine/net/local_room.h"
 
 #include <deque>
+#include <map>
+
+#include "engine/net/room_core.h"
 
 namespace engine {
+namespace {
 
 using Kind = NetMessage::Kind;
 
-class LocalRoom::Relay {
+constexpr char kGame[] = "local";
+constexpr char kRoomName[] = "local";
+
+}  // namespace
+
+/// The rooms with an inbox for each connection.
+class LocalRoom::Hall : public RoomOutlet {
  public:
-  explicit Relay(int playerLimit) : playerLimit_(playerLimit) {}
+  explicit Hall(int playerLimit) : playerLimit_(playerLimit) {}
 
-  bool IsFull() const { return int(inboxes_.size()) >= playerLimit_; }
-
-  /// A newcomer hears who is there before the welcome, and of their objects and calls after it.
+  /// 0 when the room is full.
   int Admit(std::string userId) {
-    const int player = ++lastNumber_;
-    Broadcast({.kind = Kind::kJoined, .name = std::move(userId), .sender = player}, &roster_);
-    std::deque<NetMessage>& inbox = inboxes_[player];
-    inbox.assign(roster_.begin(), roster_.end());
-    inbox.push_back({.kind = Kind::kWelcome, .sender = player});
-    inbox.insert(inbox.end(), history_.begin(), history_.end());
-    return player;
+    const int connection = ++lastConnection_;
+    inboxes_[connection];
+    core_.Open(connection);
+    core_.Take(connection, {.kind = Kind::kHello,
+                            .name = std::move(userId),
+                            .data = Json::Record({{"wire", RoomCore::kWireVersion}, {"game", kGame}})});
+    core_.Take(connection, {.kind = Kind::kJoinOrCreate, .name = kRoomName, .data = playerLimit_});
+    const std::deque<NetMessage>* inbox = Inbox(connection);
+    const bool refused = !inbox || std::ranges::any_of(*inbox, [](const NetMessage& message) {
+      return message.kind == Kind::kJoinFailed;
+    });
+    if (!refused) return connection;
+    Dismiss(connection);
+    return 0;
   }
 
-  void Dismiss(int player) {
-    const auto isTheirs = [player](const NetMessage& message) { return message.sender == player; };
-    inboxes_.erase(player);
-    std::erase_if(roster_, isTheirs);
-    std::erase_if(history_, isTheirs);
-    Broadcast({.kind = Kind::kLeft, .sender = player}, nullptr);
+  void Dismiss(int connection) {
+    core_.Close(connection);
+    inboxes_.erase(connection);
   }
 
-  void Pass(const NetMessage& message) {
-    switch (message.kind) {
-      case Kind::kNickname:
-      case Kind::kProperties:
-        return Broadcast(message, &roster_);
-      case Kind::kSpawn:
-      case Kind::kPose:
-        if (Owns(message)) Broadcast(message, message.kind == Kind::kSpawn ? &history_ : nullptr);
-        return;
-      case Kind::kCall:
-        return PassCall(message);
-      default:
-        return;  // Only the room says who comes and goes.
-    }
-  }
+  void Pass(int connection, NetMessage message) { core_.Take(connection, std::move(message)); }
 
-  std::optional<NetMessage> Take(int player) {
-    std::deque<NetMessage>& inbox = inboxes_.at(player);
-    if (inbox.empty()) return {};
-    NetMessage message = std::move(inbox.front());
-    inbox.pop_front();
+  std::optional<NetMessage> Take(int connection) {
+    const auto inbox = inboxes_.find(connection);
+    if (inbox == inboxes_.end() || inbox->second.empty()) return {};
+    NetMessage message = std::move(inbox->second.front());
+    inbox->second.pop_front();
     return message;
   }
 
+  std::optional<std::string> WhyCut(int connection) const {
+    const auto cut = cuts_.find(connection);
+    return cut == cuts_.end() ? std::nullopt : std::optional(cut->second);
+  }
+
  private:
-  bool Owns(const NetMessage& message) const {
-    if (message.view.owner != 0) return message.view.owner == message.sender;
-    return message.kind == Kind::kPose && message.sender == inboxes_.begin()->first;
+  void Deliver(int connection, const NetMessage& message) override {
+    // The answer to the hello only matters on a real connection.
+    if (message.kind == Kind::kHello) return;
+    if (const auto inbox = inboxes_.find(connection); inbox != inboxes_.end()) inbox->second.push_back(message);
+  }
+  void Cut(int connection, std::string_view why) override {
+    inboxes_.erase(connection);
+    cuts_[connection] = std::string(why);
   }
 
-  void PassCall(const NetMessage& call) {
-    const bool toAll = call.target == CallTarget::kAll || call.target == CallTarget::kAllBuffered;
-    const bool buffered = call.target == CallTarget::kAllBuffered || call.target == CallTarget::kOthersBuffered;
-    Broadcast(call, buffered ? &history_ : nullptr);
-    if (toAll) inboxes_.at(call.sender).push_back(call);
-  }
-
-  /// To everyone but the sender.
-  void Broadcast(const NetMessage& message, std::vector<NetMessage>* keptIn) {
-    for (auto& [player, inbox] : inboxes_) {
-      if (player != message.sender) inbox.push_back(message);
-    }
-    if (keptIn) keptIn->push_back(message);
+  const std::deque<NetMessage>* Inbox(int connection) const {
+    const auto inbox = inboxes_.find(connection);
+    return inbox == inboxes_.end() ? nullptr : &inbox->second;
   }
 
   int playerLimit_;
-  int lastNumber_ = 0;
+  int lastConnection_ = 0;
+  RoomCore core_{*this};
   std::map<int, std::deque<NetMessage>> inboxes_;
-  std::vector<NetMessage> roster_;   ///< What is known of the players.
-  std::vector<NetMessage> history_;  ///< Spawns and buffered calls.
+  std::map<int, std::string> cuts_;
 };
 
 class LocalRoom::Link : public RoomLink {
  public:
-  Link(std::shared_ptr<Relay> relay, std::string userId)
-      : relay_(std::move(relay)), player_(relay_->Admit(std::move(userId))) {}
-  ~Link() override { relay_->Dismiss(player_); }
+  Link(std::shared_ptr<Hall> hall, int connection) : hall_(std::move(hall)), connection_(connection) {}
+  ~Link() override { hall_->Dismiss(connection_); }
 
-  void Send(NetMessage message) override {
-    message.sender = player_;
-    relay_->Pass(message);
-  }
-  std::optional<NetMessage> Receive() override { return relay_->Take(player_); }
+  void Send(NetMessage message) override { hall_->Pass(connection_, std::move(message)); }
+  std::optional<NetMessage> Receive() override { return hall_->Take(connection_); }
+  std::optional<std::string> Broken() const override { return hall_->WhyCut(connection_); }
 
  private:
-  std::shared_ptr<Relay> relay_;
-  int player_;
+  std::shared_ptr<Hall> hall_;
+  int connection_;
 };
 
-LocalRoom::LocalRoom(int playerLimit) : relay_(std::make_shared<Relay>(playerLimit)) {}
+LocalRoom::LocalRoom(int playerLimit) : hall_(std::make_shared<Hall>(playerLimit)) {}
 
 std::unique_ptr<RoomLink> LocalRoom::Connect(std::string userId) {
-  return relay_->IsFull() ? nullptr : std::make_unique<Link>(relay_, std::move(userId));
+  const int connection = hall_->Admit(std::move(userId));
+  return connection ? std::make_unique<Link>(hall_, connection) : nullptr;
 }
 
 }  // namespace engine

@@ -7,20 +7,20 @@
 
 namespace engine {
 
-/// A room inside this process: it relays and buffers, and lets nobody spawn or move another player's objects. Hand one
-/// link to Net::Join and play the other players through theirs. The links keep the room alive.
+/// A room inside this process, under the same rules as the room server's. Hand one link to Net::Join and play the
+/// other players through theirs. The links keep the room alive.
 class LocalRoom {
  public:
   explicit LocalRoom(int playerLimit = 10);
 
-  /// Null when the room is full.
+  /// A link that is already in the room; null when the room is full.
   std::unique_ptr<RoomLink> Connect(std::string userId);
 
  private:
-  class Relay;
+  class Hall;
   class Link;
 
-  std::shared_ptr<Relay> relay_;
+  std::shared_ptr<Hall> hall_;
 };
 
 }  // namespace engine

@@ -30,7 +30,18 @@ struct NetMessage {
     kSpawn,       ///< `view` is a copy of the template `name`, at the pose in `data`.
     kPose,        ///< `view` is at the pose in `data`.
     kCall,        ///< The remote call `name` of `view`, with the array `data`, for `target`.
+    // Between a client and the service, outside and around rooms.
+    kHello,         ///< To the service: `name` is the user id, `data` {"wire": int, "game": text}. Back: connected.
+    kRefused,       ///< From the service: `name` is why; the connection ends.
+    kJoinOrCreate,  ///< To the service: the room `name`, made for at most `data` (int) players when there is none.
+    kJoinRandom,    ///< To the service: any room of this game version with room to spare.
+    kCreateRoom,    ///< To the service: a new room for at most `data` (int) players, named by the service.
+    kJoinFailed,    ///< From the service: `name` is why; the client stays connected, outside any room.
+    kRoom,          ///< From the service: the client is entering the room `name`; its players and the welcome follow.
+    kLeaveRoom,     ///< To the service: leave the room, keeping the connection. Back: the client is out.
+    kScene,         ///< From the master, for everyone in the room: load the scene `name`.
   };
+  static constexpr int kKindCount = int(Kind::kScene) + 1;
 
   Kind kind;
   std::string name;
@@ -40,7 +51,8 @@ struct NetMessage {
   int sender = 0;  ///< Filled in by the room.
 };
 
-/// One player's line to a room, reliable and in order. Destroying it leaves the room.
+/// One player's line to a room, reliable and in order but for poses, which may be lost and never arrive out of
+/// order. What is sent in one frame arrives in one frame. Destroying it leaves the room.
 class RoomLink {
  public:
   virtual ~RoomLink() = default;
@@ -48,6 +60,10 @@ class RoomLink {
   virtual void Send(NetMessage message) = 0;
   /// The oldest message that was not yet taken.
   virtual std::optional<NetMessage> Receive() = 0;
+  /// Sends what was sent since the last flush, as one.
+  virtual void Flush() {}
+  /// Why the line is gone, once it is.
+  virtual std::optional<std::string> Broken() const { return std::nullopt; }
 };
 
 }  // namespace engine

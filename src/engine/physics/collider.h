@@ -146,6 +146,8 @@ class ConvexCollider : public Collider {
  public:
   explicit ConvexCollider(std::vector<Vec3> points = {}) : Collider(Hull{std::move(points)}) {}
 
+  /// As given, in its object's space.
+  const std::vector<Vec3>& Points() const { return Shape<Hull>().points; }
   void SetPoints(std::vector<Vec3> points) { Reshape(Hull{std::move(points)}); }
 };
 

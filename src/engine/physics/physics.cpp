@@ -30,6 +30,8 @@ LayerMask Physics::LayersCollidingWith(int layer) { return Simulation::Get().Spa
 
 void Physics::SyncPoses() { Simulation::Get().Sync(); }
 
+int Physics::FreeCollidersMovedInLastStep() { return Simulation::Get().FreeMovedInLastStep(); }
+
 PhysicsSystem::PhysicsSystem() : simulation_(std::make_unique<Simulation>()) {}
 PhysicsSystem::~PhysicsSystem() = default;
 

@@ -22,6 +22,11 @@ class Physics {
 
   /// Hands what scripts did to objects over to physics now. Every step and every query does so anyway.
   static void SyncPoses();
+
+  /// How many colliders that no body carries moved or left the world in the last step. Each such move tests again
+  /// every trigger pair that collider is in, so a scene at rest should move none: a turning ornament turns a child
+  /// without a collider.
+  static int FreeCollidersMovedInLastStep();
 };
 
 }  // namespace engine

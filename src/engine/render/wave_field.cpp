@@ -36,9 +36,14 @@ WaveField::WaveField(int resolution)
 
 WaveField::~WaveField() = default;
 
+bool WaveField::IsStill(const std::vector<float>& heights) {
+  return std::ranges::all_of(heights, [](float height) { return std::abs(height) < kStill; });
+}
+
 void WaveField::Reset() {
   std::ranges::fill(current_, 0.f);
   std::ranges::fill(previous_, 0.f);
+  resting_ = true;
   Paint();
 }
 
@@ -50,12 +55,16 @@ void WaveField::Mark(Vec2 centre, float radiusSquared, float height) {
     for (int x = low.x; x <= high.x; ++x) {
       const Vec2 cellCentre = (Vec2(x, y) + 0.5f) / float(size_);
       const Vec2 away = cellCentre - centre;
-      if (glm::dot(away, away) <= radiusSquared) current_[Index(x, y)] = height;
+      if (glm::dot(away, away) > radiusSquared) continue;
+      current_[Index(x, y)] = height;
+      resting_ = resting_ && height == 0.f;
     }
   }
 }
 
 void WaveField::Transmit(const Coefficients& c, float attenuation) {
+  ++steps_;
+  if (resting_) return;
   const int last = size_ - 1;
   for (int y = 0; y < size_; ++y) {
     const float* row = &current_[Index(0, y)];
@@ -71,12 +80,13 @@ void WaveField::Transmit(const Coefficients& c, float attenuation) {
   // The previous state becomes the current one, the current the new.
   std::swap(previous_, current_);
   std::swap(current_, next_);
-  ++steps_;
   Paint();
+  // Once the last two states are level, the wave has died out: it is made exactly level, which stays so untouched.
+  if (IsStill(current_) && IsStill(previous_)) Reset();
 }
 
 void WaveField::Paint() {
-  const bool still = std::ranges::all_of(current_, [](float height) { return std::abs(height) < kStill; });
+  const bool still = IsStill(current_);
   if (still && paintedStill_) return;
   paintedStill_ = still;
   Bitmap& pixels = picture_->Edit();

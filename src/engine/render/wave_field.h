@@ -42,7 +42,8 @@ class WaveField {
   /// Sets the cells whose centres lie within the radius of `centre` to `height`. Places are shares of the grid's sides
   /// (0 to 1), and the radius is squared, in the same shares.
   void Mark(Vec2 centre, float radiusSquared, float height);
-  /// One step of the wave, every height then multiplied by `attenuation`.
+  /// One step of the wave, every height then multiplied by `attenuation`. Water that has come to rest costs nothing
+  /// until it is marked again.
   void Transmit(const Coefficients& coefficients, float attenuation);
   /// The cell must be inside.
   float HeightAt(Int2 cell) const { return current_[Index(cell.x, cell.y)]; }
@@ -55,12 +56,15 @@ class WaveField {
 
  private:
   int Index(int x, int y) const { return y * size_ + x; }
+  static bool IsStill(const std::vector<float>& heights);
   void Paint();
 
   int size_;
   std::vector<float> current_, previous_, next_;
   std::shared_ptr<Texture> picture_;
-  bool paintedStill_ = false;  ///< The picture shows still water, and need not be painted again while it stays so.
+  bool paintedStill_ = false;
+  bool resting_ = true;  ///< Exactly level, so that a step would change nothing.  ///< The picture shows still water,
+                         ///< and need not be painted again while it stays so.
   int steps_ = 0;
 };
 

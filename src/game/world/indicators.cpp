@@ -108,9 +108,16 @@ bool Indicator::Measure() {
 
 bool Indicator::SnapsToDistance() const { return !judged_ && !manualFade && !CanvasRenderers.empty(); }
 
+bool Indicator::LeadsTo() const {
+  const Ref<Object> goal = IndicatorManager::Instance ? IndicatorManager::Instance->Goal() : nullptr;
+  return Goal && goal && goal->IsWithin(*Goal);
+}
+
 Vec2 Indicator::ShownBetween() const {
-  const bool isGoal = Goal && IndicatorManager::Instance && IndicatorManager::Instance->Goal() == Goal;
-  return isGoal ? Vec2{0.f, std::numeric_limits<float>::infinity()} : Min_MaxDistances;
+  constexpr float kEver = std::numeric_limits<float>::infinity();
+  if (LeadsTo()) return {0.f, kEver};
+  if (givesWay && IndicatorManager::Instance->LeadsToAnotherBeside(*this)) return {kEver, kEver};
+  return Min_MaxDistances;
 }
 
 void Indicator::Judge() {
@@ -199,6 +206,7 @@ namespace {
 constexpr int kFramesPerHudLook = 5;
 constexpr float kSheetShare = 0.25f;  ///< Of the safe area.
 constexpr float kSearchStep = 6.f;    ///< Pixels between the spots tried for a marker.
+constexpr float kClearance = 0.5f;    ///< Pixels between a marker put beside something and that thing.
 
 void Show(const Indicator& record, bool shown) {
   if (record.indicator) record.indicator->SetActive(shown);
@@ -292,6 +300,12 @@ IndicatorManagement::Indicator& IndicatorManager::AddIndicator(const Template& m
   return added;
 }
 
+bool IndicatorManager::LeadsToAnotherBeside(const IndicatorManagement::Indicator& marker) const {
+  return std::ranges::any_of(indicators, [&](const Ref<IndicatorManagement::Indicator>& other) {
+    return other && other.Get() != &marker && other->givesWay && other->LeadsTo();
+  });
+}
+
 void IndicatorManager::RemoveIndicator(Ref<IndicatorManagement::Indicator> marker) {
   std::erase(indicators, marker);
   if (marker) marker->Owner().Destroy();
@@ -378,7 +392,24 @@ Vec2 IndicatorManager::ClearSpot(Vec2 wanted, const Rect& footprint) const {
   for (float y = std::max(wanted.y, centre.y); y <= frame.max.y; y += kSearchStep) {
     if (isClear({wanted.x, y})) return {wanted.x, y};
   }
-  return wanted;
+  // Both ways may run through the HUD from end to end, as they do down the side where the phone, the job's figures
+  // and the small map stand over each other: then the nearest spot beside something taken, straight across from
+  // where it is wanted or at a corner.
+  std::optional<Vec2> nearest;
+  const auto consider = [&](Vec2 at) {
+    at = glm::clamp(at, frame.min, frame.max);
+    if ((!nearest || glm::distance(at, wanted) < glm::distance(*nearest, wanted)) && isClear(at)) nearest = at;
+  };
+  for (const Rect& box : taken_) {
+    const float left = box.min.x - footprint.max.x - kClearance, right = box.max.x - footprint.min.x + kClearance;
+    const float below = box.min.y - footprint.max.y - kClearance, above = box.max.y - footprint.min.y + kClearance;
+    for (const float x : {left, right}) {
+      consider({x, wanted.y});
+      for (const float y : {below, above}) consider({x, y});
+    }
+    for (const float y : {below, above}) consider({wanted.x, y});
+  }
+  return nearest.value_or(wanted);
 }
 
 bool IndicatorManager::FindCamera() {

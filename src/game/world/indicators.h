@@ -26,9 +26,13 @@ class Indicator : public engine::Component {
   engine::Vec2 Min_MaxDistances{20, 210};                         ///< Metres between which it shows.
   bool manualFade = false;                                        ///< Only SetManualAlpha fades it.
   engine::Ref<engine::Component> anim;                            ///< Runs while SetManualAlpha shows it.
-  /// What it stands for as a goal of the player's. While that is the player's next goal it shows at any distance,
-  /// until the goal is reached and another takes its place.
+  /// What it stands for as a goal of the player's: a goal within it, such as the bed of a trailer, is its goal too.
+  /// While that is the player's next goal it shows at any distance, until the goal is reached and another takes its
+  /// place.
   engine::Ref<engine::Object> Goal;
+  /// One of several alike, such as the trailers of a yard: while the player's goal is what another of them stands for,
+  /// this one hides, so that the one asked for is the one marked.
+  bool givesWay = false;
 
   /// True hides it at once.
   void EnableIndicator(bool hide);
@@ -47,6 +51,8 @@ class Indicator : public engine::Component {
   bool IsTooFar() const { return isTooFar; }
   /// Enabled and not wholly faded out, though it may be fading.
   bool IsShown() const;
+  /// Whether the player's next goal lies within what it stands for.
+  bool LeadsTo() const;
   /// What it covers around its position, in canvas units: its own rectangle and those of the parts below it.
   engine::Rect Footprint() const;
 
@@ -134,6 +140,8 @@ class IndicatorManager : public engine::Component {
   /// The player's next goal, which the guidance arrow points at; none when there is no goal.
   void SetGoal(engine::Ref<engine::Object> goal) { goal_ = goal; }
   engine::Ref<engine::Object> Goal() const { return goal_; }
+  /// Whether a marker other than this one, which gives way as this one does, stands for the player's next goal.
+  bool LeadsToAnotherBeside(const IndicatorManagement::Indicator& marker) const;
 
   /// Shows that marker of the pool in place of the current one.
   void SetTargetIndicator(const std::string& name);
@@ -165,7 +173,7 @@ class IndicatorManager : public engine::Component {
   /// Measures what the HUD shows over the markers.
   void LookAtHud();
   /// The first point on the way from `wanted` to the middle of the frame where a marker of that footprint, in pixels,
-  /// covers nothing taken; `wanted` itself when there is none.
+  /// covers nothing taken; else the nearest such point beside something taken; `wanted` itself when there is none.
   engine::Vec2 ClearSpot(engine::Vec2 wanted, const engine::Rect& footprint) const;
   /// Adds the screen boxes of what markers keep off in the world.
   void LookAtWorld();

@@ -213,8 +213,14 @@ void PinchToZoom::OnPointerDown(const PointerEvent& pointer) {
 }
 
 void PinchToZoom::OnPointerUp(const PointerEvent& pointer) {
-  std::ranges::replace(fingers_, pointer.finger, kNoFinger);
+  // A finger lifted in the frame it last moved still moved: the frame's end reads that, then lets it go. One taken
+  // over by another control is let go at once.
+  const std::span<const Touch> pointers = Input::Pointers();
+  const auto touch = std::ranges::find(pointers, pointer.finger, &Touch::finger);
+  if (touch == pointers.end() || touch->phase != Touch::Phase::kEnded) LetGo(pointer.finger);
 }
+
+void PinchToZoom::LetGo(int finger) { std::ranges::replace(fingers_, finger, kNoFinger); }
 
 void PinchToZoom::OnDisabled() { fingers_.fill(kNoFinger); }
 
@@ -222,7 +228,7 @@ void PinchToZoom::OnLateFrame() {
   std::array<const Touch*, 2> mine{};
   int count = 0;
   for (const Touch& touch : Input::Pointers()) {
-    if (touch.phase == Touch::Phase::kEnded || !IsHeldHere(touch.finger)) continue;
+    if (!IsHeldHere(touch.finger)) continue;
     if (count < 2) mine[count] = &touch;
     ++count;
   }
@@ -230,6 +236,9 @@ void PinchToZoom::OnLateFrame() {
     Pinch(*mine[0], *mine[1]);
   } else if (count == 1 && _miniMap) {
     _miniMap->SetDragDelta(mine[0]->delta * kDragGain);
+  }
+  for (const Touch& touch : Input::Pointers()) {
+    if (touch.phase == Touch::Phase::kEnded) LetGo(touch.finger);
   }
 }
 

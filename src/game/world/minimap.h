@@ -164,6 +164,7 @@ class PinchToZoom : public engine::Component, public engine::PointerDownHandler,
   void OnPointerDown(const engine::PointerEvent& pointer) override;
   void OnPointerUp(const engine::PointerEvent& pointer) override;
   bool IsHeldHere(int finger) const;
+  void LetGo(int finger);
   void Pinch(const engine::Touch& first, const engine::Touch& second);
 
   std::array<int, kMaxFingers> fingers_{kNoFinger, kNoFinger, kNoFinger, kNoFinger};

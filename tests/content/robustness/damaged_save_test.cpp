@@ -169,6 +169,10 @@ const std::vector<StoredKey> kStoredKeys = [] {
       {"HayBales", 0},
       {"SugarCane", 0},
       {"BoatParts", 0},
+      {"BridgeRepair", 0},
+      {"HotelConstruct", 0},
+      {"TarvekHome", 0},
+      {"TarvekHomeContainers", 1},
       // A passed job whose claim was not collected.
       {"IronMineClaimGold", 1400},
       {"IronMineClaimXp", 60.f},

@@ -1,6 +1,7 @@
 #include "engine/physics/contact.h"
 
 #include "engine/physics/character_mover.h"
+#include "engine/physics/physics.h"
 #include "physics_test.h"
 
 using namespace engine;
@@ -173,6 +174,53 @@ TEST_F(ContactTest, AListenerAddedToAQuietPairOfTriggersHearsItsStaysAndEnd) {
   other.Owner().SetPosition({3, 0, 0});
   RunSeconds(0.1f);
   EXPECT_EQ(late.Take(), "-Other");
+}
+
+/// Hears begins and ends alone, so that the touches of its collider can go quiet.
+class Doorman : public Component {
+ public:
+  std::string Take() { return std::exchange(story_, {}); }
+
+ private:
+  void OnTriggerBegin(Collider& other) override { story_ += "+" + other.Owner().Name(); }
+  void OnTriggerEnd(Collider& other) override { story_ += "-" + other.Owner().Name(); }
+
+  std::string story_;
+};
+
+// An ornament's trigger that turns every step far away makes nobody else's resting pair news, yet a pair whose own
+// collider moves, the first of the two or the second, still ends and begins at once.
+TEST_F(ContactTest, AFreeTriggerMovingElsewhereLeavesRestingPairsAloneButTheirOwnMovesCount) {
+  Collider& zone = AddZone("Zone", {});
+  Doorman& door = zone.Owner().Add<Doorman>();
+  Collider& other = AddZone("Other", {1.5f, 0, 0});
+  Object& ornament = AddZone("Ornament", {50, 0, 0}).Owner();
+  RunSeconds(0.1f);
+  EXPECT_EQ(door.Take(), "+Other");
+  EXPECT_EQ(Physics::FreeCollidersMovedInLastStep(), 0);
+
+  const auto turnFor = [&](float seconds) {
+    ASSERT_FALSE(RunUntil(
+        [&] {
+          ornament.SetRotation(Euler(0, 1, 0) * ornament.Rotation());
+          return false;
+        },
+        seconds));
+  };
+  turnFor(0.5f);
+  EXPECT_EQ(door.Take(), "");
+  EXPECT_EQ(Physics::FreeCollidersMovedInLastStep(), 1);
+  for (Object* mover : {&other.Owner(), &zone.Owner()}) {
+    const Vec3 home = mover->Position();
+    mover->SetPosition(home + Vec3{0, 0, 4});
+    turnFor(0.1f);
+    EXPECT_EQ(door.Take(), "-Other") << mover->Name();
+    mover->SetPosition(home);
+    turnFor(0.1f);
+    EXPECT_EQ(door.Take(), "+Other") << mover->Name();
+  }
+  RunSeconds(0.1f);
+  EXPECT_EQ(Physics::FreeCollidersMovedInLastStep(), 0);
 }
 
 TEST_F(ContactTest, CallbackMayRebuildTheWorldAndQueuedEventsOfASwitchedOffColliderAreLost) {

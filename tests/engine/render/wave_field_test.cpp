@@ -78,6 +78,28 @@ TEST(WaveFieldTest, ARippleSpreadsEvenlyAndDiesAway) {
   EXPECT_EQ(field.Steps(), 1506);
 }
 
+// A pond that nobody drives through costs nothing a frame: once a ripple has died out the water is exactly level, its
+// picture is left alone, and a new ripple wakes it.
+TEST(WaveFieldTest, WaterAtRestStaysExactlyLevelUntilMarkedAgain) {
+  const auto c = WaveField::Coefficients::For(kCells, 0.02f, 1.f, 0.5f);
+  WaveField field(kCells);
+  field.Mark({0.5f, 0.5f}, 0.05f * 0.05f, 1.f);
+  for (int i = 0; i < 1500; ++i) field.Transmit(c, 0.99f);
+  EXPECT_EQ(Largest(field), 0.f);
+  field.Picture()->TakeEdits();
+  field.Mark({2.f, 2.f}, 0.05f * 0.05f, 1.f);  // Beyond the grid, as a wheel beside the pond marks it.
+  field.Mark({0.5f, 0.5f}, 0.05f * 0.05f, 0.f);
+  for (int i = 0; i < 10; ++i) field.Transmit(c, 0.99f);
+  EXPECT_EQ(Largest(field), 0.f);
+  EXPECT_TRUE(field.Picture()->TakeEdits().IsEmpty());
+  EXPECT_EQ(field.Steps(), 1510);
+
+  field.Mark({0.5f, 0.5f}, 0.05f * 0.05f, 1.f);
+  for (int i = 0; i < 6; ++i) field.Transmit(c, 0.99f);
+  EXPECT_NE(field.HeightAt({16, 21}), 0.f);
+  EXPECT_FALSE(field.Picture()->TakeEdits().IsEmpty());
+}
+
 TEST(WaveFieldTest, ThePictureShowsTheHeightsAndSlopes) {
   const auto c = WaveField::Coefficients::For(kCells, 0.02f, 1.f, 0.5f);
   WaveField field(kCells);

@@ -4,6 +4,7 @@
 #include "engine/storage/preferences.h"
 #include "game/foundation/common.h"
 #include "game/foundation/layers.h"
+#include "game/player/hud/engine_off_hint.h"
 #include "game/vehicles/drivetrain/car_ground.h"
 #include "game/vehicles/drivetrain/fuel_module.h"
 #include "game/vehicles/drivetrain/ground_detection.h"
@@ -11,6 +12,7 @@
 #include "game/vehicles/effects/damage/damageable_object.h"
 #include "game/vehicles/framework/feedback/car_sfx.h"
 #include "game/vehicles/framework/feedback/light_object.h"
+#include "game/vehicles/framework/rig/car_controller_input.h"
 #include "proving_ground.h"
 
 using namespace engine;
@@ -51,6 +53,48 @@ TEST_F(Car, AWreckedEngineNeitherStartsNorDrives) {
   Start();
   EXPECT_FALSE(car->EngineIsOn());
   EXPECT_FALSE(MovesUnderThrottle());
+}
+
+// An engine too damaged to pull says so while the throttle is pressed, and for a while after; a repair ends it.
+TEST_F(Car, ADamagedEngineTellsTheDriverWhyTheCarHardlyPulls) {
+  Start();
+  Object& hud = NewObject("Hud");
+  auto& input = hud.Add<Qz::CarControllerInput>();
+  input.Initialize(car.Get());
+  // The pedals are the script's, as a pad's or the touch controls' would be.
+  car->CarControl = driver;
+  auto& hint = hud.Add<DriveTroubleHint>();
+  hint.input = input;
+  hint.overturned = hud.AddChild("Overturned");
+  hint.damaged = hud.AddChild("Damaged");
+  hint.ping = hud.AddChild("Ping");
+  for (Object* part : {hint.overturned.Get(), hint.damaged.Get(), hint.ping.Get()}) part->SetActive(false);
+  const auto throttle = [&](float seconds) {
+    Pedals(1, 0);
+    RunSeconds(seconds);
+    Pedals(0, 0);
+    RunFrames(1);
+  };
+
+  // A dent that leaves most of its pull says nothing.
+  Qz::DamageableObject& engine = *car->EngineDamageableObject;
+  engine.SetDamage(engine.Health * 0.3f);
+  throttle(0.5f);
+  EXPECT_FALSE(hint.damaged->IsActive());
+  engine.SetDamage(engine.Health * 0.6f);
+  throttle(0.5f);
+  EXPECT_TRUE(hint.damaged->IsActive());
+  EXPECT_TRUE(hint.ping->IsActive());
+  EXPECT_FALSE(hint.overturned->IsActive());
+  RunSeconds(hint.showFor - 0.5f);
+  EXPECT_TRUE(hint.damaged->IsActive());
+  RunSeconds(1.f);
+  EXPECT_FALSE(hint.damaged->IsActive());
+
+  car->RestoreVehicle();
+  RunSeconds(1.f);
+  throttle(0.5f);
+  EXPECT_FALSE(hint.damaged->IsActive());
 }
 
 TEST_F(Car, StoppingCancelsAStartAndASecondStartIsIgnored) {
@@ -159,6 +203,21 @@ TEST_F(Car, TheGroundIsWhatTheCarStandsOnNotABridgeOverIt) {
   car->Owner().SetPosition({0, 2.7f, 0});
   RunFrames(2);
   EXPECT_EQ(probe.GroundLayer(), GroundType::Mud) << "on the bridge";
+}
+
+// The map's parked cars cost no probe a frame: a car asleep keeps its ground, and looks again once it is moved.
+TEST_F(Car, AParkedCarKeepsItsGroundUntilItWakes) {
+  const auto& probe = *car->Owner().Get<KOV_CarGroundDetection>();
+  Body& body = *car->Owner().Get<Body>();
+  ASSERT_TRUE(RunUntil([&] { return body.IsSleeping(); }, 10));
+  EXPECT_EQ(probe.GroundLayer(), GroundType::Asphalt);
+  ground->Get<Qz::ObjectGroundEntity>()->GroundType = GroundType::Mud;
+  RunFrames(3);
+  ASSERT_TRUE(body.IsSleeping());
+  EXPECT_EQ(probe.GroundLayer(), GroundType::Asphalt);
+  car->Owner().SetPosition(Position() + Vec3{0, 0.05f, 0});
+  RunFrames(2);
+  EXPECT_EQ(probe.GroundLayer(), GroundType::Mud);
 }
 
 TEST_F(Car, TheTerrainLookupStaysInsideItsTable) {

@@ -121,6 +121,43 @@ TEST_F(IndicatorsTest, AMarkerKeepsClearOfTheHudInEachCorner) {
   }
 }
 
+TEST_F(IndicatorsTest, AMarkerFindsRoomBesideAColumnOfHudPiecesAndTheMiddleTakenToo) {
+  // Down the left, piece under piece from the top to the bottom, as the level bar, the phone, the job's figures,
+  // the small map, the trophy and the pedals stand, and the player's car in the middle.
+  Object& hud = NewObject("Hud");
+  hud.Add<Canvas>(Canvas::Space::kScreen, 0);
+  for (int row = 0; row < 6; ++row) {
+    AddWidget(hud, "Piece", Anchor::At(0, 1), {20.f, -(20.f + row * 116.f)}, {260, 110}).Owner().Add<Image>();
+  }
+  const Bounds carBox{{-4.f, -2.f, -1.f}, {4.f, 2.f, 1.f}};
+  Ref<ObjectIndicator> car = Build("Car", [&](Object& root) {
+                               root.SetPosition({0, 0, 6});
+                               auto& marker = root.Add<ObjectIndicator>();
+                               marker.indicator = content::vehicles::CarMarker();
+                               marker.body = root;
+                               marker.bodyBox = carBox;
+                             }).Get<ObjectIndicator>();
+  RunFrames(1);
+  car->EnableIndicator(true);
+  std::vector<Rect> boxes;
+  for (const Object* box : hud.Children()) boxes.push_back(box->Get<Widget>()->ScreenRect());
+  Rect middle{Vec2{1e9f}, Vec2{-1e9f}};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 local{corner & 1 ? carBox.max.x : carBox.min.x, corner & 2 ? carBox.max.y : carBox.min.y,
+                     corner & 4 ? carBox.max.z : carBox.min.z};
+    const Vec2 at(Camera::Main()->WorldToScreen(car->Owner().PointToWorld(local)));
+    middle = {glm::min(middle.min, at), glm::max(middle.max, at)};
+  }
+  boxes.push_back(middle);
+  for (const Vec3& place : {Vec3{-80, 45, 10}, Vec3{-80, 0, 10}, Vec3{-80, -45, 10}, Vec3{-30, 5, -50}}) {
+    target->Owner().SetPosition(place);
+    RunSeconds(1.f);
+    for (const Rect& box : boxes) EXPECT_FALSE(Overlap(Box(Marker()), box)) << place.x << " " << place.y;
+    // On the side of the screen where its target lies.
+    EXPECT_LT(Marker().Position().x, 640.f) << place.x << " " << place.y;
+  }
+}
+
 TEST_F(IndicatorsTest, MarkersKeepOffThePlayersOwnCarAndReturnOnceHeLeavesIt) {
   // The player's car fills the middle of the view, as under the chase camera; the target stands behind it.
   const Bounds carBox{{-1.f, -1.f, -2.f}, {1.f, 1.f, 2.f}};
@@ -190,6 +227,45 @@ TEST_F(IndicatorsTest, TheMarkerOfTheNextGoalShowsAtAnyDistanceUntilItIsReached)
   arrow.SetTarget(nullptr);
   RunSeconds(1.5f);
   EXPECT_EQ(Alpha(), 0.f);
+}
+
+TEST_F(IndicatorsTest, WhileTheGoalIsOneOfSeveralTrailersOnlyItsMarkerShows) {
+  // Two trailers side by side, 50 m off; the goal is the first one's bed.
+  const auto trailer = [this](std::string name, float x) {
+    return Build(std::move(name),
+                 [x](Object& root) {
+                   root.SetPosition({x, 0, 50});
+                   root.AddChild("Bed");
+                   auto& marker = root.Add<ObjectIndicator>();
+                   marker.indicator = content::vehicles::TrailerMarker();
+                   marker.goal = root;
+                 })
+        .Get<ObjectIndicator>();
+  };
+  Ref<ObjectIndicator> asked = trailer("Asked", -3), other = trailer("Other", 3);
+  RunSeconds(1.5f);
+  const auto alpha = [](const Ref<ObjectIndicator>& marker) {
+    return marker->GetIndicatorTransform()->Get<WidgetGroup>()->alpha;
+  };
+  EXPECT_EQ(alpha(asked), 1.f);
+  EXPECT_EQ(alpha(other), 1.f);
+
+  manager->SetGoal(asked->Owner().FindChild("Bed"));
+  RunSeconds(1.5f);
+  EXPECT_EQ(alpha(asked), 1.f);
+  EXPECT_EQ(alpha(other), 0.f);
+  // The one asked for shows from afar; a marker of another kind keeps to its own distances.
+  asked->Owner().SetPosition({-3, 0, 300});
+  RunSeconds(1.5f);
+  EXPECT_EQ(alpha(asked), 1.f);
+  EXPECT_EQ(alpha(other), 0.f);
+  EXPECT_EQ(Alpha(), 1.f);
+
+  // Hitched, the job leads on elsewhere: the others show again within their distances.
+  manager->SetGoal(&target->Owner());
+  RunSeconds(1.5f);
+  EXPECT_EQ(alpha(asked), 0.f);
+  EXPECT_EQ(alpha(other), 1.f);
 }
 
 TEST_F(IndicatorsTest, AMarkerThatStartsOrIsShownOutOfItsDistancesNeverShowsAtAll) {

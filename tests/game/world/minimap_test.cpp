@@ -1,8 +1,11 @@
 #include "game/world/minimap.h"
 
+#include "engine/input/input_feed.h"
+#include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/widget.h"
 #include "support/engine_test.h"
 
@@ -117,6 +120,45 @@ TEST_F(MiniMapTest, ALongPressPlacesTheWaypointAndTheNextTakesItAway) {
   EXPECT_GT(waypoint.LocalScale().x, 1.1f);
   RunSeconds(0.2f);
   EXPECT_FALSE(waypoint.IsActive());
+}
+
+// A finger or the mouse that moves and lets go between two frames, as a quick flick in a window does, drags the map
+// by that last move too; so does one that moves over several frames.
+TEST_F(MiniMapTest, AFingerOrTheMouseDragsTheMapByEveryMoveUpToItsRelease) {
+  for (const bool phone : {true, false}) {
+    for (const int moves : {1, 4}) {
+      Restart({.device = {.isPhone = phone}});
+      Object& target = *Placed("Target", {100, 0, 200});
+      Object& screen = NewObject("Screen");
+      screen.Add<Canvas>(Canvas::Space::kScreen, 0);
+      Object& image = AddWidget(screen, "MapImage", {}, {}, {400, 400}).Owner();
+      image.Add<Image>();
+      MiniMap& map = NewObject("MiniMap").Add<MiniMap>();
+      map.Target = target;
+      image.Add<PinchToZoom>()._miniMap = map;
+      RunFrames(2);
+
+      InputFeed& feed = InputFeed::Get();
+      const Vec2 from{640, 360}, way{200, -100};
+      const auto moveTo = [&](Vec2 point) { phone ? feed.MoveFinger(0, point) : feed.MoveMouse(point); };
+      if (phone) {
+        feed.PressFinger(0, from);
+      } else {
+        feed.MoveMouse(from);
+        feed.SetKey(Key::kMouseLeft, true);
+      }
+      RunFrames(1);
+      for (int move = 1; move < moves; ++move) {
+        moveTo(from + way * (float(move) / float(moves)));
+        RunFrames(1);
+      }
+      moveTo(from + way);
+      phone ? feed.LiftFinger(0) : feed.SetKey(Key::kMouseLeft, false);
+      RunFrames(2);
+      EXPECT_TRUE(Near(Vec3(map.DragOffset, 0), Vec3(way * PinchToZoom::kDragGain, 0)))
+          << (phone ? "finger, " : "mouse, ") << moves << " moves: " << map.DragOffset.x << ", " << map.DragOffset.y;
+    }
+  }
 }
 
 }  // namespace

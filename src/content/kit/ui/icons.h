@@ -85,6 +85,7 @@ inline constexpr Glyph kGamepad{0xea28};
 // The player and the world
 inline constexpr Glyph kPerson{0xe7fd};
 inline constexpr Glyph kPeople{0xf233};
+inline constexpr Glyph kShirt{0xf19e};  ///< A coat hanger: what the player wears.
 inline constexpr Glyph kWalk{0xe536};
 inline constexpr Glyph kRun{0xe566};
 inline constexpr Glyph kEmoji{0xea22};

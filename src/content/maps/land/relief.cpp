@@ -70,7 +70,10 @@ Relief::Relief(const Plan& plan) {
   for (const Patch& patch : plan.patches) Roughen(patch);
   for (const Site& site : plan.sites) ShapeBanks(site);
   for (const Site& site : plan.sites) Level(site);
-  for (const Road& road : plan.roads) Grade(road);
+  for (const Road& road : plan.roads) {
+    Grade(road);
+    MarkRunOffs(road);
+  }
   CutRiver(plan);
   for (const Site& site : plan.sites) {
     if (site.quay) Dredge(site);
@@ -189,6 +192,26 @@ void Relief::Grade(const Road& road) {
     height = Lerp(height, graded, road.ramp ? std::max(say, SmoothStep(4.f, 0.f, outside)) : say);
     fromWorks = std::min(fromWorks, outside);
   });
+}
+
+void Relief::MarkRunOffs(const Road& road) {
+  // A car that leaves a bend at speed runs on along its last heading for some metres before it stops; on a straight
+  // that way is the road itself.
+  constexpr float kRunOff = 24.f, kBend = 2.f;  // Metres; degrees of turn from one step of the road to the next.
+  constexpr float kMarked = 10.f;               // Metres beyond the road's edge that are worth marking.
+  const float reach = road.width * 0.5f + kMarked;
+  const Line& centre = road.centre;
+  for (size_t i = 1; i + 1 < centre.size(); ++i) {
+    const Vec2 in = Normalized(centre[i] - centre[i - 1]), out = Normalized(centre[i + 1] - centre[i]);
+    if (glm::degrees(std::acos(Clamp(glm::dot(in, out), -1.f, 1.f))) < kBend) continue;
+    for (const Vec2& heading : {in, -out}) {
+      const Vec2 from = centre[i], to = centre[i] + heading * kRunOff;
+      runOffs_.ForArea({glm::min(from, to) - reach, glm::max(from, to) + reach}, [&](Vec2 p, float& runOff) {
+        const float outside = glm::distance(p, Lerp(from, to, NearestAlong(from, to, p))) - road.width * 0.5f;
+        runOff = std::min(runOff, outside);
+      });
+    }
+  }
 }
 
 void Relief::CutRiver(const Plan& plan) {

@@ -25,6 +25,9 @@ class Relief {
   float FromRiver(engine::Vec2 place) const;
   /// Metres from the edge of the nearest road, site or prop, negative on it. Far from them it is just large.
   float FromWorks(engine::Vec2 place) const { return fromWorks_.Sample(place); }
+  /// Metres from the way a car takes that runs straight on out of a road's bend, either way, less the road's half
+  /// width: the open ground it needs before it can stop. Far from bends it is just large.
+  float FromRunOffs(engine::Vec2 place) const { return runOffs_.Sample(place); }
 
  private:
   float NaturalHeight(const Plan& plan, engine::Vec2 place) const;
@@ -33,6 +36,7 @@ class Relief {
   void Level(const Site& site);
   std::vector<float> Profile(const Road& road) const;
   void Grade(const Road& road);
+  void MarkRunOffs(const Road& road);
   void CutRiver(const Plan& plan);
   void Dredge(const Site& quay);
 
@@ -40,6 +44,7 @@ class Relief {
   Grid<float> inland_{kCells / 4, kMapSize};
   Grid<float> riverSide_{kCells / 4, kMapSize};
   Grid<float> fromWorks_{kCells, kMapSize, 100.f};
+  Grid<float> runOffs_{kCells, kMapSize, 100.f};
 };
 
 }  // namespace content::land

@@ -42,9 +42,11 @@ constexpr Species kSpecies[kKindCount] = {
 
 constexpr float kTreeSpacing = 6.4f;
 constexpr float kStoneSpacing = 9.f;
-/// From the edges of roads and yards: a car that leaves a track by a few metres finds open ground, not a trunk.
+/// From the edges of roads and yards, and from the way out of a road's bend: a car that leaves a track by a few
+/// metres, or runs straight on out of a bend, finds open ground, not a trunk.
 constexpr float kTreeClearance = 6.5f;
 constexpr float kStoneClearance = 4.5f;
+constexpr float kMostStretch = 1.2f;   ///< Of a stone across, beyond its size.
 constexpr float kUnreachable = 535.f;  ///< Beyond the bounds nothing needs a collider.
 
 ScatterKind KindOf(const Species& species) {
@@ -70,6 +72,7 @@ class Planter {
     const auto stone = mesh::Make([](mesh::Builder& b) { props::Boulder(b, Range::kNear); });
     for (Vec3 point : stone->positions) {
       if (std::ranges::find(stoneHull_, point) == stoneHull_.end()) stoneHull_.push_back(point);
+      stoneReach_ = std::max(stoneReach_, glm::length(Vec2{point.x, point.z}));
     }
   }
 
@@ -94,7 +97,8 @@ class Planter {
 
     const float woods = land_.cover.WoodsAt(place);
     const float copse = SmoothStep(0.45f, 0.8f, Noise(place / 34.f, 30));
-    if (clearance > kTreeClearance && random_.Chance(woods * 0.8f + copse * 0.3f + 0.012f)) {
+    const bool open = clearance > kTreeClearance && land_.relief.FromRunOffs(place) > kTreeClearance;
+    if (open && random_.Chance(woods * 0.8f + copse * 0.3f + 0.012f)) {
       PlantTree(TreeFor(place, woods), place);
     } else if (random_.Chance(0.05f + woods * 0.25f + copse * 0.25f + (clearance < 7.f ? 0.2f : 0.f))) {
       const bool fallen = woods > 0.7f && clearance > 5.f && random_.Chance(0.2f);
@@ -112,10 +116,12 @@ class Planter {
     if (aboveWater < -0.8f || !random_.Chance(chance)) return;
 
     const float size = bare ? random_.Range(1.f, 4.2f) : 0.5f + std::pow(random_.Value(), 3.f) * 2.f;
-    if (land_.relief.FromWorks(place) < std::max(size * 1.3f + 1.f, kStoneClearance)) return;
+    // Measured from its widest, as it may be stretched.
+    const float clearance = size * kMostStretch * stoneReach_ + kStoneClearance;
+    if (std::min(land_.relief.FromWorks(place), land_.relief.FromRunOffs(place)) < clearance) return;
     const Colour tint =
         surface == Surface::kLimestone || surface == Surface::kDesert ? Colour{1.3f, 1.25f, 1.15f} : kWhite;
-    const Vec3 scale = size * Vec3{random_.Range(0.8f, 1.2f), random_.Range(0.75f, 1.3f), 1.f};
+    const Vec3 scale = size * Vec3{random_.Range(0.8f, kMostStretch), random_.Range(0.75f, 1.3f), 1.f};
     const ScatterInstance stone =
         Place(size > 1.8f ? kCrag : kBoulder, place, scale, tint.Shaded(random_.Range(0.88f, 1.1f)), true);
     if (!IsReachable(place)) return;
@@ -186,7 +192,8 @@ class Planter {
   Terrain& terrain_;
   Scatter& scatter_;
   std::vector<Vec3> stoneHull_;
-  Random random_{0};  ///< Drawn from for the square being sown.
+  float stoneReach_ = 0.f;  ///< Metres across the ground from a stone's middle to its farthest point, at size 1.
+  Random random_{0};        ///< Drawn from for the square being sown.
 };
 
 }  // namespace

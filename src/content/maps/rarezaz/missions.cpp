@@ -4,6 +4,7 @@
 #include "content/kit/sound/interface_sounds.h"
 #include "content/kit/ui/widgets.h"
 #include "content/maps/rarezaz/layout.h"
+#include "content/maps/rarezaz/story_sites_a.h"
 #include "content/maps/rarezaz/story_sites_b.h"
 #include "content/maps/rarezaz/story_sites_c.h"
 #include "content/props/mission_sites.h"
@@ -242,6 +243,7 @@ KOV_Gorev_Sistem::KOV_GorevSistem& AddScript(Object& root, const Table& name) {
   if (name.String() == "KaraniDuzelt") return root.Add<KaraniDuzelt>();
   if (name.String() == "StuckedCar_1") return root.Add<StuckedCar_1>();
   if (auto* script = AddCraneScript(root, name.String())) return *script;
+  if (auto* script = AddConstructionScript(root, name.String())) return *script;
   name.Reject("is no mission's script");
 }
 
@@ -277,7 +279,7 @@ Object& AddMission(Scene& scene, const Table& entry, const std::map<QuestType, R
     script.istenilenSayisi += cargo["count"].Int();
     if (stations.contains(type))
       script._loaders.push_back(stations.at(type));
-    else if (!entry.Has("lifted"))
+    else if (!entry.Has("lifted") && !entry.Has("forklifted"))
       cargo["type"].Reject("has no station");
   }
   script._takeControllers = {dropOff};
@@ -288,6 +290,7 @@ Object& AddMission(Scene& scene, const Table& entry, const std::map<QuestType, R
     return root;
   }
 
+  if (AddConstructionSite(scene, root, script, entry)) return root;
   const Pose site = Spot(slot + "Building");
   Object& building = scene.Add(slot + "Site", site.position, ToEuler(site.rotation));
   AddModel(building, "Site " + slot,

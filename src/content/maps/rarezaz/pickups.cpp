@@ -44,6 +44,14 @@ constexpr float kSideGap = 4, kUprightSideTable = 298 + 58 + 8;
 /// A place in a yard, from its middle along x and z, on the ground.
 Vec3 InYard(std::string_view yard, Vec2 offset) { return OnGround(Site(yard).centre + Vec3{offset.x, 0, offset.y}); }
 
+/// A child that turns slowly, for the look of a thing whose zone stays still: a zone that turned would be placed
+/// again in the physics world every frame. It takes the thing's layer.
+Object& Spinning(Object& thing) {
+  Object& model = thing.AddChild("Model");
+  model.Add<SimpleRotator>();
+  return model;
+}
+
 /// A trigger on its own object, which sees the car and the player on foot.
 void AddZone(Object& object, float radius) {
   object.SetLayer(layer::kTrigger);
@@ -72,9 +80,8 @@ void AddCoinLine(Object& parent, Vec3 from, Vec3 to, int count) {
   for (int i = 0; i < count; ++i) {
     const Vec3 at = OnGround(from + (to - from) * (float(i) / float(std::max(1, count - 1))));
     Object& object = parent.AddChild("Coin", at + kUp * kHeight);
-    mesh::Show(object, coin, mesh::Finish::kMetal).castsShadow = false;
-    object.Add<SimpleRotator>();
     AddZone(object, kReach);
+    mesh::Show(Spinning(object), coin, mesh::Finish::kMetal).castsShadow = false;
     object.Add<Altin_Pickup>();
   }
 }
@@ -109,9 +116,8 @@ void AddQuestionMarks(Scene& scene) {
   const Vec3 kSpots[] = {{24, 0, -60}, {77, 0, 38.3f}, {100, 0, -163}};
   for (int i = 0; i < std::ssize(kSpots); ++i) {
     Object& object = marks.AddChild(fmt::format("QuestionMark{}", i), OnGround(kSpots[i]) + kUp * kHeight);
-    mesh::Show(object, mark, mesh::Finish::kMetal).castsShadow = false;
-    object.Add<SimpleRotator>();
     AddZone(object, kReach);
+    mesh::Show(Spinning(object), mark, mesh::Finish::kMetal).castsShadow = false;
     all.isaretler.push_back(object.Add<Soru_Isaret_Trigger>());
   }
 }

@@ -5,6 +5,7 @@
 #include "content/maps/land/scenery.h"
 #include "content/maps/rarezaz/badge_sites.h"
 #include "content/maps/rarezaz/finished_buildings.h"
+#include "content/maps/rarezaz/garage_door.h"
 #include "content/maps/rarezaz/layout.h"
 #include "content/maps/rarezaz/minimap.h"
 #include "content/maps/rarezaz/missions.h"
@@ -78,6 +79,7 @@ void Furnish(Scene& scene, const land::Map&) {
   screens::AddChallengeList(scene);
   AddProgressPanel(scene);
   AddPickups(scene);
+  AddGarageDoor(scene);
 }
 
 }  // namespace

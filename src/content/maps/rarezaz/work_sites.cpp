@@ -99,10 +99,14 @@ void AddHarbour(Scene& scene) {
   const Pose gantry = Spot("Gantry");
   vehicles::AddGantry(scene.Add("GantryRails", gantry.position));
   const Colour colours[] = {Rgb(0x3A6C9E), Rgb(0xB8402E), Rgb(0x47804B), Rgb(0xD6A455), Rgb(0x35868A)};
-  const Vec3 places[] = {{-3.4f, 0, -7.5f}, {-3.4f, 0, 1.5f}, {3.4f, 0, -3.f}, {3.4f, 0, 6.5f}, {-3.4f, 0, 8.5f}};
+  // In one row under the gantry, two stacked on others: the other half of its reach is the container trailer's bay.
+  constexpr float kStacked = 2.6f;
+  const Vec3 places[] = {
+      {-3.4f, 0, -7.5f}, {-3.4f, 0, 1.5f}, {-3.4f, kStacked, 1.5f}, {-3.4f, kStacked, 8.5f}, {-3.4f, 0, 8.5f}};
   const Vec3 centre = Spot("Containers").position;
   for (int i = 0; i < 5; ++i) {
-    props::ShippingContainer(colours[i]).build(scene.Add("Container", OnGround(centre + places[i]) + kUp * 0.01f));
+    const Vec3 at = OnGround(centre + places[i]) + kUp * (places[i].y + 0.01f);
+    props::ShippingContainer(colours[i]).build(scene.Add("Container", at));
   }
 }
 

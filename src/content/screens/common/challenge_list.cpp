@@ -73,13 +73,23 @@ Object& AddSummaryRow(Object& column, int index) {
   return row;
 }
 
-Object& AddList(Object& body, const std::string& name, const char* heading, float left, float width) {
-  ui::Label(body, name + "Heading", {ui::kTopLeft, {left, -142}, {width, 30}}, heading,
-            {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .align = ui::kAlignLeft});
+/// Upright, the card stands below the wallet, as wide as the narrowest screen allows, and the lists one above the
+/// other.
+constexpr Vec2 kUprightCard{462, 596};
+constexpr float kUprightBody = kUprightCard.y - 48;
+
+/// Upright, the list's heading stands `uprightTop` below the body's top, and the list below it for `uprightHeight`.
+Object& AddList(Object& body, const std::string& name, const char* heading, float left, float width, float uprightTop,
+                float uprightHeight) {
+  Object& caption = ui::Label(body, name + "Heading", {ui::kTopLeft, {left, -142}, {width, 30}}, heading,
+                              {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .align = ui::kAlignLeft})
+                        .Owner();
+  ui::Upright(caption, {ui::kAlongTop, {0, -uprightTop}, {0, 30}});
   // Down the card's left or right half, below the headings.
   constexpr float kTop = 176.f;
   ScrollView& scroll = ui::ScrollList(body, name, {{{0, 0}, {0, 1}, {0, 0.5f}}, {left, -kTop / 2}, {width, -kTop}},
                                       Layout::Flow::kColumn, 8);
+  ui::Upright(scroll.Owner(), {ui::kAlongTop, {0, -uprightTop - 34}, {0, uprightHeight}});
   return scroll.content->Owner();
 }
 
@@ -88,6 +98,7 @@ Object& AddList(Object& body, const std::string& name, const char* heading, floa
 Object& AddChallengesScreen(Object& parent, MenuActiver& menus) {
   Object& screen = ui::Group(parent, "Challenges", ui::Inside().Hidden());
   Object& card = ui::Panel(screen, "Card", {ui::kCentre, {0, -20}, {900, 540}}, ui::colour::kPanel, 20);
+  ui::Upright(card, {ui::kTop, {0, -316}, kUprightCard});
   Object& body = ui::Group(card, "Body", ui::Inside(24));
   ui::Title(body, "Heading", {ui::kAlongTop, {0, 0}, {0, 40}}, "CHALLENGES", ui::type::kHeading, ui::kAlignLeft);
   ui::Button(card, "CloseChallenges", {ui::kTopRight, {-12, -12}, {52, 52}},
@@ -96,14 +107,22 @@ Object& AddChallengesScreen(Object& parent, MenuActiver& menus) {
 
   ChallengeManagerMenu& menu = screen.Add<ChallengeManagerMenu>();
   Object& summary = ui::Row(body, "Summary", {ui::kAlongTop, {0, -52}, {0, 44}}, 10);
+  // Upright, the summary's rows stand one above the other, as wide as the card's body.
+  constexpr float kUprightSummaryRow = 36;
+  ui::Upright(summary, {ui::kAlongTop, {0, -52}, {0, 3 * kUprightSummaryRow + 2 * 10}}, 1);
   for (int k = 0; k < ChallengeManager::kGroupSize; ++k) {
     Object& row = AddSummaryRow(summary, k);
     row.Get<Widget>()->flex = 1.f;
+    ui::Upright(row, ui::Sized(kUprightCard.x - 48, kUprightSummaryRow));
     menu.VisualChallenges.push_back(row);
   }
   const float half = (900.f - 48.f - 16.f) / 2.f;
-  Object& open = AddList(body, "ChallengeScroll", "TO DO", 0, half);
-  menu.CompletedScroll = AddList(body, "CompletedScroll", "DONE", half + 16.f, half);
+  // Upright, below the summary: the list to do gets the larger share.
+  constexpr float kUprightFirst = 52 + 3 * kUprightSummaryRow + 2 * 10 + 8, kUprightToDo = 160;
+  constexpr float kUprightSecond = kUprightFirst + 34 + kUprightToDo + 8;
+  Object& open = AddList(body, "ChallengeScroll", "TO DO", 0, half, kUprightFirst, kUprightToDo);
+  menu.CompletedScroll =
+      AddList(body, "CompletedScroll", "DONE", half + 16.f, half, kUprightSecond, kUprightBody - kUprightSecond - 34);
   ForEachChallenge([&](const Table& row) {
     const std::string slot = row["saveSlot"].String();
     menu.challenges.push_back({.Name = row["name"].String(),

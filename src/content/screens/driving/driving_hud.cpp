@@ -113,8 +113,10 @@ void AddHud(Qz::PlayerController& rig, Qz::CarControllerInput& input) {
   auto& commands = ui::Group(drivingMenu, "MobileUI").Add<Qz::UI::MobileUI>();
   commands.UserInput = input;
   FillTouchControls(commands, panel);
-  commands.RestoreCarBtn = AddSupplyButtons(hud);
-  panel.Repair = commands.RestoreCarBtn->Owner();
+  KOV_RepairButton& repair = AddSupplyButtons(hud);
+  commands.RestoreCarBtn = repair;
+  panel.Repair = repair.Owner();
+  AddDriveTroubleHints(drivingMenu, repair, input);
   AddTools(hud, commands);
   if (ThisDevice().isPhone) return;
   BindForTheMouse(commands);

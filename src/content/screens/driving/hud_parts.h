@@ -45,6 +45,8 @@ void FillTouchControls(Qz::UI::MobileUI& controls, KOV_InteractManager& panel);
 Qz::CarStateUI& AddDashboard(engine::Object& hud);
 /// Refuelling and repair.
 KOV_RepairButton& AddSupplyButtons(engine::Object& hud);
+/// The words that tell a driver why the car hardly answers the pedals: turned over, or its engine damaged.
+void AddDriveTroubleHints(engine::Object& menu, KOV_RepairButton& repair, Qz::CarControllerInput& input);
 /// The radio's tray, which `opener` slides in and out.
 void AddRadio(engine::Object& hud, engine::Button& opener);
 

@@ -4,8 +4,11 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/clip_player.h"
 #include "engine/audio/sound_source.h"
+#include "engine/platform/device.h"
+#include "game/player/hud/engine_off_hint.h"
 #include "game/player/hud/radio.h"
 #include "game/player/hud/service_buttons.h"
+#include "game/vehicles/framework/rig/car_controller_input.h"
 
 using namespace engine;
 
@@ -62,6 +65,28 @@ KOV_RepairButton& AddSupplyButtons(Object& hud) {
   Supply(repair.Owner(), 1);
   Dress(repair, repair.Owner(), ui::picture::RepairKit(), 0);
   return repair;
+}
+
+void AddDriveTroubleHints(Object& menu, KOV_RepairButton& repair, Qz::CarControllerInput& input) {
+  // Above the offers over the dial, where the driver's eyes are.
+  constexpr float kAboveOffers = 320.f, kUprightAboveOffers = upright::kOffers + 2 * (60 + ui::kGap);
+  const auto words = [&](std::string name, std::string text, SpritePtr icon) -> Object& {
+    const Vec2 size{430, 48};
+    Object& face = ui::ButtonFace(
+        menu, std::move(name), {ui::kBottom, {0, kAboveOffers}, size},
+        {.text = std::move(text), .icon = std::move(icon), .tone = ui::Tone::kGlass, .round = true, .textSize = 19});
+    ui::Upright(face, {ui::kBottom, {0, kUprightAboveOffers}, size});
+    face.Get<Image>()->catches = Graphic::Catch::kNothing;
+    face.SetActive(false);
+    return face;
+  };
+  auto& hint = menu.Add<DriveTroubleHint>();
+  hint.input = input;
+  hint.overturned = words("OverturnedHint",
+                          ThisDevice().isPhone ? "Turned over: the round arrow rights it" : "Turned over: R rights it",
+                          ui::icon::kReplay);
+  hint.damaged = words("EngineDamageHint", "Engine damaged: the toolbox repairs it", ui::icon::kWarning);
+  hint.ping = repair.PingImage;
 }
 
 void AddRadio(Object& hud, Button& opener) {

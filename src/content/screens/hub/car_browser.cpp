@@ -28,26 +28,31 @@ static_assert(std::ranges::all_of(kBlurbs, [](const char* blurb) { return blurb 
 enum View { kGarage, kShowroom };
 
 constexpr char kGarageMenu[] = "Garage";
+constexpr char kShowroomMenu[] = "Showroom";
 
-/// The plate belongs to the Garage menu's view of the car: the Garage's tools, whose way back is that menu, hide it.
+/// The plate belongs to the views of the car, the main menu, the Garage and the Showroom: every other screen, the
+/// Garage's tools and the main menu's panels, hides it.
 void AddNamePlate(MenuActiver& menus, CarManager& browser) {
   Object& plate = ui::Group(menus.Owner(), "NamePlate", {ui::kBottom, {0, 48}, {440, 92}});
-  // Upright, above the two tiles that then stand on each other at the bottom left.
-  ui::Upright(plate, {ui::kBottom, {0, 300}, {440, 92}});
+  // Upright, above the main menu's line of tiles and the Garage's tools, below the car arrows.
+  ui::Upright(plate, {ui::kBottom, {0, 366}, {440, 92}});
   Text& name = ui::Title(plate, "CarName", {ui::kAlongTop, {}, {0, 62}}, "", 52);
   Text& blurb = ui::Label(plate, "CarBlurb", {ui::kAlongBottom, {}, {0, 30}}, "", {.size = 20, .font = Font::kMedium});
   browser.OnBrowsed.Bind(plate, [&name, &blurb](int index) {
     name.SetValue(kRoster.at(index).name);
     blurb.SetValue(kBlurbs.at(index));
   });
-  menus.OnMenuChanged.Bind(plate, [&plate, &menus](const std::string& shown) {
-    const auto entry = std::ranges::find(menus._menu, shown, &MenuActiver::UIMenu::_menuName);
-    plate.SetActive(entry == menus._menu.end() || entry->_backMenuName != kGarageMenu);
+  menus.OnMenuChanged.Bind(plate, [&plate](const std::string& shown) {
+    plate.SetActive(shown == MenuActiver::kRootMenu || shown == kGarageMenu || shown == kShowroomMenu);
   });
 }
 
+/// Upright, the markers stand above the back button, and the Garage's tools or the Showroom's buy buttons above them.
+constexpr float kUprightMarkersAt = ui::kMargin + 76 + 8, kUprightAboveMarkers = kUprightMarkersAt + 16 + 8;
+
 Object& AddMarkers(Object& menu, View view) {
   Object& row = ui::Row(menu, fmt::format("_showKnobs[{}]", int(view)), {ui::kBottom, {0, 22}, {300, 16}}, 10);
+  ui::Upright(row, {ui::kBottom, {0, kUprightMarkersAt}, {300, 16}});
   for (size_t i = 0; i < kRoster.size(); ++i) {
     Object& marker = ui::Shape(row, "Marker", ui::Sized(10, 10), ui::shape::Disc(), kWhite.WithAlpha(0.4f)).Owner();
     ui::Shape(marker, "Light", ui::Inside(-2).Hidden(), ui::shape::Disc(), ui::colour::kAmber);
@@ -75,6 +80,7 @@ Object& AddMenu(MenuActiver& menus, CarManager& browser, View view, const char* 
 Object& AddBuyButton(Object& menu, std::string name, float y, ui::Tone tone, SpritePtr currency, const char* caption) {
   const ui::Place place{ui::kBottomRight, {-ui::kMargin, y}, {290, 76}, false};
   Object& button = ui::Button(menu, std::move(name), place, {.tone = tone, .sound = ui::kSilent}).Owner();
+  ui::Upright(button, {ui::kBottomRight, {-ui::kMargin, y - ui::kMargin + kUprightAboveMarkers}, {290, 76}});
   ui::Shape(button, "Well", ui::Inside({88, 14, 10, 10}), ui::shape::Box(10), kBlack.WithAlpha(0.28f));
   ui::Label(button, "Caption", {ui::kLeft, {10, 2}, {72, 40}}, caption, {.size = 24, .font = Font::kBlack});
   ui::Picture(button, "Currency", {ui::kLeft, {95, 2}, {42, 42}}, std::move(currency));
@@ -83,13 +89,15 @@ Object& AddBuyButton(Object& menu, std::string name, float y, ui::Tone tone, Spr
   return button;
 }
 
-void AddOwnedMark(Object& menu) {
-  // The buy buttons cover it while the car is for sale.
+void AddOwnedMark(Object& menu, CarManager& browser) {
+  // Where the buy buttons stand while the car is for sale; a purchase shows the car again.
   Object& mark = ui::Shape(menu, "Owned", {ui::kBottomRight, {-ui::kMargin - 30, ui::kMargin + 12}, {230, 54}},
                            ui::shape::Plate(ui::colour::kGlass, 27))
                      .Owner();
+  ui::Upright(mark, {ui::kBottomRight, {-ui::kMargin - 30, kUprightAboveMarkers + 12}, {230, 54}});
   ui::Picture(mark, "Tick", {ui::kLeft, {14, 0}, {30, 30}}, ui::icon::kCheckCircle, ui::colour::kGreen);
   ui::Label(mark, "Caption", ui::Inside({48, 0, 16, 0}), "IN YOUR GARAGE", {.size = 18, .font = Font::kBlack});
+  browser.OnBrowsed.Bind(mark, [&mark, &browser](int) { mark.SetActive(browser.OwnsCurrent()); });
 }
 
 /// Asks before a purchase, with the price, or says how much is missing.
@@ -121,8 +129,8 @@ CarManager& AddCarBrowser(Scene& scene, MenuActiver& menus, Object& spawnPoint) 
 
   AddNamePlate(menus, browser);
   AddMenu(menus, browser, kGarage, kGarageMenu, "GARAGE");
-  Object& showroom = AddMenu(menus, browser, kShowroom, "Showroom", "SHOWROOM");
-  AddOwnedMark(showroom);
+  Object& showroom = AddMenu(menus, browser, kShowroom, kShowroomMenu, "SHOWROOM");
+  AddOwnedMark(showroom, browser);
   browser._buyGoldButton =
       AddBuyButton(showroom, "_buyGoldButton", ui::kMargin, ui::Tone::kConfirm, ui::picture::Coin(), "BUY");
   browser._buyTokenButton =

@@ -21,6 +21,10 @@ struct CartList {
 /// tabs.
 MenuActiver& AddCartShop(engine::Object& screen, CartShop& shop, MenuActiver& hubMenus,
                          const std::vector<CartList>& lists, const char* backMenu = nullptr);
+/// Upright, the cart stands below the wallet down to this, in units from the top of the safe area; below it, down to
+/// the tabs of the lists, a shop has room of its own.
+extern const float kUprightCartBottom;
+
 /// What the tool's button does: shows the screen on its first list, with the cart.
 void OpenCartShop(CartShop& shop, MenuActiver& tabs, MenuActiver& hubMenus, const std::string& screen);
 

@@ -21,10 +21,6 @@ constexpr std::array<const char*, characters::kClothingCategories> kCaptions{"HE
 /// From the stand's middle: beside the car's nose, on the camera's side, facing it.
 const Vec3 kFigureOffset{2.9f, -0.2f, -1.5f};
 constexpr float kFigureYaw = 45.f;
-/// Under the main menu's other buttons down the left: gifts, radio, bundles.
-const ui::Place kOpenPlace{ui::kTopLeft, {ui::kMargin, -160 - 3 * 72}, {220, 64}};
-/// Upright, below the wallet.
-const ui::Place kOpenPlaceUpright{ui::kTopLeft, {ui::kMargin, -262}, {220, 48}};
 
 std::vector<SpritePtr> Icons(int category) {
   std::vector<SpritePtr> icons;
@@ -67,11 +63,13 @@ void AddClothesShop(Scene& scene, MenuActiver& menus, Object& stand) {
   }
   MenuActiver& tabs = AddCartShop(screen, shop, menus, lists, MenuActiver::kRootMenu);
   AddFigure(scene, menus, stand);
-  // Below the player's name: the clothes are the player's, as the name is.
-  Button& open = ui::Button(
-      menus.Owner().Child(MenuActiver::kRootMenu), "OpenCharacter", kOpenPlace,
-      {.text = "CLOTHES", .icon = ui::icon::kPerson, .tone = ui::Tone::kGlass, .sound = button_sound::kOpen});
-  ui::Upright(open.Owner(), kOpenPlaceUpright);
+  // Beside the player's name and profile: the clothes are the player's, as the name is.
+  Button& open = ui::Button(menus.Owner().Child(MenuActiver::kRootMenu), "OpenCharacter", PlayerPlace(2),
+                            {.text = "CLOTHES",
+                             .icon = ui::icon::kShirt,
+                             .tone = ui::Tone::kGlass,
+                             .round = true,
+                             .sound = button_sound::kOpen});
   open.clicked.Bind(screen, [&shop, &tabs, &menus] { OpenCartShop(shop, tabs, menus, kMenu); });
 }
 

@@ -11,14 +11,30 @@ namespace content::screens {
 namespace {
 
 constexpr char kGarageMenu[] = "Garage";
-const Vec2 kToolSize{150, 64};
-constexpr int kTools = 8;
+const Vec2 kToolSize{146, 64};
+constexpr float kToolGap = 8.f;
+/// Room for eight tools: wide, two columns of four left of the car's arrow; upright, three columns below the car's
+/// name plate, above the back button and the car markers.
+constexpr int kWideColumns = 2, kWideLines = 4, kUprightColumns = 3, kUprightLines = 3;
+
+float Span(int count, float each) { return float(count) * each + float(count - 1) * kToolGap; }
 
 }  // namespace
 
 Object& AddToolColumn(Object& garageMenu) {
-  return ui::Column(garageMenu, "Tools",
-                    {ui::kRight, {-ui::kMargin - 100, 4}, {kToolSize.x, kTools * kToolSize.y + (kTools - 1) * 8}}, 8);
+  Object& tools =
+      ui::Grid(garageMenu, "Tools",
+               {ui::kRight, {-ui::kMargin - 96, 40}, {Span(kWideColumns, kToolSize.x), Span(kWideLines, kToolSize.y)}},
+               kToolGap);
+  Layout& layout = *tools.Get<Layout>();
+  layout.columns = kWideColumns;
+  layout.align = {0.5f, 1};
+  ui::Upright(tools,
+              {ui::kBottom,
+               {0, ui::kMargin + 76 + 8 + 16 + 8},
+               {Span(kUprightColumns, kToolSize.x), Span(kUprightLines, kToolSize.y)}},
+              kUprightColumns);
+  return tools;
 }
 
 Button& AddTool(Object& column, std::string name, std::string_view caption, SpritePtr icon) {

@@ -20,19 +20,31 @@ const BoxPlan kBoxes[] = {{"GIFT BOX", "Gold, gear or repair kits", ui::picture:
                           {"CHEST", "Gear, up to ten", ui::picture::Chest}};
 constexpr int kFirstEntry = 4;
 const Vec2 kEntrySize{270, 330};
+/// Upright, the entries stand one above the other below the wallet, each with its box at the left.
+const Vec2 kUprightEntrySize{462, 176};
+constexpr float kUprightBesideBox = 170, kUprightBoxSide = 166;
 
 void AddEntry(Object& row, MenuUI& menu, int k) {
   const BoxPlan& plan = kBoxes[k];
   GiftEntry& entry = menu.Gifts[size_t(k)];
   Object& card = ui::Panel(row, fmt::format("Gift{}", kFirstEntry + k), {.size = kEntrySize}, ui::colour::kCard);
-  ui::Shape(card, "Glow", {ui::kTop, {0, -20}, {190, 170}}, ui::shape::Glow(), ui::colour::kAmber.WithAlpha(0.35f));
-  ui::Picture(card, "Box", {ui::kTop, {0, -26}, {150, 150}}, plan.picture());
+  ui::Upright(card, ui::Sized(kUprightEntrySize.x, kUprightEntrySize.y));
+  Object& glow =
+      ui::Shape(card, "Glow", {ui::kTop, {0, -20}, {190, 170}}, ui::shape::Glow(), ui::colour::kAmber.WithAlpha(0.35f))
+          .Owner();
+  ui::Upright(glow, {ui::kLeft, {4, 0}, {170, 160}});
+  ui::Upright(ui::Picture(card, "Box", {ui::kTop, {0, -26}, {150, 150}}, plan.picture()).Owner(),
+              {ui::kLeft, {14, 0}, {140, 140}});
   entry.counter = ui::Counter(card, "Held", {ui::kTopRight, {-10, -10}, {84, 40}}, plan.picture());
-  ui::Title(card, "Caption", {ui::kBottom, {0, 112}, {250, 34}}, plan.caption, 24);
-  ui::Label(card, "Note", {ui::kBottom, {0, 84}, {250, 26}}, plan.note,
-            {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .font = Font::kMedium});
+  ui::Upright(ui::Title(card, "Caption", {ui::kBottom, {0, 112}, {250, 34}}, plan.caption, 24).Owner(),
+              {ui::kTopLeft, {kUprightBesideBox, -14}, {190, 34}});
+  ui::Upright(ui::Label(card, "Note", {ui::kBottom, {0, 84}, {250, 26}}, plan.note,
+                        {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .font = Font::kMedium})
+                  .Owner(),
+              {ui::kTopLeft, {kUprightBesideBox, -50}, {kUprightEntrySize.x - kUprightBesideBox - 10, 26}});
   Button& open = ui::Button(card, fmt::format("GiftsAnim{}", kFirstEntry + k), {ui::kBottom, {0, 14}, {230, 62}},
                             {.text = "OPEN", .tone = ui::Tone::kPrimary, .sound = ui::kSilent});
+  ui::Upright(open.Owner(), {ui::kBottomLeft, {kUprightBesideBox, 14}, {230, 62}});
   open.clicked.Bind(menu, &MenuUI::GiftsAnim, kFirstEntry + k);
   entry.openButton = open;
   entry.emptyIcon = ui::Picture(open.Owner(), "Empty", {ui::kLeft, {14, 0}, {28, 28}}, ui::icon::kLock).Owner();
@@ -40,7 +52,11 @@ void AddEntry(Object& row, MenuUI& menu, int k) {
   Object& cover = ui::Shape(card, "EmptyCover", {ui::kAlongTop, {}, {0, kEntrySize.y - 150}},
                             ui::shape::Box(ui::kRadius), ui::colour::kScrim.WithAlpha(0.6f))
                       .Owner();
-  ui::Label(cover, "None", {ui::kCentre, {0, -10}, {220, 40}}, "NONE YET", {.size = 22, .font = Font::kBlack});
+  ui::Upright(cover, {ui::kLeft, {}, {kUprightBoxSide, kUprightEntrySize.y}});
+  ui::Upright(
+      ui::Label(cover, "None", {ui::kCentre, {0, -10}, {220, 40}}, "NONE YET", {.size = 22, .font = Font::kBlack})
+          .Owner(),
+      {ui::kCentre, {}, {kUprightBoxSide - 16, 40}});
   entry.emptyCover = cover;
 }
 
@@ -78,6 +94,7 @@ void AddOpening(Scene& scene, MenuUI& menu) {
 void AddGiftsScreen(Scene& scene, MenuActiver& menus, MenuUI& menu, Button& opener) {
   Object& screen = AddMenuScreen(menus, "Gifts", "GIFT BOXES", MenuActiver::kRootMenu);
   Object& row = ui::Row(screen, "Gifts", {ui::kCentre, {0, -10}, {3 * kEntrySize.x + 2 * 24, kEntrySize.y}}, 24);
+  ui::Upright(row, {ui::kTop, {0, -320}, {kUprightEntrySize.x, 3 * kUprightEntrySize.y + 2 * 24}}, 1);
   for (int k = 0; k < std::ssize(kBoxes); ++k) AddEntry(row, menu, k);
   Object& badge =
       ui::Shape(opener.Owner(), "NotiGift", {ui::kTopRight, {6, 6}, {30, 30}}, ui::shape::Disc(), ui::colour::kRed)

@@ -30,35 +30,63 @@ namespace {
 
 constexpr int kHubFrameRate = 30;
 
+// The main menu keeps three groups apart: below the level bar a line of what is the player's own (the name, the
+// profile, the clothes; see PlayerPlace); below the wallet a line of what is got and spent (gifts, bundles, the radio);
+// and at the bottom the places to go, the tiles and the map card with PLAY.
+
+constexpr Vec2 kMapCardSize{300, 216};
+/// Wide, the places stand in pairs at the bottom left, the garage and the showroom lowest; upright, in one line
+/// across the screen above the map card, which is then as wide as the screen.
+const Vec2 kTileSize{150, 120}, kUprightTileSize{146, 104};
+/// Upright, the car's name plate stands above them: see AddNamePlate.
+constexpr float kUprightTilesAt = ui::kMargin + kMapCardSize.y + ui::kGap;
+/// The line of what is got and spent has room for four.
+constexpr int kShopSlots = 4;
+const Vec2 kShopSize{104, 88};
+
 void AddMenuTile(Object& mainMenu, MenuActiver& menus, int slot, const std::string& menu, const char* caption,
                  SpritePtr icon) {
-  const Vec2 size{150, 120};
-  // Two side by side at the bottom left, clear of the car's name plate; more stand above them.
-  const Vec2 across{float(slot % 2) * (size.x + ui::kGap), float(slot / 2) * (size.y + ui::kGap)};
-  const ui::Place place{ui::kBottomLeft, Vec2{ui::kMargin} + across, size};
+  const Vec2 across{float(slot % 2) * (kTileSize.x + ui::kGap), float(slot / 2) * (kTileSize.y + ui::kGap)};
+  const ui::Place place{ui::kBottomLeft, Vec2{ui::kMargin} + across, kTileSize};
   const ui::ButtonLook look{
       .text = caption, .icon = std::move(icon), .stacked = true, .textSize = 19, .sound = button_sound::kOpen};
   Button& tile = ui::Button(mainMenu, "Open" + menu, place, look);
   tile.clicked.Bind(menus, &MenuActiver::OpenMenuByName, menu);
-  // Upright, the tiles stand in pairs one above the other, left of the map card.
-  const Vec2 upright{float(slot / 2) * (size.x + ui::kGap), float(1 - slot % 2) * (size.y + ui::kGap)};
-  ui::Upright(tile.Owner(), {ui::kBottomLeft, Vec2{ui::kMargin} + upright, size});
+  const float fromMiddle = (float(slot) - 1.f) * (kUprightTileSize.x + ui::kGap);
+  ui::Upright(tile.Owner(), {ui::kBottom, {fromMiddle, kUprightTilesAt}, kUprightTileSize});
 }
 
-/// Down the left, below the player's name: what the main menu opens besides the garage and the showroom.
-Button& AddMenuButton(Object& mainMenu, MenuActiver& menus, int slot, const std::string& menu, const char* caption,
-                      SpritePtr icon, bool coloured = false) {
-  const ui::Place place{ui::kTopLeft, {ui::kMargin, -160 - float(slot) * 72}, {220, 64}};
-  ui::ButtonLook look{.text = caption, .tone = ui::Tone::kGlass, .sound = button_sound::kOpen};
+/// The line below the wallet, as long as what it holds: from the right wide, in the middle upright.
+Object& AddShopLine(Object& mainMenu) {
+  const float room = kShopSlots * kShopSize.x + (kShopSlots - 1) * ui::kGap;
+  Object& line = ui::Row(mainMenu, "Shops", {ui::kTopRight, {-ui::kMargin, -92}, {room, kShopSize.y}});
+  line.Get<Layout>()->fitsContent = true;
+  // Upright, below the wallet's three lines.
+  ui::Upright(line, {ui::kTop, {0, -320}, {room, kShopSize.y}});
+  return line;
+}
+
+/// In the line of what is got and spent, after those added before it, named "Open" + `what`; what it does is the
+/// caller's.
+Button& AddLineButton(Object& mainMenu, const std::string& what, const char* caption, SpritePtr icon,
+                      bool coloured = false) {
+  ui::ButtonLook look{
+      .text = caption, .tone = ui::Tone::kGlass, .stacked = true, .textSize = 17, .sound = button_sound::kOpen};
   (coloured ? look.picture : look.icon) = std::move(icon);
-  Button& button = ui::Button(mainMenu, "Open" + menu, place, look);
+  return ui::Button(mainMenu.Child("Shops"), "Open" + what, ui::Sized(kShopSize.x, kShopSize.y), look);
+}
+
+Button& AddMenuButton(Object& mainMenu, MenuActiver& menus, const std::string& menu, const char* caption,
+                      SpritePtr icon, bool coloured = false) {
+  Button& button = AddLineButton(mainMenu, menu, caption, std::move(icon), coloured);
   button.clicked.Bind(menus, &MenuActiver::OpenMenuByName, menu);
   return button;
 }
 
 void AddPlay(Object& mainMenu) {
-  Object& card = ui::Panel(mainMenu, "MapCard", {ui::kBottomRight, {-ui::kMargin, ui::kMargin}, {300, 216}},
+  Object& card = ui::Panel(mainMenu, "MapCard", {ui::kBottomRight, {-ui::kMargin, ui::kMargin}, kMapCardSize},
                            ui::colour::kPanel, 20);
+  ui::Upright(card, {ui::kAlongBottom, {0, ui::kMargin}, {-2 * ui::kMargin, kMapCardSize.y}});
   Object& window = ui::Group(card, "Window", ui::Inside({8, 96, 8, 8}));
   window.Add<Mask>().cornerRadius = ui::kRadius;
   ui::Shape(window, "Postcard", ui::Inside(), art::Postcard(0)).fit = Image::Fit::kCover;
@@ -84,14 +112,14 @@ MenuActiver& AddMenus(Scene& scene) {
   AddMenuTile(mainMenu, menus, 1, "Showroom", "SHOWROOM", ui::icon::kShowroom);
   AddMenuTile(mainMenu, menus, 2, "Challenges", "CHALLENGES", ui::icon::kFlag);
   AddPlay(mainMenu);
+  AddShopLine(mainMenu);
   return menus;
 }
 
 /// The player's name below the level bar, the story and the settings: all that is about the player.
 void AddProfile(Scene& scene, Object& parent, Settings& settings) {
-  Button& chip =
-      ui::Button(parent.Child(MenuActiver::kRootMenu), "OpenName", {ui::kTopLeft, {ui::kMargin, -92}, {220, 44}},
-                 {.tone = ui::Tone::kGlass, .round = true, .sound = button_sound::kOpen});
+  Button& chip = ui::Button(parent.Child(MenuActiver::kRootMenu), "OpenName", PlayerPlace(0),
+                            {.tone = ui::Tone::kGlass, .round = true, .sound = button_sound::kOpen});
   ui::Picture(chip.Owner(), "Icon", {ui::kLeft, {12, 0}, {26, 26}}, ui::icon::kPerson, ui::colour::kAmber);
   Text& name =
       ui::Label(chip.Owner(), "PlayerName", ui::Inside({46, 0, 16, 0}), "", {.size = 19, .align = ui::kAlignLeft});
@@ -121,9 +149,13 @@ void AddProfile(Scene& scene, Object& parent, Settings& settings) {
 void AddMainMenuPanels(Scene& scene, MenuActiver& menus) {
   MenuUI& menu = scene.Add("MenuUI").Add<MenuUI>();
   Object& mainMenu = menus.Owner().Child(MenuActiver::kRootMenu);
-  Button& gifts = AddMenuButton(mainMenu, menus, 0, "Gifts", "GIFTS", ui::picture::GiftBox(), true);
-  Button& radio = AddMenuButton(mainMenu, menus, 1, "Radio", "RADIO", ui::icon::kRadio);
-  AddMenuButton(mainMenu, menus, 2, "Offers", "BUNDLES", ui::icon::kStar);
+  Button& gifts = AddMenuButton(mainMenu, menus, "Gifts", "GIFTS", ui::picture::GiftBox(), true);
+  AddMenuButton(mainMenu, menus, "Offers", "BUNDLES", ui::icon::kStar);
+  Button& radio = AddMenuButton(mainMenu, menus, "Radio", "RADIO", ui::icon::kRadio);
+  // The menu of the cars (the garage's bays, the dealer), a scene of its own.
+  AddLineButton(mainMenu, "MainMenu", "CARS", ui::icon::kWrench).clicked.Bind([] {
+    Loading::Open(scene_name::kMainMenu);
+  });
   radio.clicked.Bind(menu, &MenuUI::MusicKontrol);
   // Boxes come from bundles and rewards too: the badge is counted again on every way back.
   menus.OnMenuChanged.Bind(menu, [&menu](const std::string&) { menu.GiftKontrol(); });
@@ -157,8 +189,9 @@ SceneBuild BuildHub(Scene& scene) {
   // Over the shop, which has no other in the hub.
   Object& overShop = ui::SafeArea(ui::Screen(scene.Add("Balances"), ui::order::kShop + 1));
   Object& wallet = AddWallet(overShop, stage.shop, {ui::kTopRight, {-ui::kMargin - 76, -ui::kMargin}});
-  // Upright, below the level bar and the name, in two lines of three.
-  ui::Upright(wallet, {ui::kTop, {0, -148}, {3 * 172 + 2 * 8, 104}}, 3);
+  // Upright, below the level bar and the name (or a screen's heading), in three lines of two: three of the widest
+  // chip would not fit the narrowest upright screen.
+  ui::Upright(wallet, {ui::kTop, {0, -148}, {2 * 172 + 8, 3 * 48 + 2 * 8}}, 2);
 }
 
 }  // namespace content::screens

@@ -1,5 +1,7 @@
 #include "content/screens/hub/menu_panels.h"
 
+#include <array>
+
 #include "game/foundation/ui/menus.h"
 #include "game/foundation/ui/ui_sounds.h"
 
@@ -12,6 +14,15 @@ Object& AddScreen(MenuActiver& menus, const std::string& name, std::string_view 
   menus._menu.push_back({name, backTo, screen});
   ui::Title(screen, "Heading", {ui::kTop, {0, -96}, {500, 50}}, heading);
   return screen;
+}
+
+ui::Place PlayerPlace(int slot) {
+  // Narrow enough for the smallest upright screen: the name shrinks rather than push the others off.
+  constexpr std::array<float, 3> kWidths{176, 134, 134};
+  constexpr float kGapBetween = 8.f;
+  float x = ui::kMargin;
+  for (int before = 0; before < slot; ++before) x += kWidths.at(before) + kGapBetween;
+  return {ui::kTopLeft, {x, -92}, {kWidths.at(slot), 44}};
 }
 
 Button& AddBackButton(Object& screen, std::string name) {

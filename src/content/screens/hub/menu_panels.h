@@ -20,6 +20,10 @@ engine::Button& AddBackButton(engine::Object& screen, std::string name);
 engine::Object& AddMenuScreen(MenuActiver& menus, const std::string& name, std::string_view heading,
                               const std::string& backTo);
 
+/// The main menu's line of what is the player's own, below the level bar, the same whichever way the phone is held:
+/// 0 the name, 1 the profile, 2 the clothes.
+ui::Place PlayerPlace(int slot);
+
 /// The garage's tools for the car on the stand.
 void AddUpgradesScreen(MenuActiver& menus, MenuUI& menu);
 void AddWashScreen(MenuActiver& menus, MenuUI& menu);

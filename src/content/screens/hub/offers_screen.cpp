@@ -9,6 +9,9 @@ namespace content::screens {
 namespace {
 
 const Vec2 kOfferSize{420, 400};
+/// Upright, the offers stand one above the other below the wallet, their contents two to a line.
+constexpr Vec2 kUprightOfferSize{462, 280};
+constexpr float kUprightItemWidth = (kUprightOfferSize.x - 48 - 8) / 2;
 
 struct Content {
   SpritePtr picture;
@@ -28,14 +31,16 @@ void AddOffer(Object& slot, EditionsBuy& bundles, const char* name, const char* 
   ui::Title(offer, "Title", {ui::kTop, {0, -18}, {380, 44}}, title, ui::type::kHeading);
   Object& list = ui::Column(offer, "Contents", {ui::kAlongTop, {0, -76}, {-48, 4 * 52 + 3 * 8}}, 8);
   list.Get<Layout>()->align = {0.5f, 1};
+  ui::Upright(list, {ui::kAlongTop, {0, -64}, {-48, 2 * 52 + 8}}, 2);
   for (const Content& item : contents) {
     Object& line = ui::Group(list, "Item", ui::Sized(kOfferSize.x - 48, 52));
+    ui::Upright(line, ui::Sized(kUprightItemWidth, 52));
     ui::Picture(line, "Picture", {ui::kLeft, {}, {44, 44}}, item.picture);
     ui::Label(line, "Amount", ui::Inside({58, 0, 0, 0}),
               fmt::format("{} {}", MoneyText::Amount(item.amount), item.unit),
               {.size = ui::type::kBody, .align = ui::kAlignLeft});
   }
-  ui::Button(offer, name, {ui::kBottom, {0, 18}, {300, 72}},
+  ui::Button(offer, name, {ui::kBottom, {0, 16}, {300, 72}},
              {.text = MoneyText::Amount(EditionsBuy::kPrice),
               .picture = ui::picture::Coin(),
               .tone = ui::Tone::kConfirm,
@@ -50,13 +55,18 @@ void AddOffersScreen(MenuActiver& menus) {
   Object& screen = AddMenuScreen(menus, "Offers", "BUNDLES", MenuActiver::kRootMenu);
   EditionsBuy& bundles = screen.Add<EditionsBuy>();
   Object& row = ui::Row(screen, "Editions", {ui::kBottom, {0, 150}, {2 * kOfferSize.x + 24, kOfferSize.y}}, 24);
-  AddOffer(ui::Group(row, "Standard", ui::Sized(kOfferSize.x, kOfferSize.y)), bundles, "StundartEdition", "STANDARD",
+  ui::Upright(row, {ui::kTop, {0, -320}, {kUprightOfferSize.x, 2 * kUprightOfferSize.y + 24}}, 1);
+  const auto slot = [&row](const char* name) -> Object& {
+    return ui::Upright(ui::Group(row, name, ui::Sized(kOfferSize.x, kOfferSize.y)),
+                       ui::Sized(kUprightOfferSize.x, kUprightOfferSize.y));
+  };
+  AddOffer(slot("Standard"), bundles, "StundartEdition", "STANDARD",
            {{ui::picture::Coin(), EditionsBuy::kStandardGold, "gold"},
             {ui::picture::Gear(), EditionsBuy::kStandardGear, "gear"},
             {ui::picture::RepairKit(), EditionsBuy::kStandardRepairKits, "repair kits"},
             {ui::picture::MysteryBox(), EditionsBuy::kStandardMysteryBoxes, "mystery box"}},
            &EditionsBuy::StundartEdition);
-  AddOffer(ui::Group(row, "Deluxe", ui::Sized(kOfferSize.x, kOfferSize.y)), bundles, "DeluxeEdition", "DELUXE",
+  AddOffer(slot("Deluxe"), bundles, "DeluxeEdition", "DELUXE",
            {{ui::picture::Coin(), EditionsBuy::kDeluxeGold, "gold"}}, &EditionsBuy::DeluxeEdition);
 }
 

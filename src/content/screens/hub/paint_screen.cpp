@@ -24,7 +24,7 @@ constexpr int kSlots = 8;  ///< Every slot of a car but the last, which the maps
 
 // Upright, the two catalogues stand side by side below the wallet, three items across, and the slots, four across,
 // at the bottom right above the car markers, clear of the back button.
-constexpr float kUprightTop = -264;
+constexpr float kUprightTop = -320;  ///< Below the wallet's three lines.
 constexpr int kUprightColumns = 3, kUprightSlotColumns = 4;
 constexpr float kUprightPadding = 24;
 
@@ -123,7 +123,7 @@ void AddStickers(Object& screen, DecalManager& editor, const std::vector<int>& p
   ui::Upright(actions,
               {ui::kTopRight,
                {-ui::kMargin, kUprightTop - PanelHeight(count, kUprightColumns, kSticker) - ui::kGap},
-               {UprightSide(kSticker), Across(3, 56)}},
+               {UprightSide(kSticker), 3 * 56 + 2 * 6}},
               1);
   const float width = (side - 12) / 3;
   for (const auto& [name, caption, icon, tone, action] : {std::tuple{
@@ -151,7 +151,7 @@ void AddSlots(Object& screen, DecalManager& editor) {
   Object& row = ui::Row(screen, "Slots", {ui::kBottom, {0, ui::kMargin}, {Across(kSlots, kSlot), kSlot}});
   ui::Upright(row,
               {ui::kBottomRight,
-               {-ui::kMargin, ui::kMargin},
+               {-ui::kMargin, ui::kGap},
                {Across(kUprightSlotColumns, kSlot), Across(Lines(kSlots, kUprightSlotColumns), kSlot)}},
               kUprightSlotColumns);
   for (int slot = 0; slot < kSlots; ++slot) {

@@ -2,6 +2,7 @@
 
 #include "content/kit/ui/widgets.h"
 #include "content/screens/common/plush_toys.h"
+#include "content/screens/hub/menu_panels.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/ui/ui_sounds.h"
 #include "game/progression/profile.h"
@@ -65,14 +66,13 @@ void AddToys(Object& body, KOV_CharacterCustom& profile) {
 }  // namespace
 
 void AddProfilePanel(Scene& scene, Object& mainMenu) {
-  // Beside the player's name, over the main menu's buttons down the left.
-  Button& open = ui::Button(mainMenu, "OpenProfile", {ui::kTopLeft, {ui::kMargin + 228, -92}, {170, 44}},
+  // Beside the player's name.
+  Button& open = ui::Button(mainMenu, "OpenProfile", PlayerPlace(1),
                             {.text = "PROFILE",
                              .icon = ui::icon::kTrophy,
                              .tone = ui::Tone::kGlass,
                              .round = true,
                              .sound = button_sound::kOpen});
-  ui::Upright(open.Owner(), {ui::kTopLeft, {ui::kMargin, -264}, {220, 56}});
 
   Object& screen = ui::Screen(scene.Add("ProfileScreen"), ui::order::kMenus + 1);
   const ui::DialogParts dialog = ui::Dialog(screen, "Profile", "PROFILE", {640, 500});

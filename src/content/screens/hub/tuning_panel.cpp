@@ -33,6 +33,10 @@ constexpr float kLineHeight = 52;
 constexpr float kCaptionWidth = 190;
 constexpr float kSliderWidth = 170;
 constexpr float kValueWidth = 70;
+/// Upright, each line puts its caption above its two sliders, and the panel stands below the wallet.
+constexpr float kUprightWidth = 462, kUprightLineHeight = 72, kUprightHalf = (kUprightWidth - 32) / 2;
+constexpr float kUprightSliderWidth = kUprightHalf - 76;
+const Vec2 kUprightPanelSize{kUprightWidth, 48 + 7 * kUprightLineHeight + 6 * 2 + 16};
 
 MySliderLevelConfig::Stages StagesOf(const Table& table, const char* type) {
   MySliderLevelConfig::Stages stages;
@@ -52,14 +56,17 @@ MySliderLevelConfig ReadStages() {
           .RimSizes = StagesOf(table, "RimRadius")};
 }
 
-void AddKnob(Object& line, CustomSlidersManager& panel, Knob knob, float x) {
-  const float across = kSliderWidth + kValueWidth;
+/// `side` 0 is the front, 1 the rear.
+void AddKnob(Object& line, CustomSlidersManager& panel, Knob knob, float x, int side) {
   panel._sliders[knob] = ui::Slider(line, CustomSlidersManager::kNames[knob], {ui::kLeft, {x, 0}, {kSliderWidth, 44}});
   panel._sliders[knob]->wholeNumbers = true;
+  const float uprightX = float(side) * kUprightHalf;
+  ui::Upright(panel._sliders[knob]->Owner(), {ui::kBottomLeft, {uprightX, 0}, {kUprightSliderWidth, 44}});
   panel._texts[knob] = ui::Label(line, std::string(CustomSlidersManager::kNames[knob]) + "Value",
                                  {ui::kLeft, {x + kSliderWidth + 6, 0}, {kValueWidth - 6, 30}}, "",
                                  {.size = 16, .font = Font::kMedium, .align = ui::kAlignLeft});
-  (void)across;
+  ui::Upright(panel._texts[knob]->Owner(),
+              {ui::kBottomLeft, {uprightX + kUprightSliderWidth + 6, 7}, {kValueWidth - 6, 30}});
 }
 
 }  // namespace
@@ -68,20 +75,28 @@ void AddTuningPanel(Scene& scene, MenuActiver& menus, Object& column) {
   Object& screen = AddToolScreen(menus, "Tuning", "TUNING");
   Object& card =
       ui::Panel(screen, "Sliders", {ui::kLeft, {ui::kMargin, kPanelDrop}, kPanelSize}, ui::colour::kGlass, 18);
+  ui::Upright(card, {ui::kTop, {0, -320}, kUprightPanelSize});
   const float frontX = kCaptionWidth, rearX = kCaptionWidth + kSliderWidth + kValueWidth + 10;
-  ui::Label(card, "Front", {ui::kTopLeft, {16 + frontX, -12}, {kSliderWidth, 30}}, "FRONT",
-            {.size = 18, .font = Font::kBlack});
-  ui::Label(card, "Rear", {ui::kTopLeft, {16 + rearX, -12}, {kSliderWidth, 30}}, "REAR",
-            {.size = 18, .font = Font::kBlack});
+  Object& front = ui::Label(card, "Front", {ui::kTopLeft, {16 + frontX, -12}, {kSliderWidth, 30}}, "FRONT",
+                            {.size = 18, .font = Font::kBlack})
+                      .Owner();
+  ui::Upright(front, {ui::kTopLeft, {16, -12}, {kUprightSliderWidth, 30}});
+  Object& rear = ui::Label(card, "Rear", {ui::kTopLeft, {16 + rearX, -12}, {kSliderWidth, 30}}, "REAR",
+                           {.size = 18, .font = Font::kBlack})
+                     .Owner();
+  ui::Upright(rear, {ui::kTopLeft, {16 + kUprightHalf, -12}, {kUprightSliderWidth, 30}});
   CustomSlidersManager& panel = scene.Add("Tuning Panel").Add<CustomSlidersManager>();
   panel._sliderLevels = ReadStages();
   Object& lines = ui::Column(card, "Lines", ui::Inside({16, 16, 16, 48}), 2);
   for (const Line& entry : kLines) {
     Object& line = ui::Group(lines, entry.caption, ui::Sized(kPanelSize.x - 32, kLineHeight));
-    ui::Label(line, "Caption", {ui::kLeft, {0, 0}, {kCaptionWidth - 8, 30}}, entry.caption,
-              {.size = 16, .align = ui::kAlignLeft});
-    AddKnob(line, panel, entry.front, frontX);
-    AddKnob(line, panel, entry.rear, rearX);
+    ui::Upright(line, ui::Sized(kUprightWidth - 32, kUprightLineHeight));
+    Object& caption = ui::Label(line, "Caption", {ui::kLeft, {0, 0}, {kCaptionWidth - 8, 30}}, entry.caption,
+                                {.size = 16, .align = ui::kAlignLeft})
+                          .Owner();
+    ui::Upright(caption, {ui::kAlongTop, {}, {0, 24}});
+    AddKnob(line, panel, entry.front, frontX, 0);
+    AddKnob(line, panel, entry.rear, rearX, 1);
   }
   AddBackButton(screen, "Back").clicked.Bind(menus, [&menus] { CloseTool(menus); });
   AddTool(column, "OpenTuning", "TUNING", ui::icon::kTune)

@@ -13,10 +13,15 @@ namespace {
 
 constexpr float kCardWidth = 600.f;
 constexpr float kRowHeight = 52.f;
+/// Upright, the card stands below the wallet, as wide as the narrowest screen allows; the exchange's packs then stand
+/// in two lines.
+constexpr float kUprightCardWidth = 462.f, kUprightPack = 64 * 2 + 8;
+constexpr float kUprightCardHeight = 14 + 5 * kRowHeight + 4 * 6 + 8 + 24 + 4 + kUprightPack + 10;
 
 struct RowPlan {
   const char* name;  ///< Of the buy button.
   const char* caption;
+  const char* note;    ///< What the stages open besides, or none.
   const char* prices;  ///< Its entry in upgrades.json.
   ui::icon::Glyph icon;
   UpgradeRow MenuUI::*row;
@@ -24,13 +29,16 @@ struct RowPlan {
 };
 
 const RowPlan kRows[] = {
-    {"EngineUpgrade", "ENGINE", "engine", ui::icon::kSpeed, &MenuUI::Engine,
+    {"EngineUpgrade", "ENGINE", nullptr, "engine", ui::icon::kSpeed, &MenuUI::Engine,
      [](MenuUI& menu) { menu.EngineUpgrade(); }},
-    {"TorqUpgrade", "TORQUE", "torque", ui::icon::kPower, &MenuUI::Turbo, [](MenuUI& menu) { menu.TorqUpgrade(); }},
-    {"BreakUpgrade", "BRAKES", "brake", ui::icon::kParking, &MenuUI::Break, [](MenuUI& menu) { menu.BreakUpgrade(); }},
-    {"SuspensionsUpgrade", "SUSPENSION", "suspension", ui::icon::kHeight, &MenuUI::Suspensions,
+    {"TorqUpgrade", "TORQUE", nullptr, "torque", ui::icon::kPower, &MenuUI::Turbo,
+     [](MenuUI& menu) { menu.TorqUpgrade(); }},
+    {"BreakUpgrade", "BRAKES", nullptr, "brake", ui::icon::kParking, &MenuUI::Break,
+     [](MenuUI& menu) { menu.BreakUpgrade(); }},
+    // Each stage widens the range of the tuning's spring and wheel sliders.
+    {"SuspensionsUpgrade", "SUSPENSION", "Wider spring tuning", "suspension", ui::icon::kHeight, &MenuUI::Suspensions,
      [](MenuUI& menu) { menu.SuspensionsUpgrade(); }},
-    {"WheelTunningsUpgrade", "WHEELS", "wheel", ui::icon::kTune, &MenuUI::WheelTunnings,
+    {"WheelTunningsUpgrade", "WHEELS", "Wider wheel tuning", "wheel", ui::icon::kTune, &MenuUI::WheelTunnings,
      [](MenuUI& menu) { menu.WheelTunningsUpgrade(0); }},
 };
 
@@ -41,10 +49,24 @@ void AddRow(Object& list, MenuUI& menu, const RowPlan& plan, const Table& prices
   std::ranges::copy(stages, row.prices.begin());
 
   Object& line = ui::Panel(list, plan.prices, ui::Sized(kCardWidth - 32, kRowHeight), ui::colour::kCard, 12);
+  ui::Upright(line, ui::Sized(kUprightCardWidth - 32, kRowHeight));
   ui::Picture(line, "Icon", {ui::kLeft, {12, 0}, {34, 34}}, plan.icon, ui::colour::kAmber);
-  ui::Label(line, "Caption", {ui::kLeft, {54, 0}, {150, 40}}, plan.caption,
-            {.size = 20, .font = Font::kBlack, .align = ui::kAlignLeft});
+  // With a note, the caption moves up to make room for it below.
+  const float captionAt = plan.note ? 10 : 0;
+  Object& caption = ui::Label(line, "Caption", {ui::kLeft, {54, captionAt}, {150, plan.note ? 24.f : 40.f}},
+                              plan.caption, {.size = 20, .font = Font::kBlack, .align = ui::kAlignLeft})
+                        .Owner();
+  ui::Upright(caption, {ui::kLeft, {54, captionAt}, {148, plan.note ? 24.f : 40.f}});
+  if (plan.note) {
+    Object& note =
+        ui::Label(
+            line, "Note", {ui::kLeft, {54, -12}, {150, 20}}, plan.note,
+            {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .font = Font::kMedium, .align = ui::kAlignLeft})
+            .Owner();
+    ui::Upright(note, {ui::kLeft, {54, -12}, {148, 20}});
+  }
   Object& progress = ui::Group(line, "Progress", {ui::kLeft, {210, 0}, {170, 46}});
+  ui::Upright(progress, {ui::kLeft, {206, 0}, {96, 46}});
   row.sliderGroup = progress;
   row.stageText = ui::Label(progress, "Stage", {ui::kAlongTop, {}, {0, 20}}, "STAGE :1",
                             {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .align = ui::kAlignLeft});
@@ -56,6 +78,7 @@ void AddRow(Object& list, MenuUI& menu, const RowPlan& plan, const Table& prices
   Button& buy = ui::Button(line, plan.name, {ui::kRight, {-6, 0}, {170, 44}},
                            {.tone = ui::Tone::kConfirm, .round = true, .sound = ui::kSilent});
   buy.clicked.Bind(menu, [&menu, buy = plan.buy] { buy(menu); });
+  ui::Upright(buy.Owner(), {ui::kRight, {-6, 0}, {116, 44}});
   row.buyGroup = buy.Owner();
   row.goldIcon = ui::Picture(buy.Owner(), "Gold", {ui::kLeft, {12, 0}, {30, 30}}, ui::picture::Coin()).Owner();
   row.gearIcon = ui::Picture(buy.Owner(), "Gear", {ui::kLeft, {12, 0}, {30, 30}}, ui::picture::Gear()).Owner();
@@ -65,6 +88,7 @@ void AddRow(Object& list, MenuUI& menu, const RowPlan& plan, const Table& prices
                           ui::shape::Plate(ui::colour::kAmber, 22))
                     .Owner();
   ui::Label(max, "Caption", ui::Inside(), "MAX", {.size = 22, .colour = ui::colour::kInk, .font = Font::kBlack});
+  ui::Upright(max, {ui::kRight, {-6, 0}, {116, 44}});
   row.maxMarker = max;
 }
 
@@ -95,6 +119,7 @@ void AddExchange(Object& card, MenuUI& menu, const Table& packs) {
   read("gear", menu.GearFiyat, menu.GearAdet);
   read("repairKits", menu.RepKitFiyat, menu.RepKitAdet);
   Object& strip = ui::Row(card, "Exchange", {ui::kAlongBottom, {0, 10}, {-32, 60}}, 12);
+  ui::Upright(strip, {ui::kAlongBottom, {0, 10}, {-32, kUprightPack}}, 2);
   AddPack(strip, menu, "GoldSatinAl", ui::picture::Coin(), ui::picture::Token(), menu.GoldAdet[0], menu.GoldFiyat[0],
           &MenuUI::GoldSatinAl);
   AddPack(strip, menu, "GearSatinAl", ui::picture::Gear(), ui::picture::Coin(), menu.GearAdet[0], menu.GearFiyat[0],
@@ -109,10 +134,13 @@ void AddUpgradesScreen(MenuActiver& menus, MenuUI& menu) {
   Object& screen = AddMenuScreen(menus, "Upgrades", "UPGRADES", "Garage");
   const Table plan = Table::Load("upgrades.json");
   Object& card = ui::Panel(screen, "UpgradesCard", {ui::kBottomRight, {-ui::kMargin, 150}, {kCardWidth, 404}});
+  ui::Upright(card, {ui::kTop, {0, -320}, {kUprightCardWidth, kUprightCardHeight}});
   Object& list = ui::Column(card, "Rows", {ui::kAlongTop, {0, -14}, {-32, 5 * kRowHeight + 4 * 6}}, 6);
   for (const RowPlan& row : kRows) AddRow(list, menu, row, plan["rows"]);
-  ui::Label(card, "ExchangeCaption", {ui::kAlongBottom, {0, 76}, {-32, 24}}, "EXCHANGE",
-            {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .align = ui::kAlignLeft});
+  Object& exchange = ui::Label(card, "ExchangeCaption", {ui::kAlongBottom, {0, 76}, {-32, 24}}, "EXCHANGE",
+                               {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .align = ui::kAlignLeft})
+                         .Owner();
+  ui::Upright(exchange, {ui::kAlongBottom, {0, 14 + kUprightPack}, {-32, 24}});
   AddExchange(card, menu, plan["exchange"]);
 }
 

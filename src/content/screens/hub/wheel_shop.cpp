@@ -19,6 +19,8 @@ namespace content::screens {
 namespace {
 
 constexpr std::array<const char*, 4> kCaptions{"TYRE", "RIM", "LETTERING", "COVER"};
+/// A ground's line of the grip bars while upright, two to a line.
+const Vec2 kUprightGround{180, 28};
 constexpr const char* kGroundNames[Qz::kGroundTypeCount] = {"Default", "Asphalt", "Ground", "Sand", "Gravel",
                                                             "Dirt",    "Desert",  "Mud",    "Water"};
 
@@ -74,20 +76,35 @@ void AddGripBars(Scene& scene, Object& screen, MenuActiver& tabs, WheelCustomMan
   Object& panel =
       ui::Panel(screen, "GripBars", {ui::kLeft, {ui::kMargin, 70}, {300, 60 + 40.f * float(grounds.size())}},
                 ui::colour::kGlass, 16);
-  ui::Label(panel, "Heading", {ui::kAlongTop, {0, -8}, {-24, 36}}, "GRIP", {.size = 22, .font = Font::kBlack});
+  // Upright, below the cart, the grounds stand in two columns beside the heading.
+  const int uprightLines = (int(grounds.size()) + 1) / 2;
+  ui::Upright(panel, {ui::kTop,
+                      {0, -kUprightCartBottom - 8},
+                      {462, float(uprightLines) * kUprightGround.y + float(uprightLines - 1) * 6 + 16}});
+  Object& heading =
+      ui::Label(panel, "Heading", {ui::kAlongTop, {0, -8}, {-24, 36}}, "GRIP", {.size = 22, .font = Font::kBlack})
+          .Owner();
+  ui::Upright(heading, {ui::kLeft, {16, 0}, {60, 36}});
   WheelCustomUI& bars = panel.Add<WheelCustomUI>();
   for (Object* root : scene.Roots()) {
     if (const Ref<CarManager> browser = root->Get<CarManager>()) bars.carBrowser = browser;
   }
   bars.TireGoodness = Gradient::Even({ui::colour::kRed, ui::colour::kAmber, ui::colour::kGreen});
   Object& rows = ui::Column(panel, "Grounds", ui::Inside({16, 12, 16, 48}), 8);
+  ui::Upright(rows, ui::Inside({84, 8, 16, 8}), 2);
   for (const Table& name : grounds) {
     const Qz::GroundType ground = GroundNamed(name);
     Object& row = ui::Group(rows, kGroundNames[int(ground)], ui::Sized(268, 32));
+    ui::Upright(row, ui::Sized(kUprightGround.x, kUprightGround.y));
     std::string caption = kGroundNames[int(ground)];
     std::ranges::transform(caption, caption.begin(), ::toupper);
-    ui::Label(row, "Caption", {ui::kLeft, {0, 0}, {100, 30}}, caption, {.size = 16, .align = ui::kAlignLeft});
-    bars.CustomPreset.push_back({ground, ui::Bar(row, "Bar", {ui::kRight, {0, 0}, {160, 16}})});
+    Object& label =
+        ui::Label(row, "Caption", {ui::kLeft, {0, 0}, {100, 30}}, caption, {.size = 16, .align = ui::kAlignLeft})
+            .Owner();
+    ui::Upright(label, {ui::kLeft, {0, 0}, {72, 28}});
+    Image& fill = ui::Bar(row, "Bar", {ui::kRight, {0, 0}, {160, 16}});
+    ui::Upright(*fill.Owner().Parent(), {ui::kRight, {0, 0}, {100, 16}});
+    bars.CustomPreset.push_back({ground, fill});
   }
   Object& tyres = *shop._contents.at(int(WheelPart::tire));
   for (int item = 0; item < tyres.ChildCount(); ++item) {

@@ -123,7 +123,7 @@ void AddDyno(Object& screen, QuorrinUIManager& ui, QuorrinManager& rigs, QuorrCa
   Object& panel = ui::Group(screen, "DynoTest", ui::Inside().Hidden());
   ui.DynoTest = panel;
   Object& card = ui::Panel(panel, "Progress", {ui::kTop, {0, -156}, {560, 92}}, ui::colour::kPanel, 18);
-  ui::Upright(card, {ui::kTop, {0, -264}, {460, 92}});
+  ui::Upright(card, {ui::kTop, {0, -320}, {460, 92}});
   ui::Label(card, "Hint", {ui::kAlongTop, {0, -8}, {-32, 30}}, "HOLD THE THROTTLE UNTIL THE BAR IS FULL",
             {.size = ui::type::kBody});
   Image& bar = ui::Bar(card, "TimeBar", {ui::kBottom, {0, 16}, {520, 26}}, ui::colour::kGreen);

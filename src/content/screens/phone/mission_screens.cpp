@@ -311,7 +311,8 @@ Button& AddPassedPanel(Object& screen, MissionCanvas& canvas) {
 }
 
 Object& AddBedIcon(Object& screen, Image*& picture, Text*& count) {
-  Object& chip = Chip(screen, "BedLoad", ui::Place{ui::kTopLeft, {ui::kMargin + 80, -100}, {150, 56}}.Hidden());
+  // In the phone's line, after the cards' button and the finds' counters of a map that has them.
+  Object& chip = Chip(screen, "BedLoad", ui::Place{ui::kTopLeft, {ui::kMargin + 420, -100}, {150, 56}}.Hidden());
   ui::Upright(chip, {ui::kTopLeft, {ui::kMargin, -168}, {150, 56}});
   ui::Picture(chip, "Trailer", {ui::kLeft, {10, 0}, {34, 34}}, ui::icon::kTrailer, ui::colour::kMuted);
   picture = &ui::Picture(chip, "Cargo", {ui::kLeft, {48, 0}, {40, 40}}, nullptr);
@@ -320,14 +321,16 @@ Object& AddBedIcon(Object& screen, Image*& picture, Text*& count) {
   return chip;
 }
 
-/// A thick, flat arrow pointing along +z with its face up, on a dark rim that parts it from autumn leaves and the sky
-/// alike. The arrow's script turns its face towards the camera.
+/// A solid arrow pointing along +z, a little over a metre long: a long, bright point on a duller shaft with a dark,
+/// flared tail. Its outline is an arrow's from every side but straight behind or ahead; the light falls on the point's
+/// round sides as it turns; and the bright end is its head, the dark one its tail, in every view.
 void Arrow(mesh::Builder& b) {
   constexpr float kScale = 1.3f;  // a little over a metre long, as wide as a roof rack
   auto scaled = b.At({}, {}, Vec3{kScale});
-  const mesh::Outline shape = mesh::Symmetric({{0.11f, -0.4f}, {0.11f, 0.04f}, {0.3f, 0.04f}, {0, 0.5f}});
-  b.Paint(ui::colour::kAmber.Shaded(0.45f)).Extrude(mesh::Inset(shape, -0.04f), mesh::Axis::kY, -0.08f, -0.01f, 0.015f);
-  b.Paint(ui::colour::kAmber).Extrude(shape, mesh::Axis::kY, -0.02f, 0.06f, 0.02f);
+  const Colour amber = ui::colour::kAmber, dark = amber.Shaded(0.45f);
+  b.Paint(amber.Shaded(0.72f)).Cylinder({0, 0, -0.42f}, {0, 0, 0.02f}, 0.075f, 12);
+  b.Paint(dark).Cone({0, 0, -0.5f}, {0, 0, -0.36f}, 0.16f, 0.075f, 12);
+  b.Paint(amber).Cone({0, 0, 0.f}, {0, 0, 0.56f}, 0.25f, 0.f, 16);
 }
 
 }  // namespace

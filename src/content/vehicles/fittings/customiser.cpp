@@ -75,11 +75,12 @@ void AddShowroomCard(const Vehicle& vehicle) {
   card.CarName = entry.name;
   card.CarCost = KOV_Vehicles::Price(entry.key);
   card.CarCostToken = BuyHelpers::ConvertToToken(card.CarCost);
-  card.Torque = std::sqrt(Clamp01(torque / kMostTorque));
-  card.Brake = Clamp01(drive["brake"].Float() / mass / kMostBrakePerKilogram);
-  card.PowerToWeight = Clamp01(torque / mass / kMostTorquePerKilogram);
-  card.Engine = Clamp01(drive["gearSpeeds"].Floats().back() / kHighestSpeed);
-  card.Handling = Clamp01(chassis["grip"].Float() * chassis["steerRate"].Float() / kMostAgility);
+  card.Torque = KOV_CarInformation::kFullTorque * std::sqrt(Clamp01(torque / kMostTorque));
+  card.Brake = KOV_CarInformation::kFullBrake * Clamp01(drive["brake"].Float() / mass / kMostBrakePerKilogram);
+  card.PowerToWeight = KOV_CarInformation::kFullPowerToWeight * Clamp01(torque / mass / kMostTorquePerKilogram);
+  card.Engine = KOV_CarInformation::kFullEngine * Clamp01(drive["gearSpeeds"].Floats().back() / kHighestSpeed);
+  card.Handling = KOV_CarInformation::kFullHandling *
+                  Clamp01(chassis["grip"].Float() * chassis["steerRate"].Float() / kMostAgility);
   card.CameraDistance = -(whole.Size().z + 1.f);
   card.CameraHeight = whole.max.y + 1.f;
   card.CameraLookY = whole.max.y / 2;

@@ -107,6 +107,8 @@ void FitMarker(Vehicle& vehicle) {
   auto& marker = point.Add<IndicatorManagement::ObjectIndicator>();
   marker.indicator = vehicle.trailer ? TrailerMarker() : CarMarker();
   marker.SearchForEnabe = vehicle.root;
+  // A job that leads to any part of the vehicle, such as a trailer's bed, leads to its marker.
+  marker.goal = vehicle.root;
   marker.body = vehicle.root;
   marker.bodyBox = vehicle.size.Whole();
 }

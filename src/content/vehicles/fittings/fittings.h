@@ -25,6 +25,12 @@ void FitFlag(Vehicle& vehicle);
 inline constexpr int kFlagPoles = 13, kFlagCloths = 9;
 std::shared_ptr<engine::Mesh> FlagPoleMesh(int index);
 std::shared_ptr<engine::Mesh> FlagClothMesh(int index);
+/// Where pole `index` carries its flag, from the mount, in metres, and how large the flag flies there.
+struct FlagHead {
+  float height;
+  float clothScale;
+};
+FlagHead FlagPoleHead(int index);
 void FitPaint(Vehicle& vehicle);
 void FitCustomiser(Vehicle& vehicle);
 void FitDamage(Vehicle& vehicle);

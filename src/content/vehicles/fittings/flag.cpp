@@ -74,6 +74,11 @@ std::shared_ptr<Mesh> FlagClothMesh(int index) {
   return mesh::Cached(fmt::format("flag cloth {}", index), [&cloth](Builder& b) { DrawCloth(b, cloth); });
 }
 
+FlagHead FlagPoleHead(int index) {
+  const Pole& pole = kPoles[index - 1];
+  return {pole.height - 0.03f, pole.clothScale};
+}
+
 void FitFlag(Vehicle& vehicle) {
   static const auto fabric = NewMaterial({.twoSided = true});
   Object& mount = vehicle.root.AddChild("FlagMount", vehicle.look.flagMount);
@@ -84,9 +89,9 @@ void FitFlag(Vehicle& vehicle) {
 
   flag._flagConfig.emplace_back();
   for (int index = 1; index < kFlagPoles; ++index) {
-    const Pole& pole = kPoles[index - 1];
-    Object& top = mount.AddChild("FlagRoot", {0, pole.height - 0.03f, 0});
-    top.SetLocalScale(Vec3{pole.clothScale});
+    const FlagHead head = FlagPoleHead(index);
+    Object& top = mount.AddChild("FlagRoot", {0, head.height, 0});
+    top.SetLocalScale(Vec3{head.clothScale});
     flag._flagConfig.push_back({FlagPoleMesh(index), top});
   }
   flag._flagMeshes.emplace_back();

@@ -48,7 +48,14 @@ Template Marker(std::string name, const SpritePtr& icon, Colour colour, Vec2 sho
 
 Template CarMarker() { return Marker("CarMarker", ui::icon::kCar, ui::colour::kBlue); }
 
-Template TrailerMarker() { return Marker("TrailerMarker", ui::icon::kLink, ui::colour::kSlate, {20, 90}); }
+Template TrailerMarker() {
+  // One trailer among others gives way to the one that a job asks for.
+  return {"TrailerMarker",
+          [build = Marker("TrailerMarker", ui::icon::kLink, ui::colour::kSlate, {20, 90}).build](Object& root) {
+            build(root);
+            root.Get<IndicatorManagement::Indicator>()->givesWay = true;
+          }};
+}
 
 Template StallWarning() {
   return {"StallWarning", [](Object& root) {

@@ -32,6 +32,8 @@ void AddWinchIcon(engine::Object& icon);
 engine::Template StuckCar();
 /// A trailer with a tipping bed of sand.
 engine::Template DumpTrailer();
+/// A long flat trailer that carries one shipping container.
+engine::Template ContainerTrailer();
 /// "Trailer_0" to "Trailer_2", the trailers of the market.
 void RegisterTrailers();
 

@@ -96,6 +96,10 @@ Template DumpTrailer() {
           }};
 }
 
+Template ContainerTrailer() {
+  return {"ContainerTrailer", [](Object& root) { AssembleTrailer(root, "ContainerTrailer", DrawFlatTrailer); }};
+}
+
 void RegisterTrailers() {
   Resources::Register<Template>("Trailer_0", [] { return BedTrailer(); });
   Resources::Register<Template>("Trailer_1", DumpTrailer);

@@ -127,7 +127,7 @@ void ColliderState::Place(const Pose& world) {
   object_.setWorldTransform(ToBullet(world));
   Simulation& simulation = Simulation::Get();
   lastMoved_ = simulation.StepNumber();
-  if (!carrier_) simulation.NoteFreeMove();
+  if (!carrier_) simulation.NoteFreeMove(serial_);
   simulation.Space().Place(*this);
 }
 
@@ -135,7 +135,7 @@ void ColliderState::Withdraw() {
   if (!object_.getBroadphaseHandle()) return;
   Simulation& simulation = Simulation::Get();
   lastMoved_ = simulation.StepNumber();  // Its pairs are gone, which is news to them as a move is.
-  if (!carrier_) simulation.NoteFreeMove();
+  if (!carrier_) simulation.NoteFreeMove(serial_);
   simulation.Space().Remove(*this);
   DisturbNeighbours();
   bounds_ = {};

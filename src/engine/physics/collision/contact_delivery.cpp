@@ -83,7 +83,11 @@ void ContactDelivery::MergeSubSteps() {
   recorded_.erase(recorded_.begin() + std::ptrdiff_t(kept), recorded_.end());
 }
 
-void ContactDelivery::Compare(std::uint64_t stepNumber, bool freeMoved) {
+bool ContactDelivery::Involves(const Touch& touch, const std::vector<std::uint64_t>& serials) {
+  return std::ranges::binary_search(serials, touch.key.first) || std::ranges::binary_search(serials, touch.key.second);
+}
+
+void ContactDelivery::Compare(std::uint64_t stepNumber, std::vector<std::uint64_t>& freeMoved) {
   MergeSubSteps();
   for (Touch& touch : recorded_) {
     touch.phase = Contains(lasting_, touch.key) || Contains(quiet_, touch.key) ? Phase::kStay : Phase::kBegin;
@@ -99,8 +103,13 @@ void ContactDelivery::Compare(std::uint64_t stepNumber, bool freeMoved) {
   });
   const size_t endedOfLasting = ended_.size();
   const std::uint64_t creations = World::Get().Creations();
-  if (freeMoved || std::exchange(creationsSeen_, creations) != creations) {
+  // A new component may hear the stays, so all are asked again; else only those whose colliders moved or left.
+  const bool created = std::exchange(creationsSeen_, creations) != creations;
+  std::ranges::sort(freeMoved);
+  freeMoved.erase(std::ranges::unique(freeMoved).begin(), freeMoved.end());
+  if (created || !freeMoved.empty()) {
     std::erase_if(quiet_, [&](Touch& touch) {
+      if (!created && !Involves(touch, freeMoved)) return false;
       if (!GoesOn(touch, stepNumber)) return true;
       if (IsQuiet(touch)) return false;
       woken_.push_back(std::move(touch));

@@ -21,8 +21,9 @@ class ContactDelivery {
   /// Tests only the trigger pairs with a collider that moved during the step: the others touch as they did.
   void RecordTriggers(CollisionSpace& space, std::uint64_t stepNumber);
   /// Compares the step's records with the last step's. Deliver then makes the calls: the ends, then the begins and
-  /// stays, each in the order of the colliders' serials. `freeMoved`: a collider that no body carries moved or left.
-  void Compare(std::uint64_t stepNumber, bool freeMoved);
+  /// stays, each in the order of the colliders' serials. `freeMoved`: the serials of the colliders that no body carries
+  /// and that moved or left; it is sorted here, each serial once.
+  void Compare(std::uint64_t stepNumber, std::vector<std::uint64_t>& freeMoved);
   void Deliver();
 
  private:
@@ -50,6 +51,7 @@ class ContactDelivery {
   };
 
   static bool Contains(const std::vector<Touch>& touches, Key key);
+  static bool Involves(const Touch& touch, const std::vector<std::uint64_t>& serials);
   void MergeSubSteps();
   /// Whether a lasting touch goes on; one that ends is added to the ended.
   bool GoesOn(Touch& touch, std::uint64_t stepNumber);
@@ -63,8 +65,8 @@ class ContactDelivery {
   /// This step's solid touches, and those of the trigger pairs that moved.
   std::vector<Touch> recorded_;
   std::vector<Touch> lasting_;  ///< In the order of their keys.
-  /// Lasting touches of free triggers whose stays nobody hears, as the crops of a field. They are left alone until a
-  /// free collider moves or leaves, or a component is created. In the order of their keys.
+  /// Lasting touches of free triggers whose stays nobody hears, as the crops of a field. Each is left alone until one
+  /// of its colliders moves or leaves, or a component is created anywhere. In the order of their keys.
   std::vector<Touch> quiet_;
   std::uint64_t creationsSeen_ = 0;
   std::vector<Touch> ended_;  ///< In the order of their keys.

@@ -89,7 +89,9 @@ void Simulation::Step(float seconds) {
 
   for (BodyState* body : bodies_) body->EndStep(seconds);
   contacts_.RecordTriggers(space_, stepNumber_);
-  contacts_.Compare(stepNumber_, freeMovedAt_ == stepNumber_);
+  contacts_.Compare(stepNumber_, freeMoved_);
+  freeMovedInLastStep_ = int(freeMoved_.size());
+  freeMoved_.clear();
   ++stepNumber_;
   SleepTheStill();
   ShowPoses(1.f);

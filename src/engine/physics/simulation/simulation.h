@@ -41,8 +41,12 @@ class Simulation : public Service<Simulation> {
   /// Has the object's pose read once the showing is over, so that its next change is told again.
   void WatchAgain(const Object& object) { toWatchAgain_.push_back(&object); }
 
-  /// A collider that no body carries moved, or left the space.
-  void NoteFreeMove() { freeMovedAt_ = stepNumber_; }
+  /// A collider that no body carries moved, or left the space. Only the touches of those are looked at again.
+  void NoteFreeMove(std::uint64_t colliderSerial) {
+    if (freeMoved_.empty() || freeMoved_.back() != colliderSerial) freeMoved_.push_back(colliderSerial);
+  }
+
+  int FreeMovedInLastStep() const { return freeMovedInLastStep_; }
 
   void WakeAround(const Bounds& bounds);
   void WakeIsland(std::uint64_t island);
@@ -65,9 +69,10 @@ class Simulation : public Service<Simulation> {
   std::vector<btPersistentManifold*> pressing_;
   std::vector<Ref<Collider>> changedColliders_;
   std::vector<const Object*> toWatchAgain_;
+  std::vector<std::uint64_t> freeMoved_;  ///< The serials of the free colliders moved since the last comparison.
+  int freeMovedInLastStep_ = 0;
   std::uint64_t serial_ = 0;
   std::uint64_t stepNumber_ = 1;
-  std::uint64_t freeMovedAt_ = 0;
   bool syncDue_ = false;
   bool treeChanged_ = false;
   bool showing_ = false;

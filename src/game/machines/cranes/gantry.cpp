@@ -4,6 +4,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/lines.h"
+#include "game/foundation/common.h"
 #include "game/machines/motion.h"
 #include "game/machines/tags.h"
 #include "game/player/on_foot/character.h"
@@ -57,6 +58,17 @@ void KOV_CraneHarbour::SetWithinReach(bool within) {
   withinReach_ = within;
   if (!within) LeaveControls();
   offered.Raise(withinReach_ && !worked_);
+}
+
+void KOV_CraneHarbour::OnEnabled() { Common::OnEnterInCar.Bind(this, &KOV_CraneHarbour::CharacterInCar); }
+
+void KOV_CraneHarbour::OnDisabled() {
+  Common::OnEnterInCar.UnbindAll(this);
+  LeaveControls();
+}
+
+void KOV_CraneHarbour::CharacterInCar(bool inCar) {
+  if (inCar && withinReach_) SetWithinReach(false);
 }
 
 void KOV_CraneHarbour::TakeControls() {

@@ -69,8 +69,11 @@ class KOV_CraneHarbour : public engine::Component {
   bool IsWorked() const { return worked_; }
 
  private:
+  void OnEnabled() override;
   void OnLateFrame() override;
-  void OnDisabled() override { LeaveControls(); }
+  void OnDisabled() override;
+  /// A character who gets into a car is out of reach, though the car stands by the rails.
+  void CharacterInCar(bool inCar);
   void Work();
   void Travel();
   void DrawCables() const;

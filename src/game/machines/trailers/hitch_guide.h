@@ -10,7 +10,8 @@ class TrailerController;
 /// Shows a driver backing up to the trailer where its coupling is, which the car itself hides from the chase camera:
 /// a target of light lies on the ground under the coupling with a short post at its middle, and a ring marks the car's
 /// tow ball, while the driven car tows nothing and its ball is near. Both turn to their ready look once the coupling is
-/// in reach. Meanwhile the car is told how near the coupling is, so that its reverse eases on the way in.
+/// in reach. Meanwhile the car is told how near the coupling is, so that its reverse eases on the way in. While the
+/// player's next goal is another trailer, the guide stays dark.
 class HitchGuide : public engine::Component {
  public:
   engine::Ref<Qz::TrailerController> trailer;

@@ -178,6 +178,11 @@ bool CropMission::InField() const {
 
 bool CropMission::IsFinished(StepEnd end) const {
   if (end == StepEnd::kCut) return Cut();
+  // The harvester in the field, or what it was there for done: the line that asks for the cutting follows.
+  if (end == StepEnd::kReached) {
+    const Qz::CarController* car = machine::DrivenCar();
+    return (car && IsHarvester(*car) && InField()) || Cut();
+  }
   return CraneMission::IsFinished(end);
 }
 

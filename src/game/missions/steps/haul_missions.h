@@ -10,8 +10,11 @@ class HaulMission : public KOV_Gorev_Sistem::KOV_GorevSistem {
   void GorevBitti() override;
   bool IsFinished(StepEnd end) const override;
 
- private:
+ protected:
+  /// Towing that bed: to the drop-off point if it takes the bed's cargo, else to a station of cargo that it lacks.
   void AimWith(const DenemeGorev& bed) const;
+
+ private:
   bool IsOwnBed(const DenemeGorev* bed) const;
   bool IsTowed() const;
   bool IsLoaded() const;

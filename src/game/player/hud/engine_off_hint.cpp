@@ -18,3 +18,26 @@ void EngineOffHint::OnFrame() {
   left_ = running ? 0.f : pressing ? showFor : std::max(0.f, left_ - Time::Delta());
   if (hint->IsActiveSelf() != Asking()) hint->SetActive(Asking());
 }
+
+DriveTroubleHint::Trouble DriveTroubleHint::Find() const {
+  const Qz::CarController* car = input->Car();
+  if (!car) return Trouble::kNone;
+  if (Angle(car->Owner().Up(), kUp) > tippedFrom) return Trouble::kOverturned;
+  return car->EngineHealth() < weakBelow ? Trouble::kDamaged : Trouble::kNone;
+}
+
+void DriveTroubleHint::OnFrame() {
+  const Trouble now = Find();
+  // The pedals as the car reads them, from the keys, the touch controls or a pad.
+  const Qz::CarController* car = input->Car();
+  const Qz::ICarControl* pedals = car ? car->CarControl.Get() : nullptr;
+  const bool pressing = pedals && (pedals->Acceleration() > kPressed || pedals->BrakeReverse() > kPressed);
+  if (now != trouble_) left_ = 0.f;
+  trouble_ = now;
+  left_ = now == Trouble::kNone ? 0.f : pressing ? showFor : std::max(0.f, left_ - Time::Delta());
+  const Trouble telling = Telling();
+  if (overturned->IsActiveSelf() != (telling == Trouble::kOverturned))
+    overturned->SetActive(telling == Trouble::kOverturned);
+  if (damaged->IsActiveSelf() != (telling == Trouble::kDamaged)) damaged->SetActive(telling == Trouble::kDamaged);
+  if (telling == Trouble::kDamaged && ping && !ping->IsActiveSelf()) ping->SetActive(true);
+}

@@ -1,4 +1,4 @@
-// What the driving HUD says to a driver who presses a pedal while the engine is off.
+// What the driving HUD says to a driver who presses a pedal while the engine is off, or too damaged to pull.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -20,5 +20,29 @@ class EngineOffHint : public engine::Component {
  private:
   void OnFrame() override;
 
+  float left_ = 0.f;
+};
+
+/// Tells a driver why the car hardly answers the pedals, and what mends it: `overturned` shows while it lies on its
+/// side or roof, and `damaged` while its engine is too damaged to pull or likely to fail to start, with the repair
+/// button's own damage frame (`ping`). Each shows while a pedal is pressed and for a while after, the first over the
+/// second.
+class DriveTroubleHint : public engine::Component {
+ public:
+  engine::Ref<Qz::CarControllerInput> input;
+  engine::Ref<engine::Object> overturned, damaged, ping;
+  float weakBelow = 0.5f;   ///< Of the engine's health: below it the engine gives less than half its pull.
+  float tippedFrom = 60.f;  ///< Degrees off upright.
+  float showFor = 4.f;      ///< Seconds after the last press.
+
+  enum class Trouble { kNone, kOverturned, kDamaged };
+  /// What it tells of now.
+  Trouble Telling() const { return left_ > 0.f ? trouble_ : Trouble::kNone; }
+
+ private:
+  void OnFrame() override;
+  Trouble Find() const;
+
+  Trouble trouble_ = Trouble::kNone;
   float left_ = 0.f;
 };

@@ -1,5 +1,6 @@
 #include "game/vehicles/drivetrain/car_ground.h"
 
+#include "engine/physics/body.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/wheel.h"
 #include "game/vehicles/drivetrain/ground_detection.h"
@@ -63,7 +64,11 @@ void KOV_WheelController::SetTread(int tread) {
 
 const Qz::GroundConfig& KOV_CarGroundDetection::CurrentGroundConfig() const { return ConfigOf(ground_); }
 
+void KOV_CarGroundDetection::OnCreate() { body_ = Owner().Get<Body>(); }
+
 void KOV_CarGroundDetection::OnLateFrame() {
+  if (lookedOnce_ && body_ && body_->IsSleeping()) return;
+  lookedOnce_ = true;
   const Vec3 position = Owner().Position();
   std::array<Hit, 2> room;
   const int count = RaycastAll({position + kUp * kProbeHeight, -Owner().Up()}, kProbeLength, room, _collisionLayers);

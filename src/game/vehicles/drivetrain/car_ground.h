@@ -9,6 +9,7 @@
 #include "game/vehicles/drivetrain/ground_type.h"
 
 namespace engine {
+class Body;
 class WheelModel;
 struct TyreFriction;
 struct WheelHit;
@@ -45,7 +46,8 @@ class KOV_WheelController : public engine::Component {
   int tread_ = 0;
 };
 
-/// Looks under the middle of the car after every frame.
+/// Looks under the middle of the car after every frame in which its body is awake: a parked car has not moved, and
+/// keeps the ground it came to rest on, at no cost.
 class KOV_CarGroundDetection : public engine::Component {
  public:
   engine::LayerMask _collisionLayers = 0;
@@ -54,9 +56,12 @@ class KOV_CarGroundDetection : public engine::Component {
   const Qz::GroundConfig& CurrentGroundConfig() const;
 
  private:
+  void OnCreate() override;
   void OnLateFrame() override;
 
+  engine::Ref<engine::Body> body_;  ///< The car's own.
   Qz::GroundType ground_ = Qz::GroundType::Default;
+  bool lookedOnce_ = false;
 };
 
 struct FrictionPreset {

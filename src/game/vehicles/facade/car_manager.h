@@ -37,6 +37,8 @@ class CarManager : public engine::Component {
   /// None while it loads.
   engine::Ref<engine::Object> CurrentVehicle() const { return _vehicles[_currentVehicleIndex]; }
   std::string CurrentVehicleName() const { return KOV_Vehicles::kRoster[_currentVehicleIndex].key; }
+  /// Whether the car now shown is the player's.
+  bool OwnsCurrent() const;
 
   void ChangeGarageVehicle(int dir);
   void ChangeVehicle(int dir);
@@ -52,7 +54,6 @@ class CarManager : public engine::Component {
 
   void MenuChanged(const std::string& menu);
   void ReturnToSelection();
-  bool OwnsCurrent() const;
   void ShowCurrent();
   void ShowPrices();
   engine::Routine LoadCurrent();

@@ -1,0 +1,66 @@
+#include "content/screens/garage/menu_scene.h"
+
+#include "content/kit/ui/widgets.h"
+#include "content/screens/common/currency_panel.h"
+#include "content/screens/hub/workshop.h"
+#include "content/screens/stage.h"
+#include "engine/render/camera.h"
+#include "game/foundation/flow/loading_screens.h"
+#include "game/foundation/flow/scene_names.h"
+#include "game/foundation/scene_manager.h"
+#include "game/foundation/ui/ui_sounds.h"
+#include "game/garage/scene_opener.h"
+
+using namespace engine;
+
+namespace content::screens {
+namespace {
+
+constexpr int kMenuFrameRate = 30;
+// From the corner by the lift, over the stand to the bench and the door: the room the hub shows from its middle.
+constexpr Vec3 kEye{-11.5f, 3.1f, 10.5f};
+constexpr Vec3 kLookAt{1.f, 1.2f, -6.f};
+const Vec2 kTileSize{220, 150};
+/// Room for the tiles still to come: the customiser, the tune yard, the trailers, the maps and online play.
+constexpr int kTileRoom = 8;
+
+void AddTile(Object& tiles, const char* name, const char* caption, SpritePtr icon, const char* scene) {
+  ui::Button(tiles, name, ui::Sized(kTileSize.x, kTileSize.y),
+             {.text = caption, .icon = std::move(icon), .stacked = true, .textSize = 22, .sound = button_sound::kOpen})
+      .clicked.Bind([scene] { VHX_CarSelectionExample::OpenScene(scene); });
+}
+
+}  // namespace
+
+SceneBuild BuildMainMenu(Scene& scene) {
+  const Stage stage = AddStage(scene);
+  stage.manager.targetFps = kMenuFrameRate;
+  co_yield 0.2f;
+  AddWorkshop(scene);
+  co_yield 0.7f;
+  Object& eye = stage.camera.Owner();
+  eye.SetPosition(kEye);
+  eye.LookAt(kLookAt);
+
+  Object& screen = ui::SafeArea(ui::Screen(scene.Add("Menus"), ui::order::kMenus));
+  Object& menu = ui::Group(screen, "MenuUI");
+  ui::Shape(menu, "Shade", {ui::kAlongBottom, {}, {0, 260}}, ui::shape::Fade(), ui::colour::kScrim);
+  ui::Title(menu, "Heading", {ui::kTopLeft, {ui::kMargin + 206, -104}, {500, 56}}, "WORKSHOP", 46, ui::kAlignLeft);
+  ui::Upright(menu.Child("Heading"), {ui::kTop, {0, -108}, {380, 56}});
+  const float room = kTileRoom * kTileSize.x + (kTileRoom - 1) * ui::kGap;
+  Object& tiles = ui::Row(menu, "Tiles", {ui::kBottomLeft, {ui::kMargin, ui::kMargin}, {room, kTileSize.y}});
+  tiles.Get<Layout>()->align = {0, 0.5f};
+  ui::Upright(tiles, {ui::kBottom, {0, ui::kMargin}, {2 * kTileSize.x + ui::kGap, 4 * kTileSize.y + 3 * ui::kGap}}, 2);
+  AddTile(tiles, "OpenGarageScene", "MY GARAGE", ui::icon::kGarage, scene_name::kGarage);
+  AddTile(tiles, "OpenCarBuy", "DEALER", ui::icon::kShowroom, scene_name::kCarBuy);
+  // Below the level bar.
+  ui::Button(menu, "Back", {ui::kTopLeft, {ui::kMargin, -96}, {190, 72}},
+             {.text = "BACK", .icon = ui::icon::kBack, .tone = ui::Tone::kGlass, .sound = button_sound::kBack})
+      .clicked.Bind([] { Loading::Open(scene_name::kHub); });
+
+  Object& overShop = ui::SafeArea(ui::Screen(scene.Add("Balances"), ui::order::kShop + 1));
+  Object& wallet = AddWallet(overShop, stage.shop, {ui::kTopRight, {-ui::kMargin - 76, -ui::kMargin}});
+  ui::Upright(wallet, {ui::kTop, {0, -180}, {2 * 172 + 8, 3 * 48 + 2 * 8}}, 2);
+}
+
+}  // namespace content::screens

@@ -1,0 +1,90 @@
+// Rarezaz as a driver who leaves a track finds it: open ground beside every road, with no trunk or boulder within
+// a few metres of the drawn surface.
+#include <fmt/format.h>
+
+#include "content/catalogue.h"
+#include "content/maps/land/landscape.h"
+#include "content/maps/land/plan.h"
+#include "content/maps/rarezaz/layout.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/search.h"
+#include "support/engine_test.h"
+
+using namespace engine;
+
+namespace {
+
+float FromSegment(Vec2 place, Vec2 a, Vec2 b) {
+  const Vec2 along = b - a;
+  const float t = Clamp01(glm::dot(place - a, along) / std::max(glm::dot(along, along), 1e-6f));
+  return glm::distance(place, a + along * t);
+}
+
+/// Metres from the drawn edge of the nearest road, and that road's name. With `runOff`, from the straight ways out of
+/// its bends too, which a car takes that runs wide at speed: that many metres along its heading, either way.
+std::pair<float, std::string> FromRoads(Vec2 place, float runOff = 0.f) {
+  constexpr float kBend = 3.f;  // Degrees of turn between two steps of the road.
+  std::pair<float, std::string> nearest{1e9f, "none"};
+  for (const content::land::Road& road : content::rarezaz::Land().plan.roads) {
+    const std::vector<Vec2>& centre = road.centre;
+    const auto note = [&](float metres) { nearest = std::min(nearest, {metres - road.width * 0.5f, road.name}); };
+    for (size_t i = 1; i < centre.size(); ++i) {
+      note(FromSegment(place, centre[i - 1], centre[i]));
+      if (runOff <= 0.f || i + 1 == centre.size()) continue;
+      const Vec2 in = Normalized(centre[i] - centre[i - 1]), out = Normalized(centre[i + 1] - centre[i]);
+      if (glm::degrees(std::acos(Clamp(glm::dot(in, out), -1.f, 1.f))) < kBend) continue;
+      note(FromSegment(place, centre[i], centre[i] + in * runOff));
+      note(FromSegment(place, centre[i], centre[i] - out * runOff));
+    }
+  }
+  return nearest;
+}
+
+class RarezazClearance : public EngineTest {
+ protected:
+  void SetUp() override {
+    content::RegisterAll();
+    Scenes::Load("Rarezaz");
+    RunSeconds(0.5f);
+    ASSERT_EQ(Scenes::Active().Name(), "Rarezaz");
+  }
+};
+
+TEST_F(RarezazClearance, NoTrunkOrBoulderStandsWithinTheClearanceOfAnyRoad) {
+  // A car that runs off a track finds this much open ground before the first trunk, also when it runs straight on for
+  // 20 m out of a bend.
+  constexpr float kTrunkClearance = 6.f, kStoneClearance = 4.f, kRunOff = 20.f;
+  const Ref<Object> trees = FindNamed("Trees"), rocks = FindNamed("Rocks");
+  ASSERT_TRUE(trees && rocks);
+  std::pair<float, std::string> closest{1e9f, "none"};
+  int trunks = 0;
+  for (const Ref<CapsuleCollider>& trunk : trees->GetAll<CapsuleCollider>()) {
+    // The crowns are for the cameras alone.
+    if (trunk->Layer() != trees->Layer()) continue;
+    const Vec3 at = trees->PointToWorld(trunk->Centre());
+    auto [edge, road] = FromRoads({at.x, at.z}, kRunOff);
+    edge -= trunk->Radius();
+    ++trunks;
+    if (edge < closest.first) closest = {edge, fmt::format("{} at {:.0f} {:.0f}", road, at.x, at.z)};
+    EXPECT_GE(edge, kTrunkClearance) << "a trunk by " << road << " at " << at.x << " " << at.z;
+  }
+  fmt::print("{} trunks; the nearest to a road is {:.2f} m from the {}\n", trunks, closest.first, closest.second);
+
+  closest = {1e9f, "none"};
+  for (const Ref<ConvexCollider>& stone : rocks->GetAll<ConvexCollider>()) {
+    // From its middle, less its farthest point across the ground.
+    Vec2 middle{};
+    for (const Vec3& point : stone->Points()) middle += Vec2{point.x, point.z} / float(stone->Points().size());
+    float reach = 0.f;
+    for (const Vec3& point : stone->Points()) reach = std::max(reach, glm::distance(middle, Vec2{point.x, point.z}));
+    const Vec3 at = rocks->PointToWorld({middle.x, 0, middle.y});
+    std::pair<float, std::string> nearest = FromRoads({at.x, at.z}, kRunOff);
+    nearest.first -= reach;
+    if (nearest.first < closest.first) closest = nearest;
+    EXPECT_GE(nearest.first, kStoneClearance) << "a boulder by " << nearest.second;
+  }
+  fmt::print("the nearest boulder to a road is {:.2f} m from the {}\n", closest.first, closest.second);
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+// What a frame of Rarezaz asks of the engine while the player stands still in the home yard.
+#include "content/catalogue.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scenes.h"
+#include "support/engine_test.h"
+
+using namespace engine;
+
+namespace {
+
+class RarezazAtRest : public EngineTest {
+ protected:
+  void SetUp() override {
+    content::RegisterAll();
+    Scenes::Load("Rarezaz");
+    RunSeconds(2);
+    ASSERT_EQ(Scenes::Active().Name(), "Rarezaz");
+  }
+};
+
+// The coins and question marks turn, but their zones stand still: a zone that turned would be tested again against
+// every trigger it meets, in every step.
+TEST_F(RarezazAtRest, NoColliderThatNoBodyCarriesMoves) {
+  for (int frame = 0; frame < 30; ++frame) {
+    RunFrames(1);
+    ASSERT_EQ(Physics::FreeCollidersMovedInLastStep(), 0) << "in frame " << frame;
+  }
+}
+
+}  // namespace
