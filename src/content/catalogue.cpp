@@ -7,6 +7,7 @@
 #include "content/screens/garage/garage_scene.h"
 #include "content/screens/garage/menu_scene.h"
 #include "content/screens/hub/hub.h"
+#include "content/screens/paint/paint_scene.h"
 #include "content/screens/stage.h"
 #include "content/screens/waiting_screens.h"
 #include "content/vehicles/fleet.h"
@@ -37,6 +38,7 @@ void RegisterAll() {
   engine::Scenes::Register(kTestbed, testbed::Build);
   engine::Scenes::Register(scene_name::kMainMenu, screens::BuildMainMenu);
   engine::Scenes::Register(scene_name::kGarage, screens::BuildGarage);
+  engine::Scenes::Register(scene_name::kCustomPaint, screens::BuildPaintScene);
 }
 
 }  // namespace content

@@ -79,8 +79,13 @@ Action OnTarget(Words& words) {
 Action Drag(Words& words) {
   const std::string target = words.Text("a target");
   const Vec2 offset{words.Number("pixels to the right"), words.Number("pixels up")};
+  Vec2 from{};
+  if (words.Accept("from")) from = {words.Number("pixels right of the centre"), words.Number("pixels above it")};
   return [=](Session& session) {
-    Hold(session, target);
+    if (!session.IsDown(target)) {
+      session.Press(target, TouchPoint(target, from));
+      session.Step();
+    }
     session.Slide(target, offset);
   };
 }

@@ -111,13 +111,14 @@ Object& Target(const std::string& target) {
   throw Failure(fmt::format("expected an object {}, found none", target));
 }
 
-Vec2 TouchPoint(const std::string& target) {
+Vec2 TouchPoint(const std::string& target, Vec2 from) {
   const Object& object = Target(target);
   const auto refuse = [&](std::string_view found) {
     return Failure(fmt::format("expected to touch {}, found {}", object.Path(), found));
   };
   if (!object.IsActive()) throw refuse("it hidden");
-  const std::optional<Vec2> point = ScreenCentre(object);
+  std::optional<Vec2> point = ScreenCentre(object);
+  if (point) *point += from;
   if (!point || !Rect{{}, ThisDevice().screen}.Contains(*point)) throw refuse("it off screen");
   if (WouldReach(*point, object)) return *point;
 

@@ -14,7 +14,7 @@ engine::Ref<engine::Object> FindTarget(const std::string& target);
 /// Fails when nothing matches.
 engine::Object& Target(const std::string& target);
 /// Where a finger would touch the target. Fails when it is hidden, off screen or covered by something else.
-engine::Vec2 TouchPoint(const std::string& target);
+engine::Vec2 TouchPoint(const std::string& target, engine::Vec2 from = {});
 
 /// The scene's day-night clock. Fails when there is none.
 DayNghtCycle& TheClock();

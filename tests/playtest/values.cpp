@@ -262,6 +262,30 @@ Value Overlaps() {
   return pairs.empty() ? Value{} : Value{Lines(pairs.begin(), pairs.end())};
 }
 
+/// The pairs of `overlaps` that have a thing at or below `object`, leaving out what spans the screen from edge to edge
+/// (the shades that lettering reads against).
+Value OverlapsOf(const Object& object) {
+  const Vec2 screen(ThisDevice().screen);
+  const auto spans = [&](const Piece& piece) {
+    return piece.box.Size().x >= screen.x - kTouching || piece.box.Size().y >= screen.y - kTouching;
+  };
+  const auto within = [&](const Piece& piece) { return piece.thing == &object || piece.thing->IsWithin(object); };
+  const std::vector<Piece> pieces = Pieces();
+  std::set<std::string> pairs;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    for (size_t j = i + 1; j < pieces.size(); ++j) {
+      const Piece &a = pieces[i], &b = pieces[j];
+      if (a.thing == b.thing || spans(a) || spans(b) || (!within(a) && !within(b))) continue;
+      const Vec2 shared = glm::min(a.box.max, b.box.max) - glm::max(a.box.min, b.box.min);
+      if (shared.x <= kTouching || shared.y <= kTouching) continue;
+      std::string one = a.thing->Path(), other = b.thing->Path();
+      if (other < one) std::swap(one, other);
+      pairs.insert(one + " & " + other);
+    }
+  }
+  return pairs.empty() ? Value{} : Value{Lines(pairs.begin(), pairs.end())};
+}
+
 /// The things on the screen from the HUD up that lie over what is drawn of the object, one path a line, or none: a
 /// marker that the HUD hides shows what hides it.
 Value CoveringOf(const Object& object) {
@@ -321,6 +345,7 @@ Value AimDistance(const Object& object) {
 const std::map<std::string, Value (*)(const Object&)> kOfAnObject = {
     {"text", TextOf},
     {"fill", FillOf},
+    {"overlaps-with", OverlapsOf},
     {"view", ViewSizeOf},
     {"tree", TreeOf},
     {"x", [](const Object& object) -> Value { return object.Position().x; }},

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/storage/table.h"
 #include "game/foundation/ui/menus.h"
+#include "game/garage/workshop.h"
 #include "game/player/cameras/showroom_cameras.h"
 #include "game/player/on_foot/drag_pad.h"
 #include "game/vehicles/facade/car_manager.h"
@@ -16,9 +17,10 @@ using namespace engine;
 namespace {
 
 template <class Orbit>
-Orbit& AddOrbit(Scene& scene, std::string name, Vec3 centre, const Table& row) {
+Orbit& AddOrbit(Object& object, const Table& row) {
   const Vec3 angles{row["angles"].Vector2(), 0.f};
-  Orbit& orbit = scene.Add(std::move(name), centre, angles).template Add<Orbit>();
+  object.SetAngles(angles);
+  Orbit& orbit = object.template Add<Orbit>();
   orbit.rotation = angles;
   orbit.OrbitXLimits = row["pitchLimits"].Vector2();
   return orbit;
@@ -36,20 +38,26 @@ void AddDragPad(Scene& scene) {
 void AddHubCameras(Scene& scene, Camera& camera, CarManager& browser, MenuActiver& menus) {
   const Vec3 stand = browser._spawnPoint->Position();
   const Table hub = Table::Load("cameras.json")["hub"];
-  auto& garage = AddOrbit<CarCustomCamera>(scene, "GarageCamera", stand, hub["garage"]);
+  // The workshop's rig: the garage's orbit is its second child, the look-at point, at rest a little above the rig.
+  Object& rig = scene.Add("cameraTransform", stand - QuorrinCameraManager::kRestLookAt);
+  rig.AddChild("Base");
+  auto& garage =
+      AddOrbit<CarCustomCamera>(rig.AddChild("GarageCamera", QuorrinCameraManager::kRestLookAt), hub["garage"]);
+  rig.Add<QuorrinCameraManager>().cameraTransform = rig;
   garage.OrbitYLimits = hub["garage"]["yawLimits"].Vector2();
 
   // It hears drags only while it is the view.
-  auto& showroom = AddOrbit<CarBuyCamera>(scene, "ShowroomCamera", stand, hub["showroom"]);
+  auto& showroom = AddOrbit<CarBuyCamera>(scene.Add("ShowroomCamera", stand), hub["showroom"]);
   showroom.clampYOrbit = false;
   showroom.useAutoReset = true;
   showroom.rotationMultiplayer = hub["showroom"]["dragGain"].Float();
   showroom.SetEnabled(false);
 
-  const auto frame = [&garage, &showroom, stand, hub](int rosterIndex) {
+  const auto frame = [&garage, &showroom, &rig, stand, hub](int rosterIndex) {
     const Bounds car = vehicles::Dimensions::Read(vehicles::Row(KOV_Vehicles::kRoster[rosterIndex].key)).Whole();
     const Vec3 centre = stand + kUp * car.max.y * hub["lookAtShareOfHeight"].Float();
-    garage.Owner().SetPosition(centre);
+    rig.SetPosition(centre - QuorrinCameraManager::kRestLookAt);
+    QuorrinCameraManager::ResetCameraLookAtPosition();
     showroom.Owner().SetPosition(centre);
     garage.cameraDistance = -hub["distanceByCarLength"].Curve().At(car.Size().z);
   };

@@ -248,9 +248,11 @@ std::string CartShop::FormatPrice(int gold) {
 // Shops of the car on show
 
 void CarCartShop::OnCreate() {
-  CarManager::OnCarChanged.Bind(this, &CarCartShop::CarManager_OnCarChanged);
+  FollowCar();
   CartShop::OnCreate();
 }
+
+void CarCartShop::FollowCar() { CarManager::OnCarChanged.Bind(this, &CarCartShop::CarManager_OnCarChanged); }
 
 void CarCartShop::CarManager_OnCarChanged(Object& car) {
   // Rows of one car must never be paid under another's name.

@@ -122,6 +122,8 @@ class CarCartShop : public CartShop {
 
  protected:
   void OnCreate() override;
+  /// Listens for the car to sell for: the browser's, unless a scene of its own announces it.
+  virtual void FollowCar();
   std::string KeyPrefix() const override;
   void ApplySavedLook() override;
 

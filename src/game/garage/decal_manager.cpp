@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widget.h"
 #include "game/customisation/customiser_module.h"
 #include "game/customisation/paint.h"
 #include "game/foundation/common.h"
@@ -14,6 +15,7 @@
 #include "game/foundation/saving/list_preference.h"
 #include "game/foundation/ui/ui_sounds.h"
 #include "game/garage/decal_slot.h"
+#include "game/garage/workshop.h"
 #include "game/progression/adverts.h"
 #include "game/progression/buy_helpers.h"
 #include "game/progression/currency_panel.h"
@@ -43,7 +45,17 @@ void Offer(const PaintOffer& offer, int price) {
 
 }  // namespace
 
-void DecalManager::OnCreate() { CarManager::OnCarChanged.Bind(this, &DecalManager::CarManager_OnCarChanged); }
+void DecalManager::OnCreate() { FollowCar(); }
+
+void DecalManager::FollowCar() { CarManager::OnCarChanged.Bind(this, &DecalManager::CarManager_OnCarChanged); }
+
+Ref<Camera> DecalManager::RayCamera() const { return Camera::Main(); }
+
+void DecalManager::LookAtSlot(Vec3 point) { QuorrinCameraManager::SetCameraLookAtSmoothPosition(point); }
+
+void DecalManager::LookAtRest() { QuorrinCameraManager::CameraLookAtRestPosition(); }
+
+void DecalManager::ResetLook() { QuorrinCameraManager::ResetCameraLookAtPosition(); }
 
 void DecalManager::OnDisabled() { updating_ = false; }
 
@@ -122,6 +134,7 @@ void DecalManager::DecalsKontrol() {
     controller.DecalData = decal;
     ShowSlotButton(slot, decal.Decal_index);
   }
+  SlotsLoaded();
   ShowLocks();
   PaintManager::ResetTimer();
 }
@@ -151,6 +164,7 @@ void DecalManager::ToggleUpdate(bool on) {
     return;
   }
   updating_ = false;
+  ResetLook();
   SetActiveTransformer(false);
   selectedSlot = DecalHangisi = -1;
 }
@@ -158,11 +172,14 @@ void DecalManager::ToggleUpdate(bool on) {
 Routine DecalManager::Follow() {
   while (updating_) {
     if (handleHeld_) RotateAndScaleObj();
-    if (IsSlot(selectedSlot) && decalTransformer && !pressed) {
-      const Ref<Camera> camera = Camera::Main();
-      if (camera) {
-        const Vec3 onScreen = camera->WorldToScreen(liveDecals[selectedSlot]->Owner().Position());
-        decalTransformer->SetPosition({onScreen.x, onScreen.y, 0});
+    const bool chosen = IsSlot(selectedSlot);
+    if (!chosen) {
+      LookAtRest();
+    } else if (!pressed) {
+      // The camera brings the chosen decal to the middle of the view, and the handle goes there with it.
+      LookAtSlot(liveDecals[selectedSlot]->Owner().Position());
+      if (const Ref<Widget> handle = decalTransformer ? decalTransformer->Get<Widget>() : nullptr) {
+        handle->SetAnchoredPosition(Lerp(handle->AnchoredPosition(), Vec2{}, Clamp01(kHandleReturn * Time::Delta())));
       }
     }
     pressed = false;
@@ -179,6 +196,7 @@ void DecalManager::SetActiveTransformer(bool shown) {
   SetShown(decalTransformer, shown);
   SetShown(dragArea, shown);
   if (!shown) handleHeld_ = false;
+  OnHandleShown.Raise(shown);
 }
 
 void DecalManager::HoldHandle(bool held) {
@@ -190,7 +208,7 @@ void DecalManager::ApplyDecal() { SetActiveTransformer(false); }
 
 void DecalManager::MoveObj() {
   pressed = true;
-  const Ref<Camera> camera = Camera::Main();
+  const Ref<Camera> camera = RayCamera();
   if (!IsSlot(selectedSlot) || !camera || !_paintableMeshTexture) return;
   const Vec2 point = Input::MousePosition() + kDragOffset;
   if (decalTransformer) decalTransformer->SetPosition({point, 0});
@@ -219,7 +237,7 @@ void DecalManager::LiveDecalHangisiSpawn() {
   for (int slot = 0; IsSlot(slot); ++slot) {
     if (liveDecals[slot]->Owner().IsActiveSelf() && Preferences::GetInt(Key("_LiveDecal", slot)) != 0) continue;
     DecalHangisi = slot;
-    const Ref<Camera> camera = Camera::Main();
+    const Ref<Camera> camera = RayCamera();
     if (!camera || !_paintableMeshTexture) return;
     const Ray view{camera->Owner().Position(), camera->Owner().Forward()};
     if (const auto hit = _paintableMeshTexture->Raycast(view, kRayMetres)) {

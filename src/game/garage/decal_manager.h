@@ -13,6 +13,7 @@
 
 namespace engine {
 class Button;
+class Camera;
 class Image;
 class Text;
 class Texture;
@@ -43,12 +44,16 @@ class DecalManager : public engine::Component {
   static constexpr int kFree = -2;
   static constexpr float kRayMetres = 100.f;
   static constexpr engine::Vec2 kDragOffset{80, 0};  ///< Pixels: the decal sits right of the finger, in sight.
+  static constexpr float kHandleReturn = 10.f;       ///< Share a second of the handle's way back to the middle.
 
   std::vector<engine::Ref<OBJControllerDecal>> liveDecals;  ///< The car's slots, by number, the last one too.
   int selectedSlot = -1;
-  engine::Ref<engine::Object> decalTransformer;  ///< The handle over the chosen decal, for twisting and sizing.
-  engine::Ref<engine::Object> dragArea;          ///< Over the car, shown with the handle: a finger there drags.
-  bool pressed = false;                          ///< A drag or twist this frame.
+  /// The handle over the chosen decal, for twisting and sizing, anchored in the middle of the screen: there the
+  /// workshop camera brings the chosen decal while no finger moves it.
+  engine::Ref<engine::Object> decalTransformer;
+  engine::Ref<engine::Object> dragArea;  ///< Over the car, shown with the handle: a finger there drags.
+  bool pressed = false;                  ///< A drag or twist this frame.
+  engine::Event<bool> OnHandleShown;     ///< The handle comes out (true) or goes away.
   std::vector<engine::Ref<engine::Image>> LiveDecalEditBtn;  ///< A button for each slot but the last, with its picture.
   /// The slot that the next chosen picture goes to; while the purchase panel is open, the picture on offer.
   int DecalHangisi = 0;
@@ -76,9 +81,9 @@ class DecalManager : public engine::Component {
   void DecalsKontrol();
   /// While on, the chosen decal's handle follows it. Off, the handle hides and nothing is chosen.
   void ToggleUpdate(bool on);
-  void SelectSlot(int slot);
+  virtual void SelectSlot(int slot);
   void SetActiveTransformer(bool shown);
-  void ApplyDecal();
+  virtual void ApplyDecal();
   /// A drag step: the chosen decal goes where the ray through the finger meets the body.
   void MoveObj();
   /// A twist and pinch step on the handle.
@@ -106,6 +111,18 @@ class DecalManager : public engine::Component {
   /// (the car is let go: its slots hide, what was saved is baked onto it and it wears its saved colour again).
   void Open(bool open);
   bool HoldsCar() const { return taken_; }
+
+ protected:
+  /// Listens for the car to edit: by default the browser's.
+  virtual void FollowCar();
+  /// Whose rays place and drag the decals.
+  virtual engine::Ref<engine::Camera> RayCamera() const;
+  /// A frame's step of the view toward a chosen decal at `point`, or back to its rest; and straight back to rest.
+  virtual void LookAtSlot(engine::Vec3 point);
+  virtual void LookAtRest();
+  virtual void ResetLook();
+  /// After the car's decals are on its slots.
+  virtual void SlotsLoaded() {}
 
  private:
   void OnCreate() override;

@@ -13,6 +13,7 @@
 #include "content/screens/hub/menu_panels.h"
 #include "content/screens/hub/profile_panel.h"
 #include "content/screens/hub/workshop.h"
+#include "content/screens/hub/workshop_rigs.h"
 #include "content/screens/stage.h"
 #include "game/foundation/flow/loading_screens.h"
 #include "game/foundation/flow/scene_names.h"
@@ -173,11 +174,12 @@ SceneBuild BuildHub(Scene& scene) {
   stage.manager._isCustomisation = true;
   co_yield 0.2f;
   Object& spawnPoint = AddWorkshop(scene);
+  const WorkshopRigs rigs = AddWorkshopRigs(scene, spawnPoint);
   co_yield 0.7f;
 
   MenuActiver& menus = AddMenus(scene);
   cameras::AddHubCameras(scene, stage.camera, AddCarBrowser(scene, menus, spawnPoint), menus);
-  AddGarageTools(scene, menus);
+  AddWorkshopScreen(menus, AddGarageTools(scene, menus), rigs);
   AddClothesShop(scene, menus, spawnPoint);
   AddProfile(scene, menus.Owner(), stage.settings);
   AddMainMenuPanels(scene, menus);

@@ -1,6 +1,8 @@
 // The Garage's paint editor: colours on the left, decal pictures on the right, the car's decal slots along the bottom.
 #include "content/kit/ui/item_icons.h"
 #include "content/screens/hub/garage_tools.h"
+#include "content/screens/hub/paint_editor.h"
+#include "engine/platform/device.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/table.h"
 #include "engine/ui/pointer.h"
@@ -20,12 +22,28 @@ constexpr float kSwatch = 56, kSticker = 64, kSlot = 56, kHandle = 112;
 constexpr int kColumns = 4;
 constexpr int kSlots = 8;  ///< Every slot of a car but the last, which the maps never show.
 
-float Across(int count, float size) { return float(count) * size + float(count - 1) * ui::kGap; }
+// Upright, the two catalogues stand side by side below the wallet, three items across, and the slots, four across,
+// at the bottom right above the car markers, clear of the back button.
+constexpr float kUprightTop = -320;  ///< Below the wallet's three lines.
+constexpr int kUprightColumns = 3, kUprightSlotColumns = 4;
+constexpr float kUprightPadding = 24;
 
-Object& AddCatalogue(Object& screen, const char* name, const char* caption, const ui::Place& place, float item) {
-  Object& panel = ui::Panel(screen, name, place, ui::colour::kPanel, 18);
+float Across(int count, float size) { return float(count) * size + float(count - 1) * ui::kGap; }
+int Lines(int count, int columns) { return (count + columns - 1) / columns; }
+float PanelHeight(int count, int columns, float item) { return 56 + Across(Lines(count, columns), item) + 16; }
+float UprightSide(float item) { return Across(kUprightColumns, item) + kUprightPadding; }
+
+/// The catalogue's panel, its heading, and its grid of `count` items, which the caller fills.
+Object& AddCatalogue(Object& screen, const char* name, const char* caption, Vec2 at, Anchor anchor, int count,
+                     float item) {
+  const Vec2 size{Across(kColumns, item) + 32, PanelHeight(count, kColumns, item)};
+  const Vec2 upright{UprightSide(item), PanelHeight(count, kUprightColumns, item)};
+  Object& panel = ui::Panel(screen, name, {anchor, at, size}, ui::colour::kPanel, 18);
+  ui::Upright(panel, {anchor, {at.x, kUprightTop}, upright});
   ui::Title(panel, "Heading", {ui::kAlongTop, {0, -6}, {-24, 34}}, caption, 24);
-  return ui::Grid(panel, "Items", {ui::kTop, {0, -46}, {Across(kColumns, item), place.size.y - 56}});
+  Object& grid = ui::Grid(panel, "Items", {ui::kTop, {0, -46}, {Across(kColumns, item), size.y - 56}});
+  ui::Upright(grid, {ui::kTop, {0, -46}, {Across(kUprightColumns, item), upright.y - 56}}, kUprightColumns);
+  return grid;
 }
 
 Ref<Object> AddLock(Object& item) {
@@ -61,10 +79,9 @@ PaintOffer AddOffer(Object& screen, DecalManager& editor, const std::string& nam
 }
 
 void AddColours(Object& screen, DecalManager& editor, const std::vector<int>& prices) {
-  const float side = Across(kColumns, kSwatch) + 32;
-  const int rows = (int(prices.size()) + kColumns - 1) / kColumns;
-  Object& grid = AddCatalogue(screen, "Colours", "COLOUR",
-                              {ui::kTopLeft, {ui::kMargin, -150}, {side, 56 + Across(rows, kSwatch) + 16}}, kSwatch);
+  const int count = int(prices.size());
+  const float side = Across(kColumns, kSwatch) + 32, height = PanelHeight(count, kColumns, kSwatch);
+  Object& grid = AddCatalogue(screen, "Colours", "COLOUR", {ui::kMargin, -150}, ui::kTopLeft, count, kSwatch);
   const auto table = KOV_CustomColor::Instance();
   for (int i = 0; i < int(prices.size()); ++i) {
     const Colour colour = table && table->At(i) ? *table->At(i) : kWhite;
@@ -77,19 +94,19 @@ void AddColours(Object& screen, DecalManager& editor, const std::vector<int>& pr
   }
   editor.ColorFiyatList = prices;
   Button& save =
-      ui::Button(screen, "SaveBodyColor",
-                 {ui::kTopLeft, {ui::kMargin, -150 - (56 + Across(rows, kSwatch) + 16) - ui::kGap}, {side, 56}},
+      ui::Button(screen, "SaveBodyColor", {ui::kTopLeft, {ui::kMargin, -150 - height - ui::kGap}, {side, 56}},
                  {.text = "SAVE COLOUR", .icon = ui::icon::kCheck, .tone = ui::Tone::kConfirm});
+  ui::Upright(save.Owner(), {ui::kTopLeft,
+                             {ui::kMargin, kUprightTop - PanelHeight(count, kUprightColumns, kSwatch) - ui::kGap},
+                             {UprightSide(kSwatch), 56}});
   save.clicked.Bind(editor, &DecalManager::SaveBodyColor);
   editor._thisMenuButtons.push_back(save);
 }
 
 void AddStickers(Object& screen, DecalManager& editor, const std::vector<int>& prices) {
-  const float side = Across(kColumns, kSticker) + 32;
-  const int rows = (int(prices.size()) + kColumns - 1) / kColumns;
-  const float height = 56 + Across(rows, kSticker) + 16;
-  Object& grid =
-      AddCatalogue(screen, "Decals", "DECALS", {ui::kTopRight, {-ui::kMargin, -150}, {side, height}}, kSticker);
+  const int count = int(prices.size());
+  const float side = Across(kColumns, kSticker) + 32, height = PanelHeight(count, kColumns, kSticker);
+  Object& grid = AddCatalogue(screen, "Decals", "DECALS", {-ui::kMargin, -150}, ui::kTopRight, count, kSticker);
   for (int j = 0; j < int(prices.size()) && j < int(editor.DecalSprites.size()); ++j) {
     Button& item = ui::Button(grid, fmt::format("contentDecal[{}]", j), ui::Sized(kSticker, kSticker),
                               {.tone = ui::Tone::kNeutral, .sound = button_sound::kSelect});
@@ -102,6 +119,12 @@ void AddStickers(Object& screen, DecalManager& editor, const std::vector<int>& p
 
   Object& actions =
       ui::Row(screen, "DecalActions", {ui::kTopRight, {-ui::kMargin, -150 - height - ui::kGap}, {side, 56}}, 6);
+  // Upright, one above the other.
+  ui::Upright(actions,
+              {ui::kTopRight,
+               {-ui::kMargin, kUprightTop - PanelHeight(count, kUprightColumns, kSticker) - ui::kGap},
+               {UprightSide(kSticker), 3 * 56 + 2 * 6}},
+              1);
   const float width = (side - 12) / 3;
   for (const auto& [name, caption, icon, tone, action] : {std::tuple{
            "LiveDecalHangisiSpawn", "NEW", ui::icon::kAdd, ui::Tone::kNeutral, &DecalManager::LiveDecalHangisiSpawn}}) {
@@ -126,6 +149,11 @@ void AddStickers(Object& screen, DecalManager& editor, const std::vector<int>& p
 
 void AddSlots(Object& screen, DecalManager& editor) {
   Object& row = ui::Row(screen, "Slots", {ui::kBottom, {0, ui::kMargin}, {Across(kSlots, kSlot), kSlot}});
+  ui::Upright(row,
+              {ui::kBottomRight,
+               {-ui::kMargin, ui::kGap},
+               {Across(kUprightSlotColumns, kSlot), Across(Lines(kSlots, kUprightSlotColumns), kSlot)}},
+              kUprightSlotColumns);
   for (int slot = 0; slot < kSlots; ++slot) {
     Button& button = ui::Button(row, fmt::format("LiveDecalEditBtn[{}]", slot), ui::Sized(kSlot, kSlot).Hidden(),
                                 {.tone = ui::Tone::kGlass, .sound = button_sound::kSelect});
@@ -143,7 +171,7 @@ void AddHandles(Object& screen, DecalManager& editor) {
   area.Owner().Add<DragRelay>().dragged.Bind(editor, [&editor](const PointerEvent&) { editor.MoveObj(); });
   editor.dragArea = area.Owner();
 
-  Image& ring = ui::Shape(screen, "decalTransformer", ui::Place{ui::kBottomLeft, {}, Vec2{kHandle}}.Hidden(),
+  Image& ring = ui::Shape(screen, "decalTransformer", ui::Place{ui::kCentre, {}, Vec2{kHandle}}.Hidden(),
                           ui::shape::Ring(0.16f), ui::colour::kAmber);
   ring.catches = Graphic::Catch::kPointer;
   auto& relay = ring.Owner().Add<PointerRelay>();
@@ -152,24 +180,39 @@ void AddHandles(Object& screen, DecalManager& editor) {
   editor.decalTransformer = ring.Owner();
 }
 
+/// Upright, the catalogues stand where the camera brings the chosen decal: while its handle is out they step aside,
+/// and the decal's buttons stay.
+void StepAsideUpright(Object& screen, DecalManager& editor) {
+  std::vector<Ref<Object>> aside;
+  for (const char* name : {"Colours", "SaveBodyColor", "Decals"}) aside.push_back(screen.Child(name));
+  editor.OnHandleShown.Bind(editor, [aside](bool shown) {
+    const Int2 size = ThisDevice().screen;
+    for (const Ref<Object>& each : aside) each->SetActive(!shown || size.y <= size.x);
+  });
+}
+
 }  // namespace
 
-void AddPaintEditor(Scene& scene, MenuActiver& menus, Object& column) {
+void AddPaintEditorPanels(Object& colours, Object& decals, DecalManager& editor) {
   const Table prices = Table::Load("bodywork.json")["paint"];
-  DecalManager& editor = scene.Add("DecalManager").Add<DecalManager>();
   const auto table = KOV_DecalTextures::Instance();
   for (const auto& picture : table->textures) {
     editor.DecalTextures.push_back(picture);
     editor.DecalSprites.push_back(ui::picture::Sticker(picture));
   }
+  AddHandles(decals, editor);
+  AddColours(colours, editor, prices["colourPrices"].Ints());
+  AddStickers(decals, editor, prices["decalPrices"].Ints());
+  AddSlots(decals, editor);
+  editor.ColorUI = AddOffer(colours, editor, "ColorUI", "NEW COLOUR", &DecalManager::BuyColor);
+  editor.DecalUI = AddOffer(decals, editor, "DecalUI", "NEW DECAL", &DecalManager::BuyDecal);
+}
 
+void AddPaintEditor(Scene& scene, MenuActiver& menus, Object& column) {
+  DecalManager& editor = scene.Add("DecalManager").Add<DecalManager>();
   Object& screen = AddToolScreen(menus, kScreen, "PAINT");
-  AddHandles(screen, editor);
-  AddColours(screen, editor, prices["colourPrices"].Ints());
-  AddStickers(screen, editor, prices["decalPrices"].Ints());
-  AddSlots(screen, editor);
-  editor.ColorUI = AddOffer(screen, editor, "ColorUI", "NEW COLOUR", &DecalManager::BuyColor);
-  editor.DecalUI = AddOffer(screen, editor, "DecalUI", "NEW DECAL", &DecalManager::BuyDecal);
+  AddPaintEditorPanels(screen, screen, editor);
+  StepAsideUpright(screen, editor);
   ui::Button(screen, "ClosePaint", {ui::kBottomLeft, Vec2{ui::kMargin}, {190, 76}},
              {.text = "BACK", .icon = ui::icon::kBack, .sound = button_sound::kBack})
       .clicked.Bind(menus, [&menus] { CloseTool(menus); });

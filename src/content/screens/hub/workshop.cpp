@@ -24,6 +24,9 @@ constexpr Vec2 kHalf{16.f, 15.f};  // Inside, along x and z: beyond the reach of
 constexpr float kFloor = -0.22f;
 constexpr float kEaves = 7.2f;  // The trusses' lower chord.
 constexpr float kStandRadius = 3.3f;
+// The stand's top in the scene: the car's rest pose, 0.2 m above it, is where the dyno and the flex test put the car.
+constexpr Vec3 kStandTop{0, -1.2f, -2.5f};
+constexpr float kCarDrop = 0.2f;
 
 constexpr Colour kDaylight = Rgb(0xE4EEF0);
 constexpr Colour kYard = Rgb(0xD9C69C);
@@ -374,7 +377,7 @@ Object& AddWorkshop(Scene& scene) {
   sun.intensity = 0.7f;
   sun.shadowStrength = 0.8f;
 
-  Object& workshop = scene.Add("Workshop");
+  Object& workshop = scene.Add("Workshop", kStandTop);
   Environment& air = workshop.Add<Environment>();
   air.ambient = {.above = Rgb(0xEAD9BE), .below = Rgb(0x9A8266), .intensity = 0.95f};
   air.haze.halfDistance = 0.f;
@@ -395,7 +398,7 @@ Object& AddWorkshop(Scene& scene) {
   AddLight(workshop, "StandLampLeft", {-2.6f, 5.9f, 0}, {90, 0, 0}, engine::Light::Kind::kSpot, 1.f, 12.f);
   AddLight(workshop, "StandLampRight", {2.6f, 5.9f, 0}, {90, 0, 0}, engine::Light::Kind::kSpot, 1.f, 12.f);
   AddLight(workshop, "BenchLamp", {4.f, 4.f, -11.5f}, {}, engine::Light::Kind::kPoint, 0.9f, 9.f);
-  return workshop.AddChild("_spawnPoint", {0, 0.2f, 0});
+  return workshop.AddChild("_spawnPoint", {0, kCarDrop, 0});
 }
 
 }  // namespace content::screens

@@ -1,0 +1,14 @@
+// The paint editor's panels, which the Garage and the paint scene share.
+#pragma once
+
+#include "engine/scene/object.h"
+
+class DecalManager;
+
+namespace content::screens {
+
+/// Fills `editor`'s catalogues and builds its panels: the colours and their offer on `colours`, the decals, their
+/// actions, slots, handle and offer on `decals` (both may be one screen).
+void AddPaintEditorPanels(engine::Object& colours, engine::Object& decals, DecalManager& editor);
+
+}  // namespace content::screens
