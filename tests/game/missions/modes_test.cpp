@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/foundation/common.h"
+#include "game/missions/mission_config.h"
 #include "game/missions/modes/mode_timer.h"
 #include "game/missions/modes/parkour.h"
 #include "game/missions/modes/track_points.h"
@@ -350,6 +351,23 @@ TEST_F(Modes, OnlyOneModeRunsAtATime) {
   EXPECT_FALSE(site.checkpoint->IsActiveSelf());
   EXPECT_FALSE(site.trailUi->timer->Owner().IsActiveSelf());
   EXPECT_EQ(Preferences::GetInt(trail_keys::PassedCount(0)), 0);
+}
+
+TEST_F(Modes, AJobTakenOnThePhoneKeepsEveryOfferUnheardUntilItIsDropped) {
+  Common::GetActiveMission = [] { return MissionConfig{.saveSlot = "StoneMine"}; };
+  ParkourSystem::ParkourNotifyUI::OnParkourNotify.Raise(0, true);
+  Common::OnTrailNotify.Raise(true, 0);
+  Common::OnTrailNotifyMission.Raise(true, 0);
+  EXPECT_FALSE(site.parkourUi->_parkourUI->IsActiveSelf());
+  EXPECT_FALSE(site.trailUi->trailNotifyUI->Owner().IsActiveSelf());
+  EXPECT_FALSE(site.flagUi->trailNotifyUI->Owner().IsActiveSelf());
+
+  Common::GetActiveMission = [] { return MissionConfig{}; };
+  ParkourSystem::ParkourNotifyUI::OnParkourNotify.Raise(0, true);
+  Common::OnTrailNotify.Raise(true, 0);
+  EXPECT_TRUE(site.parkourUi->_parkourUI->IsActiveSelf());
+  EXPECT_TRUE(site.trailUi->trailNotifyUI->Owner().IsActiveSelf());
+  Common::GetActiveMission = nullptr;
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ void End() {
   Common::OnAnyMissionActived.Raise(false);
 }
 
+bool JobTracked() { return Common::GetActiveMission && !Common::GetActiveMission().saveSlot.empty(); }
+
 void HoldCar() {
   if (!Qz::KOV_Handbrake::instance) return;
   Qz::KOV_Handbrake::instance->SetManualHandbrake();

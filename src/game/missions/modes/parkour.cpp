@@ -101,7 +101,7 @@ void ParkourNotifyUI::Busy(bool busy) {
 }
 
 void ParkourNotifyUI::ParkourNotify(int index, bool entered) {
-  if (busy_) return;  // One mode at a time.
+  if (busy_ || (entered && mode_run::JobTracked())) return;  // One mode at a time, and none over a job.
   _parkourIndex = index;
   _parkourUI->SetActive(entered);
 }

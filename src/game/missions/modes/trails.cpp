@@ -174,7 +174,7 @@ void TrailUIManager::Busy(bool busy) {
 }
 
 void TrailUIManager::Offer(bool entered, int index) {
-  if (busy_) return;  // One mode at a time.
+  if (busy_ || (entered && mode_run::JobTracked())) return;  // One mode at a time, and none over a job.
   trailNotifyUI->Owner().SetActive(entered);
   trailNotifyUI->SetTrailIndex(index);
   if (entered) trailNotifyUI->SetTrailVisuals(trailData.data.at(size_t(index)));
