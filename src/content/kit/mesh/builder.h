@@ -39,6 +39,8 @@ Path Section(const Outline& outline, Axis axis, float along);
 Path Bent(const Path& path, float radius, int segments = 3);
 /// A line that hangs `sag` metres low in its middle.
 Path Hanging(Vec3 from, Vec3 to, float sag, int segments = 6);
+/// A ring of `sides` points of the given radius round the origin in the xy plane, at `z`: a flat disc's outline.
+Path Ring(float radius, int sides, float z = 0.f);
 /// Six views of the box side by side, three across and two up, so that each side has its own part of a texture.
 Unwrap BoxAtlas(const engine::Bounds& box);
 

@@ -115,6 +115,15 @@ Path Bent(const Path& path, float radius, int segments) {
   return bent;
 }
 
+Path Ring(float radius, int sides, float z) {
+  Path ring;
+  for (int side = 0; side < sides; ++side) {
+    const float angle = 2.f * kPi * float(side) / float(sides);
+    ring.push_back({radius * std::cos(angle), radius * std::sin(angle), z});
+  }
+  return ring;
+}
+
 Path Hanging(Vec3 from, Vec3 to, float sag, int segments) {
   Path line;
   for (int i = 0; i <= segments; ++i) {

@@ -58,15 +58,6 @@ Object& AddIcon(Object& parent, std::string name, const mesh::Model& model) {
   return icon;
 }
 
-mesh::Path Ring(float radius, int sides, float z) {
-  mesh::Path ring;
-  for (int side = 0; side < sides; ++side) {
-    const float angle = 2.f * kPi * float(side) / float(sides);
-    ring.push_back({radius * std::cos(angle), radius * std::sin(angle), z});
-  }
-  return ring;
-}
-
 void Arrow(mesh::Builder& b) {
   constexpr Vec3 kFacing{0, 0, -1};
   b.Paint(kWhite).Polygon({{0, 4.6f, 0.1f}, {-3.6f, -3.4f, 0.1f}, {0, -1.6f, 0.1f}, {3.6f, -3.4f, 0.1f}}, kFacing);
@@ -75,8 +66,8 @@ void Arrow(mesh::Builder& b) {
 
 void CarBadge(mesh::Builder& b) {
   constexpr Vec3 kFacing{0, 0, -1};
-  b.Paint(kWhite).Polygon(Ring(4.2f, 20, 0.1f), kFacing);
-  b.Paint(Rgb(0x2D7FD3)).Polygon(Ring(3.5f, 20, 0.f), kFacing);
+  b.Paint(kWhite).Polygon(mesh::Ring(4.2f, 20, 0.1f), kFacing);
+  b.Paint(Rgb(0x2D7FD3)).Polygon(mesh::Ring(3.5f, 20, 0.f), kFacing);
   // A body with its cabin, from above.
   b.Paint(kWhite).Polygon({{-1.2f, -2.2f, -0.1f}, {1.2f, -2.2f, -0.1f}, {1.2f, 2.2f, -0.1f}, {-1.2f, 2.2f, -0.1f}},
                           kFacing);
@@ -86,15 +77,15 @@ void CarBadge(mesh::Builder& b) {
 
 void Pin(mesh::Builder& b) {
   constexpr Vec3 kFacing{0, 0, -1};
-  b.Paint(kWhite).Polygon(Ring(4.f, 20, 0.1f), kFacing);
-  b.Paint(Rgb(0xD8433A)).Polygon(Ring(3.2f, 20, 0.f), kFacing);
-  b.Paint(kWhite).Polygon(Ring(1.2f, 12, -0.1f), kFacing);
+  b.Paint(kWhite).Polygon(mesh::Ring(4.f, 20, 0.1f), kFacing);
+  b.Paint(Rgb(0xD8433A)).Polygon(mesh::Ring(3.2f, 20, 0.f), kFacing);
+  b.Paint(kWhite).Polygon(mesh::Ring(1.2f, 12, -0.1f), kFacing);
 }
 
 void GoalFlag(mesh::Builder& b) {
   constexpr Vec3 kFacing{0, 0, -1};
-  b.Paint(kWhite).Polygon(Ring(4.4f, 20, 0.1f), kFacing);
-  b.Paint(Rgb(0x2E9E4F)).Polygon(Ring(3.6f, 20, 0.f), kFacing);
+  b.Paint(kWhite).Polygon(mesh::Ring(4.4f, 20, 0.1f), kFacing);
+  b.Paint(Rgb(0x2E9E4F)).Polygon(mesh::Ring(3.6f, 20, 0.f), kFacing);
   b.Paint(kWhite).Polygon({{-1.6f, -2.2f, -0.1f}, {-0.9f, -2.2f, -0.1f}, {-0.9f, 2.2f, -0.1f}, {-1.6f, 2.2f, -0.1f}},
                           kFacing);
   b.Paint(kWhite).Polygon({{-0.9f, 2.2f, -0.1f}, {-0.9f, 0.2f, -0.1f}, {2.2f, 1.2f, -0.1f}}, kFacing);

@@ -107,22 +107,13 @@ std::shared_ptr<Material> IconMaterial() {
   return material;
 }
 
-mesh::Path Ring(float radius, int sides, float z) {
-  mesh::Path ring;
-  for (int side = 0; side < sides; ++side) {
-    const float angle = 2.f * kPi * float(side) / float(sides);
-    ring.push_back({radius * std::cos(angle), radius * std::sin(angle), z});
-  }
-  return ring;
-}
-
 /// A disc in the mode's colour with a white chevron, lying face up.
 constexpr Vec3 kFacing{0, 0, -1};
 
 void AddMapMark(Object& area, Colour colour) {
   const auto draw = [colour](Builder& b) {
-    b.Paint(kWhite).Polygon(Ring(4.6f, 20, 0.1f), kFacing);
-    b.Paint(colour).Polygon(Ring(3.8f, 20, 0.f), kFacing);
+    b.Paint(kWhite).Polygon(mesh::Ring(4.6f, 20, 0.1f), kFacing);
+    b.Paint(colour).Polygon(mesh::Ring(3.8f, 20, 0.f), kFacing);
     b.Paint(kWhite).Polygon({{0, 2.4f, -0.1f}, {-2.f, -1.6f, -0.1f}, {0, -0.6f, -0.1f}, {2.f, -1.6f, -0.1f}}, kFacing);
   };
   Object& icon = area.AddChild("MapMark", {0, kIconAbove, 0}, {90, 0, 0});
