@@ -6,6 +6,7 @@
 #include "content/screens/common/motion.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/clip_player.h"
+#include "engine/ui/upright_place.h"
 #include "engine/ui/widget.h"
 #include "game/foundation/ui/fades.h"
 #include "game/missions/hud/checklist.h"
@@ -139,10 +140,19 @@ Object& Chip(Object& parent, std::string name, const ui::Place& place) {
   return ui::Shape(parent, std::move(name), place, ui::shape::Plate(ui::colour::kGlass, place.size.y * 0.5f)).Owner();
 }
 
-DeliveryItems& AddChecklist(Object& screen, const std::vector<QuestType>& rows) {
-  Object& list = ui::Column(screen, "Checklist", {ui::kTopLeft, {ui::kMargin, -176}, {262, 3 * (kRowHeight + 8)}}, 8);
+/// Has the object stand at its own place while upright, out of the job's line of a wide screen.
+Object& OwnPlaceUpright(Object& object, const ui::Place& place, int columns = 0) {
+  ui::Upright(object, place, columns);
+  object.Get<UprightPlace>()->leavesLayout = true;
+  return object;
+}
+
+DeliveryItems& AddChecklist(Object& line, const std::vector<QuestType>& rows) {
+  // The rows stand side by side, clear of what lies below them: the map's tile, and upright the finds' counters.
+  Object& list = ui::Row(line, "Checklist", ui::Sized(262, kRowHeight), 10);
   list.Get<Layout>()->align = {0, 1};
-  ui::Upright(list, {ui::kTopLeft, {ui::kMargin, -298}, {262, 3 * (kRowHeight + 8)}});
+  list.Get<Layout>()->fitsContent = true;
+  OwnPlaceUpright(list, {ui::kTopLeft, {ui::kMargin, -292}, {262, kRowHeight}});
   DeliveryItems& checklist = list.Add<DeliveryItems>();
   for (const QuestType type : rows) {
     Object& row = Chip(list, std::string(NameOf(type)), ui::Sized(262, kRowHeight));
@@ -450,18 +460,25 @@ SpritePtr CargoIcon(QuestType type) {
 MissionScreens AddMissionScreens(Scene& scene, const std::vector<QuestType>& rows) {
   Object& root = scene.Add("MissionScreens");
   Object& hud = ui::SafeArea(ui::Screen(root.AddChild("Hud"), ui::order::kHud + 1));
-  DeliveryItems& checklist = AddChecklist(hud, rows);
+  // Along the top of a wide screen, in a line: the checklist's rows, the steps' button and the step to do now.
+  Object& line = ui::Row(hud, "JobLine", {ui::kTopLeft, {ui::kMargin, -176}, {0, kRowHeight}}, 10);
+  line.Get<Layout>()->align = {0, 0.5f};
+  line.Get<Layout>()->fitsContent = true;
+  // Upright, a strip along the screen's top edge, from which each of them keeps a place of its own.
+  ui::Upright(line, {ui::kAlongTop, {}, {}}, 1);
+  DeliveryItems& checklist = AddChecklist(line, rows);
   ResourceManager& prompt = AddLoadPrompt(hud);
   Image* picture = nullptr;
   Text* count = nullptr;
   Object& bedIcon = AddBedIcon(hud, picture, count);
   // Beside the checklist, while a mission is tracked: its steps can be read again at any time.
-  Button& jobCard = ui::Button(hud, "JobCard", ui::Place{ui::kTopLeft, {ui::kMargin + 272, -172}, {128, 48}}.Hidden(),
+  Button& jobCard = ui::Button(line, "JobCard", ui::Sized(128, 48).Hidden(),
                                {.text = "STEPS", .icon = ui::icon::kList, .tone = ui::Tone::kGlass, .round = true});
-  ui::Upright(jobCard.Owner(), {ui::kTopLeft, {ui::kMargin + 272, -298}, {128, 48}});
-  // Beside it, or across an upright screen above the checklist, which grows downwards: the step to do now.
-  Object& next = Chip(hud, "NextStep", ui::Place{ui::kTopLeft, {ui::kMargin + 410, -172}, {500, 48}}.Hidden());
-  ui::Upright(next, {ui::kAlongTop, {0, -238}, {-2 * ui::kMargin, 48}});
+  // Upright, at the end of the step's line, above the checklist.
+  OwnPlaceUpright(jobCard.Owner(), {ui::kTopRight, {-ui::kMargin, -238}, {128, 48}});
+  // Beside it, or across an upright screen above the checklist: the step to do now.
+  Object& next = Chip(line, "NextStep", ui::Sized(500, 48).Hidden());
+  OwnPlaceUpright(next, {ui::kAlongTop, {-(128 + 10) / 2.f, -238}, {-2 * ui::kMargin - 128 - 10, 48}});
   ui::Picture(next, "Icon", {ui::kLeft, {10, 0}, {30, 30}}, ui::icon::kNavigation, ui::colour::kAmber);
   ui::Label(next, "Text", {ui::kLeft, {48, 0}, {440, 40}}, "", {.align = ui::kAlignLeft});
   ui::Upright(next.Child(1), {{{0, 0.5f}, {1, 0.5f}, {0, 0.5f}}, {48, 0}, {-58, 40}});
