@@ -218,7 +218,7 @@ TEST_F(WorkVehicles, TheBoatIsMeasuredAtOnceAndThrustsOnlyAtAFullPedal) {
 }
 
 TEST_F(WorkVehicles, AFieldIsReachedWhenTheCarsCentreIsOverItAndAgainAfterLeaving) {
-  Build("Field", [](Object& root) {
+  Object& field = Build("Field", [](Object& root) {
     root.SetLayer(0);
     root.Add<BoxCollider>(Vec3{10, 6, 10}, Vec3{0, 3, 0}).SetTrigger(true);
     root.Add<SugarCaneTrigger>();
@@ -236,6 +236,13 @@ TEST_F(WorkVehicles, AFieldIsReachedWhenTheCarsCentreIsOverItAndAgainAfterLeavin
     RunFrames(3);
     EXPECT_EQ(reached, reports) << "at " << x;
   }
+  // A place that a trailer is backed onto hears of the car as soon as it touches.
+  field.Get<SugarCaneTrigger>()->byCentre = false;
+  car.SetPosition({40, 1, 0});
+  RunFrames(3);
+  car.SetPosition({6.5f, 1, 0});
+  RunFrames(3);
+  EXPECT_EQ(reached, 4);
 }
 
 TEST_F(WorkVehicles, CargoTriggersReportAFieldReachedAndEmptyTheBoatPartsBed) {

@@ -42,8 +42,12 @@ bool SugarCaneTrigger::IsOver(Vec3 point) const {
          point.z <= bounds.max.z;
 }
 
+void SugarCaneTrigger::OnTriggerBegin(Collider& other) {
+  if (!byCentre && other.HasTag(tag::kCarBody)) Common::OnSekerKamisiTarlasi.Raise();
+}
+
 void SugarCaneTrigger::OnTriggerStay(Collider& other) {
-  Body* car = other.HasTag(tag::kCarBody) ? other.AttachedBody().Get() : nullptr;
+  Body* car = byCentre && other.HasTag(tag::kCarBody) ? other.AttachedBody().Get() : nullptr;
   if (!car) return;
   const auto known = std::ranges::find(inside_, car, [](const Ref<Body>& body) { return body.Get(); });
   const bool over = IsOver(car->Owner().Position());

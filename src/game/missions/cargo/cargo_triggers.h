@@ -31,7 +31,12 @@ class KumDetected : public engine::Component {
 /// its collider's bounds on the ground), not when the car's nose first touches it, so that a mission that asks whether
 /// the car is in the field hears it when the answer is yes. A car that drives out and in again is reported again.
 class SugarCaneTrigger : public engine::Component {
+ public:
+  /// False reports a car as soon as it touches the area: for a place that a trailer is backed onto.
+  bool byCentre = true;
+
  private:
+  void OnTriggerBegin(engine::Collider& other) override;
   void OnTriggerStay(engine::Collider& other) override;
   void OnTriggerEnd(engine::Collider& other) override;
   bool IsOver(engine::Vec3 point) const;

@@ -89,9 +89,9 @@ void Telefon::ResumeClaim() {
 
 bool Telefon::ResumeHeld() {
   for (const Place place : AllPlaces()) {
-    // Its last step had begun, so its slot was written: a mission not done has nothing held.
+    // Its last step had begun, so its slot was written as 1: otherwise nothing is held, or the save is spoilt.
     const MissionConfig& mission = ConfigOf(place);
-    if (!mission.IsDone() || !Preferences::Has(HeldKey(mission.saveSlot))) continue;
+    if (Preferences::GetInt(mission.saveSlot) != 1 || !Preferences::Has(HeldKey(mission.saveSlot))) continue;
     tracked_ = place;
     _missionCanvas->TrackMission(mission._canvasConfig, {});
     Complete();
