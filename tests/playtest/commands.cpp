@@ -260,6 +260,7 @@ const std::map<std::string, Action (*)(Words&)> kCommands = {
     {"drive-to", TravelTo<DriveTo>},
     {"drive-via", TravelTo<DriveVia, 5>},
     {"back-to", TravelTo<BackTo, 1>},
+    {"back-beside", TravelTo<BackBeside, 1>},
     {"crane-over", CraneOverTarget},
     {"place", PlaceTarget},
     {"clock", Clock},

@@ -17,6 +17,9 @@ constexpr float kTrialPress = 0.1f;  ///< Long enough to see which way a button 
 constexpr float kLongestMove = 20.f;
 constexpr float kSettled = 0.05f;  ///< The hook's speed once its swing on the rope has died down.
 constexpr float kLongestSwing = 6.f;
+constexpr float kSwayingSlowly = 0.3f;
+constexpr float kStill = 0.002f;      ///< Less change than this in the error is no movement.
+constexpr float kTravelEnded = 0.4f;  ///< Seconds without movement at the end of a button's travel.
 constexpr int kAttempts = 4;
 
 /// The crane's turning base, the arm's tip that the rope hangs from, and the hook, on the towed trailer.
@@ -42,8 +45,14 @@ bool Seek(Session& session, const std::function<float()>& error, const std::stri
   const auto press = [&](const std::string& button, float seconds) {
     session.Press(button, TouchPoint(button));
     const float sign = error() > 0.f ? 1.f : -1.f;
-    // Until it is near enough, or has passed over.
-    const bool reached = session.WaitUntil([&] { return error() * sign <= tolerance; }, seconds);
+    // Until it is near enough, or has passed over, or has come to the end of its travel.
+    float last = error(), movedAt = Time::Now();
+    const bool reached = session.WaitUntil(
+        [&] {
+          if (std::abs(error() - last) > kStill) std::tie(last, movedAt) = std::pair{error(), Time::Now()};
+          return error() * sign <= tolerance || Time::Now() - movedAt > kTravelEnded;
+        },
+        seconds);
     session.Lift(button);
     session.Step();
     return reached;
@@ -77,7 +86,13 @@ void CraneOver(Session& session, const std::string& target, float metres) {
     Seek(session, turn, "CraneLeft", "CraneRight", metres * 0.4f / radius * kRadToDeg);
     if (!Seek(session, reach, "ArmOut", "ArmIn", metres * 0.4f) && std::abs(reach()) > metres)
       throw Failure(fmt::format("expected the crane's arm to reach {}, found it {:.2f} m short", target, reach()));
-    session.WaitUntil([&] { return SpeedOf(crane.hook) < kSettled; }, kLongestSwing);
+    // As a player does, it goes on once the hook swings slowly well within reach of the goal, or else has settled.
+    session.WaitUntil(
+        [&] {
+          const float speed = SpeedOf(crane.hook);
+          return speed < kSettled || (speed < kSwayingSlowly && Across(crane.hook.Position(), goal) <= metres / 2);
+        },
+        kLongestSwing);
     if (Across(crane.hook.Position(), goal) <= metres) return;
   }
   throw Failure(fmt::format("expected the crane's hook within {} m across of {}, found {:.2f} m", metres, target,

@@ -1,5 +1,7 @@
 #include "playtest/driving.h"
 
+#include <optional>
+
 #include "engine/input/input_feed.h"
 #include "engine/physics/body.h"
 #include "engine/physics/wheel.h"
@@ -35,8 +37,9 @@ constexpr float kStuckWithin = 1.f;
 constexpr float kBackingOffTime = 2.5f;
 constexpr int kAttempts = 4;
 constexpr float kLostAfter = 45.f;
+constexpr float kAlongLead = 10.f;  ///< How far beyond a line's end the hitch steers for.
 
-enum class Manner { kStop, kPass, kReverse };
+enum class Manner { kStop, kPass, kReverse, kReverseAlong };
 
 /// One button or key, which is let go of at the end.
 class Control {
@@ -68,7 +71,15 @@ class Driver {
         goal_(Target(target)),
         name_(target),
         within_(within),
-        manner_(manner) {}
+        manner_(manner) {
+    if (manner_ == Manner::kReverseAlong) {
+      // The line is the trailer's, as it stands, or else the car's; the end is the point of it abeam the target.
+      const Ref<Object> trailer = car_->ConnectedTrailer() ? &car_->ConnectedTrailer()->Owner() : nullptr;
+      const Object& along = trailer ? *trailer : car_->Owner();
+      line_ = glm::normalize(Flattened(along.Forward()));
+      abeam_ = along.Position() + line_ * glm::dot(Flattened(goal_->Position() - along.Position()), line_);
+    }
+  }
 
   void Drive() {
     if (!session_.WaitUntil([&] { return car_->CarControl && car_->EngineIsOn(); }, 1.5f))
@@ -88,21 +99,35 @@ class Driver {
   /// The goal as the car sees it, on the level.
   Vec3 Offset() const {
     const Object& car = car_->Owner();
-    const bool fromHitch = manner_ == Manner::kReverse && car_->TrailerConnectorPosition;
+    const bool reversing = manner_ == Manner::kReverse || manner_ == Manner::kReverseAlong;
+    const bool fromHitch = reversing && car_->TrailerConnectorPosition;
     const Vec3 from = fromHitch ? car_->TrailerConnectorPosition->Position() : car.Position();
-    return Euler(0, -car.Angles().y, 0) * Flattened(goal_->Position() - from);
+    // Backing along a line, the hitch steers for a point well beyond its end, which keeps the trailer on it.
+    const Vec3 goal = abeam_ ? *abeam_ - line_ * kAlongLead : goal_->Position();
+    return Euler(0, -car.Angles().y, 0) * Flattened(goal - from);
   }
-  float Distance() const { return glm::length(Offset()); }
+  float Distance() const {
+    if (!abeam_) return glm::length(Offset());
+    // How far the hitch still has to go back along the line; none once it has passed the end.
+    const Vec3 hitch =
+        car_->TrailerConnectorPosition ? car_->TrailerConnectorPosition->Position() : car_->Owner().Position();
+    return std::max(0.f, glm::dot(Flattened(hitch - *abeam_), line_));
+  }
   float Speed() const { return glm::dot(car_->RB()->Velocity(), car_->Owner().Forward()); }
   float Wheelbase() const {
     return car_->Wheels.front()->LocalPositionOnAwake().z - car_->Wheels.back()->LocalPositionOnAwake().z;
   }
 
   void Decide() {
-    const float direction = manner_ == Manner::kReverse ? -1.f : 1.f;
+    const bool reversing = manner_ == Manner::kReverse || manner_ == Manner::kReverseAlong;
+    const float direction = reversing ? -1.f : 1.f;
     const Vec3 offset = Offset();
     const float bearing = std::atan2(offset.x, offset.z * direction) * kRadToDeg;
     const bool towing = car_->ConnectedTrailer();
+    if (abeam_ && towing) {
+      const float forTheEnd = std::sqrt(kCreep * kCreep + 2.f * kDeceleration * (Distance() - within_));
+      return Hold(-std::min(kCreep, forTheEnd), BackingSteer());
+    }
     if (Time::Now() < backingOffUntil_)
       return Hold(-direction * kManoeuvringSpeed, towing ? 0.f : -Sign(bearing) * kTightestSteer);
 
@@ -114,7 +139,7 @@ class Driver {
     }
     if (Time::Now() < straightOnUntil_) return Hold(direction * kManoeuvringSpeed, 0.f);
 
-    const float cruise = manner_ == Manner::kReverse ? kCreep : (towing ? kTowingCruise : kCruise);
+    const float cruise = reversing ? kCreep : (towing ? kTowingCruise : kCruise);
     const float forTheBend =
         Lerp(cruise, std::min(cruise, kManoeuvringSpeed), InverseLerp(8.f, 40.f, std::abs(bearing)));
     const float arrival = manner_ == Manner::kPass ? 2.f * kManoeuvringSpeed : kCreep;
@@ -122,6 +147,28 @@ class Driver {
     const float lookAhead = std::min(Distance(), 4.f + std::abs(Speed()));
     const float curvature = 2.f * std::sin(Clamp(bearing, -90.f, 90.f) * kDegToRad) / lookAhead;
     Hold(direction * std::min(forTheBend, forTheGoal), std::atan(curvature * Wheelbase()) * kRadToDeg);
+  }
+
+  /// The wheels' angle that backs the towed trailer along the line: the trailer is turned towards the line by the
+  /// angle it makes with the car, and that angle by the wheels, turned the other way from going ahead.
+  float BackingSteer() const {
+    constexpr float kTowardsLine = 6.f;  ///< Degrees of the trailer's heading per metre off the line.
+    constexpr float kMostTowards = 15.f;
+    constexpr float kHitchPerHeading = 2.f;  ///< Degrees between car and trailer per degree of heading to mend.
+    constexpr float kMostHitch = 25.f;
+    constexpr float kWheelsPerHitch = 2.f;
+    const auto heading = [](const Object& object) {
+      const Vec3 ahead = Flattened(object.Forward());
+      return std::atan2(ahead.x, ahead.z) * kRadToDeg;
+    };
+    const Object& trailer = car_->ConnectedTrailer()->Owner();
+    const float lineHeading = std::atan2(line_.x, line_.z) * kRadToDeg;
+    const float off = glm::dot(Flattened(trailer.Position() - *abeam_), Vec3{line_.z, 0.f, -line_.x});
+    const float headingWanted = Clamp(kTowardsLine * off, -kMostTowards, kMostTowards);
+    const float headingError = std::remainder(heading(trailer) - lineHeading - headingWanted, 360.f);
+    const float hitch = std::remainder(heading(car_->Owner()) - heading(trailer), 360.f);
+    const float hitchWanted = Clamp(kHitchPerHeading * headingError, -kMostHitch, kMostHitch);
+    return Clamp(kWheelsPerHitch * (hitch - hitchWanted) + hitch, -kTightestSteer, kTightestSteer);
   }
 
   /// Works the on-or-off controls towards a speed and an angle of the front wheels.
@@ -195,6 +242,8 @@ class Driver {
   std::string name_;
   float within_;
   Manner manner_;
+  std::optional<Vec3> abeam_;  ///< Where a reverse along a line ends.
+  Vec3 line_{};                ///< That line's way ahead.
 
   Control throttle_{session_, "Throttle", Key::kW};
   Control brake_{session_, "Brake", Key::kS};
@@ -224,6 +273,10 @@ void DriveVia(Session& session, const std::string& target, float metres) {
 
 void BackTo(Session& session, const std::string& target, float metres) {
   Driver(session, target, metres, Manner::kReverse).Drive();
+}
+
+void BackBeside(Session& session, const std::string& target, float metres) {
+  Driver(session, target, metres, Manner::kReverseAlong).Drive();
 }
 
 }  // namespace playtest

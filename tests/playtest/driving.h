@@ -14,5 +14,9 @@ void DriveTo(Session& session, const std::string& target, float metres);
 void DriveVia(Session& session, const std::string& target, float metres);
 /// In reverse, measured from the hitch.
 void BackTo(Session& session, const std::string& target, float metres);
+/// In reverse along the towed trailer's line (or the car's), as it stands when this begins, until the hitch is within
+/// `metres` of the point of that line abeam the target: as a driver backs a trailer straight along a row, rather than
+/// towards what lies beside it.
+void BackBeside(Session& session, const std::string& target, float metres);
 
 }  // namespace playtest

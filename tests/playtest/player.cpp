@@ -2,6 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/character_mover.h"
+#include "game/missions/hud/guidance_arrow.h"
 #include "game/player/on_foot/character.h"
 #include "game/player/on_foot/character_lookup.h"
 #include "game/vehicles/framework/car_controller.h"
@@ -27,6 +28,7 @@ void SetDown(Object& object, Vec3 position, Quat rotation) {
 
 Ref<Object> PlayerObject(std::string_view name) {
   if (name == "@character") return OwnerOf(LocalCharacter());
+  if (name == "@aim") return MissionHelper_Arrow::instance ? MissionHelper_Arrow::instance->target() : nullptr;
   const Ref<Qz::CarController> car = Qz::GameController::Instance ? Qz::GameController::Instance->PlayerCar1 : nullptr;
   if (name == "@car") return OwnerOf(car);
   return name == "@trailer" && car ? OwnerOf(car->ConnectedTrailer()) : nullptr;

@@ -34,6 +34,9 @@ void UprightPlace::Follow() {
     widget.Place(wideAnchor_, widePosition_, wideSize_);
   }
   Reflow(upright);
+  if (!leavesLayout) return;
+  widget.ignoresLayout = upright;
+  if (Layout* around = Owner().Parent() ? Owner().Parent()->Get<Layout>() : nullptr) around->Invalidate();
 }
 
 void UprightPlace::Reflow(bool upright) {

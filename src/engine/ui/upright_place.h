@@ -16,6 +16,9 @@ class UprightPlace : public Component {
   /// When above 0, the widget's layout, if it has one, lines its children up in a grid of this many columns while
   /// upright, and goes back to its own flow when the screen turns wide: for a row too long for an upright screen.
   int columns = 0;
+  /// Leaves its parent's layout while upright, to stand at the place above, and rejoins it when the screen turns wide:
+  /// for a widget that lines up with others along a wide screen but has a place of its own on an upright one.
+  bool leavesLayout = false;
 
  private:
   void OnEnabled() override;

@@ -176,6 +176,8 @@ const std::vector<StoredKey> kStoredKeys = [] {
       // A passed job whose claim was not collected.
       {"IronMineClaimGold", 1400},
       {"IronMineClaimXp", 60.f},
+      // A building job left while its building rose.
+      {"BridgeRepairCompleting", 1},
       {"LimanPaletleri", 0},
       {"CiftlikBalyalari", 0},
       {"LimanPaletleriBox", 1},

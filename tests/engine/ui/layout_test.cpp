@@ -94,6 +94,35 @@ TEST_F(LayoutTest, AnUprightScreenMovesAWidgetAndWrapsItsRowUntilTheScreenTurnsB
   EXPECT_EQ(RectOf(third).min.y, RectOf(first).min.y);
 }
 
+TEST_F(LayoutTest, AWidgetCanLeaveItsRowWhileUprightAndRejoinItWhenWide) {
+  Object& row = AddWidget(screen, "Row", Anchor::At(0, 0), {}, {600, 100}).Owner();
+  Layout& layout = row.Add<Layout>();
+  layout.flow = Layout::Flow::kRow;
+  layout.align = {0, 0.5f};
+  Object& first = Box(row, {});
+  Object& second = Box(row, {});
+  Object& third = Box(row, {});
+  UprightPlace& upright = second.Add<UprightPlace>();
+  upright.anchor = Anchor::At(0, 0);
+  upright.position = {40, 400};
+  upright.size = {100, 100};
+  upright.leavesLayout = true;
+  RunFrames(1);
+  const Rect wide = RectOf(second);
+  EXPECT_EQ(wide.min.x, RectOf(first).max.x);
+  EXPECT_EQ(RectOf(third).min.x, wide.max.x);
+
+  ThisDevice().screen = {720, 1280};
+  RunFrames(2);
+  EXPECT_EQ(RectOf(second).min, Vec2(40, 400));
+  EXPECT_EQ(RectOf(third).min.x, RectOf(first).max.x);  // into the room it left
+
+  ThisDevice().screen = {1280, 720};
+  RunFrames(2);
+  EXPECT_EQ(RectOf(second), wide);
+  EXPECT_EQ(RectOf(third).min.x, wide.max.x);
+}
+
 TEST_F(LayoutTest, TextShrinksWrapsOrGrowsToFit) {
   Widget& frame = AddWidget(screen, "Text", {}, {}, {200, 60});
   Text& text = frame.Owner().Add<Text>();

@@ -217,6 +217,34 @@ TEST_F(WorkVehicles, TheBoatIsMeasuredAtOnceAndThrustsOnlyAtAFullPedal) {
   }
 }
 
+TEST_F(WorkVehicles, AFieldIsReachedWhenTheCarsCentreIsOverItAndAgainAfterLeaving) {
+  Object& field = Build("Field", [](Object& root) {
+    root.SetLayer(0);
+    root.Add<BoxCollider>(Vec3{10, 6, 10}, Vec3{0, 3, 0}).SetTrigger(true);
+    root.Add<SugarCaneTrigger>();
+  });
+  int reached = 0;
+  Common::OnSekerKamisiTarlasi.Bind([&] { ++reached; });
+  Object& car = Thing(tag::kCarBody, {40, 1, 0}, [](Object& root) {
+    root.Get<Body>()->SetKinematic(true);
+    root.Get<BoxCollider>()->SetSize({4, 1, 2});
+  });
+  // Centre at x, then the reports so far: the nose over the edge is not yet there.
+  constexpr std::pair<float, int> kDrive[] = {{6.5f, 0}, {4.f, 1}, {2.f, 1}, {6.5f, 1}, {4.f, 2}, {40.f, 2}, {3.f, 3}};
+  for (const auto& [x, reports] : kDrive) {
+    car.SetPosition({x, 1, 0});
+    RunFrames(3);
+    EXPECT_EQ(reached, reports) << "at " << x;
+  }
+  // A place that a trailer is backed onto hears of the car as soon as it touches.
+  field.Get<SugarCaneTrigger>()->byCentre = false;
+  car.SetPosition({40, 1, 0});
+  RunFrames(3);
+  car.SetPosition({6.5f, 1, 0});
+  RunFrames(3);
+  EXPECT_EQ(reached, 4);
+}
+
 TEST_F(WorkVehicles, CargoTriggersReportAFieldReachedAndEmptyTheBoatPartsBed) {
   Build("Field", [](Object& root) { AddTrigger(root, 3.f).Add<SugarCaneTrigger>(); });
   Build("Boatyard", [](Object& root) {

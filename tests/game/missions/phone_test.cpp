@@ -203,6 +203,45 @@ TEST_F(PhoneTest, AClaimLeftOnThePassedPanelWaitsForTheNextVisitAndPaysOnce) {
   EXPECT_EQ(balance::kGold.Get(), 1100);
 }
 
+TEST_F(PhoneTest, AJobHeldUntilCompletedIsNeitherStoppedNorLostWhenLeftAndPaysOnce) {
+  for (const bool leftMidway : {false, true}) {
+    Preferences::RemoveAll();
+    Scenes::Load("Phone");
+    RunFrames(2);
+    phone = Telefon::instance;
+    balance::kGold.Set(0);
+    phone->StartTracking(phone->Missions[0].missionButtons[0]);
+    // Its slot is written as its last step begins, and the step then completes it by itself.
+    Preferences::SetInt("First", 1);
+    phone->HoldUntilCompleted();
+    phone->StopTracking();
+    phone->StartTracking();
+    EXPECT_EQ(phone->GetActiveMission().saveSlot, "First") << leftMidway;
+    EXPECT_TRUE(Root("First").IsActiveSelf()) << leftMidway;
+    if (leftMidway) {
+      Scenes::Load("Phone");
+      RunFrames(2);
+      phone = Telefon::instance;
+    } else {
+      phone->SetMissionCompleted(true);
+    }
+    EXPECT_TRUE(phone->MissionCompleted->IsActiveSelf()) << leftMidway;
+    EXPECT_EQ(balance::kGold.Get(), 100) << leftMidway;
+    phone->SetMissionCompleted(false);
+    EXPECT_EQ(balance::kGold.Get(), 1100) << leftMidway;
+    // Done and paid: the next visit pays nothing more, and tracking is free again.
+    for (int visit = 0; visit < 2; ++visit) {
+      Scenes::Load("Phone");
+      RunFrames(2);
+      EXPECT_FALSE(Telefon::instance->MissionCompleted->IsActiveSelf()) << leftMidway;
+      EXPECT_EQ(balance::kGold.Get(), 1100) << leftMidway;
+    }
+    phone = Telefon::instance;
+    phone->StartTracking(phone->Missions[1].missionButtons[0]);
+    EXPECT_EQ(phone->GetActiveMission().saveSlot, "Second") << leftMidway;
+  }
+}
+
 TEST_F(PhoneTest, TheRewardsBadgeShowsFromTheStartWhileARewardWaits) {
   const Ref<Object> badge = phone->LevelRewards->LvlPinch;
   EXPECT_FALSE(badge->IsActiveSelf()) << "no level is left behind yet";

@@ -225,7 +225,8 @@ void AddHotelSite(Scene& scene, Object& root, HotelCostruct& script, const Table
   Object& zone = tipping.AddChild("Arrival").SetLayer(layer::kTrigger);
   constexpr Vec3 kTippingZone{9.f, 6.f, 9.f};
   zone.Add<BoxCollider>(kTippingZone, Vec3{0, kTippingZone.y / 2, 0}).SetTrigger(true);
-  zone.Add<SugarCaneTrigger>();
+  // The dump trailer is backed onto it: the car is there as soon as it touches.
+  zone.Add<SugarCaneTrigger>().byCentre = false;
   script.etaplar = {{*std::ranges::find(scene.Roots(), "DumpTrailer", &Object::Name)},
                     {AddPlace(root, "SandHopper", "SandSource")},
                     {tipping}};

@@ -3,12 +3,17 @@
 #include "content/kit/mesh/library.h"
 #include "content/kit/ui/painter.h"
 #include "content/kit/ui/widgets.h"
+#include "content/screens/common/motion.h"
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/clip_player.h"
+#include "engine/ui/upright_place.h"
 #include "engine/ui/widget.h"
 #include "game/foundation/ui/fades.h"
 #include "game/missions/hud/checklist.h"
 #include "game/missions/hud/guidance_arrow.h"
 #include "game/missions/hud/load_prompt.h"
 #include "game/missions/hud/mission_panels.h"
+#include "game/missions/hud/notices.h"
 #include "game/progression/balances.h"
 
 using namespace engine;
@@ -135,10 +140,19 @@ Object& Chip(Object& parent, std::string name, const ui::Place& place) {
   return ui::Shape(parent, std::move(name), place, ui::shape::Plate(ui::colour::kGlass, place.size.y * 0.5f)).Owner();
 }
 
-DeliveryItems& AddChecklist(Object& screen, const std::vector<QuestType>& rows) {
-  Object& list = ui::Column(screen, "Checklist", {ui::kTopLeft, {ui::kMargin, -176}, {262, 3 * (kRowHeight + 8)}}, 8);
+/// Has the object stand at its own place while upright, out of the job's line of a wide screen.
+Object& OwnPlaceUpright(Object& object, const ui::Place& place, int columns = 0) {
+  ui::Upright(object, place, columns);
+  object.Get<UprightPlace>()->leavesLayout = true;
+  return object;
+}
+
+DeliveryItems& AddChecklist(Object& line, const std::vector<QuestType>& rows) {
+  // The rows stand side by side, clear of what lies below them: the map's tile, and upright the finds' counters.
+  Object& list = ui::Row(line, "Checklist", ui::Sized(262, kRowHeight), 10);
   list.Get<Layout>()->align = {0, 1};
-  ui::Upright(list, {ui::kTopLeft, {ui::kMargin, -298}, {262, 3 * (kRowHeight + 8)}});
+  list.Get<Layout>()->fitsContent = true;
+  OwnPlaceUpright(list, {ui::kTopLeft, {ui::kMargin, -292}, {262, kRowHeight}});
   DeliveryItems& checklist = list.Add<DeliveryItems>();
   for (const QuestType type : rows) {
     Object& row = Chip(list, std::string(NameOf(type)), ui::Sized(262, kRowHeight));
@@ -277,37 +291,113 @@ void AddStartPanel(Object& screen, MissionCanvas& canvas) {
   start.clicked.Bind(canvas._missionStartPanel.Get(), &Object::SetActive, false);
 }
 
+/// The passed card's bonus: a needle sweeps to and fro along a bar of three zones, and STOP stops it where it is and,
+/// once an advert has been watched, pays that zone's gold. The needle's x is counted from the bar's point that the
+/// zones are measured from, in the bar's own units; the bar is drawn smaller to fit the card.
+void AddClaimNeedle(Object& card, MissionCanvas& canvas) {
+  constexpr float kFrom = -320.f, kTo = 420.f;  // the needle's sweep
+  constexpr float kBarScale = 0.5f;
+  constexpr float kSweepSeconds = 1.6f;  // one way
+  constexpr Vec2 kBar{kTo - kFrom, 60.f};
+  constexpr Vec2 kAt{22, -10}, kUprightAt{0, -36};  // the bar's centre, from the strip's
+  Object& strip = ui::Panel(card, "ClaimNeedle", {ui::kBottom, {0, 20}, {716, 112}}, ui::colour::kWell, 16);
+  ui::Upright(strip, {ui::kBottom, {0, 20}, {kUprightInner, 130}});
+  canvas._claimNeedle = strip;
+  Object& words = ui::Group(strip, "Words", {ui::kLeft, {18, 0}, {160, 80}});
+  ui::Upright(words, {ui::kTopLeft, {16, -8}, {280, 46}});
+  ui::Label(words, "Bonus", {ui::kTopLeft, {}, {160, 24}}, "BONUS GOLD",
+            {.size = ui::type::kCaption, .colour = ui::colour::kAmber, .font = Font::kBlack, .align = ui::kAlignLeft});
+  Object& hint =
+      ui::Label(words, "Hint", {ui::kBottomLeft, {}, {160, 52}}, "Stop the needle, watch an advert",
+                {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .align = ui::kAlignTopLeft, .wraps = true})
+          .Owner();
+  ui::Upright(hint, {ui::kBottomLeft, {}, {280, 22}});
+
+  // The bar, drawn smaller, its zones coloured by what they pay; past the last, a stretch that pays nothing. What
+  // each pays is written over it at the strip's own size.
+  Object& bar = ui::Group(strip, "Bar", {ui::kCentre, kAt, kBar});
+  ui::Upright(bar, {ui::kCentre, kUprightAt, kBar});
+  bar.SetLocalScale(Vec3{kBarScale});
+  struct Zone {
+    const char* name;
+    float to;  ///< The needle's x where it ends.
+    Colour colour;
+    const char* pays;
+  };
+  const Zone zones[] = {{"Zone250", ClaimFingetTrigger::kZoneEnds[0], ui::colour::kAmber.Shaded(0.55f), "+250"},
+                        {"Zone500", ClaimFingetTrigger::kZoneEnds[1], ui::colour::kAmber.Shaded(0.78f), "+500"},
+                        {"Zone750", ClaimFingetTrigger::kZoneEnds[2], ui::colour::kAmber, "+750"},
+                        {"ZoneNone", kTo, ui::colour::kPanel, ""}};
+  float from = kFrom;
+  for (const Zone& zone : zones) {
+    ui::Shape(bar, zone.name, {ui::kLeft, {from - kFrom, 0}, {zone.to - from, kBar.y}},
+              ui::shape::Plate(zone.colour, 10.f));
+    if (*zone.pays) {
+      const float centre = ((from + zone.to) / 2 - kFrom - kBar.x / 2) * kBarScale;
+      const Vec2 size{(zone.to - from) * kBarScale, 24};
+      const float above = kBar.y * kBarScale / 2 + 16;
+      Object& label = ui::Label(strip, std::string(zone.name) + "Pays", {ui::kCentre, kAt + Vec2{centre, above}, size},
+                                zone.pays, {.size = ui::type::kCaption, .font = Font::kBlack})
+                          .Owner();
+      ui::Upright(label, {ui::kCentre, kUprightAt + Vec2{centre, above}, size});
+    }
+    from = zone.to;
+  }
+  const float zero = -kFrom / kBar.x;  // where the needle's x is 0, along the bar
+  Object& needle = ui::Shape(bar, "Needle", {{{zero, 0.5f}, {zero, 0.5f}, {0.5f, 0.5f}}, {kFrom, 0}, {16, kBar.y + 40}},
+                             ui::shape::Plate(ui::colour::kText, 8.f))
+                       .Owner();
+  auto& claim = strip.Add<ClaimFingetTrigger>();
+  claim.finger = needle.Get<Widget>();
+  const auto slide = [](Object& object, float x) { object.Get<Widget>()->SetAnchoredPosition({x, 0}); };
+  Play(strip, "Sweep", 2 * kSweepSeconds, Playback::kLoop)
+      .Value("Bar/Needle", "x", slide, Curve{{0.f, kFrom}, {kSweepSeconds, kTo}, {2 * kSweepSeconds, kFrom}});
+  claim.anim = strip.Get<ClipPlayer>();
+
+  Button& stop = ui::Button(strip, "StopNeedle", {ui::kRight, {-16, 0}, {128, 60}},
+                            {.text = "STOP", .icon = ui::icon::kAdvert, .tone = ui::Tone::kConfirm, .round = true});
+  ui::Upright(stop.Owner(), {ui::kTopRight, {-14, -8}, {150, 46}});
+  stop.clicked.Bind(claim, &ClaimFingetTrigger::GetReward);
+}
+
 Button& AddPassedPanel(Object& screen, MissionCanvas& canvas) {
-  Object& card = Card(screen, "MissionCompleted", {760, 470});
-  ui::Upright(card, {ui::kCentre, {}, {kUprightCardWidth, 740}});
+  // The bonus needle stands along the card's foot, under the claim.
+  constexpr float kNeedleRoom = 130.f, kUprightNeedleRoom = 150.f;
+  Object& card = Card(screen, "MissionCompleted", {760, 470 + kNeedleRoom});
+  ui::Upright(card, {ui::kCentre, {}, {kUprightCardWidth, 740 + kUprightNeedleRoom}});
   canvas._missionPassedPanel = card.Parent();
-  ui::Upright(
-      ui::Shape(card, "Glow", {ui::kLeft, {-4, 30}, {280, 280}}, ui::shape::Glow(), ui::colour::kAmber.WithAlpha(0.4f))
-          .Owner(),
-      {ui::kTop, {0, -62}, {280, 280}});
-  canvas._missionPassedCharacterImage = AddPortrait(card, 30);
+  ui::Upright(ui::Shape(card, "Glow", {ui::kLeft, {-4, 30 + kNeedleRoom / 2}, {280, 280}}, ui::shape::Glow(),
+                        ui::colour::kAmber.WithAlpha(0.4f))
+                  .Owner(),
+              {ui::kTop, {0, -62}, {280, 280}});
+  canvas._missionPassedCharacterImage = AddPortrait(card, 30 + kNeedleRoom / 2);
   AddCardTitle(card, "MISSION PASSED");
   canvas._passedProgressionIcons = AddProgressionIcons(card, {ui::kTopRight, {-28, -26}, {52, 52}});
   Object& text = ui::Group(card, "PassedText", {ui::kTopLeft, {272, -96}, {450, 130}});
   ui::Upright(text, {ui::kTopLeft, {26, -332}, {kUprightInner, 130}});
   ui::Label(text, "Text", ui::Inside(), "", {.size = ui::type::kHeading, .align = ui::kAlignTopLeft, .wraps = true});
   canvas._passedIntroductions = text;
-  canvas._missionPassedRewardsLayout = AddRewards(card, {ui::kBottomLeft, {272, 118}, {450, 56}}, true);
-  ui::Upright(*canvas._missionPassedRewardsLayout, {ui::kBottomLeft, {26, 164}, {kUprightInner, 56}});
+  canvas._missionPassedRewardsLayout = AddRewards(card, {ui::kBottomLeft, {272, 118 + kNeedleRoom}, {450, 56}}, true);
+  ui::Upright(*canvas._missionPassedRewardsLayout,
+              {ui::kBottomLeft, {26, 164 + kUprightNeedleRoom}, {kUprightInner, 56}});
   canvas._missionPassedRewardsLayout->Get<Layout>()->align = {0, 0.5f};
   canvas._passedClaimText =
-      ui::Label(card, "ClaimPay", {ui::kBottomLeft, {272, 180}, {450, 30}}, "",
+      ui::Label(card, "ClaimPay", {ui::kBottomLeft, {272, 180 + kNeedleRoom}, {450, 30}}, "",
                 {.size = ui::type::kCaption, .colour = ui::colour::kAmber, .align = ui::kAlignLeft});
-  ui::Upright(canvas._passedClaimText->Owner(), {ui::kBottomLeft, {26, 228}, {kUprightInner, 30}});
-  Object& hint = ui::Group(card, "ClaimHint", ui::Place{ui::kBottomRight, {-24, 36}, {160, 48}}.Hidden());
+  ui::Upright(canvas._passedClaimText->Owner(), {ui::kBottomLeft, {26, 228 + kUprightNeedleRoom}, {kUprightInner, 30}});
+  Object& hint = ui::Group(card, "ClaimHint", ui::Place{ui::kBottomRight, {-24, 36 + kNeedleRoom}, {160, 48}}.Hidden());
   // Upright, above the claim button, which then spans the hint's side too.
-  ui::Upright(hint, {ui::kBottomRight, {-24, 106}, {160, 48}});
+  ui::Upright(hint, {ui::kBottomRight, {-24, 106 + kUprightNeedleRoom}, {160, 48}});
   ui::Picture(hint, "Finger", {ui::kLeft, {}, {40, 40}}, ui::icon::kTouch, ui::colour::kAmber);
   ui::Label(hint, "Words", {ui::kRight, {}, {112, 44}}, "Tap to collect",
             {.size = ui::type::kCaption, .colour = ui::colour::kAmber, .align = ui::kAlignLeft, .wraps = true});
   canvas._missionPassedPanel->Add<MissionPassedClaimerFinger>().Next = hint;
-  return ui::Button(card, "ClaimButton", {ui::kBottom, {0, 24}, {300, 72}},
-                    {.text = "CLAIM", .icon = ui::icon::kCheck, .tone = ui::Tone::kConfirm, .round = true, .sound = 3});
+  AddClaimNeedle(card, canvas);
+  Button& claim =
+      ui::Button(card, "ClaimButton", {ui::kBottom, {0, 24 + kNeedleRoom}, {300, 72}},
+                 {.text = "CLAIM", .icon = ui::icon::kCheck, .tone = ui::Tone::kConfirm, .round = true, .sound = 3});
+  ui::Upright(claim.Owner(), {ui::kBottom, {0, 24 + kUprightNeedleRoom}, {300, 72}});
+  return claim;
 }
 
 Object& AddBedIcon(Object& screen, Image*& picture, Text*& count) {
@@ -370,18 +460,25 @@ SpritePtr CargoIcon(QuestType type) {
 MissionScreens AddMissionScreens(Scene& scene, const std::vector<QuestType>& rows) {
   Object& root = scene.Add("MissionScreens");
   Object& hud = ui::SafeArea(ui::Screen(root.AddChild("Hud"), ui::order::kHud + 1));
-  DeliveryItems& checklist = AddChecklist(hud, rows);
+  // Along the top of a wide screen, in a line: the checklist's rows, the steps' button and the step to do now.
+  Object& line = ui::Row(hud, "JobLine", {ui::kTopLeft, {ui::kMargin, -176}, {0, kRowHeight}}, 10);
+  line.Get<Layout>()->align = {0, 0.5f};
+  line.Get<Layout>()->fitsContent = true;
+  // Upright, a strip along the screen's top edge, from which each of them keeps a place of its own.
+  ui::Upright(line, {ui::kAlongTop, {}, {}}, 1);
+  DeliveryItems& checklist = AddChecklist(line, rows);
   ResourceManager& prompt = AddLoadPrompt(hud);
   Image* picture = nullptr;
   Text* count = nullptr;
   Object& bedIcon = AddBedIcon(hud, picture, count);
   // Beside the checklist, while a mission is tracked: its steps can be read again at any time.
-  Button& jobCard = ui::Button(hud, "JobCard", ui::Place{ui::kTopLeft, {ui::kMargin + 272, -172}, {128, 48}}.Hidden(),
+  Button& jobCard = ui::Button(line, "JobCard", ui::Sized(128, 48).Hidden(),
                                {.text = "STEPS", .icon = ui::icon::kList, .tone = ui::Tone::kGlass, .round = true});
-  ui::Upright(jobCard.Owner(), {ui::kTopLeft, {ui::kMargin + 272, -298}, {128, 48}});
-  // Beside it, or across an upright screen above the checklist, which grows downwards: the step to do now.
-  Object& next = Chip(hud, "NextStep", ui::Place{ui::kTopLeft, {ui::kMargin + 410, -172}, {500, 48}}.Hidden());
-  ui::Upright(next, {ui::kAlongTop, {0, -238}, {-2 * ui::kMargin, 48}});
+  // Upright, at the end of the step's line, above the checklist.
+  OwnPlaceUpright(jobCard.Owner(), {ui::kTopRight, {-ui::kMargin, -238}, {128, 48}});
+  // Beside it, or across an upright screen above the checklist: the step to do now.
+  Object& next = Chip(line, "NextStep", ui::Sized(500, 48).Hidden());
+  OwnPlaceUpright(next, {ui::kAlongTop, {-(128 + 10) / 2.f, -238}, {-2 * ui::kMargin - 128 - 10, 48}});
   ui::Picture(next, "Icon", {ui::kLeft, {10, 0}, {30, 30}}, ui::icon::kNavigation, ui::colour::kAmber);
   ui::Label(next, "Text", {ui::kLeft, {48, 0}, {440, 40}}, "", {.align = ui::kAlignLeft});
   ui::Upright(next.Child(1), {{{0, 0.5f}, {1, 0.5f}, {0, 0.5f}}, {48, 0}, {-58, 40}});

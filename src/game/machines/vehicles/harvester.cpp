@@ -41,7 +41,9 @@ void KOV_Harvester::OnTriggerBegin(Collider& other) {
 }
 
 void KOV_Harvester::MakeBale(HarvesterLoad& stack) {
-  const Object& bale = Instantiate(stack.spawnObje, SpawnPos->Position(), SpawnPos->Rotation());
+  Object& bale = Instantiate(stack.spawnObje, SpawnPos->Position(), SpawnPos->Rotation());
+  std::erase_if(stack.bales, [](const Ref<Object>& made) { return !made; });
+  stack.bales.emplace_back(bale);
   if (harvestSwitch_ == kPushedStack) Push(bale, ForcePos->Forward() * kBalePush);
   stack.harvestCount = 0;
   ++stack.CurrentLoadCount;

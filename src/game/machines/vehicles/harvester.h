@@ -18,8 +18,9 @@ class KOV_Harvester : public engine::Component {
     std::string name;        ///< The tag of the crops that it counts.
     int spawnDuration = 10;  ///< Crops to a bale; -1 is one, and 0 never makes any.
     engine::Template spawnObje;
-    int harvestCount = 0;      ///< Crops since the last bale.
-    int CurrentLoadCount = 0;  ///< Bales made.
+    int harvestCount = 0;                            ///< Crops since the last bale.
+    int CurrentLoadCount = 0;                        ///< Bales made.
+    std::vector<engine::Ref<engine::Object>> bales;  ///< Those made, while they last: loose, hooked or in a bed.
   };
 
   /// The crops of the first are pushed over and sink into the ground; those of the second vanish at once.

@@ -1,5 +1,7 @@
 #include "game/missions/cargo/cargo_triggers.h"
 
+#include <algorithm>
+
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "game/foundation/common.h"
@@ -32,8 +34,36 @@ void KumDetected::OnTriggerEnd(Collider& other) {
   if (other.HasTag(tag::kTrailerBed)) bed_ = nullptr;
 }
 
+bool SugarCaneTrigger::IsOver(Vec3 point) const {
+  const Collider* area = Owner().Get<Collider>();
+  if (!area) return false;
+  const Bounds bounds = area->WorldBounds();
+  return !bounds.IsEmpty() && point.x >= bounds.min.x && point.x <= bounds.max.x && point.z >= bounds.min.z &&
+         point.z <= bounds.max.z;
+}
+
 void SugarCaneTrigger::OnTriggerBegin(Collider& other) {
-  if (other.HasTag(tag::kCarBody)) Common::OnSekerKamisiTarlasi.Raise();
+  if (!byCentre && other.HasTag(tag::kCarBody)) Common::OnSekerKamisiTarlasi.Raise();
+}
+
+void SugarCaneTrigger::OnTriggerStay(Collider& other) {
+  Body* car = byCentre && other.HasTag(tag::kCarBody) ? other.AttachedBody().Get() : nullptr;
+  if (!car) return;
+  const auto known = std::ranges::find(inside_, car, [](const Ref<Body>& body) { return body.Get(); });
+  const bool over = IsOver(car->Owner().Position());
+  if (over == (known != inside_.end())) return;
+  if (!over) {
+    inside_.erase(known);
+    return;
+  }
+  std::erase_if(inside_, [](const Ref<Body>& body) { return !body; });
+  inside_.emplace_back(*car);
+  Common::OnSekerKamisiTarlasi.Raise();
+}
+
+void SugarCaneTrigger::OnTriggerEnd(Collider& other) {
+  const Body* car = other.AttachedBody().Get();
+  std::erase_if(inside_, [car](const Ref<Body>& body) { return !body || body.Get() == car; });
 }
 
 void KayikParcalariDetected::OnTriggerBegin(Collider& other) {

@@ -1,8 +1,13 @@
 // Triggers and counters that turn what happens to cargo into events.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
+namespace engine {
+class Body;
+}
 class KOV_Slider;
 class TrailerDirt;
 
@@ -22,10 +27,21 @@ class KumDetected : public engine::Component {
   engine::Ref<TrailerDirt> bed_;
 };
 
-/// Reports a car that reaches a field, or another area of a mission.
+/// Reports a car that reaches a field, or another area of a mission: once the car's centre is over the area (within
+/// its collider's bounds on the ground), not when the car's nose first touches it, so that a mission that asks whether
+/// the car is in the field hears it when the answer is yes. A car that drives out and in again is reported again.
 class SugarCaneTrigger : public engine::Component {
+ public:
+  /// False reports a car as soon as it touches the area: for a place that a trailer is backed onto.
+  bool byCentre = true;
+
  private:
   void OnTriggerBegin(engine::Collider& other) override;
+  void OnTriggerStay(engine::Collider& other) override;
+  void OnTriggerEnd(engine::Collider& other) override;
+  bool IsOver(engine::Vec3 point) const;
+
+  std::vector<engine::Ref<engine::Body>> inside_;  ///< Cars whose centres are over the area.
 };
 
 /// The place for boat parts (kayik parcalari): empties the loader bed that enters.

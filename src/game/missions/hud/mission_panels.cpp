@@ -66,6 +66,7 @@ void MissionCanvas::ShowClaim(std::string_view text) {
 
 void MissionCanvas::ShowPassed(bool pays) {
   ShowPanel(true);
+  if (_claimNeedle) _claimNeedle->SetActive(pays);
   _missionPassedCharacterImage->sprite = config_._characterPassedSpite;
   Write(*_passedIntroductions, config_.passedIntrouction);
   for (int slot = 0; slot < _missionPassedRewardsLayout->ChildCount(); ++slot) {

@@ -25,6 +25,9 @@ class MissionCanvas : public engine::Component {
   engine::Ref<engine::Object> _passedIntroductions;  ///< Its child 0 is the text.
   /// Under the rewards of each panel: what closing the passed panel pays on top. Either may be missing.
   engine::Ref<engine::Text> _startClaimText, _passedClaimText;
+  /// The bonus on the passed panel, offered once, when the mission is passed, and not when the panel is shown again
+  /// on a later visit. May be missing.
+  engine::Ref<engine::Object> _claimNeedle;
 
   /// Shows the start panel. Each line whose step is finished shows a tick and is dimmed, and the first other one is
   /// highlighted as the next; with no list of finished steps no line is either.

@@ -36,6 +36,8 @@ constexpr std::string_view kMissionCalling = "MissionCalling", kEndCall = "EndCa
 
 std::string ClaimGoldKey(std::string_view slot) { return std::string(slot) + "ClaimGold"; }
 std::string ClaimXpKey(std::string_view slot) { return std::string(slot) + "ClaimXp"; }
+/// 1 while a mission's last step runs by itself; it outlives a visit that ends before the mission completes.
+std::string HeldKey(std::string_view slot) { return std::string(slot) + "Completing"; }
 
 void ShowOnlyChild(const Object& parent, size_t index) {
   for (int i = 0; i < parent.ChildCount(); ++i) parent.Child(i).SetActive(size_t(i) == index);
@@ -66,7 +68,7 @@ void Telefon::OnStart() {
     LevelRewards->AllGiftsReceipt();
     if (LevelSystem::instance) LevelSystem::instance->levelledUp.Bind(LevelRewards, &PhoneLvlSystem::AllGiftsReceipt);
   }
-  ResumeClaim();
+  if (!ResumeHeld()) ResumeClaim();
   CallEvery(kShowNextStep, 0.f, kNextStepSeconds, &Telefon::ShowNextStep);
 }
 
@@ -83,6 +85,19 @@ void Telefon::ResumeClaim() {
     _missionCanvas->ShowClaim("Claim " + MissionClaim{claimGold_, claimGold_, claimXp_}.Text());
     return;
   }
+}
+
+bool Telefon::ResumeHeld() {
+  for (const Place place : AllPlaces()) {
+    // Its last step had begun, so its slot was written as 1: otherwise nothing is held, or the save is spoilt.
+    const MissionConfig& mission = ConfigOf(place);
+    if (Preferences::GetInt(mission.saveSlot) != 1 || !Preferences::Has(HeldKey(mission.saveSlot))) continue;
+    tracked_ = place;
+    _missionCanvas->TrackMission(mission._canvasConfig, {});
+    Complete();
+    return true;
+  }
+  return false;
 }
 
 std::vector<Telefon::Place> Telefon::AllPlaces() const {
@@ -211,13 +226,13 @@ void Telefon::SetEnableCalls(bool value) {
 }
 
 void Telefon::StartTracking() {
-  if (!isEnableTracking_ || !offered_ || isSideMission_) return;
+  if (!isEnableTracking_ || !offered_ || isSideMission_ || held_) return;
   Track(*offered_);
   _navMenuActiver->OpenMenuByName("MainScreen");
 }
 
 void Telefon::StartTracking(Object* missionButton) {
-  if (callingNow_ || (tracked_ && isSideMission_)) return;
+  if (callingNow_ || (tracked_ && isSideMission_) || held_) return;
   for (const Place place : AllPlaces()) {
     if (&ButtonOf(place) != missionButton || ConfigOf(place).IsDone() || ConfigOf(place).locked) continue;
     Track(place);
@@ -314,7 +329,7 @@ void Telefon::StopSideMission() {
 }
 
 void Telefon::StopTracking() {
-  if (callingNow_ || !tracked_) return;
+  if (callingNow_ || !tracked_ || held_) return;
   tracked_.reset();
   OtherExtentions::SetActive(JobButton, false);
   ShowNextStep();
@@ -329,6 +344,12 @@ void Telefon::StopTracking() {
 
 void Telefon::SetMissionCompleted(bool value) { value ? Complete() : Claim(); }
 
+void Telefon::HoldUntilCompleted() {
+  if (!tracked_ || isSideMission_) return;
+  held_ = true;
+  Preferences::SetInt(HeldKey(ConfigOf(*tracked_).saveSlot), 1);
+}
+
 void Telefon::Complete() {
   if (MissionCompleted->IsActiveSelf()) return;
   if (isSideMission_) {
@@ -337,6 +358,8 @@ void Telefon::Complete() {
   }
   if (!tracked_) return;
   const MissionConfig& mission = ConfigOf(*tracked_);
+  held_ = false;
+  Preferences::Remove(HeldKey(mission.saveSlot));
   Common::OnSetPogressionSave.Raise(mission._canvasConfig.progressionType);
   Common::OnUpdateVisuals.Raise();
   _missionCanvas->PassMission();

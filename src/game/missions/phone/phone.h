@@ -97,6 +97,10 @@ class Telefon : public engine::Component {
   void StopSideMission();
   /// True completes the mission and opens the passed panel; false closes that and pays the claim.
   void SetMissionCompleted(bool value);
+  /// The tracked mission's last step has begun and completes it by itself a moment later, as a building that rises:
+  /// until then the mission can be neither stopped nor switched, and if the player leaves the map first, it is
+  /// completed, and paid, on the next visit.
+  void HoldUntilCompleted();
   /// An empty record while none is tracked.
   MissionConfig GetActiveMission() const { return tracked_ ? ConfigOf(*tracked_) : MissionConfig{}; }
   void SetActiveEnvironments(bool value);
@@ -179,6 +183,8 @@ class Telefon : public engine::Component {
   engine::Routine RingUnanswered();
   /// A passed mission whose claim was not collected before the player left.
   void ResumeClaim();
+  /// Completes a mission held until completed that the player left before it was; false when there is none.
+  bool ResumeHeld();
   /// The tracked mission's start panel, with its steps as they stand and what the claim pays.
   void ShowTrackedCard() const;
   /// For each introduction line of the mission, whether the game now stands where its step is finished.
@@ -196,6 +202,7 @@ class Telefon : public engine::Component {
   std::optional<Place> tracked_;
   bool isSideMission_ = false;
   bool isEnableTracking_ = true;
+  bool held_ = false;    ///< The tracked mission is held until completed.
   float claimXp_ = 0.f;  ///< What closing the passed panel pays.
   int claimGold_ = 0;
   std::string claimSlot_;  ///< Of the mission whose claim waits; the save keeps the claim under it until paid.

@@ -24,6 +24,8 @@ using namespace engine;
 void ConstructionMission::GorevBitti() {
   KOV_GorevSistem::GorevBitti();
   raising_ = true;
+  // The slot is written already: the job is paid when its building stands, on this visit or, if left, the next.
+  if (Telefon::instance) Telefon::instance->HoldUntilCompleted();
   _insaOlanEv->StartConstructionAnim();
   SetArrowTarget(nullptr);
   Raising();

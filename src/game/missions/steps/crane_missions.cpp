@@ -160,15 +160,49 @@ void KayikParcalari_1::DurumKontrol() {
 void CropMission::GorevAktiveEdildi() {
   // The harvester asks for as many bales as are still to be delivered, not for those of an earlier visit too.
   istenilenSayisi = std::max(1, Remaining());
+  loading_ = false;
+  StartRoutine(FollowBales());
   CraneMission::GorevAktiveEdildi();
+}
+
+Routine CropMission::FollowBales() {
+  constexpr float kEverySeconds = 0.5f;
+  while (true) {
+    co_await Seconds(kEverySeconds);
+    if (!loading_) continue;
+    if (Object* bale = NearestLooseBale()) SetArrowTarget(bale);
+  }
+}
+
+const KOV_Harvester::HarvesterLoad* CropMission::Stack() const {
+  if (!harvester) return nullptr;
+  const std::string_view crop = cargo == QuestType::Hay ? "Hay" : "SugarCane";
+  const auto stack = std::ranges::find(harvester->Stacks, crop, &KOV_Harvester::HarvesterLoad::name);
+  return stack != harvester->Stacks.end() ? &*stack : nullptr;
 }
 
 bool CropMission::Cut() const {
   if (HoldsEnough()) return true;
-  if (!harvester) return false;
-  const std::string_view crop = cargo == QuestType::Hay ? "Hay" : "SugarCane";
-  const auto stack = std::ranges::find(harvester->Stacks, crop, &KOV_Harvester::HarvesterLoad::name);
-  return stack != harvester->Stacks.end() && stack->CurrentLoadCount >= Remaining();
+  const KOV_Harvester::HarvesterLoad* stack = Stack();
+  return stack && stack->CurrentLoadCount >= Remaining();
+}
+
+Object* CropMission::NearestLooseBale() const {
+  const KOV_Harvester::HarvesterLoad* stack = Stack();
+  const TrailerLoad* load = TowedLoad();
+  if (!stack || !load) return nullptr;
+  const Vec3 crane = load->Owner().Position();
+  Object* nearest = nullptr;
+  float nearestDistance = 0.f;
+  for (const Ref<Object>& bale : stack->bales) {
+    // A bale on the hook hangs below the crane; one aboard is gone, shown by the bed's own load.
+    if (!bale || bale->Parent()) continue;
+    const float distance = glm::distance(bale->Position(), crane);
+    if (nearest && distance >= nearestDistance) continue;
+    nearest = bale.Get();
+    nearestDistance = distance;
+  }
+  return nearest;
 }
 
 bool CropMission::InField() const {
@@ -200,6 +234,7 @@ void CropMission::KargoYuklendi(QuestType type, bool /*loaded*/) {
 }
 
 void CropMission::DurumKontrol() {
+  loading_ = false;
   if (!IsRunning()) return SetArrowTarget(nullptr);
   const Qz::CarController* car = machine::DrivenCar();
   if (car && IsHarvester(*car)) {
@@ -216,5 +251,7 @@ void CropMission::DurumKontrol() {
   // Towing the loader trailer to the bales: they lie in the field, and there the crane lifts them.
   Checkpoint = InField() ? 4 : 3;
   if (Checkpoint == 4) PingLoaderControl();
-  SetArrowTarget(etaplar.at(1).target.Get());
+  loading_ = Checkpoint == 4;
+  Object* bale = loading_ ? NearestLooseBale() : nullptr;
+  SetArrowTarget(bale ? bale : etaplar.at(1).target.Get());
 }

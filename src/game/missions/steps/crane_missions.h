@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "game/machines/vehicles/harvester.h"
 #include "game/missions/steps/mission_step.h"
 
-class KOV_Harvester;
 class TrailerLoad;
 
 /// What the crane missions share: the loader trailer that the job is worked with, the drop-off point that counts the
@@ -56,8 +56,9 @@ class KayikParcalari_1 : public CraneMission {
 };
 
 /// Cut by the harvester, loaded by the crane, taken by the farm's drop-off. Steps: 0 the harvester, 1 the field,
-/// 2 the loader trailer, 3 the drop-off point. Checkpoint: 0 go to the field, 1 cutting, 2 enough cut, 3 a loader
-/// trailer coupled, 4 loading at the field, 5 enough aboard, 6 delivered.
+/// 2 the loader trailer, 3 the drop-off point. While loading, the arrow points at the nearest loose bale. Checkpoint: 0
+/// go to the field, 1 cutting, 2 enough cut, 3 a loader trailer coupled, 4 loading at the field, 5 enough aboard, 6
+/// delivered.
 class CropMission : public CraneMission {
  public:
   engine::Ref<KOV_Harvester> harvester;  ///< Its bales of the job's crop, made in this visit, count as cut.
@@ -75,6 +76,14 @@ class CropMission : public CraneMission {
  private:
   bool InField() const;
   bool Cut() const;
+  const KOV_Harvester::HarvesterLoad* Stack() const;  ///< The harvester's stack of the job's crop.
+  /// The bale of the job's crop made in this visit that lies nearest to the towed loader trailer, neither hooked nor
+  /// aboard; none when there is no such bale.
+  engine::Object* NearestLooseBale() const;
+  /// While loading, turns the arrow to whichever loose bale is nearest as the trailer moves along them.
+  engine::Routine FollowBales();
+
+  bool loading_ = false;  ///< Towing the loader trailer in the field, short of bales.
 };
 
 /// Hay bales.
