@@ -17,6 +17,9 @@ class UprightPlace : public Component {
   /// upright, and goes back to its own flow when the screen turns wide: for a row too long for an upright screen.
   int columns = 0;
 
+  /// Places the widget by the fields again: for fields set after it was enabled, as on a widget made during play.
+  void Apply();
+
  private:
   void OnEnabled() override;
   void OnFrame() override;

@@ -77,6 +77,7 @@ Object& Upright(Object& object, const Place& place, int columns) {
   upright.position = place.at;
   upright.size = place.size;
   upright.columns = columns;
+  upright.Apply();
   return object;
 }
 

@@ -10,5 +10,6 @@ inline constexpr char kMainMenu[] = "KOV Main Menu";
 inline constexpr char kGarage[] = "KOV Garage";
 /// No scene: the garage, opened on its dealer.
 inline constexpr char kCarBuy[] = "KOV CarBuy";
+inline constexpr char kCommunityMap[] = "KOV_Community Map";
 
 }  // namespace scene_name
