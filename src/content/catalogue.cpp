@@ -21,8 +21,9 @@ namespace {
 /// A small map to try the builder and the game on; nothing in the hub leads there.
 constexpr const char* kTestbed = "Testbed";
 
-constexpr PlannedMap kPlannedMaps[] = {
-    {scene_name::kRarezaz, rarezaz::kPlan}, {kTestbed, testbed::kPlan}, {scene_name::kCommunityMap, community::kPlan}};
+constexpr PlannedMap kPlannedMaps[] = {{scene_name::kRarezaz, rarezaz::kPlan},
+                                       {kTestbed, testbed::kPlan},
+                                       {scene_name::kCommunityMap, community::kPlan, true}};
 
 }  // namespace
 

@@ -42,7 +42,8 @@ void GameManager::OnDestroyed() {
 }
 
 void GameManager::OnStart() {
-  if (!Net::IsConnected()) {
+  // A room of this process, as in tests, is a connection too.
+  if (!Net::IsConnected() && !Net::InRoom()) {
     Scenes::Load(scene_name::kMainMenu);
     return;
   }

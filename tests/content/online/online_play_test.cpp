@@ -12,7 +12,9 @@
 #include "engine/net/service_link.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/search.h"
+#include "engine/scene/time.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/customisation/clothes.h"
 #include "game/foundation/flow/scene_names.h"
@@ -187,6 +189,17 @@ TEST_F(OnlinePlay, PlayersSeeEachOthersNamesClothesAndSeatedDrivers) {
   while (above && above->Get<NetView>() == nullptr) above = above->Parent();
   ASSERT_TRUE(above) << "the driver is not in a car";
   EXPECT_EQ(above->Get<NetView>()->id, kCar);
+
+  // An emoji shows at once and is gone 2 s later.
+  bea.Send({Kind::kCall, "SetEmojiRPC", kCharacter, Json::Array({3}), CallTarget::kAll});
+  const WidgetGroup& bubble = *copy->emojiBaloncuk->Get<WidgetGroup>();
+  const Image& picture = *copy->emojiBaloncuk->Child(0).Get<Image>();
+  ASSERT_TRUE(Play([&] { return picture.sprite != nullptr; }, 5));
+  const float shown = Time::Now();
+  ASSERT_TRUE(Play([&] { return bubble.alpha > 0.99f; }, 5));
+  ASSERT_TRUE(Play([&] { return bubble.alpha < 0.01f; }, 8));
+  EXPECT_GT(Time::Now() - shown, 1.99f);
+  EXPECT_LT(Time::Now() - shown, 2.5f);
 
   std::map<std::string, Json> heard;
   Play([&] {
