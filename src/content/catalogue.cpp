@@ -1,6 +1,7 @@
 #include "content/catalogue.h"
 
 #include "content/kit/ui/theme.h"
+#include "content/maps/community/community.h"
 #include "content/maps/rarezaz/layout.h"
 #include "content/maps/rarezaz/rarezaz.h"
 #include "content/maps/testbed/testbed.h"
@@ -21,7 +22,9 @@ namespace {
 /// A small map to try the builder and the game on; nothing in the hub leads there.
 constexpr const char* kTestbed = "Testbed";
 
-constexpr PlannedMap kPlannedMaps[] = {{scene_name::kRarezaz, rarezaz::kPlan}, {kTestbed, testbed::kPlan}};
+constexpr PlannedMap kPlannedMaps[] = {{scene_name::kRarezaz, rarezaz::kPlan},
+                                       {kTestbed, testbed::kPlan},
+                                       {scene_name::kCommunityMap, community::kPlan, true}};
 
 }  // namespace
 
@@ -39,6 +42,8 @@ void RegisterAll() {
   engine::Scenes::Register(scene_name::kMainMenu, screens::BuildMainMenu);
   engine::Scenes::Register(scene_name::kGarage, screens::BuildGarage);
   engine::Scenes::Register(scene_name::kCustomPaint, screens::BuildPaintScene);
+  community::RegisterResources();
+  engine::Scenes::Register(scene_name::kCommunityMap, community::Build);
 }
 
 }  // namespace content

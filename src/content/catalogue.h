@@ -11,6 +11,7 @@ void RegisterAll();
 struct PlannedMap {
   const char* scene;
   const char* plan;
+  bool online = false;  ///< Played in a room: opened outside one, it goes back to the menu.
 };
 /// Every one, in the order their scenes are registered: after the hub's, which keep their build indices.
 std::span<const PlannedMap> PlannedMaps();

@@ -232,6 +232,10 @@ Action Draw(Words& words) {
   return [on = words.OneOf({"off", "on"}) == 1](Session& session) { session.SetDrawing(on); };
 }
 
+Action Pace(Words& words) {
+  return [real = words.OneOf({"fast", "real"}) == 1](Session& session) { session.SetRealPace(real); };
+}
+
 Action Monkey(Words& words) {
   const float seconds = words.Number("seconds");
   std::vector<std::string> spared;
@@ -271,6 +275,7 @@ const std::map<std::string, Action (*)(Words&)> kCommands = {
     {"shot", Shot},
     {"shot-above", ShotAbove},
     {"draw", Draw},
+    {"pace", Pace},
     {"monkey", Monkey},
     {"stats", [](Words&) -> Action { return &Session::PrintStats; }},
 };

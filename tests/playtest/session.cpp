@@ -4,6 +4,7 @@
 #include <fstream>
 #include <numeric>
 #include <span>
+#include <thread>
 
 #include "content/catalogue.h"
 #include "engine/input/input_feed.h"
@@ -61,8 +62,14 @@ Session::~Session() = default;
 
 void Session::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double clockStart = Clock::RealNow();
     figures_.simMs.push_back(MillisecondsOf([&] { runtime_->RunFrame(); }));
     if (drawsEveryFrame_) Draw();
+    // Another process, such as the room service, answers in the world's time: the frame lasts as long as it claims.
+    if (realPace_) {
+      std::this_thread::sleep_until(wallStart + std::chrono::duration<double>(Clock::RealNow() - clockStart));
+    }
     WatchSight();
     FailOnFault();
     if (++framesSincePoseCheck_ >= kFramesBetweenPoseChecks) FailOnLostPose();

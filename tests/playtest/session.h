@@ -34,6 +34,8 @@ class Session {
   void Slide(const std::string& finger, engine::Vec2 offset);
 
   void SetDrawing(bool everyFrame) { drawsEveryFrame_ = everyFrame; }
+  /// Frames last as long as the fixed clock says, for talking to other processes.
+  void SetRealPace(bool real) { realPace_ = real; }
   void SaveShot(const std::string& file);
   /// Prints the figures of the frames since the last call.
   void PrintStats();
@@ -66,6 +68,7 @@ class Session {
   std::unique_ptr<engine::Runtime> runtime_;
   std::unique_ptr<Screen> screen_;
   bool drawsEveryFrame_ = false;
+  bool realPace_ = false;
   std::map<std::string, Finger> fingers_;
   int nextFingerId_ = 0;
   int framesSincePoseCheck_ = 0;

@@ -105,12 +105,13 @@ Stage AddStage(Scene& scene) {
   return {manager, camera, settings, AddCurrencyPanel(ui::Screen(scene.Add("Shop"), ui::order::kShop)), levels};
 }
 
-Stage AddMapStage(Scene& scene) {
+Stage AddMapStage(Scene& scene, bool withPhone) {
   Stage stage = AddStage(scene);
   Object& wallet = AddWallet(ui::SafeArea(stage.shop.Owner()), stage.shop, {ui::kTop, {0, -ui::kMargin}});
   // Upright, in two lines of three.
   ui::Upright(wallet, {ui::kTop, {0, -ui::kMargin}, {3 * 172 + 2 * 8, 104}}, 3);
   stage.manager.Owner().Get<BackKey>()->otherwise = AddPause(scene, stage.settings);
+  if (!withPhone) return stage;
   Object& notices = ui::SafeArea(ui::Screen(scene.Add("PhoneButton"), ui::order::kHud + 1));
   stage.phone = &ui::Button(notices, "OpenPhone", {ui::kTopLeft, {ui::kMargin + 3, -100}, {64, 64}},
                             {.icon = ui::icon::kPhone, .tone = ui::Tone::kGlass, .round = true, .sound = 1});

@@ -26,8 +26,9 @@ struct Stage {
 /// The scene manager, the main camera and the image that shows it, the interface's sounds, the currency panel, the
 /// level bar in the top left corner and the reward notice.
 Stage AddStage(engine::Scene& scene);
-/// The same, with the pause button in the top right corner and its panel, and the phone's button.
-Stage AddMapStage(engine::Scene& scene);
+/// The same, with the pause button in the top right corner and its panel, and, unless told otherwise, the phone's
+/// button.
+Stage AddMapStage(engine::Scene& scene, bool withPhone = true);
 
 /// The resources that a stage loads by name.
 void RegisterStageResources();

@@ -22,6 +22,13 @@ void UprightPlace::OnEnabled() {
 
 void UprightPlace::OnFrame() { Follow(); }
 
+void UprightPlace::Apply() {
+  if (!known_) return;
+  const Int2 screen = ThisDevice().screen;
+  upright_ = screen.y <= screen.x;  // The other way, so that Follow places it.
+  Follow();
+}
+
 void UprightPlace::Follow() {
   const Int2 screen = ThisDevice().screen;
   const bool upright = screen.y > screen.x;

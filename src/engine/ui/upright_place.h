@@ -20,6 +20,9 @@ class UprightPlace : public Component {
   /// for a widget that lines up with others along a wide screen but has a place of its own on an upright one.
   bool leavesLayout = false;
 
+  /// Places the widget by the fields again: for fields set after it was enabled, as on a widget made during play.
+  void Apply();
+
  private:
   void OnEnabled() override;
   void OnFrame() override;

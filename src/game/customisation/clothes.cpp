@@ -1,5 +1,6 @@
 #include "game/customisation/clothes.h"
 
+#include "engine/net/net_view.h"
 #include "engine/storage/preferences.h"
 #include "game/foundation/common.h"
 
@@ -59,6 +60,24 @@ void CharacterCutom::OnDisabled() {
 }
 
 void CharacterCutom::OnStart() {
-  if (isCustomisation || isOnline) return;
+  if (isCustomisation) return;
+  if (isOnline) return DressAsPublished();
   DressAsSaved();
+}
+
+void CharacterCutom::DressAsPublished() {
+  const Ref<NetView> view = Owner().Get<NetView>();
+  if (!view || view->IsMine()) {
+    DressAsSaved();
+    std::vector<Json::Member> choices;
+    for (const char* key : _ItemMenus) choices.emplace_back(key, Preferences::GetInt(key, -1));
+    Net::Publish(std::move(choices));
+    return;
+  }
+  const NetPlayer* owner = view->Player();
+  if (!owner) return;
+  for (int category = 0; category < kCategories; ++category) {
+    const std::optional<int> item = owner->Property(_ItemMenus[category]).AsInt();
+    if (item && *item != -1) ChangeCloth(category, *item);
+  }
 }

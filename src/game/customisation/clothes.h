@@ -28,7 +28,9 @@ class CharacterCutom : public engine::Component {
   static constexpr std::array<const char*, kCategories> _ItemMenus{"_Head", "_Body", "_Bottom", "_Shoe"};
 
   bool isCustomisation = false;  ///< The clothes shop's figure: dressed by its previews and purchases.
-  bool isOnline = false;         ///< Someone else's character in a room: it keeps the look it was built with.
+  /// A character in a room: the player's own publishes the saved choices, the copies of the others' wear what their
+  /// owners published.
+  bool isOnline = false;
   /// Each category's garments, in item order; exactly one is shown.
   std::vector<engine::Ref<engine::Object>> _heads, _torsos, _legs, _shoes;
 
@@ -37,6 +39,7 @@ class CharacterCutom : public engine::Component {
   void ChangeCloth(int kategoryID, int partID);
   /// The saved choices; a category with nothing saved keeps what it wears.
   void DressAsSaved();
+  void DressAsPublished();
 
  private:
   void OnEnabled() override;

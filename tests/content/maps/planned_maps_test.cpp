@@ -2,6 +2,8 @@
 #include "content/catalogue.h"
 #include "content/maps/land/ground.h"
 #include "content/maps/land/map.h"
+#include "engine/net/local_room.h"
+#include "engine/net/net.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/search.h"
@@ -21,11 +23,17 @@ class PlannedMaps : public EngineTest {
  protected:
   void SetUp() override { content::RegisterAll(); }
 
-  void Open(const char* scene) {
+  void Open(const char* scene, bool online = false) {
+    if (online) {
+      Net::Join(room.Connect("tester"));
+      RunFrames(1);
+    }
     Scenes::Load(scene);
     RunSeconds(0.5f);
     ASSERT_EQ(Scenes::Active().Name(), scene);
   }
+
+  LocalRoom room;
 };
 
 /// The middle of the terrain's cell around a place, where the picture and the wheels are told the same ground.
@@ -53,7 +61,7 @@ TEST_F(PlannedMaps, EachKeepsTheGroundTheSeaAndThePlayerInsideTheWalls) {
     const Map& map = Map::Of(planned.plan);
     EXPECT_EQ(BrokenRule(map.Land()), std::nullopt);
     EXPECT_EQ(&Map::Of(planned.plan), &map) << "the land is worked out again on a second visit";
-    Open(planned.scene);
+    Open(planned.scene, planned.online);
 
     const Ref<Object> sea = FindNamed("Sea");
     ASSERT_TRUE(sea);
@@ -82,7 +90,7 @@ TEST_F(PlannedMaps, EachKeepsTheGroundTheSeaAndThePlayerInsideTheWalls) {
 TEST_F(PlannedMaps, EachGroundDrivesAsItIsDrawn) {
   for (const content::PlannedMap& planned : content::PlannedMaps()) {
     SCOPED_TRACE(planned.scene);
-    Open(planned.scene);
+    Open(planned.scene, planned.online);
     const Map& map = Map::Of(planned.plan);
     const Ref<Object> terrain = FindNamed("Terrain");
     ASSERT_TRUE(terrain);

@@ -82,6 +82,7 @@ Object& Upright(Object& object, const Place& place, int columns) {
   upright.position = place.at;
   upright.size = place.size;
   upright.columns = columns;
+  upright.Apply();
   return object;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/kit/ui/widgets.h"
 #include "content/screens/common/currency_panel.h"
+#include "content/screens/common/motion.h"
 #include "content/screens/hub/workshop.h"
 #include "content/screens/stage.h"
 #include "engine/render/camera.h"
@@ -10,6 +11,7 @@
 #include "game/foundation/scene_manager.h"
 #include "game/foundation/ui/ui_sounds.h"
 #include "game/garage/scene_opener.h"
+#include "game/online/launcher.h"
 
 using namespace engine;
 
@@ -28,6 +30,43 @@ void AddTile(Object& tiles, const char* name, const char* caption, SpritePtr ico
   ui::Button(tiles, name, ui::Sized(kTileSize.x, kTileSize.y),
              {.text = caption, .icon = std::move(icon), .stacked = true, .textSize = 22, .sound = button_sound::kOpen})
       .clicked.Bind([scene] { VHX_CarSelectionExample::OpenScene(scene); });
+}
+
+constexpr int kOnlineMaps = 3;
+const Vec2 kOnlinePanelSize{440, 300};
+constexpr float kOnlinePadding = 20;
+
+void AddSpinner(Object& parent, Launcher& launcher) {
+  Object& spinner = ui::Group(parent, "loaderAnime", {ui::kTopRight, {-kOnlinePadding, -12}, {40, 40}});
+  ui::Shape(spinner, "Ring", ui::Inside(), ui::shape::Disc(), ui::colour::kAmber);
+  ui::Shape(spinner, "Notch", {ui::kTop, {0, -4}, {10, 14}}, ui::shape::Disc(), ui::colour::kPanel);
+  Spin(spinner, 240);
+  launcher.loaderAnime = spinner.Add<LoaderAnime>();
+  spinner.SetActive(false);
+}
+
+/// Online play: a map to choose, the connect button, what the connection is doing, and the spinner while it works.
+/// Upright, it stands between the wallet and the tiles.
+void AddOnlinePanel(Object& menu) {
+  Object& panel = ui::Panel(menu, "OnlinePanel", {ui::kTopRight, {-ui::kMargin, -190}, kOnlinePanelSize});
+  ui::Upright(panel, {ui::kTop, {0, -340}, {kOnlinePanelSize.x - 40, 248}});
+  auto& launcher = panel.Add<Launcher>();
+  const float inner = -2 * kOnlinePadding;
+  ui::Title(panel, "Heading", {ui::kAlongTop, {0, -10}, {inner, 40}}, "ONLINE", 28, ui::kAlignLeft);
+  AddSpinner(panel, launcher);
+  Object& controls = ui::Group(panel, "controlPanel", {ui::kAlongTop, {0, -56}, {inner, 124}});
+  launcher.controlPanel = controls;
+  Object& maps = ui::Row(controls, "Maps", {ui::kAlongTop, {}, {0, 56}});
+  for (int map = 1; map <= kOnlineMaps; ++map) {
+    ui::Button(maps, fmt::format("OnlineMap{}", map), ui::Sized(112, 56),
+               {.text = fmt::format("MAP {}", map), .icon = ui::icon::kMap, .tone = ui::Tone::kGlass, .textSize = 20})
+        .clicked.Bind([map] { Launcher::SelectOnlineMap(map); });
+  }
+  ui::Button(controls, "Connect", {ui::kAlongBottom, {}, {0, 56}},
+             {.text = "CONNECT", .icon = ui::icon::kGlobe, .tone = ui::Tone::kPrimary})
+      .clicked.Bind(launcher, &Launcher::Connect);
+  launcher.feedbackText = ui::Label(panel, "feedbackText", {ui::kAlongBottom, {0, 10}, {inner, 58}}, "",
+                                    {ui::type::kBody - 4, ui::colour::kText, Font::kMedium, ui::kAlignTopLeft});
 }
 
 }  // namespace
@@ -57,6 +96,7 @@ SceneBuild BuildMainMenu(Scene& scene) {
   ui::Button(menu, "Back", {ui::kTopLeft, {ui::kMargin, -96}, {190, 72}},
              {.text = "BACK", .icon = ui::icon::kBack, .tone = ui::Tone::kGlass, .sound = button_sound::kBack})
       .clicked.Bind([] { Loading::Open(scene_name::kHub); });
+  AddOnlinePanel(menu);
 
   Object& overShop = ui::SafeArea(ui::Screen(scene.Add("Balances"), ui::order::kShop + 1));
   Object& wallet = AddWallet(overShop, stage.shop, {ui::kTopRight, {-ui::kMargin - 76, -ui::kMargin}});

@@ -11,5 +11,6 @@ inline constexpr char kGarage[] = "KOV Garage";
 /// No scene: the garage, opened on its dealer.
 inline constexpr char kCarBuy[] = "KOV CarBuy";
 inline constexpr char kCustomPaint[] = "KOV Custom Paint";
+inline constexpr char kCommunityMap[] = "KOV_Community Map";
 
 }  // namespace scene_name
