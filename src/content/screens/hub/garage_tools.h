@@ -24,6 +24,8 @@ engine::Object& AddGarageTools(engine::Scene& scene, MenuActiver& menus);
 // Each in a file of its own; each adds its tool to the column.
 void AddPartsShop(engine::Scene& scene, MenuActiver& menus, engine::Object& column);
 void AddWheelShop(engine::Scene& scene, MenuActiver& menus, engine::Object& column);
+/// The pictures of a wheel list's first `count` items (tyres, rims, lettering or covers), for any shop of them.
+std::vector<engine::SpritePtr> WheelItemIcons(int list, int count);
 void AddFlagShop(engine::Scene& scene, MenuActiver& menus, engine::Object& column);
 void AddTuningPanel(engine::Scene& scene, MenuActiver& menus, engine::Object& column);
 void AddPaintEditor(engine::Scene& scene, MenuActiver& menus, engine::Object& column);

@@ -24,28 +24,6 @@ const Vec2 kUprightGround{180, 28};
 constexpr const char* kGroundNames[Qz::kGroundTypeCount] = {"Default", "Asphalt", "Ground", "Sand", "Gravel",
                                                             "Dirt",    "Desert",  "Mud",    "Water"};
 
-std::vector<SpritePtr> Icons(int list, int count) {
-  const ChangableWheelData& catalogue = *ChangableWheelData::GetOrCreateInstance();
-  std::vector<SpritePtr> icons;
-  for (int item = 0; item < count; ++item) {
-    switch (WheelPart(list)) {
-      case WheelPart::tire:
-        icons.push_back(ui::picture::OfMeshes({{catalogue.tireTreads.at(item)}, {catalogue.smallMesh}}, 60, 15));
-        break;
-      case WheelPart::rim:
-        icons.push_back(ui::picture::OfMeshes({{catalogue.rimMeshes.at(item)}}, 85, 5));
-        break;
-      case WheelPart::worded:
-        icons.push_back(ui::picture::TyreWall(catalogue.tireDiffuseMaps.at(item)));
-        break;
-      case WheelPart::cover:
-        icons.push_back(ui::picture::RimCover(catalogue.rimCovers.at(item)));
-        break;
-    }
-  }
-  return icons;
-}
-
 /// Item 0 is the stock tyre or rim, which differs by car: its picture follows the car on show. Every stock design is
 /// also one of the catalogue's items after 0, whose picture it borrows.
 void ShowStockItems(WheelCustomManager& shop, const std::vector<CartList>& lists) {
@@ -118,6 +96,28 @@ void AddGripBars(Scene& scene, Object& screen, MenuActiver& tabs, WheelCustomMan
 
 }  // namespace
 
+std::vector<SpritePtr> WheelItemIcons(int list, int count) {
+  const ChangableWheelData& catalogue = *ChangableWheelData::GetOrCreateInstance();
+  std::vector<SpritePtr> icons;
+  for (int item = 0; item < count; ++item) {
+    switch (WheelPart(list)) {
+      case WheelPart::tire:
+        icons.push_back(ui::picture::OfMeshes({{catalogue.tireTreads.at(item)}, {catalogue.smallMesh}}, 60, 15));
+        break;
+      case WheelPart::rim:
+        icons.push_back(ui::picture::OfMeshes({{catalogue.rimMeshes.at(item)}}, 85, 5));
+        break;
+      case WheelPart::worded:
+        icons.push_back(ui::picture::TyreWall(catalogue.tireDiffuseMaps.at(item)));
+        break;
+      case WheelPart::cover:
+        icons.push_back(ui::picture::RimCover(catalogue.rimCovers.at(item)));
+        break;
+    }
+  }
+  return icons;
+}
+
 void AddWheelShop(Scene& scene, MenuActiver& menus, Object& column) {
   Object& screen = AddToolScreen(menus, "Wheels", "WHEELS");
   WheelCustomManager& shop = scene.Add("Wheel Shop").Add<WheelCustomManager>();
@@ -126,7 +126,7 @@ void AddWheelShop(Scene& scene, MenuActiver& menus, Object& column) {
   for (int list = 0; list < int(kCaptions.size()); ++list) {
     const std::string& name = shop._partNames[list];
     shop._itemCosts.push_back({name, prices[name].Ints()});
-    lists.push_back({kCaptions[list], Icons(list, int(shop._itemCosts.back().itemCosts.size()))});
+    lists.push_back({kCaptions[list], WheelItemIcons(list, int(shop._itemCosts.back().itemCosts.size()))});
   }
   MenuActiver& tabs = AddCartShop(screen, shop, menus, lists);
   ShowStockItems(shop, lists);

@@ -4,6 +4,7 @@
 #include "content/kit/ui/widgets.h"
 #include "content/screens/common/currency_panel.h"
 #include "content/screens/hub/cart_screen.h"
+#include "content/screens/hub/garage_tools.h"
 #include "content/screens/hub/menu_panels.h"
 #include "content/screens/hub/paint_editor.h"
 #include "content/screens/hub/workshop.h"
@@ -113,28 +114,6 @@ void AddShopButton(Object& column, MenuActiver& menus, Shop& shop, MenuActiver& 
   button.clicked.Bind(shop, [&shop, &tabs, &menus, screen] { OpenCartShop(shop, tabs, menus, screen); });
 }
 
-std::vector<SpritePtr> WheelIcons(int list, int count) {
-  const ChangableWheelData& catalogue = *ChangableWheelData::GetOrCreateInstance();
-  std::vector<SpritePtr> icons;
-  for (int item = 0; item < count; ++item) {
-    switch (WheelPart(list)) {
-      case WheelPart::tire:
-        icons.push_back(ui::picture::OfMeshes({{catalogue.tireTreads.at(item)}, {catalogue.smallMesh}}, 60, 15));
-        break;
-      case WheelPart::rim:
-        icons.push_back(ui::picture::OfMeshes({{catalogue.rimMeshes.at(item)}}, 85, 5));
-        break;
-      case WheelPart::worded:
-        icons.push_back(ui::picture::TyreWall(catalogue.tireDiffuseMaps.at(item)));
-        break;
-      case WheelPart::cover:
-        icons.push_back(ui::picture::RimCover(catalogue.rimCovers.at(item)));
-        break;
-    }
-  }
-  return icons;
-}
-
 std::vector<SpritePtr> FlagIcons(int count, std::shared_ptr<Mesh> (*meshOf)(int), float yaw) {
   std::vector<SpritePtr> icons{ui::icon::kClose};  // Item 0 is "none".
   for (int item = 1; item < count; ++item) icons.push_back(ui::picture::OfMeshes({{meshOf(item)}}, yaw, 10));
@@ -160,7 +139,7 @@ void AddShops(Scene& scene, MenuActiver& menus) {
   for (int list = 0; list < int(kWheelCaptions.size()); ++list) {
     const std::string& name = wheels._partNames[list];
     wheels._itemCosts.push_back({name, prices[name].Ints()});
-    wheelLists.push_back({kWheelCaptions[list], WheelIcons(list, int(wheels._itemCosts.back().itemCosts.size()))});
+    wheelLists.push_back({kWheelCaptions[list], WheelItemIcons(list, int(wheels._itemCosts.back().itemCosts.size()))});
   }
   MenuActiver& wheelTabs =
       AddCartShop(AddScreen(menus, "Wheels", "WHEELS", kViewsMenu), wheels, menus, wheelLists, kViewsMenu);
