@@ -22,18 +22,38 @@ constexpr int kMenuFrameRate = 30;
 // From the corner by the lift, over the stand to the bench and the door: the room the hub shows from its middle.
 constexpr Vec3 kEye{-11.5f, 3.1f, 10.5f};
 constexpr Vec3 kLookAt{1.f, 1.2f, -6.f};
-const Vec2 kTileSize{220, 150};
-/// Room for the tiles still to come: the customiser, the tune yard, the trailers, the maps and online play.
-constexpr int kTileRoom = 8;
+const Vec2 kTileSize{196, 112};
+/// Each line has room for five tiles: the maps and modes to drive, and what is done to the cars.
+constexpr int kTilesALine = 5;
+constexpr int kUprightColumns = 3;
+const Vec2 kUprightTile{118, 84};
 
-void AddTile(Object& tiles, const char* name, const char* caption, SpritePtr icon, const char* scene) {
-  ui::Button(tiles, name, ui::Sized(kTileSize.x, kTileSize.y),
-             {.text = caption, .icon = std::move(icon), .stacked = true, .textSize = 22, .sound = button_sound::kOpen})
-      .clicked.Bind([scene] { VHX_CarSelectionExample::OpenScene(scene); });
+engine::Button& AddTile(Object& tiles, const char* name, const char* caption, SpritePtr icon) {
+  return ui::Button(
+      tiles, name, ui::Sized(kTileSize.x, kTileSize.y),
+      {.text = caption, .icon = std::move(icon), .stacked = true, .textSize = 20, .sound = button_sound::kOpen});
+}
+
+/// A tile that opens a scene of the cars, remembering the way back here.
+void AddSceneTile(Object& tiles, const char* name, const char* caption, SpritePtr icon, const char* scene) {
+  AddTile(tiles, name, caption, std::move(icon)).clicked.Bind([scene] { VHX_CarSelectionExample::OpenScene(scene); });
+}
+
+/// A line of tiles over the bottom of the screen, `line` lines up from it; upright, a grid of three columns.
+Object& AddTileLine(Object& menu, const char* name, int line) {
+  const float width = kTilesALine * kTileSize.x + (kTilesALine - 1) * ui::kGap;
+  const float up = ui::kMargin + line * (kTileSize.y + ui::kGap);
+  Object& tiles = ui::Row(menu, name, {ui::kBottomLeft, {ui::kMargin, up}, {width, kTileSize.y}});
+  tiles.Get<Layout>()->align = {0, 0.5f};
+  const float uprightWidth = kUprightColumns * kUprightTile.x + (kUprightColumns - 1) * ui::kGap;
+  const float uprightHeight = 2 * kUprightTile.y + ui::kGap;
+  const float uprightUp = ui::kMargin + line * (uprightHeight + ui::kGap);
+  ui::Upright(tiles, {ui::kBottom, {0, uprightUp}, {uprightWidth, uprightHeight}}, kUprightColumns);
+  return tiles;
 }
 
 constexpr int kOnlineMaps = 3;
-const Vec2 kOnlinePanelSize{440, 300};
+const Vec2 kOnlinePanelSize{440, 250};
 constexpr float kOnlinePadding = 20;
 
 void AddSpinner(Object& parent, Launcher& launcher) {
@@ -86,12 +106,12 @@ SceneBuild BuildMainMenu(Scene& scene) {
   ui::Shape(menu, "Shade", {ui::kAlongBottom, {}, {0, 260}}, ui::shape::Fade(), ui::colour::kScrim);
   ui::Title(menu, "Heading", {ui::kTopLeft, {ui::kMargin + 206, -104}, {500, 56}}, "WORKSHOP", 46, ui::kAlignLeft);
   ui::Upright(menu.Child("Heading"), {ui::kTop, {0, -108}, {380, 56}});
-  const float room = kTileRoom * kTileSize.x + (kTileRoom - 1) * ui::kGap;
-  Object& tiles = ui::Row(menu, "Tiles", {ui::kBottomLeft, {ui::kMargin, ui::kMargin}, {room, kTileSize.y}});
-  tiles.Get<Layout>()->align = {0, 0.5f};
-  ui::Upright(tiles, {ui::kBottom, {0, ui::kMargin}, {2 * kTileSize.x + ui::kGap, 4 * kTileSize.y + 3 * ui::kGap}}, 2);
-  AddTile(tiles, "OpenGarageScene", "MY GARAGE", ui::icon::kGarage, scene_name::kGarage);
-  AddTile(tiles, "OpenCarBuy", "DEALER", ui::icon::kShowroom, scene_name::kCarBuy);
+  // The maps and modes, nearest the thumb; the cars above them.
+  Object& maps = AddTileLine(menu, "Maps", 0);
+  AddTile(maps, "OpenRarezaz", "RAREZAZ", ui::icon::kMap).clicked.Bind([] { Loading::Open(scene_name::kRarezaz); });
+  Object& cars = AddTileLine(menu, "Cars", 1);
+  AddSceneTile(cars, "OpenGarageScene", "MY GARAGE", ui::icon::kGarage, scene_name::kGarage);
+  AddSceneTile(cars, "OpenCarBuy", "DEALER", ui::icon::kShowroom, scene_name::kCarBuy);
   // Below the level bar.
   ui::Button(menu, "Back", {ui::kTopLeft, {ui::kMargin, -96}, {190, 72}},
              {.text = "BACK", .icon = ui::icon::kBack, .tone = ui::Tone::kGlass, .sound = button_sound::kBack})
