@@ -12,5 +12,14 @@ inline constexpr char kGarage[] = "KOV Garage";
 inline constexpr char kCarBuy[] = "KOV CarBuy";
 inline constexpr char kCustomPaint[] = "KOV Custom Paint";
 inline constexpr char kCommunityMap[] = "KOV_Community Map";
+// The maps of the modes, each chosen in the cars' menu.
+inline constexpr char kFunCoast[] = "DenizKenarıMap1";
+inline constexpr char kFunWood[] = "ormanTasliAlan1";
+inline constexpr char kFunTrain[] = "RealTrenMap1";
+/// The train map's name where its stars and open stages are drawn in the menu.
+inline constexpr char kFunTrainShort[] = "TrenMap1";
+inline constexpr char kParkourMap[] = "ParkourMap";
+inline constexpr char kMissionMaps[] = "MissionMaps";
+inline constexpr char kTutorial[] = "Tutorial";
 
 }  // namespace scene_name
