@@ -80,8 +80,7 @@ TEST_F(FunMapMenu, BackFromTheWoodItsPanelShowsWithTheStagesAfterThePassedOnesOp
   EXPECT_FALSE(selector.MenuUI->IsActiveSelf());
   for (int child = 0; child < 8; ++child)
     EXPECT_EQ(selector.Owner().Child(child).IsActiveSelf(), child == KOV_MapSelector::kWoodPanel) << child;
-  for (int stage = 0; stage < kStages; ++stage)
-    EXPECT_EQ(IsOpen(Stage(selector, 5, stage), 2), stage <= 3) << stage;
+  for (int stage = 0; stage < kStages; ++stage) EXPECT_EQ(IsOpen(Stage(selector, 5, stage), 2), stage <= 3) << stage;
   EXPECT_EQ(KOV_MapSelector::FunMapName, scene_name::kFunWood);
 }
 
@@ -120,8 +119,7 @@ TEST_F(FunMapMenu, APassAfterAStageNotPassedOpensNothing) {
   Preferences::SetInt("DenizKenarıMap12", 1);
   KOV_MapSelector& selector = Start();
   selector.SetMapName(scene_name::kFunCoast);
-  for (int stage = 0; stage < kStages; ++stage)
-    EXPECT_EQ(IsOpen(Stage(selector, 3, stage), 2), stage <= 1) << stage;
+  for (int stage = 0; stage < kStages; ++stage) EXPECT_EQ(IsOpen(Stage(selector, 3, stage), 2), stage <= 1) << stage;
 }
 
 TEST_F(FunMapMenu, TheMapsChooseTheirPanelsAndBothNamesOfTheTrainMapChooseItsOwn) {
