@@ -20,6 +20,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/system/interface.h"
 #include "engine/ui/text.h"
+#include "game/foundation/flow/loading_screens.h"
 #include "game/missions/hud/guidance_arrow.h"
 #include "game/world/day_night.h"
 #include "playtest/player.h"
@@ -325,6 +326,7 @@ const std::map<std::string, Value (*)()> kOfTheGame = {
     {"outside", Outside},
     {"scene", []() -> Value { return Scenes::Active().Name(); }},
     {"timescale", []() -> Value { return Time::Scale(); }},
+    {"next-scene", []() -> Value { return Loading::loaded_scene; }},
     {"time", []() -> Value { return Time::RealNow(); }},
     {"hour", []() -> Value { return TheClock().CurrentTime; }},
     {"texts", AllTexts},

@@ -266,6 +266,32 @@ void Fields(Painter& p) {
   });
 }
 
+/// A railway along a valley: the line crosses a river on a truss bridge, under wooded hills.
+void Railway(Painter& p) {
+  const Mood& mood = mood::kMorning;
+  Distance(p, mood, {1000, 560}, 23);
+  WoodedHill(p, mood, {300, 28, 3, 61}, 0.4f, 70);
+  Water(p, mood, 236, 1000);
+  constexpr float kDeck = 250.f, kBridgeFrom = 300.f;
+  constexpr int kBays = 6;
+  const Colour steel = Rgb(0x8C4B32);
+  p.At({kBridgeFrom, kDeck}, 1, [&] { Truss(p, kBays, steel); });
+  const float bridgeTo = kBridgeFrom + kTrussBay * kBays;
+  // The embankments at both ends of the bridge, and the rails over all of it.
+  p.Fill(Path::Polygon({{0, 0}, {0, kDeck}, {kBridgeFrom, kDeck}, {kBridgeFrom - 90, 0}}), mood.Land(0.7f));
+  p.Fill(Path::Polygon({{bridgeTo, kDeck}, {kPage.x, kDeck}, {kPage.x, 0}, {bridgeTo + 90, 0}}), mood.Land(0.7f));
+  for (float x = 8; x < kPage.x; x += 22) p.Fill(Path::Box({x, kDeck - 3}, {x + 10, kDeck + 3}), Rgb(0x5B4636));
+  p.Stroke(Path::Line({{0, kDeck + 5}, {kPage.x, kDeck + 5}}), 4, Rgb(0xC9CDD0));
+  Hill(p, mood, {150, 10, 3, 64}, 0.78f);
+  const Ridge road{120, 6, 2, 66, 0.02f};
+  Track(p, mood, road);
+  OnRidge(p, road, 900, 1.05f, [&] {
+    Dust(p, mood.sky[0]);
+    OffRoader(p, mood);
+  });
+  FramingPines(p, mood, {{60, 560}, {1220, 520}});
+}
+
 }  // namespace
 
 SpritePtr StoryPage(int page) {
@@ -276,6 +302,11 @@ SpritePtr StoryPage(int page) {
 SpritePtr Postcard(int index) {
   constexpr std::array kCards{Forest, Coast, Quarry, Fields};
   return ui::Painted(kPage, kCards.at(size_t(index)), {}, kPageDensity);
+}
+
+SpritePtr FunMapCard(int map) {
+  constexpr std::array kCards{Coast, Forest, Railway};
+  return ui::Painted(kPage, kCards.at(size_t(map)), {}, kPageDensity);
 }
 
 }  // namespace content::art

@@ -12,5 +12,8 @@ inline constexpr int kPostcards = 4;
 engine::SpritePtr StoryPage(int page);
 /// The forest, the coast, the quarry, the fields.
 engine::SpritePtr Postcard(int index);
+inline constexpr int kFunMapCards = 3;
+/// The fun maps: the coast, the wood and the railway.
+engine::SpritePtr FunMapCard(int map);
 
 }  // namespace content::art

@@ -3,6 +3,7 @@
 #include "content/kit/ui/widgets.h"
 #include "content/screens/common/currency_panel.h"
 #include "content/screens/common/motion.h"
+#include "content/screens/garage/map_menus.h"
 #include "content/screens/hub/workshop.h"
 #include "content/screens/stage.h"
 #include "engine/render/camera.h"
@@ -29,9 +30,12 @@ constexpr int kUprightColumns = 3;
 const Vec2 kUprightTile{118, 84};
 
 engine::Button& AddTile(Object& tiles, const char* name, const char* caption, SpritePtr icon) {
-  return ui::Button(
+  auto& tile = ui::Button(
       tiles, name, ui::Sized(kTileSize.x, kTileSize.y),
       {.text = caption, .icon = std::move(icon), .stacked = true, .textSize = 20, .sound = button_sound::kOpen});
+  // Upright, three tiles stand side by side in a line.
+  ui::Upright(tile.Owner(), ui::Sized(kUprightTile.x, kUprightTile.y));
+  return tile;
 }
 
 /// A tile that opens a scene of the cars, remembering the way back here.
@@ -103,12 +107,15 @@ SceneBuild BuildMainMenu(Scene& scene) {
 
   Object& screen = ui::SafeArea(ui::Screen(scene.Add("Menus"), ui::order::kMenus));
   Object& menu = ui::Group(screen, "MenuUI");
+  const MapMenus mapMenus = AddMapMenus(screen, menu);
   ui::Shape(menu, "Shade", {ui::kAlongBottom, {}, {0, 260}}, ui::shape::Fade(), ui::colour::kScrim);
   ui::Title(menu, "Heading", {ui::kTopLeft, {ui::kMargin + 206, -104}, {500, 56}}, "WORKSHOP", 46, ui::kAlignLeft);
   ui::Upright(menu.Child("Heading"), {ui::kTop, {0, -108}, {380, 56}});
   // The maps and modes, nearest the thumb; the cars above them.
   Object& maps = AddTileLine(menu, "Maps", 0);
   AddTile(maps, "OpenRarezaz", "RAREZAZ", ui::icon::kMap).clicked.Bind([] { Loading::Open(scene_name::kRarezaz); });
+  AddTile(maps, "OpenFunMaps", "FUN MAPS", ui::icon::kStar).clicked.Bind(mapMenus.openFunMaps);
+  AddTile(maps, "OpenMissionMaps", "MISSIONS", ui::icon::kMission).clicked.Bind(mapMenus.openMissionMaps);
   Object& cars = AddTileLine(menu, "Cars", 1);
   AddSceneTile(cars, "OpenGarageScene", "MY GARAGE", ui::icon::kGarage, scene_name::kGarage);
   AddSceneTile(cars, "OpenCarBuy", "DEALER", ui::icon::kShowroom, scene_name::kCarBuy);
