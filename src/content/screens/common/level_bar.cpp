@@ -101,9 +101,9 @@ LevelSystem& AddLevelBar(Object& parent) {
   Object& root = ui::Group(parent, "Level");
   root.Add<SoundSource>();
   LevelSystem& levels = root.Add<LevelSystem>();
-  levels.additionMultiplier = 150;
-  levels.powerMultiplier = 2;
-  levels.divisionMultiplier = 14;
+  levels.additionMultiplier = kXpAddition;
+  levels.powerMultiplier = kXpPower;
+  levels.divisionMultiplier = kXpDivision;
   levels.maxLevel = 50;
 
   // The children's order is the one that LevelSystem describes.

@@ -6,6 +6,7 @@
 #include "content/screens/common/challenge_list.h"
 #include "content/screens/common/currency_panel.h"
 #include "content/screens/common/settings_panels.h"
+#include "content/screens/developer/xp_curve_screen.h"
 #include "content/screens/hub/car_browser.h"
 #include "content/screens/hub/clothes_shop.h"
 #include "content/screens/hub/first_run.h"
@@ -130,9 +131,11 @@ void AddProfile(Scene& scene, Object& parent, Settings& settings) {
   chip.clicked.Bind(firstRun.namePanel, &Object::SetActive, true);
 
   const ui::DialogParts dialog = AddSettingsDialog(scene, "SettingsPanel", "SETTINGS", settings);
-  ui::Button(parent, "OpenSettings", SettingsCorner(),
-             {.icon = ui::icon::kSettings, .tone = ui::Tone::kGlass, .round = true, .sound = button_sound::kOpen})
-      .clicked.Bind(dialog.root, &Object::SetActive, true);
+  Button& open =
+      ui::Button(parent, "OpenSettings", SettingsCorner(),
+                 {.icon = ui::icon::kSettings, .tone = ui::Tone::kGlass, .round = true, .sound = button_sound::kOpen});
+  open.clicked.Bind(dialog.root, &Object::SetActive, true);
+  AddDeveloperTools(dialog.card, open);
   StandsUpright(
       ui::Button(dialog.body, "CloseSettings", SettingsAction(true),
                  {.text = "DONE", .icon = ui::icon::kCheck, .tone = ui::Tone::kConfirm, .sound = button_sound::kBack}),

@@ -21,5 +21,7 @@ inline constexpr char kFunTrainShort[] = "TrenMap1";
 inline constexpr char kParkourMap[] = "ParkourMap";
 inline constexpr char kMissionMaps[] = "MissionMaps";
 inline constexpr char kTutorial[] = "Tutorial";
+/// Reached only in developer mode.
+inline constexpr char kXpCurve[] = "KOV XP Curve";
 
 }  // namespace scene_name
