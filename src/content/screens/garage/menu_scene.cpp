@@ -110,7 +110,7 @@ SceneBuild BuildMainMenu(Scene& scene) {
   const MapMenus mapMenus = AddMapMenus(screen, menu);
   ui::Shape(menu, "Shade", {ui::kAlongBottom, {}, {0, 260}}, ui::shape::Fade(), ui::colour::kScrim);
   ui::Title(menu, "Heading", {ui::kTopLeft, {ui::kMargin + 206, -104}, {500, 56}}, "WORKSHOP", 46, ui::kAlignLeft);
-  ui::Upright(menu.Child("Heading"), {ui::kTop, {0, -108}, {380, 56}});
+  ui::Upright(menu.Child("Heading"), {ui::kTopLeft, {ui::kMargin + 206, -104}, {250, 56}});
   // The maps and modes, nearest the thumb; the cars above them.
   Object& maps = AddTileLine(menu, "Maps", 0);
   AddTile(maps, "OpenRarezaz", "RAREZAZ", ui::icon::kMap).clicked.Bind([] { Loading::Open(scene_name::kRarezaz); });
