@@ -19,6 +19,7 @@
 #include "game/progression/balances.h"
 #include "game/progression/level_system.h"
 #include "game/progression/pickups.h"
+#include "game/vehicles/framework/rig/player_controller.h"
 #include "game/world/world_tags.h"
 
 using namespace engine;
@@ -37,6 +38,15 @@ constexpr int kStageTitle = 1;  ///< Of the stars' parent.
 
 void AimArrow(Object* target) {
   if (MissionHelper_Arrow::instance) MissionHelper_Arrow::instance->SetTarget(target);
+}
+
+/// A stage that is over leaves nothing to drive for: its panel stands alone on the screen.
+void HideDrivingControls() {
+  const Ref<Qz::PlayerController> rig = Qz::PlayerController::Instance;
+  if (!rig) return;
+  for (const Ref<Object>& controls : {rig->VehicleUI, rig->CharacterUI}) {
+    if (controls) controls->SetActive(false);
+  }
 }
 
 /// The box icons of the result, by the kind's place among them.
@@ -118,6 +128,7 @@ void FunGameManager::Tick() {
     lost_ = true;
     CancelCalls(kTimer);
     AimArrow(nullptr);
+    HideDrivingControls();
     if (GameOverUI) GameOverUI->SetActive(true);
   }
   if (ZamanText) ZamanText->SetValue(CountdownText(Dakika, Saniye));
@@ -153,6 +164,7 @@ void FunGameManager::MissionCompleted() {
 }
 
 void FunGameManager::ShowResult() {
+  HideDrivingControls();
   if (MissionCompletedUI) MissionCompletedUI->SetActive(true);
   if (Stars) {
     if (const Ref<Image> picture = Stars->Get<Image>(); picture && mission.stage_image) {
