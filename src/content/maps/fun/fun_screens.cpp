@@ -15,12 +15,19 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 kResultSize{620, 560}, kGameOverSize{560, 380};
+constexpr Vec2 kResultSize{600, 560}, kGameOverSize{540, 380};
+/// Upright, the cards are narrower and stand lower, clear of the clock.
+constexpr Vec2 kUprightResultSize{480, 620}, kUprightGameOverSize{480, 420};
+constexpr float kUprightBelowMiddle = 90;
 constexpr float kStar = 84, kBoxIcon = 56;
 
-/// The countdown's pill at the top, under the middle of the screen.
+/// Below the wallet's counters, where an upright screen has room at the left.
+constexpr float kUprightClockTop = 330;
+
+/// The countdown's pill at the top, in the middle of the screen.
 void AddClock(Object& hud, FunGameManager& manager) {
   Object& pill = ui::Panel(hud, "ZamanPanel", {ui::kTop, {0, -ui::kMargin}, {170, 64}}, ui::colour::kGlass, 32);
+  ui::Upright(pill, {ui::kTopLeft, {ui::kMargin, -kUprightClockTop}, {170, 64}});
   ui::Picture(pill, "Icon", {ui::kLeft, {16, 0}, {34, 34}}, ui::icon::kTimer, ui::colour::kAmber);
   manager.ZamanText = ui::Label(pill, "ZamanText", {ui::kRight, {-18, 0}, {100, 56}}, "",
                                 {.size = ui::type::kHeading, .font = Font::kBlack, .outlined = true});
@@ -38,6 +45,7 @@ Button& AddMenuButton(Object& parent, std::string name, float fromBottom, FunGam
 /// a caption, the map's name, the share completed and the boxes found, and the gift box that every win brings.
 void AddResult(Object& screen, FunGameManager& manager) {
   ui::DialogParts result = ui::Dialog(screen, "MissionCompletedUI", "STAGE COMPLETE", kResultSize);
+  ui::Upright(result.card, {ui::kCentre, {0, -kUprightBelowMiddle}, kUprightResultSize});
   Object& stars =
       ui::Shape(result.body, "Stars", {ui::kTop, {0, 0}, {3 * kStar + 2 * 20, kStar}}, nullptr, kWhite.WithAlpha(0.f))
           .Owner();
@@ -49,12 +57,12 @@ void AddResult(Object& screen, FunGameManager& manager) {
   ui::Label(result.body, "StageTitle", {ui::kTop, {0, -kStar - 6}, {400, 36}}, "STAGE",
             {.size = ui::type::kHeading, .colour = ui::colour::kAmber, .font = Font::kBlack});
 
-  Object& respect = ui::Group(result.body, "Respect", {ui::kTop, {0, -kStar - 48}, {560, 190}});
-  ui::Shape(respect, "Rule", {ui::kTop, {0, 0}, {520, 2}}, nullptr, kWhite.WithAlpha(0.08f));
-  ui::Label(respect, "Caption", {ui::kTop, {0, -10}, {520, 26}}, "YOUR RUN",
+  Object& respect = ui::Group(result.body, "Respect", {ui::kTop, {0, -kStar - 48}, {420, 190}});
+  ui::Shape(respect, "Rule", {ui::kTop, {0, 0}, {400, 2}}, nullptr, kWhite.WithAlpha(0.08f));
+  ui::Label(respect, "Caption", {ui::kTop, {0, -10}, {400, 26}}, "YOUR RUN",
             {.size = ui::type::kCaption, .colour = ui::colour::kMuted});
-  ui::Label(respect, "MapName", {ui::kTop, {0, -38}, {520, 34}}, "", {.size = ui::type::kHeading});
-  ui::Label(respect, "Percent", {ui::kTop, {0, -74}, {520, 56}}, "", {.colour = ui::colour::kMuted, .wraps = true});
+  ui::Label(respect, "MapName", {ui::kTop, {0, -38}, {400, 34}}, "", {.size = ui::type::kHeading});
+  ui::Label(respect, "Percent", {ui::kTop, {0, -74}, {400, 56}}, "", {.colour = ui::colour::kMuted, .wraps = true});
   Object& boxes = ui::Row(respect, "Boxes", {ui::kBottom, {0, 0}, {3 * kBoxIcon + 2 * ui::kGap, kBoxIcon}});
   ui::Picture(boxes, "GiftBox", ui::Sized(kBoxIcon, kBoxIcon).Hidden(), ui::picture::GiftBox());
   ui::Picture(boxes, "MysteryBox", ui::Sized(kBoxIcon, kBoxIcon).Hidden(), ui::picture::MysteryBox());
@@ -71,8 +79,9 @@ void AddResult(Object& screen, FunGameManager& manager) {
 
 void AddGameOver(Object& screen, FunGameManager& manager) {
   ui::DialogParts over = ui::Dialog(screen, "GameOverUI", "TIME'S UP", kGameOverSize);
+  ui::Upright(over.card, {ui::kCentre, {0, -kUprightBelowMiddle}, kUprightGameOverSize});
   ui::Picture(over.body, "Icon", {ui::kTop, {0, 0}, {72, 72}}, ui::icon::kTimer, ui::colour::kRed);
-  ui::Label(over.body, "About", {ui::kTop, {0, -84}, {480, 64}},
+  ui::Label(over.body, "About", {ui::kTop, {0, -84}, {420, 64}},
             "The clock ran out before the last point. Pick the stage again from the menu.",
             {.colour = ui::colour::kMuted, .wraps = true});
   AddMenuButton(over.body, "GameOverMenuButton", 0, manager);
