@@ -132,6 +132,18 @@ Pickup_Item& AddBox(Object& boxes, const land::Map& map, PickupItemType type, Ve
   return item;
 }
 
+/// A hoop faces halfway between the way in and the way out, so that a driver coming to it sees it open.
+Quat FacingBothWays(const std::vector<Pose>& points, size_t i) {
+  const auto way = [&](size_t from, size_t to) {
+    const Vec3 step = points[to].position - points[from].position;
+    return glm::normalize(Vec2{step.x, step.z});
+  };
+  Vec2 facing = i + 1 < points.size() ? way(i, i + 1) : way(i - 1, i);
+  if (i > 0 && i + 1 < points.size()) facing = way(i - 1, i) + way(i, i + 1);
+  if (glm::length(facing) < 1e-3f) return points[i].rotation;
+  return Euler({0, std::atan2(facing.x, facing.y) / kDegToRad, 0});
+}
+
 /// Stage i is the plan's track "Stage" + i: its first checkpoint the start gate, in front of the car, and its last
 /// the finish. Its row in the plan's "stages" gives the time limit, the time points and the hidden boxes.
 FunGameManager::FunMission AddStage(Scene& scene, const land::Map& map, const Table& row, int index, Object& boxes) {
@@ -143,11 +155,12 @@ FunGameManager::FunMission AddStage(Scene& scene, const land::Map& map, const Ta
     for (const Table& time : row["time"].Items()) timeSeconds.at(size_t(time[0].Int())) = time[1].Int();
   }
   for (size_t i = 0; i < points.size(); ++i) {
+    const Pose at{points[i].position, FacingBothWays(points, i)};
     const Gate gate = i == 0                   ? Gate::kStart
                       : i + 1 == points.size() ? Gate::kFinish
                       : timeSeconds[i] > 0     ? Gate::kTime
                                                : Gate::kPoint;
-    AddPoint(container, points[i], gate, timeSeconds[i]);
+    AddPoint(container, at, gate, timeSeconds[i]);
   }
   container.SetActive(false);
 

@@ -15,11 +15,12 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 kResultSize{600, 560}, kGameOverSize{540, 380};
+constexpr Vec2 kResultSize{600, 520}, kGameOverSize{540, 380};
 /// Upright, the cards are narrower and stand lower, clear of the clock.
-constexpr Vec2 kUprightResultSize{480, 620}, kUprightGameOverSize{480, 420};
-constexpr float kUprightBelowMiddle = 90;
-constexpr float kStar = 84, kBoxIcon = 56;
+constexpr Vec2 kUprightResultSize{480, 520}, kUprightGameOverSize{480, 420};
+constexpr float kUprightBelowMiddle = 160;
+constexpr float kStar = 84, kBoxIcon = 50;
+constexpr float kRespectTop = kStar + 48, kRespectHeight = 170;
 
 /// Below the wallet's counters, where an upright screen has room at the left.
 constexpr float kUprightClockTop = 330;
@@ -57,21 +58,24 @@ void AddResult(Object& screen, FunGameManager& manager) {
   ui::Label(result.body, "StageTitle", {ui::kTop, {0, -kStar - 6}, {400, 36}}, "STAGE",
             {.size = ui::type::kHeading, .colour = ui::colour::kAmber, .font = Font::kBlack});
 
-  Object& respect = ui::Group(result.body, "Respect", {ui::kTop, {0, -kStar - 48}, {420, 190}});
+  Object& respect = ui::Group(result.body, "Respect", {ui::kTop, {0, -kRespectTop}, {420, kRespectHeight}});
   ui::Shape(respect, "Rule", {ui::kTop, {0, 0}, {400, 2}}, nullptr, kWhite.WithAlpha(0.08f));
   ui::Label(respect, "Caption", {ui::kTop, {0, -10}, {400, 26}}, "YOUR RUN",
             {.size = ui::type::kCaption, .colour = ui::colour::kMuted});
   ui::Label(respect, "MapName", {ui::kTop, {0, -38}, {400, 34}}, "", {.size = ui::type::kHeading});
-  ui::Label(respect, "Percent", {ui::kTop, {0, -74}, {400, 56}}, "", {.colour = ui::colour::kMuted, .wraps = true});
-  Object& boxes = ui::Row(respect, "Boxes", {ui::kBottom, {0, 0}, {3 * kBoxIcon + 2 * ui::kGap, kBoxIcon}});
+  ui::Label(respect, "Percent", {ui::kTop, {0, -76}, {400, 40}}, "", {.colour = ui::colour::kMuted, .wraps = true});
+  // The boxes found, at the left of the line below, and the gift box that every win brings at its right.
+  Object& boxes =
+      ui::Row(respect, "Boxes", {ui::kBottomLeft, {20, 0}, {3 * kBoxIcon + 2 * ui::kGap, kBoxIcon}}, ui::kGap);
   ui::Picture(boxes, "GiftBox", ui::Sized(kBoxIcon, kBoxIcon).Hidden(), ui::picture::GiftBox());
   ui::Picture(boxes, "MysteryBox", ui::Sized(kBoxIcon, kBoxIcon).Hidden(), ui::picture::MysteryBox());
   ui::Picture(boxes, "Chest", ui::Sized(kBoxIcon, kBoxIcon).Hidden(), ui::picture::Chest());
   manager.Respect = respect;
 
-  Object& gift = ui::Group(result.body, "GiftReward", {ui::kBottom, {0, 84}, {240, 48}});
-  ui::Picture(gift, "Icon", {ui::kLeft, {}, {48, 48}}, ui::picture::GiftBox());
-  ui::Label(gift, "Amount", {ui::kRight, {}, {180, 48}}, "+1 GIFT BOX",
+  Object& gift = ui::Group(result.body, "GiftReward",
+                           {ui::kTop, {100, -(kRespectTop + kRespectHeight - kBoxIcon)}, {200, kBoxIcon}});
+  ui::Picture(gift, "Icon", {ui::kLeft, {}, {44, 44}}, ui::picture::GiftBox());
+  ui::Label(gift, "Amount", {ui::kRight, {}, {150, 44}}, "+1 GIFT BOX",
             {.size = ui::type::kBody, .colour = ui::colour::kAmber, .font = Font::kBlack, .align = ui::kAlignLeft});
   AddMenuButton(result.body, "ResultMenuButton", 0, manager);
   manager.MissionCompletedUI = result.root;
