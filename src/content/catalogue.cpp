@@ -2,6 +2,7 @@
 
 #include "content/kit/ui/theme.h"
 #include "content/maps/community/community.h"
+#include "content/maps/fun/fun_maps.h"
 #include "content/maps/rarezaz/layout.h"
 #include "content/maps/rarezaz/rarezaz.h"
 #include "content/maps/testbed/testbed.h"
@@ -25,7 +26,10 @@ constexpr const char* kTestbed = "Testbed";
 
 constexpr PlannedMap kPlannedMaps[] = {{scene_name::kRarezaz, rarezaz::kPlan},
                                        {kTestbed, testbed::kPlan},
-                                       {scene_name::kCommunityMap, community::kPlan, true}};
+                                       {scene_name::kCommunityMap, community::kPlan, true},
+                                       {scene_name::kFunCoast, fun::kCoastPlan},
+                                       {scene_name::kFunWood, fun::kWoodPlan},
+                                       {scene_name::kFunTrain, fun::kTrainPlan}};
 
 }  // namespace
 
@@ -46,6 +50,9 @@ void RegisterAll() {
   community::RegisterResources();
   engine::Scenes::Register(scene_name::kCommunityMap, community::Build);
   engine::Scenes::Register(scene_name::kXpCurve, screens::BuildXpCurve);
+  engine::Scenes::Register(scene_name::kFunCoast, fun::BuildCoast);
+  engine::Scenes::Register(scene_name::kFunWood, fun::BuildWood);
+  engine::Scenes::Register(scene_name::kFunTrain, fun::BuildTrain);
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
+#include "game/missions/modes/fun_maps.h"
 #include "game/world/day_night.h"
 #include "playtest/crane.h"
 #include "playtest/driving.h"
@@ -30,6 +31,11 @@ Action Set(Words& words) {
     if (const auto* text = std::get_if<std::string>(&value)) return Preferences::SetString(key, *text);
     Preferences::Remove(key);
   };
+}
+
+/// As the map menu's stage button does, before the fun map is loaded.
+Action FunStage(Words& words) {
+  return [stage = int(words.Number("a stage"))](Session&) { FunGameManager::selected_mission_index = stage; };
 }
 
 /// Longer than any scene takes to build in the background.
@@ -250,6 +256,7 @@ const std::map<std::string, Action (*)(Words&)> kCommands = {
     {"set", Set},
     {"boot", [](Words&) { return LoadScene(content::kFirstScene); }},
     {"scene", [](Words& words) { return LoadScene(words.Text("a scene")); }},
+    {"fun-stage", FunStage},
     {"wait", Wait},
     {"frames", Frames},
     {"tap", OnTarget<Tap>},

@@ -6,6 +6,7 @@
 #include "content/kit/mesh/palette.h"
 #include "content/kit/ui/widgets.h"
 #include "content/maps/rarezaz/layout.h"
+#include "content/props/hidden_boxes.h"
 #include "content/props/lettering.h"
 #include "content/props/sparkle.h"
 #include "content/screens/common/plush_toys.h"
@@ -124,29 +125,6 @@ void AddQuestionMarks(Scene& scene) {
 
 // Hidden boxes
 
-void DrawGiftBox(mesh::Builder& b) {
-  b.Paint(kRed).Box({0, 0.3f, 0}, {0.6f, 0.6f, 0.6f}, 0.03f);
-  b.Paint(kYellow).Box({0, 0.3f, 0}, {0.62f, 0.62f, 0.12f});
-  b.Box({0, 0.3f, 0}, {0.12f, 0.62f, 0.62f});
-  b.Mirrored([&] { b.Ellipsoid({0.1f, 0.66f, 0}, {0.12f, 0.06f, 0.05f}, 8); });
-}
-
-void DrawMysteryBox(mesh::Builder& b) {
-  b.Paint(Rgb(0x7E55C0)).Box({0, 0.3f, 0}, {0.6f, 0.6f, 0.6f}, 0.04f);
-  b.Paint(kYellow);
-  for (const float angle : {0.f, 90.f, 180.f, 270.f}) {
-    const auto side = b.At({0, 0, 0}, {0, angle, 0});
-    props::Lettering(b, "?", {0, 0.3f, 0.305f}, 0.42f, 0.5f);
-  }
-}
-
-void DrawChest(mesh::Builder& b) {
-  b.Paint(kTimber).Box({0, 0.22f, 0}, {0.8f, 0.44f, 0.5f}, 0.02f);
-  b.Paint(kPlank).Cylinder({-0.4f, 0.44f, 0}, {0.4f, 0.44f, 0}, 0.25f, 10).Scale({1, 0.6f, 1});
-  b.Paint(kYellow).Mirrored([&] { b.Box({0.28f, 0.35f, 0}, {0.07f, 0.62f, 0.53f}); });
-  b.Box({0, 0.4f, 0.26f}, {0.12f, 0.14f, 0.04f});
-}
-
 struct HiddenBoxSpot {
   PickupItemType type;
   const char* yard;
@@ -162,18 +140,6 @@ constexpr HiddenBoxSpot kHiddenBoxes[] = {{PickupItemType::GiftBox, "Home", {-10
 /// Below level 3 one box is out, below 6 two, and from 6 on all four.
 const std::vector<Hİdden_Objects_Controller::HiddenObjesLevelBased> kBoxLevels = {{3, 1}, {6, 2}, {51, 4}};
 
-mesh::MeshPtr BoxMesh(PickupItemType type) {
-  switch (type) {
-    case PickupItemType::GiftBox:
-      return mesh::Cached("gift box", DrawGiftBox);
-    case PickupItemType::MysteryBox:
-      return mesh::Cached("mystery box", DrawMysteryBox);
-    case PickupItemType::Chest:
-      return mesh::Cached("chest", DrawChest);
-  }
-  return nullptr;
-}
-
 void AddHiddenBoxes(Scene& scene) {
   Object& boxes = scene.Add("HiddenBoxes");
   auto& controller = boxes.Add<Hİdden_Objects_Controller>();
@@ -182,7 +148,7 @@ void AddHiddenBoxes(Scene& scene) {
   for (int i = 0; i < std::ssize(kHiddenBoxes); ++i) {
     const HiddenBoxSpot& spot = kHiddenBoxes[i];
     Object& box = boxes.AddChild(fmt::format("HiddenBox{}", i), InYard(spot.yard, spot.offset), {0, 30.f * i, 0});
-    Object& model = mesh::AddPart(box, "Box", BoxMesh(spot.type));
+    Object& model = mesh::AddPart(box, "Box", props::HiddenBoxMesh(spot.type));
     props::AddSparkle(box, {0, 1.1f, 0});
     AddZone(box, 1.3f);
     auto& item = box.Add<Pickup_Item>();
