@@ -28,7 +28,7 @@ class Indicator : public engine::Component {
   engine::Ref<engine::Component> anim;                            ///< Runs while SetManualAlpha shows it.
   /// What it stands for as a goal of the player's: a goal within it, such as the bed of a trailer, is its goal too.
   /// While that is the player's next goal it shows at any distance, until the goal is reached and another takes its
-  /// place.
+  /// place; while the player's goal is another, it hides, so that no marker leads elsewhere than the guidance arrow.
   engine::Ref<engine::Object> Goal;
   /// One of several alike, such as the trailers of a yard: while the player's goal is what another of them stands for,
   /// this one hides, so that the one asked for is the one marked.
@@ -47,6 +47,9 @@ class Indicator : public engine::Component {
   void Watch();
 
   bool HasTarget() const { return TargetTransform != nullptr; }
+  engine::Ref<engine::Object> Target() const { return TargetTransform; }
+  /// Metres from the player to the target, as last measured and shown.
+  float Distance() const { return distance; }
   engine::Vec3 TargetPosition() const { return TargetTransform->Position(); }
   bool IsTooFar() const { return isTooFar; }
   /// Enabled and not wholly faded out, though it may be fading.
@@ -136,6 +139,12 @@ class IndicatorManager : public engine::Component {
   std::vector<Indicator> Indicators;     ///< Those that are.
   Indicator target_indicator;            ///< The current one.
   bool is_one_target_mode = false;
+  /// The character on foot. The distances that markers show are the player's: from the car they drive, or from the
+  /// character when they walk, and from the camera only when there is neither.
+  engine::Ref<engine::Object> walker;
+
+  /// Where the distances to the markers' targets are measured from; none when there is no player to measure from.
+  engine::Ref<engine::Object> PlayerPlace() const;
 
   /// The player's next goal, which the guidance arrow points at; none when there is no goal.
   void SetGoal(engine::Ref<engine::Object> goal) { goal_ = goal; }
