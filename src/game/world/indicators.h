@@ -28,11 +28,14 @@ class Indicator : public engine::Component {
   engine::Ref<engine::Component> anim;                            ///< Runs while SetManualAlpha shows it.
   /// What it stands for as a goal of the player's: a goal within it, such as the bed of a trailer, is its goal too.
   /// While that is the player's next goal it shows at any distance, until the goal is reached and another takes its
-  /// place; while the player's goal is another, it hides, so that no marker leads elsewhere than the guidance arrow.
+  /// place.
   engine::Ref<engine::Object> Goal;
   /// One of several alike, such as the trailers of a yard: while the player's goal is what another of them stands for,
   /// this one hides, so that the one asked for is the one marked.
   bool givesWay = false;
+  /// It stands for a job's place or thing, such as a station, a drop-off point or a trailer: while the player has a
+  /// goal it shows only when it leads there, so that no marker leads elsewhere than the guidance arrow.
+  bool onlyAsGoal = false;
 
   /// True hides it at once.
   void EnableIndicator(bool hide);
