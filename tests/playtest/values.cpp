@@ -23,6 +23,7 @@
 #include "game/foundation/flow/loading_screens.h"
 #include "game/missions/hud/guidance_arrow.h"
 #include "game/world/day_night.h"
+#include "game/world/indicators.h"
 #include "playtest/player.h"
 #include "playtest/sight.h"
 #include "playtest/targets.h"
@@ -317,6 +318,24 @@ Value Outside() {
   return things.empty() ? Value{} : Value{Lines(things.begin(), things.end())};
 }
 
+/// The markers shown now that stand for a goal of the player's, but not for the one the arrow leads to: what each
+/// stands for, by its path, or none.
+Value MarkersElsewhere() {
+  std::set<std::string> elsewhere;
+  for (const Ref<IndicatorManagement::Indicator>& marker : FindAll<IndicatorManagement::Indicator>()) {
+    if (marker->IsShown() && marker->Goal && !marker->LeadsTo()) elsewhere.insert(marker->Goal->Path());
+  }
+  return elsewhere.empty() ? Value{} : Value{Lines(elsewhere.begin(), elsewhere.end())};
+}
+
+/// The distance that the marker of the arrow's goal shows, in metres, or none when no such marker is shown.
+Value GoalMarkerMetres() {
+  for (const Ref<IndicatorManagement::Indicator>& marker : FindAll<IndicatorManagement::Indicator>()) {
+    if (marker->IsShown() && marker->LeadsTo()) return marker->Distance();
+  }
+  return {};
+}
+
 const std::map<std::string, Value (*)()> kOfTheGame = {
     {"smallest-text", []() -> Value { return Smallest(TextSizes()); }},
     {"text-sizes", []() -> Value { return Listed(TextSizes()); }},
@@ -329,6 +348,13 @@ const std::map<std::string, Value (*)()> kOfTheGame = {
     {"next-scene", []() -> Value { return Loading::loaded_scene; }},
     {"time", []() -> Value { return Time::RealNow(); }},
     {"hour", []() -> Value { return TheClock().CurrentTime; }},
+    {"aim-target",
+     []() -> Value {
+       const MissionHelper_Arrow* arrow = MissionHelper_Arrow::instance;
+       return arrow && arrow->target() ? Value{arrow->target()->Path()} : Value{};
+     }},
+    {"markers-elsewhere", MarkersElsewhere},
+    {"goal-marker-metres", GoalMarkerMetres},
     {"texts", AllTexts},
     {"components", AllComponents},
     {"prefs", AllPreferences},

@@ -7,6 +7,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
+#include "game/machines/motion.h"
+#include "game/vehicles/framework/car_controller.h"
 
 using namespace engine;
 
@@ -100,8 +102,11 @@ Rect Indicator::Footprint() const {
 }
 
 bool Indicator::Measure() {
-  if (!TargetTransform || !CameraTransform) return false;
-  distance = glm::distance(TargetTransform->Position(), CameraTransform->Position());
+  const IndicatorManager* manager = IndicatorManager::Instance.Get();
+  const Ref<Object> player = manager ? manager->PlayerPlace() : Ref<Object>{};
+  const Ref<Object> from = player ? player : CameraTransform;
+  if (!TargetTransform || !from) return false;
+  distance = glm::distance(TargetTransform->Position(), from->Position());
   if (meter) meter->SetValue(fmt::format("{} m.", int(distance)));
   return true;
 }
@@ -116,6 +121,7 @@ bool Indicator::LeadsTo() const {
 Vec2 Indicator::ShownBetween() const {
   constexpr float kEver = std::numeric_limits<float>::infinity();
   if (LeadsTo()) return {0.f, kEver};
+  if (onlyAsGoal && IndicatorManager::Instance && IndicatorManager::Instance->Goal()) return {kEver, kEver};
   if (givesWay && IndicatorManager::Instance->LeadsToAnotherBeside(*this)) return {kEver, kEver};
   return Min_MaxDistances;
 }
@@ -278,6 +284,12 @@ void IndicatorManager::RemoveAllIndicators() {
     Show(record, false);
   }
   target_indicator = {};
+}
+
+Ref<Object> IndicatorManager::PlayerPlace() const {
+  if (const Ref<Qz::CarController> car = machine::DrivenCar()) return car->Owner();
+  if (walker && walker->IsActive()) return walker;
+  return {};
 }
 
 Ref<Object> IndicatorManager::GetIndicatorTarget(const std::string& name) const {

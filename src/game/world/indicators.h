@@ -33,6 +33,9 @@ class Indicator : public engine::Component {
   /// One of several alike, such as the trailers of a yard: while the player's goal is what another of them stands for,
   /// this one hides, so that the one asked for is the one marked.
   bool givesWay = false;
+  /// It stands for a job's place or thing, such as a station, a drop-off point or a trailer: while the player has a
+  /// goal it shows only when it leads there, so that no marker leads elsewhere than the guidance arrow.
+  bool onlyAsGoal = false;
 
   /// True hides it at once.
   void EnableIndicator(bool hide);
@@ -47,6 +50,9 @@ class Indicator : public engine::Component {
   void Watch();
 
   bool HasTarget() const { return TargetTransform != nullptr; }
+  engine::Ref<engine::Object> Target() const { return TargetTransform; }
+  /// Metres from the player to the target, as last measured and shown.
+  float Distance() const { return distance; }
   engine::Vec3 TargetPosition() const { return TargetTransform->Position(); }
   bool IsTooFar() const { return isTooFar; }
   /// Enabled and not wholly faded out, though it may be fading.
@@ -136,6 +142,12 @@ class IndicatorManager : public engine::Component {
   std::vector<Indicator> Indicators;     ///< Those that are.
   Indicator target_indicator;            ///< The current one.
   bool is_one_target_mode = false;
+  /// The character on foot. The distances that markers show are the player's: from the car they drive, or from the
+  /// character when they walk, and from the camera only when there is neither.
+  engine::Ref<engine::Object> walker;
+
+  /// Where the distances to the markers' targets are measured from; none when there is no player to measure from.
+  engine::Ref<engine::Object> PlayerPlace() const;
 
   /// The player's next goal, which the guidance arrow points at; none when there is no goal.
   void SetGoal(engine::Ref<engine::Object> goal) { goal_ = goal; }

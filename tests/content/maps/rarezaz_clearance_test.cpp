@@ -87,4 +87,38 @@ TEST_F(RarezazClearance, NoTrunkOrBoulderStandsWithinTheClearanceOfAnyRoad) {
   fmt::print("the nearest boulder to a road is {:.2f} m from the {}\n", closest.first, closest.second);
 }
 
+TEST_F(RarezazClearance, TheFirstJobsTracksHaveAClearedVergeOnBothSides) {
+  // A newcomer's line wanders with the trailer behind: on these tracks neither trunk nor boulder stands within this
+  // many metres of the drawn edge, while the woods grow on beyond it.
+  constexpr float kLeastVerge = 8.f, kWoodsBeyond = 25.f;
+  const Ref<Object> trees = FindNamed("Trees"), rocks = FindNamed("Rocks");
+  ASSERT_TRUE(trees && rocks);
+  for (const std::string_view name : {"MillTrack", "ForestTrack"}) {
+    const auto& roads = content::rarezaz::Land().plan.roads;
+    const auto road = std::ranges::find(roads, name, &content::land::Road::name);
+    ASSERT_NE(road, roads.end()) << name;
+    const auto fromEdge = [&](Vec3 at) {
+      float nearest = 1e9f;
+      for (size_t i = 1; i < road->centre.size(); ++i)
+        nearest = std::min(nearest, FromSegment({at.x, at.z}, road->centre[i - 1], road->centre[i]));
+      return nearest - road->width * 0.5f;
+    };
+    float closest = 1e9f;
+    int beyond = 0;
+    for (const Ref<CapsuleCollider>& trunk : trees->GetAll<CapsuleCollider>()) {
+      if (trunk->Layer() != trees->Layer()) continue;
+      const float edge = fromEdge(trees->PointToWorld(trunk->Centre())) - trunk->Radius();
+      closest = std::min(closest, edge);
+      if (edge < kWoodsBeyond) ++beyond;
+    }
+    for (const Ref<ConvexCollider>& stone : rocks->GetAll<ConvexCollider>()) {
+      for (const Vec3& point : stone->Points()) closest = std::min(closest, fromEdge(rocks->PointToWorld(point)));
+    }
+    fmt::print("{}: the nearest trunk or boulder is {:.2f} m from its edge; {} trunks within {:.0f} m\n", name, closest,
+               beyond, kWoodsBeyond);
+    EXPECT_GE(closest, kLeastVerge) << name;
+    EXPECT_GT(beyond, 50) << name << " runs through open country, not woods";
+  }
+}
+
 }  // namespace

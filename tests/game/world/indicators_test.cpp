@@ -261,10 +261,15 @@ TEST_F(IndicatorsTest, WhileTheGoalIsOneOfSeveralTrailersOnlyItsMarkerShows) {
   EXPECT_EQ(alpha(other), 0.f);
   EXPECT_EQ(Alpha(), 1.f);
 
-  // Hitched, the job leads on elsewhere: the others show again within their distances.
+  // Hitched, the job leads on elsewhere: no trailer's marker leads away from it, while the car's keeps to its
+  // distances.
   manager->SetGoal(&target->Owner());
   RunSeconds(1.5f);
   EXPECT_EQ(alpha(asked), 0.f);
+  EXPECT_EQ(alpha(other), 0.f);
+  // With no goal at all, every trailer shows within its distances again.
+  manager->SetGoal(nullptr);
+  RunSeconds(1.5f);
   EXPECT_EQ(alpha(other), 1.f);
 }
 

@@ -82,6 +82,7 @@ Road ReadRoad(const std::string& name, const Table& table) {
             .bumps = table.Float("bumps", 0.f),
             .ramp = table.Bool("ramp", false),
             .poles = table.Bool("poles", false),
+            .verge = table.Float("verge", 0.f),
             .centre = Respaced(Curved(corners, kBendReach, 8), kStep)};
   for (Vec2 corner : corners) {
     road.waypoints.push_back(std::ranges::min(road.centre, {}, [&](Vec2 p) { return glm::distance(p, corner); }));

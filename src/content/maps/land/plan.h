@@ -84,8 +84,11 @@ struct Road {
   float width;
   float grade;  ///< The steepest rise over run that it should have.
   float bumps;
-  bool ramp;       ///< One even slope between the sites at its ends, however steep.
-  bool poles;      ///< Telegraph poles line it.
+  bool ramp;   ///< One even slope between the sites at its ends, however steep.
+  bool poles;  ///< Telegraph poles line it.
+  /// Metres of open ground beyond each edge where no tree or stone stands, wider than the woods keep from any road:
+  /// room for a newcomer's wandering line with a trailer behind. 0 leaves the usual clearance.
+  float verge;
   Line waypoints;  ///< A straight line from one to the next stays on the road.
   Line centre;     ///< Its middle, in short even steps.
 };

@@ -185,6 +185,8 @@ void Relief::Grade(const Road& road) {
     float& height = heights_.At(corner.x, corner.z);
     float& fromWorks = fromWorks_.At(corner.x, corner.z);
     const float outside = found.distance - road.width * 0.5f;
+    if (road.verge > 0.f)
+      verges_.At(corner.x, corner.z) = std::min(verges_.At(corner.x, corner.z), outside - road.verge);
     const float level = found.level + road.bumps * Noise(p / 5.f, 10);
     const float graded = Banked(level, height, outside - kShoulder, road.ramp ? 1.f : kVergeSlope, kVergeReach);
     // What was levelled before keeps its level, except under a ramp, which rounds off the edges that it joins.

@@ -28,6 +28,9 @@ class Relief {
   /// Metres from the way a car takes that runs straight on out of a road's bend, either way, less the road's half
   /// width: the open ground it needs before it can stop. Far from bends it is just large.
   float FromRunOffs(engine::Vec2 place) const { return runOffs_.Sample(place); }
+  /// Metres beyond the cleared verge of the nearest road that has one, negative inside it. Far from them it is just
+  /// large.
+  float FromVerges(engine::Vec2 place) const { return verges_.Sample(place); }
 
  private:
   float NaturalHeight(const Plan& plan, engine::Vec2 place) const;
@@ -45,6 +48,7 @@ class Relief {
   Grid<float> riverSide_{kCells / 4, kMapSize};
   Grid<float> fromWorks_{kCells, kMapSize, 100.f};
   Grid<float> runOffs_{kCells, kMapSize, 100.f};
+  Grid<float> verges_{kCells, kMapSize, 100.f};
 };
 
 }  // namespace content::land

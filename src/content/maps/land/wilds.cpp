@@ -97,7 +97,8 @@ class Planter {
 
     const float woods = land_.cover.WoodsAt(place);
     const float copse = SmoothStep(0.45f, 0.8f, Noise(place / 34.f, 30));
-    const bool open = clearance > kTreeClearance && land_.relief.FromRunOffs(place) > kTreeClearance;
+    const bool open = clearance > kTreeClearance && land_.relief.FromRunOffs(place) > kTreeClearance &&
+                      land_.relief.FromVerges(place) > 0.f;
     if (open && random_.Chance(woods * 0.8f + copse * 0.3f + 0.012f)) {
       PlantTree(TreeFor(place, woods), place);
     } else if (random_.Chance(0.05f + woods * 0.25f + copse * 0.25f + (clearance < 7.f ? 0.2f : 0.f))) {
@@ -119,6 +120,7 @@ class Planter {
     // Measured from its widest, as it may be stretched.
     const float clearance = size * kMostStretch * stoneReach_ + kStoneClearance;
     if (std::min(land_.relief.FromWorks(place), land_.relief.FromRunOffs(place)) < clearance) return;
+    if (land_.relief.FromVerges(place) < clearance - kStoneClearance) return;
     const Colour tint =
         surface == Surface::kLimestone || surface == Surface::kDesert ? Colour{1.3f, 1.25f, 1.15f} : kWhite;
     const Vec3 scale = size * Vec3{random_.Range(0.8f, kMostStretch), random_.Range(0.75f, 1.3f), 1.f};

@@ -75,10 +75,15 @@ Object& AddTrigger(Object& parent, std::string name, Vec3 size) {
   return zone;
 }
 
-/// Shown between 25 m and `range`, and at any distance while the arrow leads to `goal`.
+/// Shown between 25 m and `range` while the player has no goal, at any distance while the arrow leads to `goal`, and
+/// not at all while it leads elsewhere.
 void AddMarker(Object& parent, float height, const SpritePtr& icon, Colour colour, float range, Object& goal) {
   auto& marker = parent.AddChild("MarkerPoint", {0, height, 0}).Add<IndicatorManagement::ObjectIndicator>();
-  marker.indicator = vehicles::Marker("MissionMarker", icon, colour, {25, range});
+  marker.indicator = {"MissionMarker",
+                      [build = vehicles::Marker("MissionMarker", icon, colour, {25, range}).build](Object& root) {
+                        build(root);
+                        root.Get<IndicatorManagement::Indicator>()->onlyAsGoal = true;
+                      }};
   marker.goal = goal;
 }
 

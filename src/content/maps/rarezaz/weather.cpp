@@ -8,6 +8,7 @@
 #include "engine/render/particles.h"
 #include "engine/render/water.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
 #include "engine/storage/table.h"
 #include "game/foundation/common.h"
 #include "game/vehicles/framework/game_controller.h"
@@ -167,6 +168,9 @@ void AddDayAndNight(Scene& scene) {
   cycle.postProfile = std::make_shared<const GradingProfile>(GradingProfile{air.grading});
   cycle.desPostProfile = shown;
   cycle.CurrentTime = tuning["startHour"].Float();
+  // A day long enough that a first job begun in the morning ends in daylight, however slowly it is driven.
+  constexpr float kDayHours = 24.f, kSecondsAMinute = 60.f;
+  cycle.timeChangeSpeed = kDayHours / (tuning["dayMinutes"].Float() * kSecondsAMinute) * Time::PhysicsStep();
 
   KOV_Skybox& sky = clock.Add<KOV_Skybox>();
   sky.skybox = &air;

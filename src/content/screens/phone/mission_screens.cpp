@@ -15,6 +15,7 @@
 #include "game/missions/hud/mission_panels.h"
 #include "game/missions/hud/notices.h"
 #include "game/progression/balances.h"
+#include "game/world/indicators.h"
 
 using namespace engine;
 
@@ -495,6 +496,11 @@ MissionHelper_Arrow& AddGuidanceArrow(Object& camera, Scene& scene, Object& char
   // Over the car's roof, or the character's head, below the chase camera's eye, so that it is seen from above.
   guide.arrowParent = scene.Add("HoveringArrow");
   guide.onFoot = character.AddChild(std::string(MissionHelper_Arrow::kHoverPoint), {0, 2.4f, 0});
+  // The markers' distances are the walker's too, as the arrow's way is.
+  const auto markers = std::ranges::find(scene.Roots(), "Markers", &Object::Name);
+  if (markers != scene.Roots().end()) {
+    if (const Ref<IndicatorManager> manager = (*markers)->Get<IndicatorManager>()) manager->walker = character;
+  }
   guide.arrowParent->SetActive(false);
   guide.arrow =
       mesh::AddPart(*guide.arrowParent, "Pointer", mesh::Cached("guidance arrow", Arrow), mesh::Finish::kPaint);

@@ -54,6 +54,7 @@ Template TrailerMarker() {
           [build = Marker("TrailerMarker", ui::icon::kLink, ui::colour::kSlate, {20, 90}).build](Object& root) {
             build(root);
             root.Get<IndicatorManagement::Indicator>()->givesWay = true;
+            root.Get<IndicatorManagement::Indicator>()->onlyAsGoal = true;
           }};
 }
 
