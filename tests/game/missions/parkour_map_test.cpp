@@ -319,7 +319,7 @@ TEST_F(ParkourLevels, TheInfoBarShowsTheStoredTimeAndPlaceOfTheChosenLevel) {
   RunSeconds(1.5f);
   ASSERT_TRUE(made.info->IsActiveSelf());
   EXPECT_EQ(made.info->Child(0).Get<Text>()->Value(), "LEVEL 1 | BEST TIME : 01:15\nLEVEL 1 | BEST POSITION : 2.nd");
-  EXPECT_EQ(made.info->Get<Widget>()->SizeOffset(), (Vec2{ParkourModeLevelSelect::kInfoOpen, 140}));
+  EXPECT_EQ(made.info->Get<Widget>()->SizeOffset(), (Vec2{800, 140}));
 }
 
 TEST_F(ParkourLevels, TheDevelopersEntryStoresAMadeUpResultForTheLevelBeforeTheChosenOne) {

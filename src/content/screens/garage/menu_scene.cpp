@@ -3,6 +3,7 @@
 #include "content/kit/ui/widgets.h"
 #include "content/screens/common/currency_panel.h"
 #include "content/screens/common/motion.h"
+#include "content/screens/garage/parkour_levels.h"
 #include "content/screens/hub/workshop.h"
 #include "content/screens/stage.h"
 #include "engine/render/camera.h"
@@ -109,6 +110,7 @@ SceneBuild BuildMainMenu(Scene& scene) {
   // The maps and modes, nearest the thumb; the cars above them.
   Object& maps = AddTileLine(menu, "Maps", 0);
   AddTile(maps, "OpenRarezaz", "RAREZAZ", ui::icon::kMap).clicked.Bind([] { Loading::Open(scene_name::kRarezaz); });
+  AddTile(maps, "OpenParkour", "PARKOUR", ui::icon::kFlag).clicked.Bind(AddParkourLevels(scene, menu));
   Object& cars = AddTileLine(menu, "Cars", 1);
   AddSceneTile(cars, "OpenGarageScene", "MY GARAGE", ui::icon::kGarage, scene_name::kGarage);
   AddSceneTile(cars, "OpenCarBuy", "DEALER", ui::icon::kShowroom, scene_name::kCarBuy);

@@ -64,14 +64,14 @@ Routine ParkourModeLevelSelect::ShowInfo(int index) {
     bar.Child(0).Get<Text>()->SetValue(InfoText(index, playerData[size_t(index)]));
     co_await Seconds(kInfoPause);
   }
-  co_await ResizeInfo(kInfoOpen);
+  co_await ResizeInfo(infoOpenWidth);
 }
 
 Routine ParkourModeLevelSelect::ResizeInfo(float width) {
   for (;;) {
     const float now = _levelInfoTr->SizeOffset().x;
     if (now == width) co_return;
-    _levelInfoTr->SetSizeOffset({StepToward(now, width, kInfoStep), kInfoHeight});
+    _levelInfoTr->SetSizeOffset({StepToward(now, width, kInfoStep), infoHeight});
     co_await NextFrame();
   }
 }

@@ -18,7 +18,7 @@ class ParkourModeLevelSelect : public engine::Component {
  public:
   static constexpr int kNumberChild = 2, kLockChild = 3;  ///< Of a level button.
   static constexpr float kInfoStep = 50.f;                ///< Of the info bar's width, a frame.
-  static constexpr float kInfoClosed = 10.f, kInfoOpen = 800.f, kInfoHeight = 140.f;
+  static constexpr float kInfoClosed = 10.f;              ///< The info bar's width while it changes.
   static constexpr float kInfoPause = 0.25f;  ///< Seconds the bar waits, closed, before it opens with a result.
   static constexpr float kFocusDelay = 0.2f;
 
@@ -27,8 +27,9 @@ class ParkourModeLevelSelect : public engine::Component {
   engine::Ref<ScaleEffectControl> _scaleEffect;
   engine::Ref<ScrollViewFocus> _scollFocus;
   engine::Ref<engine::Button> _PlayButton;
-  int currentActiveLevel = 0;                ///< The highest open level.
-  engine::Ref<engine::Widget> _levelInfoTr;  ///< The info bar; its child 0 is its text.
+  int currentActiveLevel = 0;                       ///< The highest open level.
+  engine::Ref<engine::Widget> _levelInfoTr;         ///< The info bar; its child 0 is its text.
+  float infoOpenWidth = 800.f, infoHeight = 140.f;  ///< Of the open info bar, canvas units.
   std::vector<ParkourLevelsPlayerData> playerData;
 
   /// Chooses a level: an open one becomes the level to play.
