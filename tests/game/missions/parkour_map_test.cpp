@@ -182,7 +182,7 @@ TEST_P(ScoreTable, PlacesThePlayerAmongTheRivalsAndPaysForThePlaceAndTheFlags) {
   EXPECT_EQ(Cell(run.place, 1), "Ayla");
   EXPECT_EQ(Cell(run.place, 3), ParkourTimeText(float(run.seconds)));
   EXPECT_EQ(row.Get<Image>()->colour, (Colour{1, 1, 1, 1}));
-  EXPECT_EQ(row.Child(1).Get<Text>()->colour, (Colour{0, 0, 0, 1}));
+  for (int cell = 0; cell < 4; ++cell) EXPECT_EQ(row.Child(cell).Get<Text>()->colour, (Colour{0, 0, 0, 1})) << cell;
   // The rivals' times lie in the range, fastest first.
   for (int r = 1; r <= 5; ++r) {
     EXPECT_LE(map.table->Time[size_t(r - 1)], r < 5 ? map.table->Time[size_t(r)] : 1e9f);

@@ -73,12 +73,11 @@ void ParkourScoreTable::FillRows(int player) {
   for (int r = 0; r < int(Time.size()); ++r) {
     Object& row = Table->Child(r + 1);
     const std::array<std::string, 3> cells{PlayerName[size_t(r)], CarName[size_t(r)], ParkourTimeText(Time[size_t(r)])};
-    for (int cell = 0; cell < 3; ++cell) {
-      Text& text = *row.Child(kNameChild + cell).Get<Text>();
-      text.SetValue(cells[size_t(cell)]);
-      if (r == player) text.colour = kPlayerText;
-    }
-    if (r == player) row.Get<Image>()->colour = kPlayerRow;
+    for (int cell = 0; cell < 3; ++cell) row.Child(kNameChild + cell).Get<Text>()->SetValue(cells[size_t(cell)]);
+    if (r != player) continue;
+    row.Get<Image>()->colour = kPlayerRow;
+    for (Object* part : row.Children())
+      if (const Ref<Text> text = part->Get<Text>()) text->colour = kPlayerText;
   }
 }
 
