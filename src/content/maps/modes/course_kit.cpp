@@ -56,28 +56,26 @@ void DrawArch(Builder& b, Colour colour, bool chequered) {
 
 // Ramps
 
-constexpr float kRampLength = 7.f, kRampWidth = 5.4f, kRampThickness = 0.35f;
+constexpr float kRampLength = 7.f, kRampThickness = 0.35f;
 constexpr float kTableTop = 4.f;  ///< The flat between the two slopes.
 
-void DrawRamp(Builder& b) {
-  b.Paint(kPlank).Box({}, {kRampWidth, kRampThickness, kRampLength}, 0.04f);
+void DrawRamp(Builder& b, float width) {
+  b.Paint(kPlank).Box({}, {width, kRampThickness, kRampLength}, 0.04f);
   b.Paint(kCutWood.Shaded(0.8f));
   for (int i = 0; i < 9; ++i)
-    b.Box({0, kRampThickness / 2 + 0.01f, -kRampLength / 2 + 0.4f + 0.775f * float(i)},
-          {kRampWidth - 0.3f, 0.03f, 0.08f});
+    b.Box({0, kRampThickness / 2 + 0.01f, -kRampLength / 2 + 0.4f + 0.775f * float(i)}, {width - 0.3f, 0.03f, 0.08f});
   b.Paint(kYellow);
-  b.Mirrored([&] { b.Box({kRampWidth / 2 - 0.12f, kRampThickness / 2 + 0.02f, 0}, {0.24f, 0.05f, kRampLength}); });
+  b.Mirrored([&] { b.Box({width / 2 - 0.12f, kRampThickness / 2 + 0.02f, 0}, {0.24f, 0.05f, kRampLength}); });
   b.Paint(kCharcoal);
   for (int i = 0; i < 4; ++i)
-    b.Box({-kRampWidth / 2 + 0.36f + float(i) * (kRampWidth - 0.72f) / 3, kRampThickness / 2 + 0.03f,
-           kRampLength / 2 - 0.25f},
+    b.Box({-width / 2 + 0.36f + float(i) * (width - 0.72f) / 3, kRampThickness / 2 + 0.03f, kRampLength / 2 - 0.25f},
           {0.58f, 0.04f, 0.3f});
 }
 
-void DrawRampFrame(Builder& b, float rise) {
+void DrawRampFrame(Builder& b, float rise, float width) {
   b.Paint(kSteel);
   b.Mirrored([&] {
-    const float x = kRampWidth / 2 - 0.3f;
+    const float x = width / 2 - 0.3f;
     for (const float z : {-kTableTop / 2, kTableTop / 2}) b.Beam({x, -0.3f, z}, {x, rise - 0.3f, z}, {0.14f, 0.14f});
     for (const float side : {-1.f, 1.f}) {
       const float z = side * (kTableTop / 2 + 2.4f);
@@ -87,10 +85,10 @@ void DrawRampFrame(Builder& b, float rise) {
   });
 }
 
-void DrawTableTop(Builder& b) {
-  b.Paint(kPlank).Box({}, {kRampWidth, kRampThickness, kTableTop}, 0.04f);
+void DrawTableTop(Builder& b, float width) {
+  b.Paint(kPlank).Box({}, {width, kRampThickness, kTableTop}, 0.04f);
   b.Paint(kYellow);
-  b.Mirrored([&] { b.Box({kRampWidth / 2 - 0.12f, kRampThickness / 2 + 0.02f, 0}, {0.24f, 0.05f, kTableTop}); });
+  b.Mirrored([&] { b.Box({width / 2 - 0.12f, kRampThickness / 2 + 0.02f, 0}, {0.24f, 0.05f, kTableTop}); });
 }
 
 }  // namespace
@@ -122,7 +120,7 @@ Object& AddFinishGate(Object& parent, std::string name) {
   return gate;
 }
 
-void AddRamp(Object& course, const Pose& at, const land::Map& map, float pitch) {
+void AddRamp(Object& course, const Pose& at, const land::Map& map, float pitch, float width) {
   const float rise = std::sin(pitch * kDegToRad) * kRampLength;
   const float run = std::cos(pitch * kDegToRad) * kRampLength;
   const float sunk = 0.12f;  // The ends go into the road, so that a wheel rolls onto them.
@@ -136,16 +134,17 @@ void AddRamp(Object& course, const Pose& at, const land::Map& map, float pitch) 
     Object& slope =
         ramp.AddChild(side < 0 ? "Up" : "Down", {0, rise / 2 - kRampThickness / 2 - sunk, side * (kTableTop + run) / 2},
                       {-pitch, side < 0 ? 0.f : 180.f, 0});
-    mesh::Show(slope, mesh::Cached("parkour ramp", DrawRamp));
-    slope.Add<BoxCollider>(Vec3{kRampWidth, kRampThickness, kRampLength});
+    mesh::Show(slope, mesh::Cached(fmt::format("parkour ramp {}", width), [width](Builder& b) { DrawRamp(b, width); }));
+    slope.Add<BoxCollider>(Vec3{width, kRampThickness, kRampLength});
   }
   Object& top = ramp.AddChild("Top", {0, rise - kRampThickness / 2 - sunk, 0});
-  mesh::Show(top, mesh::Cached("parkour table top", DrawTableTop));
-  top.Add<BoxCollider>(Vec3{kRampWidth, kRampThickness, kTableTop});
-  mesh::AddPart(
-      ramp, "Frame",
-      mesh::Cached(fmt::format("parkour ramp frame {}", rise), [rise](Builder& b) { DrawRampFrame(b, rise); }),
-      mesh::Finish::kSatin, {0, -sunk, 0});
+  mesh::Show(top,
+             mesh::Cached(fmt::format("parkour table top {}", width), [width](Builder& b) { DrawTableTop(b, width); }));
+  top.Add<BoxCollider>(Vec3{width, kRampThickness, kTableTop});
+  mesh::AddPart(ramp, "Frame",
+                mesh::Cached(fmt::format("parkour ramp frame {} {}", rise, width),
+                             [rise, width](Builder& b) { DrawRampFrame(b, rise, width); }),
+                mesh::Finish::kSatin, {0, -sunk, 0});
 }
 
 Pose Between(const Pose& from, const Pose& to, float along) {

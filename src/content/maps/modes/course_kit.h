@@ -33,8 +33,9 @@ engine::Object& AddCheckpoint(engine::Scene& scene);
 engine::Object& AddFinishGate(engine::Object& parent, std::string name);
 
 /// A table jump across the way: a slope up, a flat top and a slope down, lying along the ground's own slope. A
-/// steeper pitch throws the car higher.
-void AddRamp(engine::Object& course, const engine::Pose& at, const land::Map& map, float pitch = 12.f);
+/// steeper pitch throws the car higher, and a wider one forgives a car that comes at it from aside. Metres, degrees.
+void AddRamp(engine::Object& course, const engine::Pose& at, const land::Map& map, float pitch = 12.f,
+             float width = 5.4f);
 
 /// Past the middle of the way from one pose to the next, facing from the first to the second: a car that turned at
 /// the first is straight again before it takes off.

@@ -36,6 +36,10 @@ constexpr char kTuning[] = "parkour.json";
 constexpr float kAboveGround = 0.5f;  ///< Where a car is set down, metres.
 constexpr Vec3 kBesideTheCar{-3.f, 0, 0};
 constexpr float kSteepPitch = 16.f;
+/// The arena's jumps are wider than the valley's, for a car that comes out of a sharp turn at them.
+constexpr float kRampPitch = 12.f, kRampWidth = 7.5f;
+/// Metres before an obstacle, on its line, where a driver has lined up for it.
+constexpr float kLineUp = 12.f;
 
 /// What lies across a leg of a level, from one checkpoint to the next.
 enum class Leg { kNone, kRamp, kSteep, kBumps };
@@ -76,7 +80,7 @@ float LengthOf(const Course& course) {
 // Bumps: half-sunk logs across the way, painted like speed humps.
 
 constexpr int kBumpsARow = 4;
-constexpr float kBumpSpacing = 3.2f, kBumpRadius = 0.42f, kBumpWidth = 7.f;
+constexpr float kBumpSpacing = 3.2f, kBumpRadius = 0.42f, kBumpWidth = 10.f;
 
 void DrawBump(Builder& b) {
   constexpr int kStripes = 6;
@@ -121,19 +125,25 @@ void AddFlags(Object& level, const Course& course, int count, const land::Map& m
   }
 }
 
+/// Each leg's obstacle stands under an object named after the leg ("Leg2"), beside "LineUp", the place on the
+/// obstacle's line where a driver has lined up for it. The level's root stands at the origin.
 void AddLegs(Object& level, const Course& course, const Table& legs, const land::Map& map) {
   Pose from = course.start;
   for (size_t i = 0; i < course.points.size(); ++i) {
     const Pose& to = course.points[i];
-    switch (ReadLeg(legs[int(i)])) {
+    const Leg kind = ReadLeg(legs[int(i)]);
+    const Pose at = course::Between(from, to, kind == Leg::kBumps ? 0.5f : 0.6f);
+    Object& leg = level.AddChild(fmt::format("Leg{}", i));
+    if (kind != Leg::kNone) leg.AddChild("LineUp", map.OnGround(at.position - at.rotation * Vec3{0, 0, kLineUp}));
+    switch (kind) {
       case Leg::kRamp:
-        course::AddRamp(level, course::Between(from, to), map);
+        course::AddRamp(leg, at, map, kRampPitch, kRampWidth);
         break;
       case Leg::kSteep:
-        course::AddRamp(level, course::Between(from, to), map, kSteepPitch);
+        course::AddRamp(leg, at, map, kSteepPitch, kRampWidth);
         break;
       case Leg::kBumps:
-        AddBumps(level, course::Between(from, to, 0.5f), map);
+        AddBumps(leg, at, map);
         break;
       case Leg::kNone:
         break;

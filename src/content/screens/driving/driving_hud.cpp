@@ -100,7 +100,8 @@ ClipPlayer& Pulse(Object& object, float swell, const char* clipName) {
 }
 
 void AddHud(Qz::PlayerController& rig, Qz::CarControllerInput& input) {
-  Object& hud = ui::SafeArea(ui::Screen(rig.Owner().AddChild("VehicleUI"), ui::order::kHud));
+  rig.VehicleUI = rig.Owner().AddChild("VehicleUI");
+  Object& hud = ui::SafeArea(ui::Screen(*rig.VehicleUI, ui::order::kHud));
   hud.Add<KOV_UIDashboardDisplayer>();
   rig.InitializeObjects.emplace_back(AddDashboard(hud));
 

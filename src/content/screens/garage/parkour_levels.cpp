@@ -19,10 +19,11 @@ using namespace engine;
 
 namespace {
 
-const Vec2 kCard{680, 560};
-constexpr float kInner = 632;
-const Vec2 kLevelButton{140, 120};
-constexpr float kGridHeight = 2 * 120 + ui::kGap;
+/// Narrow enough for an upright phone: four levels a line.
+const Vec2 kCard{500, 520};
+constexpr float kInner = 452;
+const Vec2 kLevelButton{104, 100};
+constexpr float kGridHeight = 2 * 100 + ui::kGap + 8;
 constexpr float kInfoHeight = 84;
 
 /// Children: 0 its face, 1 its caption, 2 its number, 3 the lock over it.
@@ -31,12 +32,12 @@ void AddLevelButton(Object& grid, int level) {
                                   {.tone = ui::Tone::kNeutral});
   button.Add<Button>();
   ui::Shape(button, "Face", ui::Inside(6), ui::shape::Box(10), ui::colour::kWell);
-  ui::Label(button, "Caption", {ui::kTop, {0, -12}, {120, 24}}, "LEVEL",
+  ui::Label(button, "Caption", {ui::kTop, {0, -10}, {90, 22}}, "LEVEL",
             {.size = ui::type::kBody - 6, .colour = ui::colour::kMuted});
-  ui::Label(button, "Number", {ui::kCentre, {0, -12}, {120, 60}}, "00",
+  ui::Label(button, "Number", {ui::kCentre, {0, -10}, {90, 56}}, "00",
             {.size = ui::type::kDisplay, .font = Font::kBlack});
   Object& lock = ui::Shape(button, "Lock", ui::Inside(), ui::shape::Box(14), ui::colour::kScrim).Owner();
-  ui::Picture(lock, "Icon", {ui::kBottomRight, {-12, 12}, {34, 34}}, ui::icon::kLock, ui::colour::kMuted);
+  ui::Picture(lock, "Icon", {ui::kBottomRight, {-10, 10}, {28, 28}}, ui::icon::kLock, ui::colour::kMuted);
 }
 
 }  // namespace
@@ -44,6 +45,8 @@ void AddLevelButton(Object& grid, int level) {
 std::function<void()> AddParkourLevels(Scene& scene, Object& menu) {
   Object& screen = ui::SafeArea(ui::Screen(scene.Add("ParkourLevelsScreen"), ui::order::kMenus + 1));
   ui::DialogParts dialog = ui::Dialog(screen, "ParkourLevels", "PARKOUR", kCard);
+  // Upright, below the wallet.
+  ui::Upright(dialog.card, {ui::kBottom, {0, 3 * ui::kMargin}, kCard});
   ui::CloseButton(dialog).clicked.Bind([menu = Ref<Object>(menu)] { menu->SetActive(true); });
   auto& list = dialog.root.Add<ParkourModeLevelSelect>();
 
@@ -56,12 +59,12 @@ std::function<void()> AddParkourLevels(Scene& scene, Object& menu) {
   list._scollFocus = scroll.Owner().Add<ScrollViewFocus>();
   list._scollFocus->scrollRect = scroll;
 
-  // It opens from its left, so its text is laid out at its full width and shown as the bar grows.
-  Object& info =
-      ui::Panel(dialog.body, "_levelInfoTr",
-                {{{0, 1}, {0, 1}, {0, 1}}, {0, -kGridHeight - ui::kGap}, {kInner, kInfoHeight}}, ui::colour::kCard, 12);
+  // Above the play button, it opens from its middle; its text is laid out at the full width and uncovered as it
+  // grows.
+  Object& info = ui::Panel(dialog.body, "_levelInfoTr", {ui::kBottom, {0, 64 + ui::kGap}, {kInner, kInfoHeight}},
+                           ui::colour::kCard, 12);
   info.Add<Mask>();
-  ui::Label(info, "Text", {ui::kLeft, {16, 0}, {kInner - 32, kInfoHeight - 12}}, "",
+  ui::Label(info, "Text", {ui::kCentre, {}, {kInner - 32, kInfoHeight - 12}}, "",
             {.size = ui::type::kBody - 2, .align = ui::kAlignTopLeft, .wraps = true});
   info.SetActive(false);
   list._levelInfoTr = info.Get<Widget>();

@@ -16,6 +16,7 @@
 #include "game/missions/modes/parkour_score_table.h"
 #include "game/player/on_foot/vehicle_seat.h"
 #include "game/vehicles/framework/game_controller.h"
+#include "game/vehicles/framework/rig/player_controller.h"
 #include "game/vehicles/framework/vehicle_loader.h"
 #include "game/world/audio_switcher.h"
 
@@ -63,6 +64,9 @@ void ParkourMapUI::ParkourStart() {
 }
 
 void ParkourMapUI::ParkourCompleted(const ParkourMapLevel& level) {
+  // The run is over: the car waits at the gate, and its controls make way for the result.
+  mode_run::HoldCar();
+  if (const auto rig = Qz::PlayerController::Instance; rig && rig->VehicleUI) rig->VehicleUI->SetActive(false);
   _parkourCompletedUI->SetActive(true);
   _timer->StopTimer(true);
   _scoreTable->ParkourFinish(_timer->GetClockData(), level);

@@ -66,7 +66,8 @@ class ParkourMapUI : public engine::Component {
   void NextLevel();
   /// Starts the clock a second later.
   void ParkourStart();
-  /// Shows the result panel, stops and hides the clock and fills the score table.
+  /// Sets the handbrake, hides the car's controls, shows the result panel, stops and hides the clock and fills the
+  /// score table.
   void ParkourCompleted(const ParkourMapLevel& level);
 };
 
