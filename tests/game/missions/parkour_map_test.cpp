@@ -139,6 +139,7 @@ TEST_F(ParkourMap, TheGateMarksTheLevelPassedAndShowsTheResult) {
 TEST_F(ParkourMap, NextLoadsTheFollowingLevelAndAfterTheLastTheHub) {
   Open(5);
   map.ui->NextLevel();
+  map.ui->NextLevel();  // Two fingers at once skip nothing.
   RunSeconds(0.3f);
   EXPECT_EQ(ParkourMapLevelManager::LevelIndex(), 5) << "half a second passes first";
   RunSeconds(0.5f);

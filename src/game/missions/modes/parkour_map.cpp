@@ -136,6 +136,9 @@ void ParkourMapLevelManager::ParkourFinished() {
 }
 
 void ParkourMapLevelManager::NextLevelPressed() {
+  // A second tap before the load must not skip a level.
+  if (nextRequested_) return;
+  nextRequested_ = true;
   OtherExtentions::Delay(this, "NextLevel", kNextDelay, [this] { GoToNextLevel(); });
 }
 

@@ -124,4 +124,5 @@ class ParkourMapLevelManager : public engine::Component {
   void GoToNextLevel();
 
   std::unique_ptr<VehicleLoader> _vehicleLoader;
+  bool nextRequested_ = false;
 };
