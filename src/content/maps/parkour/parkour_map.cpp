@@ -5,6 +5,7 @@
 #include "content/cameras/driving_cameras.h"
 #include "content/characters/walker.h"
 #include "content/kit/mesh/library.h"
+#include "content/kit/sound/zone_music.h"
 #include "content/maps/land/map.h"
 #include "content/maps/land/scenery.h"
 #include "content/maps/modes/course_kit.h"
@@ -12,6 +13,7 @@
 #include "content/screens/phone/mission_screens.h"
 #include "content/screens/stage.h"
 #include "content/vehicles/fleet.h"
+#include "engine/audio/sound_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/resources.h"
@@ -182,6 +184,16 @@ void BuildLevel(Object& root, int index) {
   AddFlags(root, course, parkour._flagCount, map);
 }
 
+/// A job's track, silent until the level has loaded and faded in then.
+SoundSource& AddMusic(Object& root) {
+  constexpr int kTrack = 2;
+  SoundSource& music = root.Add<SoundSource>();
+  music.loop = true;
+  music.volume = 0.f;
+  music.clip = sound::JobMusic(kTrack);
+  return music;
+}
+
 std::string LevelName(int index) { return fmt::format("Parkour_Tr1_{}", index); }
 
 void Furnish(Scene& scene, const land::Map& map) {
@@ -209,6 +221,7 @@ void Furnish(Scene& scene, const land::Map& map) {
   crossed.Tag = world_tag::kPlayer;
   crossed.OnTriggetEnterEvent.Bind(manager, &ParkourMapLevelManager::ParkourFinished);
   manager._finishGate = gate;
+  manager._parkourSource = AddMusic(root);
 }
 
 }  // namespace
