@@ -3,6 +3,7 @@
 #include "content/kit/ui/theme.h"
 #include "content/maps/community/community.h"
 #include "content/maps/fun/fun_maps.h"
+#include "content/maps/parkour/parkour_map.h"
 #include "content/maps/rarezaz/layout.h"
 #include "content/maps/rarezaz/rarezaz.h"
 #include "content/maps/testbed/testbed.h"
@@ -29,7 +30,8 @@ constexpr PlannedMap kPlannedMaps[] = {{scene_name::kRarezaz, rarezaz::kPlan},
                                        {scene_name::kCommunityMap, community::kPlan, true},
                                        {scene_name::kFunCoast, fun::kCoastPlan},
                                        {scene_name::kFunWood, fun::kWoodPlan},
-                                       {scene_name::kFunTrain, fun::kTrainPlan}};
+                                       {scene_name::kFunTrain, fun::kTrainPlan},
+                                       {scene_name::kParkourMap, parkour::kPlan}};
 
 }  // namespace
 
@@ -53,6 +55,8 @@ void RegisterAll() {
   engine::Scenes::Register(scene_name::kFunCoast, fun::BuildCoast);
   engine::Scenes::Register(scene_name::kFunWood, fun::BuildWood);
   engine::Scenes::Register(scene_name::kFunTrain, fun::BuildTrain);
+  parkour::RegisterResources();
+  engine::Scenes::Register(scene_name::kParkourMap, parkour::Build);
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "content/kit/mesh/library.h"
 #include "content/kit/ui/widgets.h"
 #include "content/maps/land/map.h"
+#include "content/maps/modes/course_kit.h"
 #include "content/maps/rarezaz/layout.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -19,6 +20,7 @@
 
 namespace content::rarezaz {
 using namespace engine;
+using course::AddTrigger;
 using namespace mesh::palette;
 using mesh::Builder;
 
@@ -30,52 +32,9 @@ constexpr int kMapNumber = 0;  ///< The valley's number in the trails' keys.
 /// driver (a test drive from checkpoint to checkpoint took 32, 30, 31 and 23 s).
 constexpr std::array<std::array<int, 3>, kTrails> kTrailTimes{{{75, 50, 36}, {70, 48, 34}, {70, 48, 35}, {55, 38, 26}}};
 
-// The checkpoint and the gates, metres.
-constexpr float kArchSpan = 13.f, kArchHeight = 5.5f, kArchTube = 0.45f;
-constexpr Vec3 kGateTrigger{12.f, 6.f, 3.f};
+// The start areas, metres.
 constexpr float kStartAreaSize = 12.f;
 constexpr float kIconAbove = 6.f;  ///< Over the start area, where the small map's camera sees it.
-
-mesh::Path ArchPath() {
-  mesh::Path path;
-  constexpr int kSteps = 14;
-  for (int i = 0; i <= kSteps; ++i) {
-    const float angle = kPi * float(i) / float(kSteps);
-    path.push_back({-std::cos(angle) * kArchSpan / 2, std::sin(angle) * kArchHeight, 0});
-  }
-  return path;
-}
-
-/// An inflatable arch over the road, its banner striped in the colour of what it marks.
-void DrawArch(Builder& b, Colour colour, bool chequered) {
-  b.Paint(colour).Tube(ArchPath(), kArchTube, 10);
-  constexpr float kBannerWidth = 6.f, kBannerHeight = 1.1f;
-  const float y = kArchHeight - 0.2f;
-  b.Paint(kCharcoal).Box({0, y, 0}, {kBannerWidth + 0.2f, kBannerHeight + 0.2f, 0.12f}, 0.04f);
-  constexpr int kSquares = 12;
-  for (int i = 0; i < kSquares; ++i) {
-    for (int row = 0; row < 2; ++row) {
-      const bool dark = chequered ? (i + row) % 2 == 0 : row == 0;
-      b.Paint(dark        ? kCharcoal
-              : chequered ? kChalk
-                          : colour)
-          .Box({-kBannerWidth / 2 + kBannerWidth / kSquares * (float(i) + 0.5f),
-                y - kBannerHeight / 4 + kBannerHeight / 2 * float(row), 0},
-               {kBannerWidth / kSquares, kBannerHeight / 2, 0.16f});
-    }
-  }
-  // Weighted feet, so it stands on a slope.
-  b.Paint(kRubber);
-  b.Mirrored([&] { b.Cylinder({kArchSpan / 2, -0.2f, 0}, {kArchSpan / 2, 0.35f, 0}, 0.75f, 12, 0.05f); });
-}
-
-/// A trigger that the player's car or the player on foot passes through, on the trigger layer.
-Collider& AddTrigger(Object& object, Vec3 size) {
-  object.SetLayer(layer::kTrigger);
-  Collider& trigger = object.Add<BoxCollider>(size, Vec3{0, size.y / 2, 0});
-  trigger.SetTrigger(true);
-  return trigger;
-}
 
 template <class Owner, class... Fixed>
 void OnEnterAndExit(Object& area, Owner& owner, void (Owner::*enter)(Fixed...), std::tuple<Fixed...> in,
@@ -86,17 +45,6 @@ void OnEnterAndExit(Object& area, Owner& owner, void (Owner::*enter)(Fixed...), 
   auto& left = area.Add<OnTriggerExitWithTag>();
   left.Tag = world_tag::kPlayer;
   std::apply([&](auto... args) { left.OnTriggetEnterEvent.Bind(owner, enter, args...); }, out);
-}
-
-Object& AddCheckpoint(Scene& scene) {
-  Object& checkpoint = scene.Add("Checkpoint", TrackPointSetter::kParked);
-  checkpoint.SetTag(TrackPointSetter::kCheckpointTag);
-  mesh::AddPart(checkpoint, "Arch", mesh::Cached("checkpoint arch", [](Builder& b) { DrawArch(b, kOrange, false); }),
-                mesh::Finish::kSatin);
-  AddTrigger(checkpoint, kGateTrigger);
-  checkpoint.Add<TrackPointTrigger>();
-  checkpoint.SetActive(false);
-  return checkpoint;
 }
 
 // The small map's marks of the start areas
@@ -159,92 +107,7 @@ Object& AddChain(Object& parent, std::string name, const std::vector<Pose>& poin
   return chain;
 }
 
-// Ramps
-
-constexpr float kRampLength = 7.f, kRampWidth = 5.4f, kRampThickness = 0.35f, kRampPitch = 12.f;
-constexpr float kTableTop = 4.f;  ///< The flat between the two slopes.
-
-void DrawRamp(Builder& b) {
-  b.Paint(kPlank).Box({}, {kRampWidth, kRampThickness, kRampLength}, 0.04f);
-  b.Paint(kCutWood.Shaded(0.8f));
-  for (int i = 0; i < 9; ++i)
-    b.Box({0, kRampThickness / 2 + 0.01f, -kRampLength / 2 + 0.4f + 0.775f * float(i)},
-          {kRampWidth - 0.3f, 0.03f, 0.08f});
-  b.Paint(kYellow);
-  b.Mirrored([&] { b.Box({kRampWidth / 2 - 0.12f, kRampThickness / 2 + 0.02f, 0}, {0.24f, 0.05f, kRampLength}); });
-  b.Paint(kCharcoal);
-  for (int i = 0; i < 4; ++i)
-    b.Box({-kRampWidth / 2 + 0.36f + float(i) * (kRampWidth - 0.72f) / 3, kRampThickness / 2 + 0.03f,
-           kRampLength / 2 - 0.25f},
-          {0.58f, 0.04f, 0.3f});
-}
-
-void DrawRampFrame(Builder& b, float rise) {
-  b.Paint(kSteel);
-  b.Mirrored([&] {
-    const float x = kRampWidth / 2 - 0.3f;
-    for (const float z : {-kTableTop / 2, kTableTop / 2}) b.Beam({x, -0.3f, z}, {x, rise - 0.3f, z}, {0.14f, 0.14f});
-    for (const float side : {-1.f, 1.f}) {
-      const float z = side * (kTableTop / 2 + 2.4f);
-      b.Beam({x, -0.3f, z}, {x, rise * 0.62f, z}, {0.12f, 0.12f});
-    }
-    b.Beam({x, rise - 0.45f, -kTableTop / 2}, {x, rise - 0.45f, kTableTop / 2}, {0.1f, 0.1f});
-  });
-}
-
-void DrawTableTop(Builder& b) {
-  b.Paint(kPlank).Box({}, {kRampWidth, kRampThickness, kTableTop}, 0.04f);
-  b.Paint(kYellow);
-  b.Mirrored([&] { b.Box({kRampWidth / 2 - 0.12f, kRampThickness / 2 + 0.02f, 0}, {0.24f, 0.05f, kTableTop}); });
-}
-
-/// A table jump across the way of the course: a slope up, a flat top and a slope down, so that a car taken over it
-/// fast flies and lands on the far slope rather than on its nose.
-void AddRamp(Object& course, const Pose& at) {
-  const float rise = std::sin(kRampPitch * kDegToRad) * kRampLength;
-  const float run = std::cos(kRampPitch * kDegToRad) * kRampLength;
-  const float sunk = 0.12f;  // The ends go into the road, so that a wheel rolls onto them.
-  // It lies along the road's own slope, so that neither end stands off the ground.
-  const Vec3 way = at.rotation * Vec3{0, 0, kTableTop / 2 + run};
-  const float climb = GroundHeight({at.position.x + way.x, at.position.z + way.z}) -
-                      GroundHeight({at.position.x - way.x, at.position.z - way.z});
-  const float grade = std::atan2(climb, 2.f * glm::length(Vec2{way.x, way.z})) / kDegToRad;
-  Object& ramp = course.AddChild("Ramp", OnGround(at.position), {-grade, ToEuler(at.rotation).y, 0});
-  for (const float side : {-1.f, 1.f}) {
-    Object& slope =
-        ramp.AddChild(side < 0 ? "Up" : "Down", {0, rise / 2 - kRampThickness / 2 - sunk, side * (kTableTop + run) / 2},
-                      {-kRampPitch, side < 0 ? 0.f : 180.f, 0});
-    mesh::Show(slope, mesh::Cached("parkour ramp", DrawRamp));
-    slope.Add<BoxCollider>(Vec3{kRampWidth, kRampThickness, kRampLength});
-  }
-  Object& top = ramp.AddChild("Top", {0, rise - kRampThickness / 2 - sunk, 0});
-  mesh::Show(top, mesh::Cached("parkour table top", DrawTableTop));
-  top.Add<BoxCollider>(Vec3{kRampWidth, kRampThickness, kTableTop});
-  mesh::AddPart(ramp, "Frame", mesh::Cached("parkour ramp frame", [rise](Builder& b) { DrawRampFrame(b, rise); }),
-                mesh::Finish::kSatin, {0, -sunk, 0});
-}
-
-/// Past the middle of the way from one pose to the next, facing from the first to the second: a car that turned at
-/// the first is straight again before it takes off.
-Pose Between(const Pose& from, const Pose& to) {
-  constexpr float kAlong = 0.6f;
-  const Vec3 way = to.position - from.position;
-  return {from.position + way * kAlong, Euler({0, std::atan2(way.x, way.z) / kDegToRad, 0})};
-}
-
 // The screen
-
-Object& AddClock(Object& parent, KOV_Timer*& timer) {
-  Object& pill = ui::Panel(parent, "timer", {ui::kTop, {0, -ui::kMargin}, {190, 64}}, ui::colour::kGlass, 32);
-  ui::Picture(pill, "Icon", {ui::kLeft, {16, 0}, {34, 34}}, ui::icon::kTimer, ui::colour::kAmber);
-  Text& text = ui::Label(pill, "Time", {ui::kRight, {-20, 0}, {120, 56}}, "00:00",
-                         {.size = ui::type::kHeading, .font = Font::kBlack, .outlined = true});
-  timer = &pill.Add<KOV_Timer>();
-  timer->TimerText = text;
-  pill.SetActive(false);
-  return pill;
-}
-
 Button& AddCancel(Object& parent, std::string name, bool shown) {
   Button& cancel = ui::Button(parent, std::move(name), {ui::kTop, {140, -ui::kMargin}, {64, 64}, shown},
                               {.icon = ui::icon::kClose, .tone = ui::Tone::kDanger, .round = true});
@@ -275,7 +138,7 @@ void AddParkourScreen(Object& hud, ParkourSystem::ParkourContainer& container) {
   Object& root = ui::Group(hud, "ParkourScreen");
   auto& screen = root.Add<ParkourSystem::ParkourNotifyUI>();
   KOV_Timer* timer = nullptr;
-  AddClock(root, timer);
+  course::AddClock(root, timer);
   screen.timer = timer;
   screen._cancelParkourButton = AddCancel(root, "_cancelParkourButton", false);
 
@@ -360,7 +223,7 @@ void AddTrailScreen(Object& hud, std::string name, bool flag, int trails, int go
   Object& root = ui::Group(hud, std::move(name));
   UiManager& manager = root.Add<UiManager>();
   KOV_Timer* timer = nullptr;
-  AddClock(root, timer);  // Child 0; child 1 shows while a trail runs.
+  course::AddClock(root, timer);  // Child 0; child 1 shows while a trail runs.
   manager.timer = timer;
   Object& running = ui::Group(root, "Running");
   Button& cancel = AddCancel(running, "CancelTrail", true);
@@ -380,14 +243,10 @@ void AddTrailScreen(Object& hud, std::string name, bool flag, int trails, int go
 void AddCourses(Scene& scene, Object& checkpoint, ParkourSystem::ParkourContainer*& made) {
   Object& root = scene.Add("Parkours");
   auto& container = root.Add<ParkourSystem::ParkourContainer>();
-  Object& gate = root.AddChild("_finishGate");
-  mesh::AddPart(gate, "Arch", mesh::Cached("finish arch", [](Builder& b) { DrawArch(b, kRed, true); }),
-                mesh::Finish::kSatin);
-  AddTrigger(gate, kGateTrigger);
+  Object& gate = course::AddFinishGate(root, "_finishGate");
   auto& crossed = gate.Add<OnTriggerEnterWithTag>();
   crossed.Tag = world_tag::kPlayer;
   crossed.OnTriggetEnterEvent.Bind(container, &ParkourSystem::ParkourContainer::ParkourFinish);
-  gate.SetActive(false);
   container._finishGate = gate;
   (void)checkpoint;
 
@@ -400,7 +259,7 @@ void AddCourses(Scene& scene, Object& checkpoint, ParkourSystem::ParkourContaine
         container, &ParkourSystem::ParkourContainer::OnParkourFinish);
     Pose from = Spot(fmt::format("ParkourPad{}", i));
     for (const Pose& to : points) {
-      AddRamp(course, Between(from, to));
+      course::AddRamp(course, course::Between(from, to), Charted());
       from = to;
     }
     container._parkours.push_back(course);
@@ -441,7 +300,7 @@ void AddTrails(Scene& scene, std::string name, std::string track, std::string pl
 }  // namespace
 
 void AddModeSites(Scene& scene) {
-  Object& checkpoint = AddCheckpoint(scene);
+  Object& checkpoint = course::AddCheckpoint(scene);
   ParkourSystem::ParkourContainer* container = nullptr;
   AddCourses(scene, checkpoint, container);
   AddTrails<TrailManager, TrailNotifyTrigger>(scene, "TimedTrails", "Trail", "TrailStart", kTrails, ui::colour::kBlue,

@@ -4,6 +4,7 @@
 #include "content/screens/common/currency_panel.h"
 #include "content/screens/common/motion.h"
 #include "content/screens/garage/map_menus.h"
+#include "content/screens/garage/parkour_levels.h"
 #include "content/screens/hub/workshop.h"
 #include "content/screens/stage.h"
 #include "engine/render/camera.h"
@@ -116,6 +117,7 @@ SceneBuild BuildMainMenu(Scene& scene) {
   AddTile(maps, "OpenRarezaz", "RAREZAZ", ui::icon::kMap).clicked.Bind([] { Loading::Open(scene_name::kRarezaz); });
   AddTile(maps, "OpenFunMaps", "FUN MAPS", ui::icon::kStar).clicked.Bind(mapMenus.openFunMaps);
   AddTile(maps, "OpenMissionMaps", "MISSIONS", ui::icon::kMission).clicked.Bind(mapMenus.openMissionMaps);
+  AddTile(maps, "OpenParkour", "PARKOUR", ui::icon::kFlag).clicked.Bind(AddParkourLevels(scene, menu));
   Object& cars = AddTileLine(menu, "Cars", 1);
   AddSceneTile(cars, "OpenGarageScene", "MY GARAGE", ui::icon::kGarage, scene_name::kGarage);
   AddSceneTile(cars, "OpenCarBuy", "DEALER", ui::icon::kShowroom, scene_name::kCarBuy);
