@@ -2,6 +2,7 @@
 
 #include "content/kit/ui/theme.h"
 #include "content/maps/community/community.h"
+#include "content/maps/mission_maps/mission_maps.h"
 #include "content/maps/rarezaz/layout.h"
 #include "content/maps/rarezaz/rarezaz.h"
 #include "content/maps/testbed/testbed.h"
@@ -24,7 +25,8 @@ constexpr const char* kTestbed = "Testbed";
 
 constexpr PlannedMap kPlannedMaps[] = {{scene_name::kRarezaz, rarezaz::kPlan},
                                        {kTestbed, testbed::kPlan},
-                                       {scene_name::kCommunityMap, community::kPlan, true}};
+                                       {scene_name::kCommunityMap, community::kPlan, true},
+                                       {scene_name::kMissionMaps, mission_maps::kPlan}};
 
 }  // namespace
 
@@ -44,6 +46,7 @@ void RegisterAll() {
   engine::Scenes::Register(scene_name::kCustomPaint, screens::BuildPaintScene);
   community::RegisterResources();
   engine::Scenes::Register(scene_name::kCommunityMap, community::Build);
+  engine::Scenes::Register(scene_name::kMissionMaps, mission_maps::Build);
 }
 
 }  // namespace content
