@@ -34,10 +34,12 @@ constexpr int kPieces = 3;
 constexpr char kRopeTruck[] = "Vh_4";
 /// The placing trigger of a block, which the building pad looks for.
 constexpr char kPieceTag[] = "LegoPiece";
-constexpr Vec3 kGoalTrigger{8, 4, 8};
+constexpr Vec3 kGoalTrigger{10, 4, 10};
 constexpr Vec3 kGateTrigger{9, 5, 2};
 constexpr Vec3 kDoorTrigger{3, 3, 3};
-constexpr Vec3 kPadTrigger{20, 4, 18};
+/// Round the row of marks alone: a block enters it well behind the truck that drags it, so it is never set down under
+/// the truck.
+constexpr Vec3 kPadTrigger{16, 4, 4};
 constexpr Vec3 kBlockSize{1.4f, 0.9f, 0.9f};
 constexpr float kBlockMass = 160.f;
 constexpr float kLift = 0.25f;  ///< Loose things are set down from this high, to settle.
@@ -94,11 +96,15 @@ Collider& AddTrigger(Object& object, Vec3 size) {
   return trigger;
 }
 
+/// The player on foot, whom the places that a player walks to take as well as the car.
+constexpr char kOnFoot[] = "Character";
+
 /// Passed when the player's car, or the player on foot, comes into `size`.
 void AdvanceOnReach(Object& area, Vec3 size, ModeMissionManager& mission) {
   AddTrigger(area, size);
   auto& relay = area.Add<OnTriggerEnterWithTag>();
   relay.Tag = world_tag::kPlayer;
+  relay.Tags = {kOnFoot};
   relay.OnTriggetEnterEvent.Bind(mission, &ModeMissionManager::SetNextMissionStage);
 }
 
@@ -175,7 +181,8 @@ void AddBlocks(Level& level, std::string_view prefix, const std::string& hint) {
     mesh::Show(block,
                mesh::Cached(fmt::format("mission block {}", i), [i](Builder& b) { DrawBlock(b, kBlockColours[i]); }),
                mesh::Finish::kMatt);
-    vehicles::AddHookPoint(block, {0, kBlockSize.y + 0.12f, 0}).Add<AttachPoint>();
+    Object& eye = vehicles::AddHookPoint(block, {0, kBlockSize.y + 0.12f, 0});
+    eye.Add<AttachPoint>();
     Object& placing = block.AddChild("PlaceTrigger");
     placing.SetTag(kPieceTag);
     building._colliders.emplace_back(&AddTrigger(placing, kBlockSize * 0.8f));
@@ -190,7 +197,8 @@ void AddBlocks(Level& level, std::string_view prefix, const std::string& hint) {
         mesh::Cached(fmt::format("mission place mark {}", i), [i](Builder& b) { DrawPlaceMark(b, kBlockColours[i]); }),
         mesh::Finish::kSatin);
     mark.Add<MissionTargets>().Targets = {block};
-    AddStage(level, mark, hint);
+    // A block set in its place is built in: the rope is offered it no more.
+    AddStage(level, mark, hint).StageFinishEvent.Bind(eye, &Object::SetTag, kUntagged);
   }
 }
 
@@ -215,6 +223,9 @@ void AddLevel(const land::Map& map, Object& root, int index, const Table& table,
   }
   stages.MissionStages.front().StageStartEvent.Bind(hud.title, &Text::SetValue, table["title"].String());
   stages.MissionStages.front().StageStartEvent.Bind(hud.root, &Object::SetActive, true);
+  // The result panel takes the place of the mission's title and hint.
+  for (Event<>* ended : {&stages.MissionPassedEvent, &stages.MissionFailedEvent})
+    ended->Bind(hud.root, &Object::SetActive, false);
   stages.MissionPassedEvent.Bind(results, &PassedFailedManager::SetMissionPassed, true);
   stages.MissionFailedEvent.Bind(results, &PassedFailedManager::SetMissionPassed, false);
   object.SetActive(false);

@@ -34,7 +34,7 @@ Object& AddChip(Object& screen, std::string name) {
   ui::Upright(chip, ChipAt(kUprightChipTop));
   return chip;
 }
-constexpr Vec2 kPanelSize{560, 400};
+constexpr Vec2 kPanelSize{560, 460};
 constexpr Vec2 kActionSize{230, 72};
 
 void BackToMenu() { Loading::Open(scene_name::kMainMenu); }
@@ -60,7 +60,7 @@ void AddPassed(Object& screen, PassedFailedManager& results, MissonLevelSelector
   const ui::DialogParts dialog = ui::Dialog(screen, "Passed", "MISSION PASSED", kPanelSize);
   results.Passed = dialog.root;
   ui::Picture(dialog.body, "Tick", {ui::kTop, {0, -4}, {96, 96}}, ui::icon::kCheckCircle, ui::colour::kGreen);
-  ui::Label(dialog.body, "PassedText", {ui::kTop, {0, -112}, {440, 40}}, "Level complete. The next one is open.",
+  ui::Label(dialog.body, "PassedText", {ui::kTop, {0, -112}, {440, 40}}, "Level complete!",
             {.colour = ui::colour::kMuted, .wraps = true});
   ui::Counter(dialog.body, "Reward", {ui::kTop, {0, -164}, {180, 52}}, ui::picture::Coin(),
               fmt::format("+{}", PassedFailedManager::kReward));

@@ -100,7 +100,9 @@ ClipPlayer& Pulse(Object& object, float swell, const char* clipName) {
 }
 
 void AddHud(Qz::PlayerController& rig, Qz::CarControllerInput& input) {
-  Object& hud = ui::SafeArea(ui::Screen(rig.Owner().AddChild("VehicleUI"), ui::order::kHud));
+  Object& screen = rig.Owner().AddChild("VehicleUI");
+  rig.VehicleUI = screen;
+  Object& hud = ui::SafeArea(ui::Screen(screen, ui::order::kHud));
   hud.Add<KOV_UIDashboardDisplayer>();
   rig.InitializeObjects.emplace_back(AddDashboard(hud));
 

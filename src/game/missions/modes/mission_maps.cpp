@@ -12,6 +12,7 @@
 #include "game/foundation/printer.h"
 #include "game/machines/ropes/rigid_attach_manager.h"
 #include "game/missions/hud/guidance_arrow.h"
+#include "game/vehicles/framework/rig/player_controller.h"
 
 using namespace engine;
 
@@ -199,6 +200,10 @@ void MissionTargets::SetActiveTarget(int index) {
 void PassedFailedManager::SetMissionPassed(bool passed) {
   Passed->SetActive(passed);
   Failed->SetActive(!passed);
+  if (const Ref<Qz::PlayerController> rig = Qz::PlayerController::Instance) {
+    for (const Ref<Object>& controls : {rig->VehicleUI, rig->CharacterUI})
+      if (controls) controls->SetActive(false);
+  }
   if (!passed) return;
   Preferences::SetInt(MissonLevelSelector::GetLevelName(), 1);
   Preferences::SetInt("GoldText", Preferences::GetInt("GoldText") + kReward);

@@ -179,7 +179,8 @@ class PassedFailedManager : public engine::Component {
   engine::Ref<engine::Object> Passed;
   engine::Ref<engine::Object> Failed;
 
-  /// Shows the outcome; a pass marks the level passed and pays.
+  /// Shows the outcome; a pass marks the level passed and pays. The player's controls are put away meanwhile: the
+  /// panel's buttons are the way on.
   void SetMissionPassed(bool passed);
 };
 
