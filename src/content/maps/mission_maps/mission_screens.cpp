@@ -51,9 +51,7 @@ Button& AddMenuButton(Object& screen, std::string name) {
 }
 
 Object& AddActions(Object& body) {
-  Object& row = ui::Row(body, "Actions", {ui::kBottom, {0, 0}, {2 * kActionSize.x + ui::kGap, kActionSize.y}});
-  ui::Upright(row, {ui::kBottom, {0, 0}, {kActionSize.x, 2 * kActionSize.y + ui::kGap}}, 1);
-  return row;
+  return ui::Row(body, "Actions", {ui::kBottom, {0, 0}, {2 * kActionSize.x + ui::kGap, kActionSize.y}});
 }
 
 void AddPassed(Object& screen, PassedFailedManager& results, MissonLevelSelector& selector) {
