@@ -3,6 +3,7 @@
 #include "content/kit/ui/theme.h"
 #include "content/maps/community/community.h"
 #include "content/maps/fun/fun_maps.h"
+#include "content/maps/mission_maps/mission_maps.h"
 #include "content/maps/parkour/parkour_map.h"
 #include "content/maps/rarezaz/layout.h"
 #include "content/maps/rarezaz/rarezaz.h"
@@ -31,7 +32,8 @@ constexpr PlannedMap kPlannedMaps[] = {{scene_name::kRarezaz, rarezaz::kPlan},
                                        {scene_name::kFunCoast, fun::kCoastPlan},
                                        {scene_name::kFunWood, fun::kWoodPlan},
                                        {scene_name::kFunTrain, fun::kTrainPlan},
-                                       {scene_name::kParkourMap, parkour::kPlan}};
+                                       {scene_name::kParkourMap, parkour::kPlan},
+                                       {scene_name::kMissionMaps, mission_maps::kPlan}};
 
 }  // namespace
 
@@ -57,6 +59,7 @@ void RegisterAll() {
   engine::Scenes::Register(scene_name::kFunTrain, fun::BuildTrain);
   parkour::RegisterResources();
   engine::Scenes::Register(scene_name::kParkourMap, parkour::Build);
+  engine::Scenes::Register(scene_name::kMissionMaps, mission_maps::Build);
 }
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "game/missions/modes/fun_maps.h"
+#include "game/missions/modes/mission_maps.h"
 #include "game/world/day_night.h"
 #include "playtest/crane.h"
 #include "playtest/driving.h"
@@ -252,8 +253,21 @@ Action Monkey(Words& words) {
   return [=](Session& session) { PlayMonkey(session, seconds, spared); };
 }
 
+/// What the map menu chooses before it opens the mission maps: a map, and one of its missions or free driving.
+Action ChooseMission(Words& words) {
+  const int map = RoundToInt(words.Number("a map"));
+  const bool free = words.Accept("free");
+  const int mission = free ? MissonLevelSelector::kUnset : RoundToInt(words.Number("a mission or free"));
+  return [=](Session&) {
+    MissonLevelSelector::MapIndex = map;
+    MissonLevelSelector::MissionIndex = mission;
+    MissonLevelSelector::isFreeMode = free;
+  };
+}
+
 const std::map<std::string, Action (*)(Words&)> kCommands = {
     {"set", Set},
+    {"choose-mission", ChooseMission},
     {"boot", [](Words&) { return LoadScene(content::kFirstScene); }},
     {"scene", [](Words& words) { return LoadScene(words.Text("a scene")); }},
     {"fun-stage", FunStage},

@@ -2,16 +2,13 @@
 
 #include "content/kit/mesh/library.h"
 #include "content/kit/noise.h"
-#include "content/kit/ui/widgets.h"
 #include "content/maps/rarezaz/layout.h"
-#include "content/screens/driving/hud_parts.h"
 #include "content/vehicles/machines/machine_parts.h"
 #include "content/vehicles/machines/machines.h"
+#include "content/vehicles/machines/rope_points.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/button.h"
-#include "engine/ui/widget.h"
 #include "game/foundation/layers.h"
 #include "game/foundation/relays/tag_relays.h"
 #include "game/machines/ropes/attach_point.h"
@@ -29,7 +26,6 @@ using mesh::Builder;
 
 namespace {
 
-constexpr int kOfferButtons = 3;
 constexpr float kLift = 0.25f;  ///< Loose things are set down from this high, to settle.
 
 // Anchors
@@ -102,22 +98,7 @@ void AddStuckCar(Scene& scene) {
   AddMarkedZone(scene, "StuckCarGoal", "StuckCarGoal", {7, 8}).Add<StuckCarDropOff>();
 }
 
-// Attach points and the buttons that offer them
-
-/// A free point on a load: a direct child of its body, with a trigger.
-Object& AddPoint(Object& load, Vec3 at) {
-  Object& point = load.AddChild("AttachPoint", at);
-  point.SetTag(tag::kFreePoint).SetLayer(layer::kTrigger);
-  point.Add<SphereCollider>(0.3f).SetTrigger(true);
-  mesh::AddPart(point, "Eye",
-                mesh::Cached("attach point eye",
-                             [](Builder& b) {
-                               b.Paint(kYellow).Torus({}, mesh::Axis::kX, 0.1f, 0.025f, 10, 4);
-                               b.Paint(kIron).Cylinder({0, -0.14f, 0}, {0, -0.06f, 0}, 0.03f, 6);
-                             }),
-                mesh::Finish::kSatin);
-  return point;
-}
+// Loads for the carry rope
 
 Object& AddLoad(Scene& scene, std::string name, Vec3 position, float yaw, float mass, const mesh::MeshPtr& look) {
   Object& load = scene.Add(std::move(name), position + kUp * kLift, {0, yaw, 0});
@@ -144,7 +125,7 @@ void AddRopeLogs(Scene& scene) {
     Object& log = AddLoad(scene, fmt::format("RopeLog{}", i), at, ToEuler(spot.rotation).y + float(i % 2) * 180.f,
                           240.f, mesh::Cached("rope log", DrawLog));
     log.Add<CapsuleCollider>(0.22f, 3.2f, Vec3{0, 0.22f, 0}, Axis3::kX);
-    AddPoint(log, {1.75f, 0.22f, 0}).Add<AttachPoint>();  // On a chain round its end, to skid it.
+    vehicles::AddHookPoint(log, {1.75f, 0.22f, 0}).Add<AttachPoint>();  // On a chain round its end, to skid it.
   }
 }
 
@@ -250,7 +231,7 @@ void AddRopeDeck(Scene& scene) {
     const Vec3 at = spot.position + spot.rotation * Vec3{load.x, kDeckHeight, -kDeckSize.y / 2};
     Object& object = AddLoad(scene, load.name, at, yaw, load.mass, mesh::Cached(load.name, load.draw));
     object.Add<BoxCollider>(load.size, Vec3{0, load.size.y / 2, 0});
-    AddPoint(object, {0, load.eye + 0.1f, 0}).Add<AttachPoint>();
+    vehicles::AddHookPoint(object, {0, load.eye + 0.1f, 0}).Add<AttachPoint>();
   }
 }
 
@@ -292,30 +273,10 @@ void AddCraneLoads(Scene& scene) {
     Object& load = AddLoad(scene, scrap.name, at, ToEuler(spot.rotation).y + float(i) * 20.f, scrap.mass,
                            mesh::Cached(fmt::format("scrap {}", scrap.name), scrap.draw));
     load.Add<BoxCollider>(scrap.size, Vec3{0, scrap.size.y / 2, 0});
-    auto& point = AddPoint(load, {0, scrap.height + 0.12f, 0}).Add<AttachPointTargetIndicator>();
+    auto& point = vehicles::AddHookPoint(load, {0, scrap.height + 0.12f, 0}).Add<AttachPointTargetIndicator>();
     point.SpawnObject = vehicles::CraneHookButton(true);
     point.DetachObject = vehicles::CraneHookButton(false);
   }
-}
-
-/// The buttons that stand over offered points, below the driving controls.
-RigidAttachManager& AddAttachManager(Scene& scene) {
-  Object& screen = ui::Screen(scene.Add("AttachPointButtons"), ui::order::kMarkers + 1);
-  auto& manager = screen.Add<RigidAttachManager>();
-  manager.SpawnParent = screen;
-  manager.delta = vehicles::Tuning("carryRope")["offerButtonMetres"].Float();
-  for (int i = 0; i < kOfferButtons; ++i) {
-    Object& button = AddWidget(screen, fmt::format("_points[{}]", i), {}, {}, {120, 120}).Owner();
-    ui::ButtonFace(
-        button, "Hook", {ui::kCentre, {}, {120, 120}},
-        {.text = "HOOK", .icon = driving::art::Hook(), .tone = ui::Tone::kPrimary, .round = true, .stacked = true});
-    ui::ButtonFace(
-        button, "Release", {ui::kCentre, {}, {120, 120}},
-        {.text = "RELEASE", .icon = driving::art::Hook(), .tone = ui::Tone::kDanger, .round = true, .stacked = true});
-    manager._points.emplace_back(button.Add<Button>());
-    button.SetActive(false);
-  }
-  return manager;
 }
 
 void AddCraneDropOff(Scene& scene, RigidAttachManager& manager) {
@@ -363,7 +324,7 @@ void AddTowingSites(Scene& scene) {
   for (const char* anchor : {"BogAnchorNorth", "BogAnchorSouth", "BogAnchorEast"}) AddAnchor(scene, anchor, false);
   AddAnchor(scene, "BluffAnchor", true);
 
-  RigidAttachManager& manager = AddAttachManager(scene);
+  RigidAttachManager& manager = vehicles::AddRopeOffers(scene);
   AddRopeLogs(scene);
   AddRopeDeck(scene);
   AddCraneLoads(scene);

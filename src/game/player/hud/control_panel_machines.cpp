@@ -86,7 +86,9 @@ void KOV_InteractManager::ActiveCraneTruckControl(bool) {
 }
 
 void KOV_InteractManager::ActiveCarryRope(bool) {
-  craneTruckMode_ = !craneTruckMode_;
+  // A search that something else ended (a block set in its place) is opened again by the next tap, not closed.
+  const RigidAttachManager* manager = RigidAttachManager::instance;
+  craneTruckMode_ = manager ? !manager->isActiveSearch() : !craneTruckMode_;
   RigidAttachManager::OnActiveSearch.Raise(craneTruckMode_);
 }
 
