@@ -5,6 +5,7 @@
 #include "content/maps/rarezaz/layout.h"
 #include "content/maps/rarezaz/rarezaz.h"
 #include "content/maps/testbed/testbed.h"
+#include "content/screens/garage/customiser_scene.h"
 #include "content/screens/garage/garage_scene.h"
 #include "content/screens/garage/menu_scene.h"
 #include "content/screens/hub/hub.h"
@@ -44,6 +45,7 @@ void RegisterAll() {
   engine::Scenes::Register(scene_name::kCustomPaint, screens::BuildPaintScene);
   community::RegisterResources();
   engine::Scenes::Register(scene_name::kCommunityMap, community::Build);
+  engine::Scenes::Register(scene_name::kCustomisation, screens::BuildCustomiser);
 }
 
 }  // namespace content

@@ -59,8 +59,8 @@ class decal_ayarlama : public engine::Component {
 /// none, and so is one that the sheet lacks.
 class StickerSides : public engine::Component {
  public:
-  std::vector<engine::Ref<engine::MeshRenderer>> sides;   ///< 0 the left, 1 the right.
-  std::vector<std::shared_ptr<engine::Texture>> sheet;  ///< By sticker; entry 0 is unused.
+  std::vector<engine::Ref<engine::MeshRenderer>> sides;  ///< 0 the left, 1 the right.
+  std::vector<std::shared_ptr<engine::Texture>> sheet;   ///< By sticker; entry 0 is unused.
 
   /// A side that the car lacks is skipped.
   void Show(int side, int sticker);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/search.h"
 #include "engine/storage/preferences.h"
@@ -15,9 +16,10 @@
 #include "game/foundation/printer.h"
 #include "game/foundation/ui/ui_sounds.h"
 #include "game/garage/scene_opener.h"
-#include "game/progression/balances.h"
-#include "game/progression/level_system.h"
 #include "game/player/cameras/follow_camera.h"
+#include "game/progression/balances.h"
+#include "game/progression/currency_panel.h"
+#include "game/progression/level_system.h"
 #include "game/vehicles/effects/vhx/package_assets.h"
 #include "game/vehicles/effects/vhx/package_car.h"
 #include "game/vehicles/facade/car_facade.h"
@@ -58,6 +60,12 @@ void SetText(Object& object, std::string_view text) {
   if (const Ref<Text> label = object.GetBelow<Text>(Include::kInactiveToo)) label->SetValue(text);
 }
 
+/// The item button's picture is its last child.
+void ShowPicture(Object& button, const SpritePtr& picture) {
+  if (button.ChildCount() == 0 || !picture) return;
+  if (const Ref<Image> image = button.Child(button.ChildCount() - 1).Get<Image>()) image->sprite = picture;
+}
+
 int PlayerLevel() { return Preferences::GetInt(LevelSystem::kLevelKey, kFirstLevel); }
 
 void SetSlider(const Ref<Slider>& slider, float value) {
@@ -96,6 +104,11 @@ Routine Customiser::CheckVehivle() {
   while (!MCamera) {
     MCamera = FindFirst<Qz::CameraController>();
     if (!MCamera) co_await NextFrame();
+  }
+  // The scene's camera rides on the rig, which holds it about the car and slides it aside for a menu.
+  if (const Ref<Camera> eye = Camera::Main(); eye && MCamera->CameraParentTransform) {
+    eye->Owner().SetParent(MCamera->CameraParentTransform.Get(), Keep::kLocalPose);
+    eye->Owner().SetLocalPose({}, Quat{1, 0, 0, 0});
   }
   if (IsCustomisation) SpawnItems();
   CheckUIs();
@@ -176,9 +189,7 @@ void Customiser::BuildRows(const UIMenus& menu, int group) {
         Common::OnPlayUIButtonSound.Raise(button_sound::kSelect);
       });
     }
-    if (const Ref<Image> picture = row.Child(kItem).GetBelow<Image>(); picture && item.Resimler) {
-      picture->sprite = item.Resimler;
-    }
+    ShowPicture(row.Child(kItem), item.Resimler);
     const int state = Preferences::GetInt(owned);
     if (state != 0) {
       Show(row, kOwned, state == 1 && selected != k);
@@ -266,6 +277,7 @@ void Customiser::BuyControl(int menuPosition) {
 }
 
 void Customiser::TGGRKontrol() const {
+  KOV_TGGR::OnTGGRKontrolEvent.Raise();
   for (const Balance& shown : {balance::kTokens, balance::kGold}) {
     if (const Ref<Object> object = FindTagged(shown.key)) {
       if (const Ref<Text> text = object->Get<Text>()) text->SetValue(FormatNumber(float(shown.Get())));
@@ -358,7 +370,8 @@ void Customiser::CheckUIs() {
     SetSlider(rearWheelWidth, saved("_RearWheelWidth", Car->GetWheelSize(1, WheelSizeType::width)));
     SetSlider(frontWheelRadius, saved("_FrontWheelRadius", Car->GetWheelSize(0, WheelSizeType::radius)));
     SetSlider(rearWheelRadius, saved("_RearWheelRadius", Car->GetWheelSize(1, WheelSizeType::radius)));
-    for (const auto& [slider, key] : {std::pair{frontRimRadius, "_FrontRimRadius"}, {rearRimRadius, "_RearRimRadius"}}) {
+    for (const auto& [slider, key] :
+         {std::pair{frontRimRadius, "_FrontRimRadius"}, {rearRimRadius, "_RearRimRadius"}}) {
       const float rim = saved(key, 1.f);
       if (slider && slider->Value() != rim) slider->SetValue(rim);
     }

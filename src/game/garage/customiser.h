@@ -50,9 +50,9 @@ class VHX_CustomizerExample : public engine::Component {
 
   std::vector<UIMenus> customMenus;
   std::string backMenu = kRootMenu;
-  std::string menuName = kRootMenu;  ///< The one open now.
-  bool IsCustomisation = true;       ///< Builds the parts shop.
-  engine::Template BuyButton;        ///< One shop row.
+  std::string menuName = kRootMenu;    ///< The one open now.
+  bool IsCustomisation = true;         ///< Builds the parts shop.
+  engine::Template BuyButton;          ///< One shop row.
   std::vector<std::string> ItemMenus;  ///< Menus whose rows are still to be built, in order.
   std::vector<engine::Ref<Qz::KOV_CarController>> Cars;
   engine::Ref<Qz::KOV_CarController> Car;

@@ -31,7 +31,7 @@ class CustomEnter : public engine::Component {
   static constexpr float kInsideReach = 2.f;  ///< Metres from the inside point at which the drive ends.
 
   std::string targetSceneName;
-  bool inCustom = false;  ///< The door only remembers the way back, and opens nothing.
+  bool inCustom = false;          ///< The door only remembers the way back, and opens nothing.
   bool dontUseAnimations = true;  ///< Through the loading screen, without a drive-in.
 
   // The drive-in

@@ -14,6 +14,7 @@
 #include "game/foundation/ui/ui_sounds.h"
 #include "game/garage/customiser.h"
 #include "game/progression/balances.h"
+#include "game/progression/currency_panel.h"
 #include "game/vehicles/facade/car_facade.h"
 
 using namespace engine;
@@ -149,6 +150,7 @@ void KOV_DecalUI::BuyControlInStart() {
 }
 
 void KOV_DecalUI::TGGRKontrol() const {
+  KOV_TGGR::OnTGGRKontrolEvent.Raise();
   for (const Balance& shown : {balance::kTokens, balance::kGold}) {
     if (const Ref<Object> object = FindTagged(shown.key)) {
       if (const Ref<Text> text = object->Get<Text>()) text->SetValue(FormatNumber(float(shown.Get())));

@@ -21,7 +21,7 @@ class KOV_DecalUI : public engine::Component {
  public:
   static constexpr char kOpenClip[] = "StickerMenu1";  ///< Played when a side is chosen.
 
-  int selectedSide = -1;  ///< -1 while none is chosen.
+  int selectedSide = -1;      ///< -1 while none is chosen.
   bool isConfigured = false;  ///< The buttons were wired.
   std::vector<engine::Ref<engine::Object>> Stickers;
   std::vector<engine::Ref<engine::Object>> Sides;
@@ -57,7 +57,7 @@ class KOV_CustomCamera : public engine::Component {
   static constexpr float kGlideSeconds = 0.5f;
   static inline engine::Ref<KOV_CustomCamera> Instance;  ///< The newest.
 
-  engine::Ref<engine::Object> CustomCamera;  ///< The close-up camera's object.
+  engine::Ref<engine::Object> CustomCamera;                   ///< The close-up camera's object.
   std::vector<engine::Ref<engine::Object>> CameraTransforms;  ///< Preset 0 is where it rests.
 
   /// A preset outside the list does nothing.
