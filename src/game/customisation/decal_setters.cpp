@@ -31,7 +31,7 @@ void StickerSides::Show(int side, int sticker) {
   if (sticker <= 0 || !HasIndex(sheet, sticker)) sticker = 0;
   MeshRenderer& renderer = *sides[side];
   if (sticker != 0 && renderer.material) renderer.properties.textures[renderer.material->textureName] = sheet[sticker];
-  renderer.SetEnabled(sticker != 0);
+  renderer.Owner().SetActive(sticker != 0);
   shown_.resize(std::max(shown_.size(), sides.size()), 0);
   shown_[side] = sticker;
 }

@@ -55,7 +55,7 @@ class decal_ayarlama : public engine::Component {
   std::shared_ptr<engine::Texture> myNullTexture;
 };
 
-/// The stickers on a car's flanks: one renderer for each side, which shows the sticker chosen for it. Sticker 0 is
+/// The stickers on a car's flanks: one renderer for each side, shown with the sticker chosen for it. Sticker 0 is
 /// none, and so is one that the sheet lacks.
 class StickerSides : public engine::Component {
  public:

@@ -183,6 +183,7 @@ void Customiser::BuildRows(const UIMenus& menu, int group) {
     const UIItemData& item = items[size_t(k)];
     const std::string owned = prefix + std::to_string(k);
     Object& row = Instantiate(BuyButton, content.Get());
+    row.SetName(fmt::format("{}[{}]", BuyButton.name, k));
     if (const Ref<Button> choose = row.Child(kItem).Get<Button>()) {
       choose->clicked.Bind(this, [this, k] {
         ChangePart(k);

@@ -10,12 +10,14 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/search.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "game/foundation/common.h"
 #include "game/foundation/flow/loading_screens.h"
 #include "game/foundation/flow/scene_names.h"
 #include "game/garage/garage.h"
 #include "game/machines/tags.h"
+#include "game/player/cameras/my_camera.h"
 #include "game/vehicles/framework/car_controller.h"
 #include "game/vehicles/framework/rig/player_controller.h"
 
@@ -61,6 +63,8 @@ void CustomEnter::StartDriveIn(Qz::CarController& car) {
   if (const Ref<MeshRenderer> renderer = Owner().Get<MeshRenderer>()) renderer->SetEnabled(false);
   PlayDoor();
   camera = Camera::Main();
+  // The driving camera lets go of it, and the door's mount takes it.
+  MyCamera::OnCameraOverrideParent.Raise(true);
   if (camera && customCam) {
     Object& eye = camera->Owner();
     eye.SetParent(customCam.Get(), Keep::kWorldPose);
@@ -73,8 +77,11 @@ void CustomEnter::StartDriveIn(Qz::CarController& car) {
     const Vec3 door = teleportTrans->Position();
     car.Owner().SetPose({door.x, car.Owner().Position().y, door.z}, teleportTrans->Rotation());
   }
-  // Nothing on the screens answers while the car drives in; the scene is replaced at the end.
-  for (const Ref<Canvas>& canvas : FindAll<Canvas>()) canvas->Owner().SetActive(false);
+  // No control answers while the car drives in: every screen that has one goes, and the picture stays. The scene is
+  // replaced at the end.
+  for (const Ref<Canvas>& canvas : FindAll<Canvas>()) {
+    if (canvas->Owner().GetBelow<Button>()) canvas->Owner().SetActive(false);
+  }
   StartRoutine(DriveIn());
 }
 

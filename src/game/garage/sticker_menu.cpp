@@ -175,6 +175,11 @@ void KOV_CustomCamera::CustomCameraOpen(int i) {
     camera.SetActive(true);
     if (const Ref<Camera> main = Camera::Main(); main && &main->Owner() != &camera) {
       camera.SetPose(main->Owner().Position(), main->Owner().Rotation());
+      // It draws where the main camera draws, and over it.
+      if (const Ref<Camera> closeUp = camera.Get<Camera>()) {
+        closeUp->target = main->target;
+        closeUp->order = main->order + 1;
+      }
     }
   }
   const Object& preset = *CameraTransforms[size_t(i)];

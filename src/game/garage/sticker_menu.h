@@ -51,7 +51,8 @@ class KOV_DecalUI : public engine::Component {
   std::string SideKey(int side) const;
 };
 
-/// A second camera for close-ups: it starts where the main camera is and glides to one of its presets.
+/// A second camera for close-ups: it starts where the main camera is and glides to one of its presets, drawing in the
+/// main camera's place while it is shown.
 class KOV_CustomCamera : public engine::Component {
  public:
   static constexpr float kGlideSeconds = 0.5f;

@@ -21,9 +21,11 @@ using namespace mesh::palette;
 /// apart, and the spot stands half a metre toward the yard's end of its door.
 constexpr Vec3 kFromGarageDoor{6.1f, 0, 0};
 constexpr Vec3 kDoorway{3.2f, 3.f, 3.f};
-/// The roller door's opening in the garage's front wall, which is this far behind the spot.
+/// The roller door in the garage's front wall, which is this far behind the spot: ours lies over the garage's own,
+/// and the dark of the opening between them.
 constexpr float kWallBehind = 2.2f;
-constexpr Vec2 kOpening{4.0f, 3.3f};
+constexpr float kOpeningProud = 0.2f, kDoorProud = 0.24f;
+constexpr Vec2 kOpening{4.3f, 3.5f};
 constexpr float kOpenSeconds = 1.2f;
 /// Where the car is driven to: the middle of the garage's floor.
 constexpr Vec3 kInside{0, 0, -7.f};
@@ -63,8 +65,8 @@ MeshPtr RollerDoor() {
 std::shared_ptr<AnimationClip> RollUp() {
   auto clip = std::make_shared<AnimationClip>(CustomEnter::kOpenClips[0], kOpenSeconds, Playback::kOnce);
   clip->Scale("RollerDoor", Keys({{0.f, Vec3{1}}, {kOpenSeconds, Vec3{1, 0.04f, 1}}}));
-  clip->Position("RollerDoor", Keys({{0.f, Vec3{0, 0, -kWallBehind + 0.08f}},
-                                     {kOpenSeconds, Vec3{0, kOpening.y - 0.1f, -kWallBehind + 0.08f}}}));
+  clip->Position("RollerDoor", Keys({{0.f, Vec3{0, 0, -kWallBehind + kDoorProud}},
+                                     {kOpenSeconds, Vec3{0, kOpening.y - 0.1f, -kWallBehind + kDoorProud}}}));
   return clip;
 }
 
@@ -74,8 +76,8 @@ void AddCustomiserDoor(Scene& scene) {
   Object& door = AddAtSpot(scene, "CustomiserDoor", "GarageDoor", kFromGarageDoor);
   // As the garage door: its forward is out into the yard, and in is behind it.
   AddPart(door, "Apron", Apron(), Finish::kMatt).SetLocalAngles({0, 180, 0});
-  AddPart(door, "Opening", Opening(), Finish::kMatt).SetLocalPosition({0, 0, -kWallBehind + 0.05f});
-  AddPart(door, "RollerDoor", RollerDoor(), Finish::kSatin).SetLocalPosition({0, 0, -kWallBehind + 0.08f});
+  AddPart(door, "Opening", Opening(), Finish::kMatt).SetLocalPosition({0, 0, -kWallBehind + kOpeningProud});
+  AddPart(door, "RollerDoor", RollerDoor(), Finish::kSatin).SetLocalPosition({0, 0, -kWallBehind + kDoorProud});
   auto& player = door.Add<ClipPlayer>();
   player.clips = {RollUp()};
   player.playOnEnable = false;

@@ -50,7 +50,9 @@ const Vec2 kTab{140, 52};
 
 /// A tab's panel, below the tabs and above Save and Reset.
 Object& AddTabPanel(Object& card, const char* name) {
-  return ui::Column(card, name, ui::Inside({16, 84, 16, 124}), kLineGap);
+  Object& panel = ui::Column(card, name, ui::Inside({16, 84, 16, 124}), kLineGap);
+  panel.Get<Layout>()->fillsAcross = true;
+  return panel;
 }
 
 Object& AddLine(Object& panel, const std::string& name, std::string_view caption) {

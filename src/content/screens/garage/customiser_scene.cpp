@@ -36,8 +36,9 @@ const Vec2 kPartTile{150, 64};
 constexpr float kBelowLevelBar = -96;
 constexpr float kBelowWallet = -280;  ///< Upright.
 
-// The close-up camera's presets about the car: at rest behind it, then square to its left and its right flank.
-constexpr float kFlankDistance = 4.4f, kFlankHeight = 1.1f, kLookHeight = 0.8f;
+// The close-up camera's presets about the car: at rest behind it, then square to its left and its right flank, looking
+// a little ahead of the middle, so that the car stands clear of the card at the left of the screen.
+constexpr float kFlankDistance = 6.6f, kFlankHeight = 1.4f, kLookHeight = 0.8f, kLookAhead = 1.7f;
 const Vec3 kRestPose{0, 2.2f, -7.f};
 
 // Rows of the parts shop
@@ -147,18 +148,19 @@ KOV_CustomCamera& AddCloseUpCamera(Scene& scene, Object& stand) {
   auto& closeUp = rig.Add<KOV_CustomCamera>();
   Object& eye = rig.AddChild("CustomCamera");
   Camera& camera = eye.Add<Camera>();
-  camera.order = 1;
+
   camera.fieldOfView = 45;
   eye.SetActive(false);
   closeUp.CustomCamera = eye;
   const Vec3 car = stand.Position() + kUp * kLookHeight;
-  const auto preset = [&](const char* name, Vec3 from) -> Ref<Object> {
+  const auto preset = [&](const char* name, Vec3 from, float ahead) -> Ref<Object> {
     Object& mount = rig.AddChild(name, car + from);
-    mount.LookAt(car);
+    mount.LookAt(car + Vec3{0, 0, ahead});
     return mount;
   };
-  closeUp.CameraTransforms = {preset("Rest", kRestPose), preset("LeftFlank", {-kFlankDistance, kFlankHeight, 0}),
-                              preset("RightFlank", {kFlankDistance, kFlankHeight, 0})};
+  closeUp.CameraTransforms = {preset("Rest", kRestPose, 0),
+                              preset("LeftFlank", {-kFlankDistance, kFlankHeight, 0}, kLookAhead),
+                              preset("RightFlank", {kFlankDistance, kFlankHeight, 0}, -kLookAhead)};
   return closeUp;
 }
 

@@ -71,9 +71,10 @@ void AddStickers(Vehicle& vehicle) {
   const auto surface =
       NewMaterial({.texture = stickers.sheet[1], .gloss = 0.6f, .blend = Blend::kCutOut, .decal = true});
   for (const auto& [name, mirrored] : {std::pair{"StickerLeft", true}, {"StickerRight", false}}) {
-    auto& renderer = holder.AddChild(name).Add<MeshRenderer>(StickerQuad(vehicle.size.body, mirrored), surface);
+    Object& side = holder.AddChild(name);
+    auto& renderer = side.Add<MeshRenderer>(StickerQuad(vehicle.size.body, mirrored), surface);
     renderer.castsShadow = false;
-    renderer.SetEnabled(false);
+    side.SetActive(false);
     stickers.sides.emplace_back(renderer);
   }
 }
