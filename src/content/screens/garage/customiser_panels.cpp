@@ -66,9 +66,10 @@ Object& AddLine(Object& panel, const std::string& name, std::string_view caption
 void AddItems(Object& panel, Customiser& customiser, const char* name, const char* caption, int list, int count,
               void (Customiser::*change)(int)) {
   Object& line = AddLine(panel, name, caption);
-  Object& row = ui::ScrollList(line, "Items", {ui::kLeft, {kCaptionWidth, 0}, {3 * kSliderWidth / 2 + 96, kItemSide}},
-                               Layout::Flow::kRow, 6)
-                    .content->Owner();
+  const ui::Anchor rest{{0, 0.5f}, {1, 0.5f}, {0, 0.5f}};  // From after the caption to the line's end.
+  Object& row =
+      ui::ScrollList(line, "Items", {rest, {kCaptionWidth, 0}, {-kCaptionWidth, kItemSide}}, Layout::Flow::kRow, 6)
+          .content->Owner();
   const std::vector<SpritePtr> icons = WheelItemIcons(list, count);
   for (int item = 0; item < count; ++item) {
     ui::Button(row, fmt::format("{}{}", name, item), ui::Sized(kItemSide, kItemSide),
@@ -87,8 +88,10 @@ struct SliderLine {
   void (Customiser::*setRear)(float);
 };
 
-// Sizes are scales of the wheel's look; camber is in degrees, travel in metres and the damper's rate in newtons for
+// Sizes are scales of the wheel's look, within what a car's saved look may hold (a big truck's stock wheels are
+// well over twice the look's own size); camber is in degrees, travel in metres and the damper's rate in newtons for
 // each metre a second.
+constexpr Vec2 kWheelScales{0.8f, 4.f};
 const SliderLine kSizeLines[] = {
     {"Width",
      "WIDTH",

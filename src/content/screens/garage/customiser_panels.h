@@ -13,7 +13,7 @@ namespace content::screens::customiser {
 
 inline const engine::Vec2 kCard{520, 500};
 constexpr float kCardTop = -110;  ///< Below the level bar.
-inline const engine::Vec2 kUprightCard{462, 440};
+inline const engine::Vec2 kUprightCard{462, 500};
 constexpr float kUprightCardBottom = ui::kMargin + 76 + ui::kGap;  ///< Above the back button.
 
 /// A hidden menu of the controller, with its card; its way back leads to `backTo`.

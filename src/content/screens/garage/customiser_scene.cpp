@@ -30,8 +30,8 @@ constexpr char kPartsMenu[] = "Parts";
 constexpr std::array<const char*, 13> kPartCaptions{"FRONT BUMPER", "REAR BUMPER", "LIGHTS",  "SKIRTS", "ROOF",
                                                     "FENDERS",      "SNORKEL",     "EXHAUST", "PLATE",  "BODY TOP",
                                                     "BONNET",       "SPOILER",     "HORN"};
-const Vec2 kTile{196, 112};
-const Vec2 kUprightTile{140, 96};
+/// As wide as three fit on an upright phone.
+const Vec2 kTile{146, 112};
 const Vec2 kPartTile{150, 64};
 constexpr float kBelowLevelBar = -96;
 constexpr float kBelowWallet = -280;  ///< Upright.
@@ -90,7 +90,7 @@ void AddMainMenu(Object& screen, VHX_CustomizerExample& customiser) {
 
   const float width = 3 * kTile.x + 2 * ui::kGap;
   Object& tiles = ui::Row(main, "Tiles", {ui::kBottomLeft, {ui::kMargin, ui::kMargin}, {width, kTile.y}});
-  ui::Upright(tiles, {ui::kBottom, {0, ui::kMargin}, {3 * kUprightTile.x + 2 * ui::kGap, kUprightTile.y}}, 3);
+  ui::Upright(tiles, {ui::kBottom, {0, ui::kMargin}, {width, kTile.y}});
   for (const auto& [name, caption, icon, opens] :
        {std::tuple{"OpenParts", "PARTS", ui::icon::kWrench, kPartsMenu},
         std::tuple{"OpenTuning", "TUNING", ui::icon::kTune, "Tuning"},
