@@ -20,7 +20,11 @@ using namespace mesh::palette;
 /// From the garage door's spot to the middle of the other roller door, in the spot's space: the two doors are 5.6 m
 /// apart, and the spot stands half a metre toward the yard's end of its door.
 constexpr Vec3 kFromGarageDoor{6.1f, 0, 0};
-constexpr Vec3 kDoorway{3.2f, 3.f, 3.f};
+constexpr Vec3 kApron{3.2f, 3.f, 3.f};
+/// The trigger lies against the door, so that only a car that noses up to it goes in, and not one that turns in the
+/// yard before the garage's other door.
+constexpr Vec3 kDoorway{3.2f, 3.f, 1.4f};
+constexpr float kDoorwayBehind = 1.3f;
 /// The roller door in the garage's front wall, which is this far behind the spot: ours lies over the garage's own,
 /// and the dark of the opening between them.
 constexpr float kWallBehind = 2.2f;
@@ -36,7 +40,7 @@ constexpr Vec3 kCameraLooksAt{0, 1.2f, -2.f};
 MeshPtr Apron() {
   return Make([](Builder& b) {
     constexpr float kY = 0.03f;
-    b.Paint(kConcrete.Shaded(0.9f)).Box({0, kY - 0.02f, 0}, {kDoorway.x + 0.6f, 0.04f, kDoorway.z + 0.4f});
+    b.Paint(kConcrete.Shaded(0.9f)).Box({0, kY - 0.02f, 0}, {kApron.x + 0.6f, 0.04f, kApron.z + 0.4f});
     for (int i = 0; i < 3; ++i) {
       const float z = -0.9f + 0.9f * float(i);
       b.Paint(kYellow).Mirrored([&] { b.Beam({0, kY, z + 0.55f}, {1.1f, kY, z}, {0.22f, 0.012f}); });
@@ -83,7 +87,7 @@ void AddCustomiserDoor(Scene& scene) {
   player.playOnEnable = false;
 
   door.SetLayer(layer::kTrigger);
-  door.Add<BoxCollider>(kDoorway, Vec3{0, kDoorway.y / 2, 0}).SetTrigger(true);
+  door.Add<BoxCollider>(kDoorway, Vec3{0, kDoorway.y / 2, -kDoorwayBehind}).SetTrigger(true);
   auto& enter = door.Add<CustomEnter>();
   enter.targetSceneName = scene_name::kCustomisation;
   enter.dontUseAnimations = false;
