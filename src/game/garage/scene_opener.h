@@ -25,7 +25,7 @@ class CustomEnter : public engine::Component {
  public:
   /// The scene that the garage and the workshops return to when the player leaves them; empty while there is none.
   static inline std::string customBackMenu;
-  /// The door's clip, the first of these that it has.
+  /// The door's clip, the first of these that it has ("acilma" is an opening).
   static constexpr const char* kOpenClips[] = {"Acilma", "Acilma1", "Garage Gate Open"};
   static constexpr float kCameraGlide = 1.f;  ///< Seconds for the camera to reach the mount.
   static constexpr float kInsideReach = 2.f;  ///< Metres from the inside point at which the drive ends.
