@@ -9,6 +9,7 @@
 #include "content/maps/rarezaz/rarezaz.h"
 #include "content/maps/testbed/testbed.h"
 #include "content/screens/developer/xp_curve_screen.h"
+#include "content/screens/garage/customiser_scene.h"
 #include "content/screens/garage/garage_scene.h"
 #include "content/screens/garage/menu_scene.h"
 #include "content/screens/hub/hub.h"
@@ -60,6 +61,7 @@ void RegisterAll() {
   parkour::RegisterResources();
   engine::Scenes::Register(scene_name::kParkourMap, parkour::Build);
   engine::Scenes::Register(scene_name::kMissionMaps, mission_maps::Build);
+  engine::Scenes::Register(scene_name::kCustomisation, screens::BuildCustomiser);
 }
 
 }  // namespace content

@@ -14,6 +14,7 @@ using namespace engine;
 namespace {
 
 constexpr char kTable[] = "cameras.json";
+constexpr Vec3 kStandView{0, 215, 0};  ///< Pitch and yaw, degrees.
 constexpr float kNearClipRoom = 0.4f;  // Keeps a wall from cutting into the picture.
 constexpr LayerMask kBlocksSight = MaskOf(layer::kDefault, layer::kGround, layer::kFoliage);
 
@@ -50,6 +51,8 @@ void AddFollowCamera(Qz::PlayerController& rig, Qz::CarControllerInput& input, b
   camera.DistanceToObstacle = kNearClipRoom;
   camera.isCustomisation = isCustomisation;
   camera.minUpoffset = isCustomisation ? 0.f : -1.f;
+  // On the customiser's stand the car is first seen from ahead and to its right, as in a showroom.
+  if (isCustomisation) camera.TpsStartRot = kStandView;
   for (const Table& row : Table::Load(kTable)["follow"].Items()) {
     camera.CameraPresets.push_back(ReadView(row, *camera.VerticalRotation));
   }

@@ -3,6 +3,7 @@
 #include "engine/physics/wheel.h"
 #include "engine/storage/preferences.h"
 #include "game/customisation/customiser_module.h"
+#include "game/customisation/decal_setters.h"
 #include "game/customisation/flag_setter.h"
 #include "game/customisation/paint.h"
 #include "game/foundation/printer.h"
@@ -24,6 +25,7 @@ constexpr float kUsualTravel = 0.4f;
 constexpr float kShortestTravel = 0.05f;
 constexpr float kUsualSpringForce = 7500.f;
 constexpr float kUsualDamper = 3000.f;
+constexpr int kStickerSides = 2;
 
 /// A pair of wheels, and how its keys begin.
 struct Pair {
@@ -82,6 +84,12 @@ void LoadLook(KOV_CustomiserModule& module, Car& car) {
   }
 }
 
+void LoadStickers(Car& car) {
+  for (int side = 0; side < kStickerSides; ++side) {
+    VHX_Customization::ModifySticker(car, side, Preferences::GetInt(VHX_Customization::StickerKey(car, side)));
+  }
+}
+
 void LoadSprings(Car& car) {
   for (const Pair& pair : kPairs) {
     car.SetSuspensionDistance(pair.Direction(), Travel(pair.Read("SuspensionsDistance", kUsualTravel)));
@@ -101,6 +109,7 @@ void VHX_Customization::LoadStats(Car& car) {
   const auto module = KOV_Customisation::CustomiserModuleManager::GetModule(car.Car->Owner());
   car.LoadCarTextures();
   if (module) LoadLook(*module, car);
+  LoadStickers(car);
   car.SetMaxBrake(ReadInt("Brake", car.b));
   car.SetMaxTorque(ReadInt("Tork", car.e));
   car.SetMaxSpeed(ReadInt("Engine", car.e));
@@ -112,16 +121,26 @@ bool VHX_Customization::CheckVehicle(Ref<Car> car) {
   return car != nullptr;
 }
 
+VHX_Customization::WheelChoice& VHX_Customization::ChoiceOf(Car& car) {
+  std::erase_if(_wheelChoices, [](const WheelChoice& choice) { return !choice.car; });
+  const auto known = std::ranges::find(_wheelChoices, &car, [](const WheelChoice& choice) { return choice.car.Get(); });
+  return known != _wheelChoices.end() ? *known : _wheelChoices.emplace_back(WheelChoice{car});
+}
+
 void VHX_Customization::SaveStats(Ref<Car> car) {
   if (!CheckVehicle(car)) return;
-  WriteInt("_Rim", rimIndex);
-  WriteInt("_Tire", tireIndex);
-  WriteInt("_TireWord", tireWordIndex);
+  // Another car's items, or none at all, must not be written over this car's: what was not changed on it stays.
+  const std::string& name = car->CarName();
+  const WheelChoice& choice = ChoiceOf(*car);
+  for (const auto& [key, index] : {std::pair{"_Rim", choice.rim}, {"_Tire", choice.tire}, {"_TireWord", choice.word}}) {
+    if (index >= 0) Preferences::SetInt(name + key, index);
+  }
   for (const Pair& pair : kPairs) {
     const Ref<WheelModel> wheel = car->GetWheelCollider(pair.Direction());
     if (!wheel) continue;
-    Preferences::SetFloat(pair.Key("SuspensionsDistance"), wheel->springLength);
-    Preferences::SetFloat(pair.Key("SuspensionsDamper"), wheel->damping);
+    const std::string key = name + pair.prefix;
+    Preferences::SetFloat(key + "SuspensionsDistance", wheel->springLength);
+    Preferences::SetFloat(key + "SuspensionsDamper", wheel->damping);
   }
   Printer::Print("SAVED -> 1!");
 }
@@ -148,6 +167,10 @@ void VHX_Customization::ModifyWheel(Car& car, int index, WheelPart partType) {
   if (partType == WheelPart::rim) rimIndex = index;
   if (partType == WheelPart::worded) tireWordIndex = index;
   if (partType == WheelPart::cover) rimCoverIndex = index;
+  WheelChoice& choice = ChoiceOf(car);
+  if (partType == WheelPart::tire) choice.tire = index;
+  if (partType == WheelPart::rim) choice.rim = index;
+  if (partType == WheelPart::worded) choice.word = index;
 }
 
 void VHX_Customization::ModifyFlag(Car& car, int partType, int index) {
@@ -157,6 +180,14 @@ void VHX_Customization::ModifyFlag(Car& car, int partType, int index) {
 }
 
 void VHX_Customization::ChangePart(Car& car, int partType, int index) { car.ChangePart(partType, index); }
+
+void VHX_Customization::ModifySticker(Car& car, int side, int index) {
+  if (const Ref<StickerSides> stickers = car.Owner().GetBelow<StickerSides>()) stickers->Show(side, index);
+}
+
+std::string VHX_Customization::StickerKey(const Car& car, int side) {
+  return car.CarName() + "StickerSide" + std::to_string(side);
+}
 
 void VHX_Customization::SetWheelSize(Car& car, WheelSizeType type, WheelLocation location, float value) {
   car.SetWheelSize(type, location, value);

@@ -50,16 +50,22 @@ class VHX_Customization {
   static void ResetLoadTime() { _lastLoaded = nullptr; }
   /// The player's own networked car publishes its record and applies it; another player's applies its owner's.
   static void LoadStatsOnline(Car& car);
-  /// Saves the wheel items and the suspension as they are now.
+  /// Saves the car's rim, tyre and lettering, as last changed on that car (its saved ones when they were not changed
+  /// since it was spawned), and its suspension as it is now.
   static void SaveStats(engine::Ref<Car> car);
   /// Saves one group: 0 rim, 1 tyre, 4 levels, 5 lettering, 6 colour, 8 cover, 9 flag cloth, 10 flag pole.
   static void SaveStats(Car& car, int choice);
   /// False, with a line in the log, for no car.
   static bool CheckVehicle(engine::Ref<Car> car);
 
+  /// Also remembers the rim, tyre and lettering for that car alone, for SaveStats.
   static void ModifyWheel(Car& car, int index, WheelPart partType);
   static void ModifyFlag(Car& car, int partType, int index);
   static void ChangePart(Car& car, int partType, int index);
+  /// Shows sticker `index` on that side of the car, 0 for none; a side or sticker that the car lacks is skipped.
+  static void ModifySticker(Car& car, int side, int index);
+  /// The key of the sticker chosen for a side of the car; it holds 0, none, while there is no choice.
+  static std::string StickerKey(const Car& car, int side);
   static void SetWheelSize(Car& car, WheelSizeType type, WheelLocation location, float value);
   static void SetRimSize(Car& car, WheelLocation location, float value);
   static void SetWheelCamber(Car& car, WheelLocation location, float value);
@@ -108,13 +114,14 @@ class VHX_Customization {
   static void Repair(VhxCar car);
 
  private:
+  /// The wheel items last put on one car.
+  struct WheelChoice {
+    engine::Ref<Car> car;
+    int rim = -1, tire = -1, word = -1;  ///< -1 while not changed.
+  };
+  static WheelChoice& ChoiceOf(Car& car);
+  static inline std::vector<WheelChoice> _wheelChoices;
+
   static inline engine::Ref<Car> _lastLoaded;
   static inline float _lastLoadTime = 0.f;
-};
-
-/// The customiser screen.
-class VHX_CustomizerExample {
- public:
-  /// Whether the scene is the customisation scene.
-  static inline bool IsCustom = false;
 };

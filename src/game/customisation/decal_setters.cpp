@@ -25,3 +25,15 @@ void decal_ayarlama::DecalKontrol(int i) {
   MateBlock = {text2[i], text2[i], decals[i].rot, f2, decals[i].tiling};
   if (mat) mat->offset = decals[i].offset;
 }
+
+void StickerSides::Show(int side, int sticker) {
+  if (!HasIndex(sides, side) || !sides[side]) return;
+  if (sticker <= 0 || !HasIndex(sheet, sticker)) sticker = 0;
+  MeshRenderer& renderer = *sides[side];
+  if (sticker != 0 && renderer.material) renderer.properties.textures[renderer.material->textureName] = sheet[sticker];
+  renderer.Owner().SetActive(sticker != 0);
+  shown_.resize(std::max(shown_.size(), sides.size()), 0);
+  shown_[side] = sticker;
+}
+
+int StickerSides::Shown(int side) const { return HasIndex(shown_, side) ? shown_[side] : 0; }

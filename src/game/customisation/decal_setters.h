@@ -54,3 +54,19 @@ class decal_ayarlama : public engine::Component {
   std::array<engine::MaterialProperties, 2> sideBlocks_;
   std::shared_ptr<engine::Texture> myNullTexture;
 };
+
+/// The stickers on a car's flanks: one renderer for each side, shown with the sticker chosen for it. Sticker 0 is
+/// none, and so is one that the sheet lacks.
+class StickerSides : public engine::Component {
+ public:
+  std::vector<engine::Ref<engine::MeshRenderer>> sides;  ///< 0 the left, 1 the right.
+  std::vector<std::shared_ptr<engine::Texture>> sheet;   ///< By sticker; entry 0 is unused.
+
+  /// A side that the car lacks is skipped.
+  void Show(int side, int sticker);
+  /// What the side shows; 0 for none.
+  int Shown(int side) const;
+
+ private:
+  std::vector<int> shown_;
+};

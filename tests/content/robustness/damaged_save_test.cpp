@@ -53,6 +53,7 @@ const std::vector<StoredKey> kCarKeys = [] {
       {"Brake", 1},         {"Tork", 1},
       {"Engine", 1},        {"_DecalList", std::string("{\"list\":[]}")},
       {"Suspensions", 2},   {"WheelTunning", 1},
+      {"StickerSide0", 2},  {"StickerSide1", 5},
   };
   for (const char* list : kItemLists) keys.push_back({std::string(list) + "1", 1});
   for (const char* end : {"_Front", "_Rear"}) {

@@ -1,9 +1,12 @@
 #include "engine/physics/body.h"
 #include "engine/physics/wheel.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/resources.h"
 #include "game/customisation/customization_store.h"
 #include "game/foundation/common.h"
+#include "game/garage/customiser.h"
 #include "game/vehicles/effects/vhx/detachable_part.h"
+#include "game/vehicles/effects/vhx/package_assets.h"
 #include "game/vehicles/effects/vhx/package_car.h"
 #include "game/vehicles/effects/vhx/truck_trailer.h"
 #include "support/engine_test.h"
@@ -71,6 +74,29 @@ TEST_F(VhxTest, TheStoreChangesThePlayersCarAndComplainsWithoutOne) {
   RunFrames(1);
   VHX_Customization::SetNOS(VHX_SceneManager::PlayerVehicle(), true);
   EXPECT_TRUE(WasLogged("Vehicle is missing!"));
+}
+
+TEST_F(VhxTest, TheWheelSliderFitsOnlyAWheelOfTheCatalogue) {
+  auto& customiser = NewObject("Customiser").Add<VHX_CustomizerExample>();
+  const auto fitted = [this] { return car->FrontLeftWheelCollider->wheelModel->ChildCount(); };
+  customiser.ChangeWheelsBySlider(0.f);
+  EXPECT_EQ(fitted(), 0) << "without a catalogue";
+
+  std::vector<int> built(2, 0);
+  Resources::Register<VHX_ChangableWheels>("VHX Assets/VHX_ChangableWheels", [&built] {
+    VHX_ChangableWheels catalogue;
+    for (int wheel = 0; wheel < 2; ++wheel) {
+      catalogue.wheels.push_back({"Wheel", [&built, wheel](Object&) { ++built[size_t(wheel)]; }});
+    }
+    return catalogue;
+  });
+  for (const float outside : {-1.f, -0.5f, 2.f, 7.5f, std::numeric_limits<float>::quiet_NaN()}) {
+    customiser.ChangeWheelsBySlider(outside);
+    EXPECT_EQ(fitted(), 0) << outside;
+  }
+  customiser.ChangeWheelsBySlider(1.7f);
+  EXPECT_EQ(built, (std::vector{0, 1}));
+  EXPECT_EQ(fitted(), 1);
 }
 
 TEST_F(VhxTest, OnlyALoadTrailerOutlastsItsUncoupling) {

@@ -4,6 +4,7 @@
 #include "content/characters/walker.h"
 #include "content/maps/land/scenery.h"
 #include "content/maps/rarezaz/badge_sites.h"
+#include "content/maps/rarezaz/customiser_door.h"
 #include "content/maps/rarezaz/finished_buildings.h"
 #include "content/maps/rarezaz/garage_door.h"
 #include "content/maps/rarezaz/layout.h"
@@ -81,6 +82,7 @@ void Furnish(Scene& scene, const land::Map&) {
   AddProgressPanel(scene);
   AddPickups(scene);
   AddGarageDoor(scene);
+  AddCustomiserDoor(scene);
   AddModeSites(scene);
 }
 

@@ -121,6 +121,7 @@ SceneBuild BuildMainMenu(Scene& scene) {
   Object& cars = AddTileLine(menu, "Cars", 1);
   AddSceneTile(cars, "OpenGarageScene", "MY GARAGE", ui::icon::kGarage, scene_name::kGarage);
   AddSceneTile(cars, "OpenCarBuy", "DEALER", ui::icon::kShowroom, scene_name::kCarBuy);
+  AddSceneTile(cars, "OpenCustomiser", "CUSTOMISE", ui::icon::kWrench, scene_name::kCustomisation);
   // Below the level bar.
   ui::Button(menu, "Back", {ui::kTopLeft, {ui::kMargin, -96}, {190, 72}},
              {.text = "BACK", .icon = ui::icon::kBack, .tone = ui::Tone::kGlass, .sound = button_sound::kBack})

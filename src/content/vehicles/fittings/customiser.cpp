@@ -5,6 +5,7 @@
 #include "game/customisation/changable_wheel.h"
 #include "game/customisation/customiser_module.h"
 #include "game/customisation/customization_store.h"
+#include "game/customisation/decal_setters.h"
 #include "game/customisation/paint.h"
 #include "game/garage/decal_slot.h"
 #include "game/progression/buy_helpers.h"
@@ -29,9 +30,53 @@ constexpr float kHighestSpeed = 32.f;
 constexpr float kMostAgility = 1.6f;
 
 UIItemData ShopEntry(int index) {
-  const std::vector<int> prices = Table::Load("bodywork.json")["partPrices"].Ints();
+  const Table bodywork = Table::Load("bodywork.json");
+  const std::vector<int> prices = bodywork["partPrices"].Ints();
+  const std::vector<int> levels = bodywork["partLevels"].Ints();
   const int gold = prices.at(std::min<std::size_t>(index, prices.size() - 1));
-  return {.GoldFiyat = gold, .TokenFiyat = index == 0 ? 0 : BuyHelpers::ConvertToToken(gold), .isDefault = index == 0};
+  return {.GoldFiyat = gold,
+          .TokenFiyat = index == 0 ? 0 : BuyHelpers::ConvertToToken(gold),
+          .isDefault = index == 0,
+          .requiredLevel = levels.at(std::min<std::size_t>(index, levels.size() - 1))};
+}
+
+// A sticker on each flank, midway between the axles, just proud of the body's side.
+constexpr float kStickerProud = 0.012f;
+constexpr float kStickerWidth = 0.9f, kStickerHeightShare = 0.55f, kStickerLengthShare = 0.3f;
+
+/// A square facing out of the car's right side, or, `mirrored`, its left; the picture reads from outside.
+std::shared_ptr<Mesh> StickerQuad(const Bounds& body, bool mirrored) {
+  const float half =
+      std::min({kStickerWidth, body.Size().z * kStickerLengthShare, body.Size().y * kStickerHeightShare}) / 2;
+  const Vec3 centre = body.Centre();
+  const float x = mirrored ? body.min.x - kStickerProud : body.max.x + kStickerProud;
+  auto quad = std::make_shared<Mesh>();
+  const float back = centre.z - half, front = centre.z + half, low = centre.y - half, high = centre.y + half;
+  quad->positions = {{x, low, back}, {x, high, back}, {x, high, front}, {x, low, front}};
+  // Seen from outside the right flank the car's front is to the right; from outside the left it is to the left.
+  quad->uvs =
+      mirrored ? std::vector<Vec2>{{1, 0}, {1, 1}, {0, 1}, {0, 0}} : std::vector<Vec2>{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  const Vec3 out{mirrored ? -1.f : 1.f, 0, 0};
+  quad->normals.assign(4, out);
+  quad->indices =
+      mirrored ? std::vector<std::uint32_t>{0, 2, 1, 0, 3, 2} : std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3};
+  return quad;
+}
+
+void AddStickers(Vehicle& vehicle) {
+  Object& holder = vehicle.bodywork->AddChild("Stickers");
+  auto& stickers = holder.Add<StickerSides>();
+  stickers.sheet = DecalImages();
+  stickers.sheet.insert(stickers.sheet.begin(), nullptr);  // Sticker 0 is none.
+  const auto surface =
+      NewMaterial({.texture = stickers.sheet[1], .gloss = 0.6f, .blend = Blend::kCutOut, .decal = true});
+  for (const auto& [name, mirrored] : {std::pair{"StickerLeft", true}, {"StickerRight", false}}) {
+    Object& side = holder.AddChild(name);
+    auto& renderer = side.Add<MeshRenderer>(StickerQuad(vehicle.size.body, mirrored), surface);
+    renderer.castsShadow = false;
+    side.SetActive(false);
+    stickers.sides.emplace_back(renderer);
+  }
 }
 
 void AddDecalSlots(Vehicle& vehicle) {
@@ -120,6 +165,7 @@ void FitCustomiser(Vehicle& vehicle) {
   facade.SliderConfig = ReadSliders();
   AddFinishes(vehicle);
   AddDecalSlots(vehicle);
+  AddStickers(vehicle);
   AddShowroomCard(vehicle);
 
   auto& module = vehicle.root.Add<KOV_CustomiserModule>();

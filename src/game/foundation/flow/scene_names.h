@@ -11,6 +11,7 @@ inline constexpr char kGarage[] = "KOV Garage";
 /// No scene: the garage, opened on its dealer.
 inline constexpr char kCarBuy[] = "KOV CarBuy";
 inline constexpr char kCustomPaint[] = "KOV Custom Paint";
+inline constexpr char kCustomisation[] = "KOV Customisation";
 inline constexpr char kCommunityMap[] = "KOV_Community Map";
 // The maps of the modes, each chosen in the cars' menu.
 inline constexpr char kFunCoast[] = "DenizKenarıMap1";

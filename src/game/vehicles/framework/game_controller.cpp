@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/customisation/customization_store.h"
 #include "game/foundation/printer.h"
+#include "game/garage/customiser.h"
 #include "game/vehicles/facade/car_facade.h"
 #include "game/vehicles/facade/roster.h"
 #include "game/vehicles/framework/car_controller.h"
@@ -97,11 +98,16 @@ void GameController::GatherVehicles() {
 void GameController::FinishStart() {
   UpdateSelectedCars();
   ThisDevice().keepAwake = true;
+  std::vector<Ref<KOV_CarController>> customisable;
   for (const Ref<CarController>& car : AllCars) {
     const Ref<KOV_CarController> facade = car->Owner().GetBelow<KOV_CarController>();
-    if (facade && facade->UseCustomiserModules) VHX_Customization::LoadStats(*facade);
+    if (!facade || !facade->UseCustomiserModules) continue;
+    VHX_Customization::LoadStats(*facade);
+    customisable.push_back(facade);
   }
   VHX_CustomizerExample::IsCustom = isCustomisation;
+  const Ref<VHX_CustomizerExample> customiser = VHX_CustomizerExample::Instance;
+  if (isCustomisation && customiser && !customisable.empty()) customiser->InitializeCars(std::move(customisable));
 }
 
 Ref<InitializePlayer> GameController::UpdateSelectedCar(Ref<InitializePlayer> rig, CarController* car) const {
