@@ -7,6 +7,7 @@
 #include "content/maps/testbed/testbed.h"
 #include "content/screens/garage/garage_scene.h"
 #include "content/screens/garage/menu_scene.h"
+#include "content/screens/garage/tune_yard_scene.h"
 #include "content/screens/hub/hub.h"
 #include "content/screens/paint/paint_scene.h"
 #include "content/screens/stage.h"
@@ -44,6 +45,7 @@ void RegisterAll() {
   engine::Scenes::Register(scene_name::kCustomPaint, screens::BuildPaintScene);
   community::RegisterResources();
   engine::Scenes::Register(scene_name::kCommunityMap, community::Build);
+  engine::Scenes::Register(scene_name::kTuneYard, screens::BuildTuneYard);
 }
 
 }  // namespace content

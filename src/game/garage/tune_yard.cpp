@@ -176,7 +176,8 @@ void TuneYardSelector::PropKontrol() {
         if (const Ref<DragUIItem> icon = entry->Child(0).Get<DragUIItem>()) icon->ActiveDragItems(true);
         tag.SetActive(false);
       } else if (running < int(propFiyat.size()) && tag.ChildCount() > 0) {
-        if (const Ref<Text> price = tag.Child(0).Get<Text>()) price->SetValue(std::to_string(propFiyat[size_t(running)]));
+        if (const Ref<Text> price = tag.Child(0).Get<Text>())
+          price->SetValue(std::to_string(propFiyat[size_t(running)]));
       }
     }
   }
@@ -295,9 +296,7 @@ void TuneYardManager::ShowEditButtons(bool shown) {
   for (Object* prop : PropsContainer->Children()) ShowControls(*prop, shown, false);
 }
 
-bool TuneYardManager::IsApplied(const Object& prop) const {
-  return PropsContainer && prop.Parent() == PropsContainer;
-}
+bool TuneYardManager::IsApplied(const Object& prop) const { return PropsContainer && prop.Parent() == PropsContainer; }
 
 void TuneYardManager::EnableEditMode(bool on) {
   const Ref<Object> mount = on ? EditPos : NormalPos;

@@ -18,7 +18,7 @@ class TuneYardManager;
 
 /// One placed prop as the yard's list keeps it.
 struct PropYard {
-  int Prop_id = 0;      ///< Its template in TuneYardSelector::PropTemplates.
+  int Prop_id = 0;  ///< Its template in TuneYardSelector::PropTemplates.
   engine::Vec3 Prop_position;
   engine::Vec3 Prop_rotation;  ///< World angles, degrees.
 
@@ -31,7 +31,7 @@ inline constexpr char kSelectedYard[] = "SelectedTuneYard";  ///< The yard shown
 inline constexpr char kPropBought[] = "PropAlindi";          ///< + category + prop: 1 once bought.
 inline constexpr char kPropList[] = "PropYardList_";         ///< + yard id: the yard's props.
 inline constexpr int kCategories = 4;
-inline constexpr char kNoBuildTag[] = "Nones";     ///< Its children are the zones where no prop may stay.
+inline constexpr char kNoBuildTag[] = "Nones";       ///< Its children are the zones where no prop may stay.
 inline constexpr char kRefusingSurface[] = "Nonee";  ///< A drop onto this collider's object is refused.
 inline constexpr char kCameraMount[] = "CameraParent";
 inline constexpr char kWalkerLayer[] = "Character_Layer";
@@ -59,9 +59,9 @@ class TuneYardSelector : public engine::Component {
   engine::Ref<engine::Object> PropsParents;
   engine::Ref<engine::Object> YardMainMenu;  ///< Its child 1 is shown for every yard but the free one.
   int yardIndex = 0;
-  int HangiKategori = 0, HangiProp = 0;  ///< The prop that the next purchase buys.
-  std::vector<int> yardFiyat;            ///< Gold, by yard.
-  std::vector<int> propFiyat;            ///< Gold, by prop over all categories in order.
+  int HangiKategori = 0, HangiProp = 0;         ///< The prop that the next purchase buys.
+  std::vector<int> yardFiyat;                   ///< Gold, by yard.
+  std::vector<int> propFiyat;                   ///< Gold, by prop over all categories in order.
   std::vector<engine::Template> PropTemplates;  ///< By PropYard::Prop_id.
 
   void ActiveYard(int index);
@@ -109,8 +109,8 @@ class TuneYardManager : public engine::Component {
   int Index = 0;                               ///< The template of the prop being placed.
   bool IsEditing = false;                      ///< A dropped prop that has not been applied yet.
   std::vector<PropYard> PropList;
-  bool KirmiziAlandami = false;                ///< The selected prop touches a no-build zone.
-  engine::Ref<engine::Object> t_editCanvas;    ///< Its child 1 is the apply and remove bar.
+  bool KirmiziAlandami = false;              ///< The selected prop touches a no-build zone.
+  engine::Ref<engine::Object> t_editCanvas;  ///< Its child 1 is the apply and remove bar.
   engine::Ref<engine::Object> _camera;
   engine::Ref<engine::Object> NormalPos, EditPos;
   engine::Ref<engine::Object> DontApplyZone;  ///< What shows the no-build zones in edit mode.

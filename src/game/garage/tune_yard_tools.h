@@ -56,9 +56,9 @@ class OBJController : public engine::Component {
   enum class Grip { kPressed, kHeld, kReleased };
 
   engine::Ref<engine::Camera> myCam;
-  engine::Vec3 screenPos;        ///< The prop's screen point, pixels and depth, when the turning began.
-  engine::Vec3 initialMousePos;  ///< The finger's last point.
-  PropYard PropData;             ///< What it adds to the yard's list; its Prop_id is its template's.
+  engine::Vec3 screenPos;                       ///< The prop's screen point, pixels and depth, when the turning began.
+  engine::Vec3 initialMousePos;                 ///< The finger's last point.
+  PropYard PropData;                            ///< What it adds to the yard's list; its Prop_id is its template's.
   engine::LayerMask mask = engine::kAllLayers;  ///< What it stands on.
   /// Its small canvas: child 0 the edit button, children 1 and 2 the move and turn handles.
   engine::Ref<engine::Object> handles;
@@ -83,9 +83,9 @@ class character_mov : public engine::Component {
  public:
   engine::Ref<engine::Joystick> _joystick;
   engine::Vec3 _moveVector, _move;
-  float _speed = 6.f;        ///< Metres a second at full deflection.
-  engine::Vec2 x_Clamp;      ///< The least and the most x, metres.
-  engine::Vec2 z_Clamp;      ///< The least and the most z.
+  float _speed = 6.f;    ///< Metres a second at full deflection.
+  engine::Vec2 x_Clamp;  ///< The least and the most x, metres.
+  engine::Vec2 z_Clamp;  ///< The least and the most z.
 
  private:
   void OnFrame() override;
