@@ -73,17 +73,15 @@ Routine TuneYardSelector::Begin() {
   yardIndex = Preferences::GetInt(tune_yard::kSelectedYard);
   ActiveYard(yardIndex);
   PropKontrol();
-  while (!Qz::GameController::Instance || !Qz::GameController::Instance->PlayerCar1) co_await NextFrame();
-  // Shown, not driven: the engine stays quiet.
-  if (const Ref<Qz::VehicleSFX> sound = Qz::GameController::Instance->PlayerCar1->VehicleSFX())
-    sound->Owner().SetActive(false);
+  while (!shownCar && (!Qz::GameController::Instance || !Qz::GameController::Instance->PlayerCar1))
+    co_await NextFrame();
+  if (!shownCar) {
+    Qz::CarController& car = *Qz::GameController::Instance->PlayerCar1;
+    shownCar = car.Owner();
+    // Shown, not driven: the engine stays quiet.
+    if (const Ref<Qz::VehicleSFX> sound = car.VehicleSFX()) sound->Owner().SetActive(false);
+  }
   ParkCar();
-}
-
-Ref<Object> TuneYardSelector::PlayerCar() {
-  const auto& game = Qz::GameController::Instance;
-  if (!game || !game->PlayerCar1) return nullptr;
-  return game->PlayerCar1->Owner();
 }
 
 Ref<Object> TuneYardSelector::Yard() const {
@@ -202,7 +200,7 @@ void TuneYardSelector::EnableEditMode(bool on) {
   SetShown(yardCanvases[1], on);
   const Ref<TuneYardManager> manager = ShownManager();
   if (manager) manager->EnableEditMode(on);
-  const Ref<Object> car = PlayerCar();
+  const Ref<Object> car = shownCar;
   if (on) {
     SetShown(car, false);
     SetCameraTransformations(kWalkerView);
@@ -214,7 +212,7 @@ void TuneYardSelector::EnableEditMode(bool on) {
 }
 
 void TuneYardSelector::ParkCar() {
-  const Ref<Object> car = PlayerCar();
+  const Ref<Object> car = shownCar;
   const Ref<Object> yard = Yard();
   if (!car || !yard) return;
   Ref<Object> place;

@@ -63,6 +63,8 @@ class TuneYardSelector : public engine::Component {
   std::vector<int> yardFiyat;                   ///< Gold, by yard.
   std::vector<int> propFiyat;                   ///< Gold, by prop over all categories in order.
   std::vector<engine::Template> PropTemplates;  ///< By PropYard::Prop_id.
+  /// The car shown in the yards: the player's car once the scene's vehicle start has spawned it.
+  engine::Ref<engine::Object> shownCar;
 
   void ActiveYard(int index);
   void SelectYard(int index);
@@ -80,8 +82,6 @@ class TuneYardSelector : public engine::Component {
 
   /// The manager of the yard shown; none for a yard without one. Showing a yard makes it TuneYardManager::instance.
   engine::Ref<TuneYardManager> ShownManager() const;
-  /// The car that the scene's vehicle start spawned; none before it has.
-  static engine::Ref<engine::Object> PlayerCar();
 
  private:
   void OnCreate() override;
