@@ -111,7 +111,8 @@ SceneBuild BuildMainMenu(Scene& scene) {
   const MapMenus mapMenus = AddMapMenus(screen, menu);
   ui::Shape(menu, "Shade", {ui::kAlongBottom, {}, {0, 260}}, ui::shape::Fade(), ui::colour::kScrim);
   ui::Title(menu, "Heading", {ui::kTopLeft, {ui::kMargin + 206, -104}, {500, 56}}, "WORKSHOP", 46, ui::kAlignLeft);
-  ui::Upright(menu.Child("Heading"), {ui::kTop, {0, -108}, {380, 56}});
+  // Upright, clear of the back button on its left.
+  ui::Upright(menu.Child("Heading"), {ui::kTopRight, {-ui::kMargin, -104}, {260, 56}});
   // The maps and modes, nearest the thumb; the cars above them.
   Object& maps = AddTileLine(menu, "Maps", 0);
   AddTile(maps, "OpenRarezaz", "RAREZAZ", ui::icon::kMap).clicked.Bind([] { Loading::Open(scene_name::kRarezaz); });
@@ -121,9 +122,7 @@ SceneBuild BuildMainMenu(Scene& scene) {
   AddSceneTile(cars, "OpenGarageScene", "MY GARAGE", ui::icon::kGarage, scene_name::kGarage);
   AddSceneTile(cars, "OpenCarBuy", "DEALER", ui::icon::kShowroom, scene_name::kCarBuy);
   AddSceneTile(cars, "OpenTuneYard", "TUNE YARD", ui::icon::kTune, scene_name::kTuneYard);
-  AddTile(cars, "OpenTrailers", "TRAILERS", ui::icon::kTrailer).clicked.Bind([&market = AddTrailerMarket(screen)] {
-    market.SetActive(true);
-  });
+  AddTile(cars, "OpenTrailers", "TRAILERS", ui::icon::kTrailer).clicked.Bind(AddTrailerMarket(screen, menu));
   // Below the level bar.
   ui::Button(menu, "Back", {ui::kTopLeft, {ui::kMargin, -96}, {190, 72}},
              {.text = "BACK", .icon = ui::icon::kBack, .tone = ui::Tone::kGlass, .sound = button_sound::kBack})

@@ -35,9 +35,11 @@ void AddSlide(Object& strip, int index) {
 void AddActions(Object& body, TrailerMarket& market) {
   Object& actions = ui::Group(body, "buyButton", {ui::kBottom, {0, 0}, {320, 76}});
   market.buyButton = actions;
-  Button& buy = ui::Button(actions, "BuyTrailer", ui::Inside(),
-                           {.picture = ui::picture::Coin(), .tone = ui::Tone::kConfirm, .sound = ui::kSilent});
-  market.fiyatText = ui::Label(buy.Owner(), "fiyatText", ui::Inside({70, 0, 20, 0}), "",
+  Button& buy = ui::Button(actions, "BuyTrailer", ui::Inside(), {.tone = ui::Tone::kConfirm, .sound = ui::kSilent});
+  ui::Label(buy.Owner(), "Caption", {ui::kLeft, {20, 0}, {90, 44}}, "BUY",
+            {.size = 26, .font = Font::kBlack, .align = ui::kAlignLeft});
+  ui::Picture(buy.Owner(), "Coin", {ui::kLeft, {124, 0}, {44, 44}}, ui::picture::Coin());
+  market.fiyatText = ui::Label(buy.Owner(), "fiyatText", ui::Inside({176, 0, 22, 0}), "",
                                {.size = ui::type::kHeading, .font = Font::kBlack, .align = ui::kAlignRight});
   buy.clicked.Bind(market, &TrailerMarket::TrailerSatinAl);
   ui::Button(
@@ -50,10 +52,11 @@ void AddActions(Object& body, TrailerMarket& market) {
 
 }  // namespace
 
-Object& AddTrailerMarket(Object& screen) {
+std::function<void()> AddTrailerMarket(Object& screen, Object& menu) {
   const ui::DialogParts dialog = ui::Dialog(screen, "TrailerMarket", "TRAILERS", kCardSize);
-  ui::Upright(dialog.card, {.size = {680, 600}});
-  ui::CloseButton(dialog);
+  // Upright, below the wallet.
+  ui::Upright(dialog.card, {ui::kBottom, {0, ui::kMargin}, {456, 560}});
+  ui::CloseButton(dialog).clicked.Bind([&menu] { menu.SetActive(true); });
   TrailerMarket& market = dialog.body.Add<TrailerMarket>();
   market.fiyatlar = Table::Load("garage.json")["trailerPrices"].Ints();
 
@@ -74,7 +77,10 @@ Object& AddTrailerMarket(Object& screen) {
              {.icon = ui::icon::kRight, .tone = ui::Tone::kGlass, .round = true, .sound = ui::kSilent})
       .clicked.Bind(market, &TrailerMarket::ChangeTrailer, 1);
   AddActions(dialog.body, market);
-  return dialog.root;
+  return [&root = dialog.root, &menu] {
+    menu.SetActive(false);
+    root.SetActive(true);
+  };
 }
 
 }  // namespace content::screens

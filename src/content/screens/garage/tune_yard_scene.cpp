@@ -217,19 +217,21 @@ Template PropTemplate(const DecorProp& prop, int id) {
 constexpr float kBelowLevelBar = -96.f;
 constexpr float kBelowWallet = -280.f;  // Upright, the wallet stands in three lines under the top.
 const Vec2 kEntry{210, 128};
+constexpr float kUprightEntry = 156;  // Upright, three entries stand in the narrowest screen.
 
 /// One yard's entry: its name, its price to buy it (child 1) and the button that shows it (child 2).
 void AddYardEntry(Object& list, int index, TuneYardSelector& selector, int price) {
   Object& entry = ui::Panel(list, fmt::format("YardEntry{}", index), ui::Sized(kEntry.x, kEntry.y), ui::colour::kGlass);
+  ui::Upright(entry, ui::Sized(kUprightEntry, kEntry.y));
   ui::Label(entry, "Name", {ui::kAlongTop, {0, -8}, {-20, 36}}, kLooks[index].name,
             {.size = ui::type::kBody, .font = Font::kBlack});
-  Button& buy = ui::Button(entry, fmt::format("BuyYard{}", index), {ui::kBottom, {0, 12}, {180, 64}},
+  Button& buy = ui::Button(entry, fmt::format("BuyYard{}", index), {ui::kAlongBottom, {0, 12}, {-24, 64}},
                            {.text = std::to_string(price),
                             .picture = ui::picture::Coin(),
                             .tone = ui::Tone::kConfirm,
                             .sound = ui::kSilent});
   buy.clicked.Bind(selector, &TuneYardSelector::YardSatinAl, index);
-  Button& show = ui::Button(entry, fmt::format("SelectYard{}", index), {ui::kBottom, {0, 12}, {180, 64}},
+  Button& show = ui::Button(entry, fmt::format("SelectYard{}", index), {ui::kAlongBottom, {0, 12}, {-24, 64}},
                             {.text = "SHOW", .icon = ui::icon::kEye, .tone = ui::Tone::kGlass, .sound = ui::kSilent});
   show.clicked.Bind(selector, &TuneYardSelector::SelectYard, index);
   // The first yard is free.
@@ -251,14 +253,14 @@ void AddYardMenu(Object& screen, TuneYardSelector& selector) {
   selector.yardFiyat = prices;
   Object& list =
       ui::Row(menu, "YardsParent", {ui::kBottomLeft, {ui::kMargin, ui::kMargin}, {3 * kEntry.x + 24, kEntry.y}});
-  ui::Upright(list, {ui::kBottom, {0, ui::kMargin + 84}, {3 * kEntry.x + 24, kEntry.y}});
+  ui::Upright(list, {ui::kBottom, {0, ui::kMargin + 84}, {3 * kUprightEntry + 24, kEntry.y}});
   selector.YardsParent = list;
   for (int yard = 0; yard < kYardCount; ++yard) AddYardEntry(list, yard, selector, prices.at(size_t(yard)));
 
   ui::Button(menu, "EditYard", {ui::kBottomRight, {-ui::kMargin, ui::kMargin}, {230, 80}},
              {.text = "DECORATE", .icon = ui::icon::kEdit, .tone = ui::Tone::kPrimary, .sound = button_sound::kOpen})
       .clicked.Bind(selector, &TuneYardSelector::EnableEditMode, true);
-  ui::Upright(menu.Child("EditYard"), {ui::kBottom, {0, ui::kMargin}, {3 * kEntry.x + 24, 72}});
+  ui::Upright(menu.Child("EditYard"), {ui::kBottom, {0, ui::kMargin}, {3 * kUprightEntry + 24, 72}});
   Button& back =
       ui::Button(menu, "Back", {ui::kTopLeft, {ui::kMargin, kBelowLevelBar}, {190, 72}},
                  {.text = "BACK", .icon = ui::icon::kBack, .tone = ui::Tone::kGlass, .sound = button_sound::kBack});
@@ -269,6 +271,8 @@ void AddYardMenu(Object& screen, TuneYardSelector& selector) {
 
 const Vec2 kTrayItem{112, 150};
 constexpr float kTabWidth = 156;
+// Upright, the tray narrows to the screen.
+constexpr float kUprightItem = 88, kUprightTab = 92;
 constexpr int kMostProps = 4;
 
 /// One prop in the tray: its icon to drag (child 0), its price tag (child 1) and its name.
@@ -276,7 +280,8 @@ void AddTrayProp(Object& shelf, Object& screen, TuneYardSelector& selector, cons
                  int index, int running) {
   Object& entry =
       ui::Panel(shelf, std::string("Prop_") + prop.name, ui::Sized(kTrayItem.x, kTrayItem.y), ui::colour::kCard);
-  Object& icon = ui::Group(entry, std::string("Drag_") + prop.name, {ui::kTop, {0, -6}, {96, 76}});
+  ui::Upright(entry, ui::Sized(kUprightItem, kTrayItem.y));
+  Object& icon = ui::Group(entry, std::string("Drag_") + prop.name, {ui::kTop, {0, -6}, {80, 72}});
   Image& picture =
       ui::Picture(icon, "Picture", ui::Inside(),
                   ui::picture::OfMeshes({{mesh::Cached(std::string("yard decor ") + prop.name, prop.model)}}));
@@ -288,7 +293,7 @@ void AddTrayProp(Object& shelf, Object& screen, TuneYardSelector& selector, cons
   drag.boughtKey = tune_yard::PropBoughtKey(category, index);
 
   // Child 0 of the tag is its price.
-  Button& tag = ui::Button(entry, "PriceTag", {ui::kBottom, {0, 6}, {100, 44}},
+  Button& tag = ui::Button(entry, "PriceTag", {ui::kAlongBottom, {0, 6}, {-10, 44}},
                            {.tone = ui::Tone::kConfirm, .round = true, .sound = ui::kSilent});
   ui::Label(tag.Owner(), "Price", ui::Inside({34, 0, 10, 0}), "",
             {.size = 17, .font = Font::kBlack, .align = ui::kAlignRight});
@@ -298,7 +303,7 @@ void AddTrayProp(Object& shelf, Object& screen, TuneYardSelector& selector, cons
     selector.PropHangisi(index);
     selector.PorpSatinAl(running);
   });
-  ui::Label(entry, "Caption", {ui::kBottom, {0, 54}, {104, 22}}, prop.caption,
+  ui::Label(entry, "Caption", {ui::kAlongBottom, {0, 54}, {-6, 22}}, prop.caption,
             {.size = ui::type::kCaption, .colour = ui::colour::kMuted});
 }
 
@@ -306,9 +311,12 @@ void AddTray(Object& edit, Object& screen, TuneYardSelector& selector) {
   const float shelfWidth = kMostProps * kTrayItem.x + (kMostProps - 1) * 8;
   const Vec2 size{kTabWidth + ui::kGap + shelfWidth + 24, kTrayItem.y + 24};
   Object& tray = ui::Panel(edit, "Tray", {ui::kBottomLeft, {ui::kMargin, ui::kMargin}, size}, ui::colour::kGlass);
-  ui::Upright(tray, {ui::kBottom, {0, ui::kMargin}, size});
+  const float uprightShelf = kMostProps * kUprightItem + (kMostProps - 1) * 8;
+  ui::Upright(tray, {ui::kBottom, {0, ui::kMargin}, {kUprightTab + 8 + uprightShelf + 24, size.y}});
   Object& tabs = ui::Column(tray, "Tabs", {ui::kLeft, {12, 0}, {kTabWidth, kTrayItem.y}}, 6);
+  ui::Upright(tabs, {ui::kLeft, {12, 0}, {kUprightTab, kTrayItem.y}});
   Object& categories = ui::Group(tray, "PropsParents", {ui::kRight, {-12, 0}, {shelfWidth, kTrayItem.y}});
+  ui::Upright(categories, {ui::kRight, {-12, 0}, {uprightShelf, kTrayItem.y}});
   selector.PropsParents = categories;
   int running = 0;
   const std::vector<int> prices = Table::Load("garage.json")["tuneYards"]["propPrices"].Ints();
@@ -325,12 +333,14 @@ void AddTray(Object& edit, Object& screen, TuneYardSelector& selector) {
       AddTrayProp(shelf, screen, selector, kind.props[size_t(prop)], category, prop, running++);
     }
     group.SetActive(category == 0);
-    ui::Button(tabs, fmt::format("Tab{}", category), ui::Sized(kTabWidth, 33),
-               {.text = kind.caption, .tone = ui::Tone::kGlass, .textSize = 15, .sound = button_sound::kSelect})
-        .clicked.Bind(selector, [&categories, category] {
-          for (int other = 0; other < categories.ChildCount(); ++other)
-            categories.Child(other).SetActive(other == category);
-        });
+    Button& tab =
+        ui::Button(tabs, fmt::format("Tab{}", category), ui::Sized(kTabWidth, 33),
+                   {.text = kind.caption, .tone = ui::Tone::kGlass, .textSize = 15, .sound = button_sound::kSelect});
+    ui::Upright(tab.Owner(), ui::Sized(kUprightTab, 33));
+    tab.clicked.Bind(selector, [&categories, category] {
+      for (int other = 0; other < categories.ChildCount(); ++other)
+        categories.Child(other).SetActive(other == category);
+    });
   }
   if (prices.size() != selector.PropTemplates.size())
     Table::Load("garage.json")["tuneYards"]["propPrices"].Reject("expected a price for each prop of the tray");
@@ -357,7 +367,7 @@ Object& AddEditMenu(Object& screen, TuneYardSelector& selector) {
   done.clicked.Bind(selector, &TuneYardSelector::EnableEditMode, false);
   ui::Upright(done.Owner(), {ui::kTopLeft, {ui::kMargin, kBelowWallet}, {160, 64}});
   Joystick& stick = ui::Joystick(edit, "_joystick", {ui::kBottomRight, {-ui::kMargin, ui::kMargin}, {180, 180}});
-  ui::Upright(stick.Owner(), {ui::kBottomRight, {-ui::kMargin, 226}, {180, 180}});
+  ui::Upright(stick.Owner(), {ui::kBottomRight, {-ui::kMargin, 312}, {180, 180}});
   return edit;
 }
 
