@@ -4,6 +4,7 @@
 #include "game/garage/tune_yard.h"
 
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -222,6 +223,43 @@ TEST_F(TuneYardTest, YardsAreBoughtWithGoldAndShownBySeparateTaps) {
   // Bought is not shown: that is the select button's.
   EXPECT_EQ(Preferences::GetInt(tune_yard::kSelectedYard), 0);
   EXPECT_EQ(selector->yardIndex, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class PropHandleTest : public EngineTest {};
+
+TEST_F(PropHandleTest, AQuarterTurnOfTheFingerAboutThePropTurnsItAQuarterAndTheMoveHandleFollowsTheGround) {
+  Object& eye = Build("Eye", [](Object& object) { object.SetTag(kMainCameraTag).Add<Camera>(); });
+  eye.SetPose({0, 10, 0}, Euler(90, 0, 0));  // Looking straight down, +z up the screen.
+  Object& ground = Build("Ground", [](Object& object) { object.Add<BoxCollider>(Vec3{40, 1, 40}, Vec3{0, -0.5f, 0}); });
+  ground.SetPosition({0, 0.5f, 0});
+  Object& prop = Build("Prop", [](Object& object) { object.Add<OBJController>(); });
+  RunFrames(1);
+  OBJController& controller = *prop.Get<OBJController>();
+  const Vec2 centre{Camera::Main()->WorldToScreen(prop.Position())};
+  PointerEvent finger;
+  struct Grip {
+    Vec2 at;
+    OBJController::Grip grip;
+  };
+  // From the right of the prop round to below it: clockwise on the screen, and seen from above.
+  for (const Grip& step :
+       {Grip{{100, 0}, OBJController::Grip::kPressed}, Grip{{71, -71}, OBJController::Grip::kHeld},
+        Grip{{0, -100}, OBJController::Grip::kHeld}, Grip{{0, -100}, OBJController::Grip::kReleased}}) {
+    finger.position = centre + step.at;
+    controller.RotateObj(finger, step.grip);
+  }
+  EXPECT_NEAR(prop.Angles().y, 90.f, 0.01f);
+
+  // Moved under the finger, it stands on the ground, which is raised here by half a metre.
+  finger.position = centre + Vec2{0, 100};
+  controller.MoveObj(finger);
+  EXPECT_GT(prop.Position().z, 0.1f);
+  EXPECT_NEAR(prop.Position().x, 0.f, 0.01f);
+  EXPECT_NEAR(prop.Position().y, 0.5f, 0.01f);
 }
 
 }  // namespace

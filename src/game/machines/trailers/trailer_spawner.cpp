@@ -10,10 +10,7 @@ Routine TrailerSpawner::Spawn() {
   constexpr int kNone = -1;
   const int selected = Preferences::GetInt("SelectedTrailer", kNone);
   if (selected == kNone) co_return;
-  const std::string name = "Trailer_" + std::to_string(selected);
-  const auto request = Resources::LoadAsync<Template>(name);
+  const auto request = Resources::LoadAsync<Template>("Trailer_" + std::to_string(selected));
   while (!request.IsDone()) co_await NextFrame();
-  // Named after its number: the same kind may stand elsewhere on the map, and a trailer's load is kept by its name.
-  if (const auto trailer = request.Result())
-    Instantiate(*trailer, Owner().Position(), Owner().Rotation()).SetName(name);
+  if (const auto trailer = request.Result()) Instantiate(*trailer, Owner().Position(), Owner().Rotation());
 }
