@@ -12,6 +12,7 @@
 #include "content/screens/garage/customiser_scene.h"
 #include "content/screens/garage/garage_scene.h"
 #include "content/screens/garage/menu_scene.h"
+#include "content/screens/garage/tune_yard_scene.h"
 #include "content/screens/hub/hub.h"
 #include "content/screens/paint/paint_scene.h"
 #include "content/screens/stage.h"
@@ -62,6 +63,7 @@ void RegisterAll() {
   engine::Scenes::Register(scene_name::kParkourMap, parkour::Build);
   engine::Scenes::Register(scene_name::kMissionMaps, mission_maps::Build);
   engine::Scenes::Register(scene_name::kCustomisation, screens::BuildCustomiser);
+  engine::Scenes::Register(scene_name::kTuneYard, screens::BuildTuneYard);
 }
 
 }  // namespace content

@@ -16,6 +16,7 @@
 #include "content/maps/rarezaz/sound_zones.h"
 #include "content/maps/rarezaz/story_sites_c.h"
 #include "content/maps/rarezaz/towing_sites.h"
+#include "content/maps/rarezaz/trailer_bay.h"
 #include "content/maps/rarezaz/weather.h"
 #include "content/maps/rarezaz/work_sites.h"
 #include "content/screens/common/badge_screens.h"
@@ -69,6 +70,7 @@ void Furnish(Scene& scene, const land::Map&) {
   vehicles::Motorbike().build(AddAtSpot(scene, "Motorbike", "Motorbike"));
   vehicles::BedTrailer().build(AddAtSpot(scene, "Trailer", "BedTrailer"));
   AddTowingSites(scene);
+  AddTrailerBay(scene);
   AddWorkSites(scene);
   AddFarmLoaderTrailer(scene);
   AddMissions(scene, stage);

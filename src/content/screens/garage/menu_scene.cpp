@@ -5,6 +5,7 @@
 #include "content/screens/common/motion.h"
 #include "content/screens/garage/map_menus.h"
 #include "content/screens/garage/parkour_levels.h"
+#include "content/screens/garage/trailer_market_panel.h"
 #include "content/screens/hub/workshop.h"
 #include "content/screens/stage.h"
 #include "engine/render/camera.h"
@@ -122,6 +123,8 @@ SceneBuild BuildMainMenu(Scene& scene) {
   AddSceneTile(cars, "OpenGarageScene", "MY GARAGE", ui::icon::kGarage, scene_name::kGarage);
   AddSceneTile(cars, "OpenCarBuy", "DEALER", ui::icon::kShowroom, scene_name::kCarBuy);
   AddSceneTile(cars, "OpenCustomiser", "CUSTOMISE", ui::icon::kWrench, scene_name::kCustomisation);
+  AddSceneTile(cars, "OpenTuneYard", "TUNE YARD", ui::icon::kTune, scene_name::kTuneYard);
+  AddTile(cars, "OpenTrailers", "TRAILERS", ui::icon::kTrailer).clicked.Bind(AddTrailerMarket(screen, menu));
   // Below the level bar.
   ui::Button(menu, "Back", {ui::kTopLeft, {ui::kMargin, -96}, {190, 72}},
              {.text = "BACK", .icon = ui::icon::kBack, .tone = ui::Tone::kGlass, .sound = button_sound::kBack})

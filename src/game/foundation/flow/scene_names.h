@@ -13,6 +13,7 @@ inline constexpr char kCarBuy[] = "KOV CarBuy";
 inline constexpr char kCustomPaint[] = "KOV Custom Paint";
 inline constexpr char kCustomisation[] = "KOV Customisation";
 inline constexpr char kCommunityMap[] = "KOV_Community Map";
+inline constexpr char kTuneYard[] = "KOV Tune Yard";
 // The maps of the modes, each chosen in the cars' menu.
 inline constexpr char kFunCoast[] = "DenizKenarıMap1";
 inline constexpr char kFunWood[] = "ormanTasliAlan1";
