@@ -5,6 +5,7 @@
 #include "content/maps/rarezaz/layout.h"
 #include "content/maps/rarezaz/rarezaz.h"
 #include "content/maps/testbed/testbed.h"
+#include "content/maps/tutorial/tutorial.h"
 #include "content/screens/garage/garage_scene.h"
 #include "content/screens/garage/menu_scene.h"
 #include "content/screens/hub/hub.h"
@@ -24,7 +25,8 @@ constexpr const char* kTestbed = "Testbed";
 
 constexpr PlannedMap kPlannedMaps[] = {{scene_name::kRarezaz, rarezaz::kPlan},
                                        {kTestbed, testbed::kPlan},
-                                       {scene_name::kCommunityMap, community::kPlan, true}};
+                                       {scene_name::kCommunityMap, community::kPlan, true},
+                                       {scene_name::kTutorial, tutorial::kPlan}};
 
 }  // namespace
 
@@ -44,6 +46,7 @@ void RegisterAll() {
   engine::Scenes::Register(scene_name::kCustomPaint, screens::BuildPaintScene);
   community::RegisterResources();
   engine::Scenes::Register(scene_name::kCommunityMap, community::Build);
+  engine::Scenes::Register(scene_name::kTutorial, tutorial::Build);
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 // The tutorial's order of stages and its goals, and the story missions' frame built in code.
 #include "game/missions/modes/tutorial.h"
+#include "game/player/cameras/touch_orbit.h"
 
 #include <deque>
 
@@ -179,19 +180,27 @@ TEST_F(TutorialGoalsTest, TheStopBoxWaitsForThePlayersCarToStandStillInside) {
   EXPECT_EQ(stopped.count, 2);
 }
 
-TEST_F(TutorialGoalsTest, LookingAroundCountsTheDragsOfTheViewOnlyWhileSwitchedOn) {
+TEST_F(TutorialGoalsTest, LookingAroundCountsDragsOfThePadOrTurnsOfTheDrivingCameraOnlyWhileSwitchedOn) {
   auto& look = NewObject("Look").Add<TutorialLookAround>();
   Tally looked(look.lookedAround);
-  const Vec2 step{30, 40};  // 50 pixels.
-  look.Owner().SetActive(false);
-  for (int i = 0; i < 20; ++i) Common::OnCameraDrag.Raise({.delta = step});
-  look.Owner().SetActive(true);
-  EXPECT_EQ(looked.count, 0);
-  const int needed = int(std::ceil(look.pixels / 50.f));
-  for (int i = 1; i < needed; ++i) Common::OnCameraDrag.Raise({.delta = step});
-  EXPECT_EQ(looked.count, 0);
-  for (int i = 0; i < 10; ++i) Common::OnCameraDrag.Raise({.delta = -step});
-  EXPECT_EQ(looked.count, 1);
+  const Vec2 step{30, 40};  // 50 pixels, or degrees.
+  const std::function<void(Vec2)> ways[] = {[](Vec2 by) { Common::OnCameraDrag.Raise({.delta = by}); },
+                                            [](Vec2 by) { TouchOrbitCamera::OnTurnedByPlayer.Raise(by); }};
+  const float enough[] = {look.pixels, look.degrees};
+  for (int way = 0; way < 2; ++way) {
+    SCOPED_TRACE(way);
+    look.Owner().SetActive(false);
+    for (int i = 0; i < 20; ++i) ways[way](step);
+    look.Owner().SetActive(true);
+    EXPECT_EQ(looked.count, way);
+    const int needed = int(std::ceil(enough[way] / 50.f));
+    for (int i = 1; i < needed; ++i) ways[way](step);
+    // Half of it with the other way does not make up the rest.
+    ways[1 - way](step * 0.5f);
+    EXPECT_EQ(looked.count, way);
+    for (int i = 0; i < 10; ++i) ways[way](-step);
+    EXPECT_EQ(looked.count, way + 1);
+  }
 }
 
 TEST_F(TutorialGoalsTest, TheYardCountsOnlyTheTrailerThatIsTowed) {

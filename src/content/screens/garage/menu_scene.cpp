@@ -109,6 +109,7 @@ SceneBuild BuildMainMenu(Scene& scene) {
   // The maps and modes, nearest the thumb; the cars above them.
   Object& maps = AddTileLine(menu, "Maps", 0);
   AddTile(maps, "OpenRarezaz", "RAREZAZ", ui::icon::kMap).clicked.Bind([] { Loading::Open(scene_name::kRarezaz); });
+  AddTile(maps, "OpenTutorial", "TUTORIAL", ui::icon::kIdea).clicked.Bind([] { Loading::Open(scene_name::kTutorial); });
   Object& cars = AddTileLine(menu, "Cars", 1);
   AddSceneTile(cars, "OpenGarageScene", "MY GARAGE", ui::icon::kGarage, scene_name::kGarage);
   AddSceneTile(cars, "OpenCarBuy", "DEALER", ui::icon::kShowroom, scene_name::kCarBuy);

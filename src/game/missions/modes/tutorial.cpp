@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
 #include "game/foundation/common.h"
+#include "game/player/cameras/touch_orbit.h"
 #include "game/world/world_tags.h"
 
 using namespace engine;
@@ -77,16 +78,26 @@ void TutorialStopBox::OnPhysicsStep() {
 // Looking around
 
 void TutorialLookAround::OnEnabled() {
-  dragged_ = 0.f;
+  dragged_ = turned_ = 0.f;
+  done_ = false;
   Common::OnCameraDrag.Bind(this, &TutorialLookAround::AddDrag);
+  TouchOrbitCamera::OnTurnedByPlayer.Bind(this, &TutorialLookAround::AddTurn);
 }
 
-void TutorialLookAround::OnDisabled() { Common::OnCameraDrag.UnbindAll(this); }
+void TutorialLookAround::OnDisabled() {
+  Common::OnCameraDrag.UnbindAll(this);
+  TouchOrbitCamera::OnTurnedByPlayer.UnbindAll(this);
+}
 
-void TutorialLookAround::AddDrag(const PointerEvent& pointer) {
-  const bool wasShort = dragged_ < pixels;
-  dragged_ += glm::length(pointer.delta);
-  if (wasShort && dragged_ >= pixels) lookedAround.Raise();
+void TutorialLookAround::AddDrag(const PointerEvent& pointer) { Count(dragged_, glm::length(pointer.delta), pixels); }
+
+void TutorialLookAround::AddTurn(Vec2 turned) { Count(turned_, glm::length(turned), degrees); }
+
+void TutorialLookAround::Count(float& total, float more, float enough) {
+  total += more;
+  if (done_ || total < enough) return;
+  done_ = true;
+  lookedAround.Raise();
 }
 
 // Towing into the yard

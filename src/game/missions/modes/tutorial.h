@@ -78,20 +78,23 @@ class TutorialStopBox : public engine::Component {
   bool done_ = false;
 };
 
-/// Counts how far the player has dragged the view, on the camera pad or with the mouse.
+/// Counts how far the player has turned the view: on foot by dragging the camera pad, at the wheel by orbiting the
+/// driving camera with a finger or the mouse. Either one that goes far enough counts as a look around.
 class TutorialLookAround : public engine::Component {
  public:
-  float pixels = 360.f;          ///< Screen pixels of dragging, in any direction, that count as a look around.
+  float pixels = 360.f;          ///< Screen pixels of dragging the pad, in any direction.
+  float degrees = 45.f;          ///< Degrees of turning the driving camera, in any direction.
   engine::Event<> lookedAround;  ///< Once each time it is switched on.
-
-  float Dragged() const { return dragged_; }
 
  private:
   void OnEnabled() override;
   void OnDisabled() override;
   void AddDrag(const engine::PointerEvent& pointer);
+  void AddTurn(engine::Vec2 turned);
+  void Count(float& total, float more, float enough);
 
-  float dragged_ = 0.f;
+  float dragged_ = 0.f, turned_ = 0.f;
+  bool done_ = false;
 };
 
 /// The yard's bay, on its trigger: the trailer that the player's car tows has been brought into it.
