@@ -316,6 +316,13 @@ Value Outside() {
   return things.empty() ? Value{} : Value{Lines(things.begin(), things.end())};
 }
 
+/// The path of what the guidance arrow points at, or none while it has no goal.
+Value AimTarget() {
+  const MissionHelper_Arrow* arrow = MissionHelper_Arrow::instance;
+  if (!arrow || !arrow->target()) return {};
+  return arrow->target()->Path();
+}
+
 const std::map<std::string, Value (*)()> kOfTheGame = {
     {"smallest-text", []() -> Value { return Smallest(TextSizes()); }},
     {"text-sizes", []() -> Value { return Listed(TextSizes()); }},
@@ -332,6 +339,7 @@ const std::map<std::string, Value (*)()> kOfTheGame = {
     {"prefs", AllPreferences},
     {"blocked-frames", []() -> Value { return BlockedFrames(); }},
     {"blocker", []() -> Value { return LastBlocker(); }},
+    {"aim-target", AimTarget},
 };
 
 /// Metres across the ground from the point the guidance arrow turns to, while it shows, to the object.

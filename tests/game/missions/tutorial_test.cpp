@@ -1,6 +1,5 @@
 // The tutorial's order of stages and its goals, and the story missions' frame built in code.
 #include "game/missions/modes/tutorial.h"
-#include "game/player/cameras/touch_orbit.h"
 
 #include <deque>
 
@@ -9,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "game/foundation/common.h"
 #include "game/missions/modes/story_mode.h"
+#include "game/player/cameras/touch_orbit.h"
 #include "game/vehicles/framework/car_controller.h"
 #include "game/world/world_tags.h"
 #include "support/scene_fixtures.h"

@@ -155,12 +155,20 @@ const Vec2 kHintSize{600, 132};
 constexpr float kHintFromTop = 100;
 constexpr float kHintPadding = 18;
 
-void AddHintLine(Object& card, const char* name, float up, SpritePtr icon, const char* what, const char* text) {
-  Object& line = ui::Group(card, name, {ui::kAlongBottom, {0, up}, {-2 * kHintPadding, 30}});
+/// Upright, the screen is narrow: each line may take two rows, and the card stands below the level bar on foot, and
+/// below the driving buttons and the wallet along the top in the car.
+constexpr float kUprightOnFootFromTop = 112, kUprightInCarFromTop = 296, kUprightLine = 48;
+
+void AddHintLine(Object& card, const char* name, int fromBottom, SpritePtr icon, const char* what, const char* text) {
+  constexpr float kLine = 30, kBottom = 10, kUprightBottom = 8;
+  Object& line =
+      ui::Group(card, name, {ui::kAlongBottom, {0, kBottom + fromBottom * (kLine + 2)}, {-2 * kHintPadding, kLine}});
+  ui::Upright(
+      line,
+      {ui::kAlongBottom, {0, kUprightBottom + fromBottom * (kUprightLine + 2)}, {-2 * kHintPadding, kUprightLine}});
   ui::Picture(line, "Icon", {ui::kLeft, {0, 0}, {28, 28}}, std::move(icon), ui::colour::kAmber);
-  ui::Label(line, "Label", {ui::kAlongBottom, {18, 0}, {-36, 30}},
-            fmt::format("<color=#FFB52E>{}</color>   {}", what, text),
-            {.size = ui::type::kCaption + 1, .font = Font::kMedium, .align = ui::kAlignLeft});
+  ui::Label(line, "Label", ui::Inside({.left = 36}), fmt::format("<color=#FFB52E>{}</color>   {}", what, text),
+            {.size = ui::type::kCaption + 1, .font = Font::kMedium, .align = ui::kAlignLeft, .wraps = true});
 }
 
 /// A card over the top of the view: the step, what to do, and how by keys and by touch.
@@ -168,14 +176,15 @@ Object& AddHint(Object& hud, const Step& step, int index) {
   Object& card = ui::Shape(hud, fmt::format("{}Hint", step.name), {ui::kTop, {0, -kHintFromTop}, kHintSize},
                            ui::shape::Plate(ui::colour::kGlass, ui::kRadius))
                      .Owner();
-  ui::Upright(card, {ui::kAlongTop, {0, -kHintFromTop}, {-2 * ui::kMargin, 150}});
+  const float fromTop = index <= kGetIn ? kUprightOnFootFromTop : kUprightInCarFromTop;
+  ui::Upright(card, {ui::kAlongTop, {0, -fromTop}, {-2 * ui::kMargin, 76 + 2 * (kUprightLine + 2)}});
   ui::Label(card, "Step", {ui::kTopLeft, {kHintPadding, -10}, {160, 24}},
             fmt::format("STEP {} OF {}", index + 1, kStageCount - 1),
             {.size = ui::type::kCaption, .colour = ui::colour::kAmber, .align = ui::kAlignLeft});
   ui::Title(card, "Title", {ui::kAlongTop, {0, -32}, {-2 * kHintPadding, 36}}, step.title, ui::type::kHeading,
             ui::kAlignLeft);
-  AddHintLine(card, "Keys", 42, ui::icon::kKeyboard, "KEYS", step.keys);
-  AddHintLine(card, "Touch", 10, ui::icon::kTouch, "TOUCH", step.touch);
+  AddHintLine(card, "Keys", 1, ui::icon::kKeyboard, "KEYS", step.keys);
+  AddHintLine(card, "Touch", 0, ui::icon::kTouch, "TOUCH", step.touch);
   card.SetActive(false);
   ui::PopIn(card);
   return card;
@@ -183,9 +192,13 @@ Object& AddHint(Object& hud, const Step& step, int index) {
 
 /// The end: what was learnt, and the way on to the hub.
 void AddFinishCard(Object& screen, TutorialStageManager& manager, Stage& stage) {
-  const ui::DialogParts dialog = ui::Dialog(screen, "TutorialFinished", "WELL DONE!", {560, 330});
-  ui::Label(dialog.body, "Text", {ui::kAlongTop, {0, -4}, {0, 120}},
-            "You can walk, drive, brake and reverse, look around, hitch a trailer and tow it. The valley is waiting.",
+  const Vec2 size{560, 270};
+  const ui::DialogParts dialog = ui::Dialog(screen, "TutorialFinished", "WELL DONE!", size);
+  // Upright, it stands between the wallet and the controls.
+  constexpr float kUprightFromTop = 236;
+  ui::Upright(dialog.card, {ui::kTop, {0, -kUprightFromTop}, size});
+  ui::Label(dialog.body, "Text", {ui::kAlongTop, {0, -4}, {0, 80}},
+            "You can walk, drive, reverse, look around, hitch a trailer and tow it. The valley is waiting.",
             {.size = ui::type::kBody, .wraps = true});
   ui::Button(dialog.body, "Continue", {ui::kAlongBottom, {0, 0}, {0, 72}},
              {.text = "CONTINUE", .icon = ui::icon::kForward, .tone = ui::Tone::kPrimary, .sound = button_sound::kOpen})
@@ -226,8 +239,8 @@ void AddStages(Scene& scene, const land::Map& map, MissionHelper_Arrow& arrow) {
 
   AddRingGoal(at, kDrive, "DriveMark", world_tag::kPlayer);
 
-  Object& box = AddGoal(at, kBrake, "StopBox",
-                        mesh::Cached("tutorial stop box", [](Builder& b) { DrawBox(b, kStopBox); }));
+  Object& box =
+      AddGoal(at, kBrake, "StopBox", mesh::Cached("tutorial stop box", [](Builder& b) { DrawBox(b, kStopBox); }));
   AddTrigger(box, {kStopBox.x - 1.5f, 3.f, kStopBox.y - 3.f});
   box.Add<TutorialStopBox>().stopped.Bind(manager, &TutorialStageManager::NextStage, int(kBrake));
 
@@ -243,8 +256,7 @@ void AddStages(Scene& scene, const land::Map& map, MissionHelper_Arrow& arrow) {
   stages[kHitch].StageStartEvent.Bind(watch, &TutorialCarWatch::CheckHitched);
   watch.hitched.Bind(manager, &TutorialStageManager::NextStage, int(kHitch));
 
-  Object& bay = AddGoal(at, kTow, "TowBay",
-                        mesh::Cached("tutorial tow bay", [](Builder& b) { DrawBox(b, kTowBay); }));
+  Object& bay = AddGoal(at, kTow, "TowBay", mesh::Cached("tutorial tow bay", [](Builder& b) { DrawBox(b, kTowBay); }));
   AddTrigger(bay, {kTowBay.x - 2.f, 3.f, kTowBay.y - 4.f});
   auto& yard = bay.Add<TutorialTowYard>();
   yard.watch = watch;
