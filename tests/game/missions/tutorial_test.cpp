@@ -82,10 +82,11 @@ TEST_F(TutorialTest, StagesFollowInOrderEachAfterItsDelayOrItsTrigger) {
 TEST_F(TutorialTest, AStaleOrFutureIndexAndATriggerForAnotherStageDoNothing) {
   RunFrames(2);
   manager.NextStage(0);
+  // Finished before its delay is out, the second stage never starts.
   manager.NextStage(1);
   RunSeconds(2.f);
   const auto reached = State();
-  ASSERT_EQ(std::get<0>(reached), 2);
+  ASSERT_EQ(reached, std::tuple(2, V{1, 0, 0}, V{1, 1, 0}));
   for (const int index : {-1, 0, 1, 3, 7}) {
     manager.NextStage(index);
     manager.StageStartTrigger(index);

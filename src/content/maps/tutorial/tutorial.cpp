@@ -236,6 +236,9 @@ void AddStages(Scene& scene, const land::Map& map, MissionHelper_Arrow& arrow) {
   stages[kGetIn].StageStartEvent.Bind(arrow, &MissionHelper_Arrow::SetTarget, nullptr);
   stages[kGetIn].StageStartEvent.Bind(watch, &TutorialCarWatch::CheckGotIn);
   watch.gotIn.Bind(manager, &TutorialStageManager::NextStage, int(kGetIn));
+  // One who gets in without stepping into the ring has walked to the car all the same; the next step then finishes as
+  // it starts.
+  watch.gotIn.Bind(manager, &TutorialStageManager::NextStage, int(kWalk));
 
   AddRingGoal(at, kDrive, "DriveMark", world_tag::kPlayer);
 

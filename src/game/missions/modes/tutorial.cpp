@@ -25,7 +25,9 @@ void TutorialStageManager::StageStartTrigger(int index) {
 
 Routine TutorialStageManager::StartStage(int index) {
   co_await Seconds(tutorialStages[index].StageStartTime);
-  tutorialStages[index].StageStartEvent.Raise();
+  // A stage finished while its start waited would otherwise show its hint and goal again, with nothing left to end
+  // them.
+  if (index == currentStage) tutorialStages[index].StageStartEvent.Raise();
 }
 
 // The car and its trailer

@@ -32,7 +32,8 @@ class TutorialStageManager : public engine::Component {
 
   /// Finishes stage `index` and moves on; ignored unless it is the current stage. The scene's start calls it with -1.
   void NextStage(int index);
-  /// Starts stage `index` when it is current and exists, even when it already started by itself.
+  /// Starts stage `index` when it is current and exists, even when it already started by itself. A start that is
+  /// still waiting out its delay when its stage finishes never comes.
   void StageStartTrigger(int index);
 
  private:
