@@ -49,13 +49,13 @@ constexpr Step kSteps[] = {
     {"GetIn", "GET IN", "Click the steering wheel over the car", "Tap the steering wheel over the car"},
     {"Drive", "START AND DRIVE", "Click START, then W drives and A D steer to the ring",
      "Tap START, hold the right pedal and steer with the arrows"},
-    {"BrakeAndReverse", "BACK INTO THE BOX", "Hold S to brake and reverse into the box, then W to stop in it",
-     "Hold the left pedal to reverse into the box, then the right one to stop"},
+    {"BrakeAndReverse", "BACK INTO THE BOX", "Hold S to reverse into the box, then W to stop in it",
+     "Reverse into the box with the left pedal, stop with the right"},
     {"LookAround", "LOOK AROUND", "Drag the mouse across the view", "Drag a finger across the view"},
     {"Hitch", "HITCH THE TRAILER", "Back slowly onto its coupling, or press T beside it",
      "Back slowly onto its coupling, or tap HITCH TRAILER"},
-    {"TowToYard", "TOW IT INTO THE YARD", "W drives: take the trailer through the gate to the bay",
-     "Hold the right pedal: take the trailer through the gate to the bay"},
+    {"TowToYard", "TOW IT INTO THE YARD", "W drives: tow it through the gate to the bay",
+     "Hold the right pedal and tow it through the gate to the bay"},
     {"Finished", "", "", ""},
 };
 constexpr int kStageCount = int(std::size(kSteps));
@@ -150,14 +150,16 @@ void AddRingGoal(const Ground& at, int index, const char* spot, std::string_view
 
 // The hints
 
-const Vec2 kHintSize{600, 132};
+const Vec2 kHintSize{700, 132};
 /// Below the arrow's mark and the driving buttons along the top of the screen.
 constexpr float kHintFromTop = 100;
 constexpr float kHintPadding = 18;
+/// A little over the caption, so that it stays 12 pixels tall on an upright phone.
+constexpr float kHintType = ui::type::kCaption + 2;
 
 /// Upright, the screen is narrow: each line may take two rows, and the card stands below the level bar on foot, and
 /// below the driving buttons and the wallet along the top in the car.
-constexpr float kUprightOnFootFromTop = 112, kUprightInCarFromTop = 296, kUprightLine = 48;
+constexpr float kUprightOnFootFromTop = 112, kUprightInCarFromTop = 296, kUprightLine = 58;
 
 void AddHintLine(Object& card, const char* name, int fromBottom, SpritePtr icon, const char* what, const char* text) {
   constexpr float kLine = 30, kBottom = 10, kUprightBottom = 8;
@@ -168,7 +170,7 @@ void AddHintLine(Object& card, const char* name, int fromBottom, SpritePtr icon,
       {ui::kAlongBottom, {0, kUprightBottom + fromBottom * (kUprightLine + 2)}, {-2 * kHintPadding, kUprightLine}});
   ui::Picture(line, "Icon", {ui::kLeft, {0, 0}, {28, 28}}, std::move(icon), ui::colour::kAmber);
   ui::Label(line, "Label", ui::Inside({.left = 36}), fmt::format("<color=#FFB52E>{}</color>   {}", what, text),
-            {.size = ui::type::kCaption + 1, .font = Font::kMedium, .align = ui::kAlignLeft, .wraps = true});
+            {.size = kHintType, .font = Font::kMedium, .align = ui::kAlignLeft, .wraps = true});
 }
 
 /// A card over the top of the view: the step, what to do, and how by keys and by touch.
@@ -178,9 +180,9 @@ Object& AddHint(Object& hud, const Step& step, int index) {
                      .Owner();
   const float fromTop = index <= kGetIn ? kUprightOnFootFromTop : kUprightInCarFromTop;
   ui::Upright(card, {ui::kAlongTop, {0, -fromTop}, {-2 * ui::kMargin, 76 + 2 * (kUprightLine + 2)}});
-  ui::Label(card, "Step", {ui::kTopLeft, {kHintPadding, -10}, {160, 24}},
+  ui::Label(card, "Step", {ui::kTopLeft, {kHintPadding, -8}, {240, 26}},
             fmt::format("STEP {} OF {}", index + 1, kStageCount - 1),
-            {.size = ui::type::kCaption, .colour = ui::colour::kAmber, .align = ui::kAlignLeft});
+            {.size = kHintType, .colour = ui::colour::kAmber, .align = ui::kAlignLeft});
   ui::Title(card, "Title", {ui::kAlongTop, {0, -32}, {-2 * kHintPadding, 36}}, step.title, ui::type::kHeading,
             ui::kAlignLeft);
   AddHintLine(card, "Keys", 1, ui::icon::kKeyboard, "KEYS", step.keys);
