@@ -219,7 +219,7 @@ void AddStages(Scene& scene, const land::Map& map, MissionHelper_Arrow& arrow) {
   manager.tutorialStages.resize(kStageCount);
   for (int i = 0; i < kStageCount; ++i) {
     Stage& stage = manager.tutorialStages[i];
-    stage.StageComment = kSteps[i].title;
+    stage.StageComment = kSteps[i].name;
     stage.StageStartTime = i == 0 ? kFirstDelay : i == kFinished ? kLastDelay : kStepDelay;
   }
   std::vector<Stage>& stages = manager.tutorialStages;
