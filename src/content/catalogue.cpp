@@ -8,6 +8,7 @@
 #include "content/maps/rarezaz/layout.h"
 #include "content/maps/rarezaz/rarezaz.h"
 #include "content/maps/testbed/testbed.h"
+#include "content/maps/tutorial/tutorial.h"
 #include "content/screens/developer/xp_curve_screen.h"
 #include "content/screens/garage/customiser_scene.h"
 #include "content/screens/garage/garage_scene.h"
@@ -35,7 +36,8 @@ constexpr PlannedMap kPlannedMaps[] = {{scene_name::kRarezaz, rarezaz::kPlan},
                                        {scene_name::kFunWood, fun::kWoodPlan},
                                        {scene_name::kFunTrain, fun::kTrainPlan},
                                        {scene_name::kParkourMap, parkour::kPlan},
-                                       {scene_name::kMissionMaps, mission_maps::kPlan}};
+                                       {scene_name::kMissionMaps, mission_maps::kPlan},
+                                       {scene_name::kTutorial, tutorial::kPlan}};
 
 }  // namespace
 
@@ -64,6 +66,7 @@ void RegisterAll() {
   engine::Scenes::Register(scene_name::kMissionMaps, mission_maps::Build);
   engine::Scenes::Register(scene_name::kCustomisation, screens::BuildCustomiser);
   engine::Scenes::Register(scene_name::kTuneYard, screens::BuildTuneYard);
+  engine::Scenes::Register(scene_name::kTutorial, tutorial::Build);
 }
 
 }  // namespace content

@@ -55,6 +55,11 @@ bool EngineTest::WasLogged(std::string_view text) const {
   return std::ranges::any_of(log_, [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
+int EngineTest::CountLogged(std::string_view text) const {
+  return int(
+      std::ranges::count_if(log_, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+}
+
 testing::AssertionResult Near(Vec3 actual, Vec3 expected, float tolerance) {
   if (glm::distance(actual, expected) <= tolerance) return testing::AssertionSuccess();
   return testing::AssertionFailure() << fmt::format("({}, {}, {}) is not within {} of ({}, {}, {})", actual.x, actual.y,

@@ -30,6 +30,8 @@ class EngineTest : public testing::Test {
 
   std::vector<std::string> TakeFaults();
   bool WasLogged(std::string_view text) const;
+  /// How many lines of the log so far hold `text`.
+  int CountLogged(std::string_view text) const;
 
  private:
   std::vector<std::string> log_;

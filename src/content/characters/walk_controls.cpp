@@ -135,7 +135,7 @@ Qz::CharacterInput& AddWalkControls(Scene& scene, CharCont& character) {
   phone ? AddStickAndJump(hud, controls) : AddKeyHints(hud);
   // On a phone these fan out around the jump button.
   const Vec2 sprintAt = phone ? Vec2{-196, 36} : Vec2{-216, 24};
-  const Vec2 gesturesAt = phone ? Vec2{-162, 148} : Vec2{-120, 24};
+  const Vec2 gesturesAt = phone ? Vec2{-176, 148} : Vec2{-120, 24};
   const Vec2 rescueAt = phone ? Vec2{-52, 196} : Vec2{-24, 24};
   Object& sprint = AddSprintButton(hud, controls, Corner(sprintAt));
   Button& rescue = ui::Button(hud, "ManualEnterCar", Corner(rescueAt), Round(ui::icon::kRescue, "RESCUE"));

@@ -92,6 +92,7 @@ inline constexpr Glyph kEmoji{0xea22};
 inline constexpr Glyph kCamera{0xe04b};
 inline constexpr Glyph kEye{0xe8f4};
 inline constexpr Glyph kTouch{0xe913};
+inline constexpr Glyph kKeyboard{0xe312};
 inline constexpr Glyph kMap{0xe55b};
 inline constexpr Glyph kPlace{0xe55f};
 inline constexpr Glyph kNavigation{0xe55d};

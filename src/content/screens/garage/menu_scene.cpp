@@ -119,6 +119,7 @@ SceneBuild BuildMainMenu(Scene& scene) {
   AddTile(maps, "OpenFunMaps", "FUN MAPS", ui::icon::kStar).clicked.Bind(mapMenus.openFunMaps);
   AddTile(maps, "OpenMissionMaps", "MISSIONS", ui::icon::kMission).clicked.Bind(mapMenus.openMissionMaps);
   AddTile(maps, "OpenParkour", "PARKOUR", ui::icon::kFlag).clicked.Bind(AddParkourLevels(scene, menu));
+  AddTile(maps, "OpenTutorial", "TUTORIAL", ui::icon::kIdea).clicked.Bind([] { Loading::Open(scene_name::kTutorial); });
   Object& cars = AddTileLine(menu, "Cars", 1);
   AddSceneTile(cars, "OpenGarageScene", "MY GARAGE", ui::icon::kGarage, scene_name::kGarage);
   AddSceneTile(cars, "OpenCarBuy", "DEALER", ui::icon::kShowroom, scene_name::kCarBuy);

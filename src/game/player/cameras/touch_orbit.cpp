@@ -69,6 +69,7 @@ void TouchOrbitCamera::OrbitByAxes(std::string_view yawAxis, std::string_view pi
 }
 
 void TouchOrbitCamera::Turn(Vec2 degrees) {
+  if (degrees != Vec2{}) OnTurnedByPlayer.Raise(degrees);
   _rootLocalRotation.x = MathfHelpers::ClampAngle(_rootLocalRotation.x - degrees.y, _xRotorLimits.x, _xRotorLimits.y);
   _rootLocalRotation.y += degrees.x;
 }

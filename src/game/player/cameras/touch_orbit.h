@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "game/foundation/scene_event.h"
 
 /// Picks the finger that orbits, and tells a pinch from a drag. Call Update once a frame.
 class OrbitFingers {
@@ -28,6 +29,9 @@ class OrbitFingers {
 /// Base of the cameras that read fingers and the mouse themselves.
 class TouchOrbitCamera : public engine::Component {
  public:
+  /// Degrees of yaw and pitch by which the player turned one of these cameras, by finger, mouse or stick.
+  static inline SceneEvent<engine::Vec2> OnTurnedByPlayer;
+
   engine::Vec2 _xRotorLimits{10.f, 50.f};  ///< The lowest and highest pitch.
   float _rotateSpeed = 1.5f;               ///< Degrees a pixel of a finger's drag.
   bool _isMobilePlatform = false;          ///< The mouse is not read.
