@@ -154,11 +154,12 @@ void KOV_GearBoxModule::Shift(int by) {
   CallAfter(kShiftCall, kShiftLock, [this] { changingGear_ = false; });
 }
 
-/// Ordinary reversing borrows the low gear's slot, and reversing in low gear has the reverse slot. Backing faster than
+/// Ordinary reversing borrows the low gear's slot; reversing in low gear, or with a trailer, which folds at any speed
+/// above a crawl, has the reverse slot. Backing faster than
 /// that slot's limit, or than the car allows near a coupling, lets the drive go at once and brakes by the excess: a
 /// drive that only eased off would carry the car on far past its limit.
 void KOV_GearBoxModule::DriveBackward(float pedal, float speed) {
-  const int slot = inLowGear_ ? kReverse : kLowGear;
+  const int slot = inLowGear_ || _car->ConnectedTrailer() ? kReverse : kLowGear;
   const float limit = std::min(_maxVelocitiesForGears.at(slot), _car->ReverseSpeedAllowed());
   const float excess = -speed - limit;
   if (excess < 0.f) {
