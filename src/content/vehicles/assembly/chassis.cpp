@@ -26,6 +26,11 @@ constexpr float kHitchReach = 0.9f;              ///< Round the trailer's coupli
 /// runs on from the ball under the car to its rear axle, so that a car that has backed over the drawbar, with the
 /// coupling under its rear, still has it in reach.
 constexpr float kBallReach = 1.5f;
+/// Degrees of fold at which a trailer's drawbar meets its stop, and from which its rubber presses while backing.
+constexpr float kFoldLimit = 70.f, kFoldCushionFrom = 40.f;
+constexpr float kFoldStopStiffnessPerKilogram = 250.f;  ///< N·m per radian into the rubber.
+/// Metres of a straight reverse over which a folded trailer comes halfway back in line.
+constexpr float kStraightenDistance = 1.f;
 /// N·m per rad/s of swing at speed, for each kilogram of the trailer: enough to keep it from snaking behind a car that
 /// slows in a bend.
 constexpr float kSwayDampingPerKilogram = 5.f;
@@ -154,10 +159,14 @@ void AddHitch(Vehicle& vehicle) {
   }
   hitch.Add<SphereCollider>(kHitchReach).SetTrigger(true);
   vehicle.trailer->TrailerConnectorPosition = hitch;
-  // An off-road coupling: it must not lift the car's wheels over a crest, nor let the trailer fold into the car.
+  // An off-road coupling: it must not lift the car's wheels over a crest, nor let the trailer fold so far that car and
+  // trailer lock together. Backing, its drawbar presses on a rubber stop well before it would lie alongside the car.
   Qz::ConfigurableJointConfig& joint = vehicle.trailer->JointConfig;
-  joint.HighAngularXLimit = 75.f;
-  joint.LowAngularXLimit = -75.f;
+  joint.HighAngularXLimit = kFoldLimit;
+  joint.LowAngularXLimit = -kFoldLimit;
+  joint.StopCushionFrom = kFoldCushionFrom;
+  joint.StopStiffness = kFoldStopStiffnessPerKilogram;
+  vehicle.trailer->StraightenDistance = kStraightenDistance;
   joint.AngularYLimit = 28.f;
   joint.AngularZLimit = 45.f;
   joint.SwayDamping = kSwayDampingPerKilogram * vehicle.body.Mass();

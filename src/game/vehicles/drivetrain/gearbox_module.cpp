@@ -22,9 +22,8 @@ constexpr float kCoastBrakeShare = 0.02f;
 /// What holds a car that stands with its engine running: enough for a slope of 30 degrees, and little enough that a
 /// wall it rests against can push it off.
 constexpr float kStandingBrakeShare = 0.35f;
-constexpr float kBrakeRate = 15.f;
+constexpr float kBrakeRate = 15.f;         ///< Of the gap to the pedal's torque, per second.
 constexpr float kReverseBrakeBand = 0.3f;  ///< m/s over the reverse's limit at which its brake is that of a full pedal.
-                                           ///< ///< Of the gap to the pedal's torque, per second.
 /// Without throttle it changes down only this far below the lower gear's limit, so the revolutions come back low.
 constexpr float kCoastingDownshift = 0.5f;
 /// Under throttle it changes down a little below the lower gear's limit, where it changed up, so that a speed that
