@@ -132,6 +132,23 @@ TEST_F(Gears, LowRangeReversesSlowly) {
   EXPECT_GT(fastest, -crawl - 0.2f) << "low range reversed at " << -fastest * 3.6f << " km/h";
 }
 
+// Backing down a slope with the pedal held, the car stays at the reverse's limit instead of running away from it.
+TEST_F(Gears, ReversingDownhillIsHeldToTheReverseLimit) {
+  Pave(Qz::GroundType::Ground, 12);  // Forward is uphill.
+  Park("Vh_0");
+  const float limit = Gearbox()._maxVelocitiesForGears[KOV_GearBoxModule::kLowGear];
+  Start();
+  RunSeconds(1);
+  Pedals(0, 1);
+  float fastest = 0.f;
+  for (int frame = 0; frame < 300; ++frame) {
+    RunFrames(1);
+    fastest = std::min(fastest, Speed());
+  }
+  EXPECT_LT(fastest, -0.8f * limit) << "it should back at all";
+  EXPECT_GT(fastest, -limit - 0.3f) << "reversed at " << -fastest * 3.6f << " km/h";
+}
+
 }  // namespace
 
 // Held by the water at about the speed where first gear ends, a little over and a little under as it surges, as in a

@@ -120,4 +120,48 @@ TEST_F(Towing, EveryTrailerFollowsAnSBendAtSpeedWithTheThrottleLifted) {
   }
 }
 
+/// Each trailer of the market, backed by a newcomer: with the wheel held at full lock it folds only to its drawbar's
+/// stop, where car and trailer still back round together; a short reverse with the wheel straight brings it back in
+/// line, and so does driving on.
+TEST_F(Towing, EveryTrailerBackedWithTheWheelTurnedStopsShortOfLockingAndComesBackInLine) {
+  constexpr float kStop = 55.f;  // Past this, backing, the drawbar presses hard on its stop.
+  const std::pair<const char*, const char*> kTrailers[] = {
+      {"Trailer", "Trailer_0"}, {"DumpTrailer", "Trailer_1"}, {"FlatTrailer", "Trailer_2"}};
+  for (const auto& [key, resource] : kTrailers) {
+    for (const float lock : {1.f, -1.f}) {
+      SCOPED_TRACE(fmt::format("{} steered {}", key, lock));
+      Park("Vh_0");
+      const Template made = *Resources::Load<Template>(resource);
+      const Vec3 coupling = content::vehicles::Dimensions::Read(content::vehicles::Row(key)).hitch;
+      Object& trailer = Instantiate(made, Flattened(car->TrailerConnectorPosition->Position() - coupling), {});
+      RunSeconds(0.5f);
+      car->TryConnectDisconnectTrailer();
+      RunSeconds(2);
+      Start();
+      const auto fold = [&] { return Angle(Flattened(trailer.Forward()), Flattened(car->Owner().Forward())); };
+
+      driver->steer = lock;
+      Pedals(0, 1);
+      float widest = 0.f;
+      RunUntil([&] { return (widest = std::max(widest, fold())), false; }, 10);
+      EXPECT_GT(widest, kStop - 15.f) << "it should fold towards the stop";
+      EXPECT_LT(widest, kStop + 2.f);
+      EXPECT_LT(Speed(), -0.5f) << "car and trailer still back together";
+
+      driver->steer = 0;
+      const Vec3 from = Position();
+      EXPECT_TRUE(RunUntil([&] { return fold() < 8.f; }, 6)) << "a straight reverse leaves it at " << fold();
+      EXPECT_LT(glm::distance(Position(), from), 6.f) << "metres backed to bring it in line";
+
+      // Folded again, it comes back in line by driving on.
+      driver->steer = lock;
+      RunSeconds(3);
+      driver->steer = 0;
+      Pedals(1, 0);
+      EXPECT_TRUE(RunUntil([&] { return fold() < 8.f; }, 8)) << "driving on leaves it at " << fold();
+      trailer.Destroy();
+    }
+  }
+}
+
 }  // namespace

@@ -63,7 +63,7 @@ void Furnish(Scene& scene, const land::Map&) {
   vehicles::AddGameController(
       scene, AddAtSpot(scene, "StartPoint", "CarStart", {0, 0.5f, 0}).SetTag(Qz::GameController::kRespawnTag));
   AddAtSpot(scene, "RescueStation", "RescueStation", {0, 0.5f, 0}).SetTag("ResqueStation");
-  // A rescue takes a car to the nearest of these, where the job goes on, and the boat back to its mooring.
+  // With no goal to lead to, a rescue takes a car to the nearest of these, and the boat back to its mooring.
   for (const char* place : kRespawns)
     AddAtSpot(scene, place, place, {0, 0.5f, 0}).SetTag(Qz::GameController::kRespawnTag);
   AddAtSpot(scene, "BoatMooring", "Boat").SetTag(Qz::GameController::kAfloatRespawnTag);

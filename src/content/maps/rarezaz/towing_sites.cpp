@@ -289,7 +289,9 @@ void AddCraneDropOff(Scene& scene, RigidAttachManager& manager) {
 
 // The sand pit
 
-const Vec2 kHopperLegs{2.3f, 2.3f};  ///< Each leg's x and z: wide enough to drive a trailer through.
+/// Each leg's x and z. Wide apart across the way in, so that a car and trailer coming at an angle still pass between
+/// the legs rather than catching the corner one.
+const Vec2 kHopperLegs{3.2f, 2.3f};
 
 void DrawHopper(Builder& b) {
   b.Paint(kCharcoal);

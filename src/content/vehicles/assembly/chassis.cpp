@@ -22,8 +22,15 @@ constexpr float kGripHeightShare = 0.45f;  ///< Of the centre of mass's height.
 constexpr float kWheelMassShare = 0.02f;
 constexpr float kBrakeTorquePerKilogram = 2.5f;  ///< For each metre of the wheel's radius.
 constexpr float kHitchReach = 0.9f;              ///< Round the trailer's coupling.
-/// Round the car's ball: its back meets the trailer's bed with the ball still some way short of the coupling.
+/// Round the car's ball: its back meets the trailer's bed with the ball still some way short of the coupling. The reach
+/// runs on from the ball under the car to its rear axle, so that a car that has backed over the drawbar, with the
+/// coupling under its rear, still has it in reach.
 constexpr float kBallReach = 1.5f;
+/// Degrees of fold at which a trailer's drawbar meets its stop, and from which its rubber presses while backing.
+constexpr float kFoldLimit = 70.f, kFoldCushionFrom = 40.f;
+constexpr float kFoldStopStiffnessPerKilogram = 250.f;  ///< N·m per radian into the rubber.
+/// Metres of a straight reverse over which a folded trailer comes halfway back in line.
+constexpr float kStraightenDistance = 1.f;
 /// N·m per rad/s of swing at speed, for each kilogram of the trailer: enough to keep it from snaking behind a car that
 /// slows in a bend.
 constexpr float kSwayDampingPerKilogram = 5.f;
@@ -142,17 +149,24 @@ void AddWheels(Vehicle& vehicle) {
 void AddHitch(Vehicle& vehicle) {
   if (!vehicle.row["size"].Has("hitch")) return;
   Object& hitch = vehicle.root.AddChild("TrailerConnectorPosition", vehicle.size.hitch).SetLayer(layer::kHitch);
-  hitch.Add<SphereCollider>(vehicle.car ? kBallReach : kHitchReach).SetTrigger(true);
   if (vehicle.car) {
+    const float underCar = std::max(0.f, -vehicle.size.hitch.z - vehicle.size.wheelbase / 2);
+    hitch.Add<CapsuleCollider>(kBallReach, underCar + 2 * kBallReach, Vec3{0, 0, underCar / 2}, Axis3::kZ)
+        .SetTrigger(true);
     vehicle.car->TrailerConnectorPosition = hitch;
     vehicle.car->TrailerConnectorMask = MaskOf(layer::kHitch);
     return;
   }
+  hitch.Add<SphereCollider>(kHitchReach).SetTrigger(true);
   vehicle.trailer->TrailerConnectorPosition = hitch;
-  // An off-road coupling: it must not lift the car's wheels over a crest, nor let the trailer fold into the car.
+  // An off-road coupling: it must not lift the car's wheels over a crest, nor let the trailer fold so far that car and
+  // trailer lock together. Backing, its drawbar presses on a rubber stop well before it would lie alongside the car.
   Qz::ConfigurableJointConfig& joint = vehicle.trailer->JointConfig;
-  joint.HighAngularXLimit = 75.f;
-  joint.LowAngularXLimit = -75.f;
+  joint.HighAngularXLimit = kFoldLimit;
+  joint.LowAngularXLimit = -kFoldLimit;
+  joint.StopCushionFrom = kFoldCushionFrom;
+  joint.StopStiffness = kFoldStopStiffnessPerKilogram;
+  vehicle.trailer->StraightenDistance = kStraightenDistance;
   joint.AngularYLimit = 28.f;
   joint.AngularZLimit = 45.f;
   joint.SwayDamping = kSwayDampingPerKilogram * vehicle.body.Mass();

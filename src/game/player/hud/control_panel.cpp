@@ -11,7 +11,9 @@
 #include "game/machines/trailers/tipping_beds.h"
 #include "game/machines/vehicles/boat.h"
 #include "game/missions/cargo/trailer_load.h"
+#include "game/missions/hud/guidance_arrow.h"
 #include "game/player/hud/press_button.h"
+#include "game/player/hud/rescue_place.h"
 #include "game/player/on_foot/vehicle_seat.h"
 #include "game/vehicles/effects/vhx/truck_trailer.h"
 #include "game/vehicles/effects/water/water_over_detector.h"
@@ -32,6 +34,13 @@ void ShowFirstIcon(const Button* button, bool first) {
   if (!button) return;
   button->Owner().Child(0).SetActive(first);
   button->Owner().Child(1).SetActive(!first);
+}
+
+bool IsWithin(const Object* object, const Object& holder) {
+  for (; object; object = object->Parent().Get()) {
+    if (object == &holder) return true;
+  }
+  return false;
 }
 
 const Qz::CarController* ScenePlayerCar() {
@@ -210,19 +219,39 @@ Ref<Object> KOV_InteractManager::RescuePlace(const Qz::CarController& car) const
   return nearest;
 }
 
+std::optional<Pose> KOV_InteractManager::RescuePose(const Qz::CarController& car) const {
+  // On land, back onto the way to what the job leads to next, never back along it to a station.
+  const MissionHelper_Arrow* arrow = MissionHelper_Arrow::instance.Get();
+  const Object* goal = arrow ? arrow->target().Get() : nullptr;
+  const Qz::TrailerController* trailer = car.ConnectedTrailer().Get();
+  const bool goalIsTheRig = IsWithin(goal, car.Owner()) || (trailer && IsWithin(goal, trailer->Owner()));
+  if (goal && !goalIsTheRig && !car.Owner().Get<Boat_Controller>()) {
+    if (const std::optional<Pose> roadside = RescuePoseTowards(car, goal->Position())) return roadside;
+  }
+  const Ref<Object> place = RescuePlace(car);
+  if (!place) return std::nullopt;
+  return Pose{place->Position(), place->Rotation()};
+}
+
 void KOV_InteractManager::MoveToStation(Qz::CarController& car) {
   if (Qz::KOV_Handbrake::instance) Qz::KOV_Handbrake::instance->SetManualHandbrake();
-  if (const Ref<Object> place = RescuePlace(car)) {
+  if (const std::optional<Pose> place = RescuePose(car)) {
+    // The trailer stays coupled, with its load: it is set straight behind the car when the car is moved.
     Qz::TrailerController* trailer = car.ConnectedTrailer();
     car.RB()->SetKinematic(true);
-    car.Owner().SetPose(place->Position(), place->Rotation());
+    car.Owner().SetPose(place->position, place->rotation);
     Physics::SyncPoses();
     if (trailer) {
       trailer->RB()->SetKinematic(true);
-      trailer->Owner().SetRotation(place->Rotation());
+      trailer->Owner().SetRotation(place->rotation);
     }
     car.RB()->SetKinematic(false);
     if (trailer) trailer->RB()->SetKinematic(false);
+    for (Body* body : {car.RB().Get(), trailer ? trailer->RB().Get() : nullptr}) {
+      if (!body) continue;
+      body->SetVelocity({});
+      body->SetAngularVelocity({});
+    }
   }
   if (WaterOverDetector* water = car.Owner().GetBelow<WaterOverDetector>()) water->CheckReTriggerZones();
 }

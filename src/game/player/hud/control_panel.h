@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/missions/quest_type.h"
@@ -150,6 +151,8 @@ class KOV_InteractManager : public Qz::InitializePlayer {
   void LoadTrailerAttached(QuestType type, bool attached);
   void RomorkTakildi(bool attached, TrailerType type);
   void MoveToStation(Qz::CarController& car);
+  /// Where a rescue leaves the car: on the way to the job's next goal, or else at the nearest rescue place.
+  std::optional<engine::Pose> RescuePose(const Qz::CarController& car) const;
   engine::Ref<engine::Object> RescuePlace(const Qz::CarController& car) const;
 
   // control_panel_machines.cpp

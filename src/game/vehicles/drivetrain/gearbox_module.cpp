@@ -22,7 +22,8 @@ constexpr float kCoastBrakeShare = 0.02f;
 /// What holds a car that stands with its engine running: enough for a slope of 30 degrees, and little enough that a
 /// wall it rests against can push it off.
 constexpr float kStandingBrakeShare = 0.35f;
-constexpr float kBrakeRate = 15.f;  ///< Of the gap to the pedal's torque, per second.
+constexpr float kBrakeRate = 15.f;         ///< Of the gap to the pedal's torque, per second.
+constexpr float kReverseBrakeBand = 0.3f;  ///< m/s over the reverse's limit at which its brake is that of a full pedal.
 /// Without throttle it changes down only this far below the lower gear's limit, so the revolutions come back low.
 constexpr float kCoastingDownshift = 0.5f;
 /// Under throttle it changes down a little below the lower gear's limit, where it changed up, so that a speed that
@@ -90,8 +91,8 @@ void KOV_GearBoxModule::OnPhysicsStep() {
     DriveForward(throttle, speed);
     brakeTorque_ = 0.f;
   } else if (reverse > kPedalThreshold && (reversing || speed < kStandstill)) {
-    DriveBackward(reverse, speed);
     brakeTorque_ = 0.f;
+    DriveBackward(reverse, speed);
   } else if (throttle > kPedalThreshold || reverse > kPedalThreshold) {
     Brake(std::max(throttle, reverse), speed);
   } else {
@@ -152,14 +153,20 @@ void KOV_GearBoxModule::Shift(int by) {
   CallAfter(kShiftCall, kShiftLock, [this] { changingGear_ = false; });
 }
 
-/// Ordinary reversing borrows the low gear's slot, and reversing in low gear has the reverse slot.
+/// Ordinary reversing borrows the low gear's slot; reversing in low gear, or with a trailer, which folds at any speed
+/// above a crawl, has the reverse slot. Backing faster than
+/// that slot's limit, or than the car allows near a coupling, lets the drive go at once and brakes by the excess: a
+/// drive that only eased off would carry the car on far past its limit.
 void KOV_GearBoxModule::DriveBackward(float pedal, float speed) {
-  const int slot = inLowGear_ ? kReverse : kLowGear;
-  if (speed > -_maxVelocitiesForGears.at(slot)) {
+  const int slot = inLowGear_ || _car->ConnectedTrailer() ? kReverse : kLowGear;
+  const float limit = std::min(_maxVelocitiesForGears.at(slot), _car->ReverseSpeedAllowed());
+  const float excess = -speed - limit;
+  if (excess < 0.f) {
     torque_ = std::max(std::min(torque_ - pedal * kBackwardBuildUp, -kLeastBackwardTorque),
                        -_maxMotorTorque * _gearRatios.at(slot));
   } else {
-    torque_ = std::max(torque_ + kEasing, 0.f);
+    torque_ = 0.f;
+    brakeTorque_ = ServiceBrake(Clamp01(excess / kReverseBrakeBand));
   }
   gear_ = kReverse;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "game/vehicles/framework/car_config.h"
@@ -124,6 +125,8 @@ class CarController : public VehicleController {
   /// Tells the car that a free trailer's coupling is this many metres from its ball; the trailer's guide does so each
   /// frame. While a car that tows nothing reverses near one, its reverse eases towards a speed at which it couples.
   void NoteCouplingNear(float metres);
+  /// m/s: how fast the car may back now; slower near a free coupling noted lately, and without a limit elsewhere.
+  float ReverseSpeedAllowed() const;
 
  protected:
   void OnCreate() override;
@@ -160,6 +163,8 @@ class CarController : public VehicleController {
 
   // car_hitch.cpp
   bool IsHitchCollider(const engine::Collider& collider) const;
+  /// The trailer of a coupling still in reach, or none.
+  engine::Ref<TrailerController> CouplingStillInReach() const;
   /// Couples the trailer in reach when the driven car backs into it slowly.
   void StepSlowRollHitch();
 
@@ -196,6 +201,9 @@ class CarController : public VehicleController {
   bool sleeping_ = false;
   bool initialized_ = false;
 
+  /// Couplings of several trailers may stand in reach at once: leaving one keeps the others.
+  static constexpr int kMostCouplingsInReach = 4;
+  std::array<engine::Ref<engine::Collider>, kMostCouplingsInReach> couplingsInReach_;
   engine::Ref<TrailerController> nearestTrailer_;
   engine::Ref<TrailerController> connectedTrailer_;
   bool canConnectTrailer_ = false;

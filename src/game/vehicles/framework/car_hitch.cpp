@@ -1,4 +1,7 @@
 // The car's side of a trailer hitch.
+#include <algorithm>
+#include <limits>
+
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "game/foundation/common.h"
@@ -27,6 +30,11 @@ bool CarController::IsHitchCollider(const Collider& collider) const {
 
 void CarController::OnTriggerBegin(Collider& other) {
   if (!IsHitchCollider(other) || !other.AttachedBody()) return;
+  for (Ref<Collider>& slot : couplingsInReach_) {
+    if (slot && slot.Get() != &other) continue;
+    slot = other;
+    break;
+  }
   canConnectTrailer_ = true;
   nearestTrailer_ = other.AttachedBody()->Owner().Get<TrailerController>();
   Common::OnTrailerDetectedNotify.Raise(true);
@@ -34,14 +42,29 @@ void CarController::OnTriggerBegin(Collider& other) {
 
 void CarController::OnTriggerEnd(Collider& other) {
   if (!IsHitchCollider(other)) return;
+  for (Ref<Collider>& slot : couplingsInReach_) {
+    if (slot.Get() == &other) slot = nullptr;
+  }
   if (connectedTrailer_) {
     nearestTrailer_ = connectedTrailer_;  // One that was only brushed is out of reach again.
+    return;
+  }
+  if (std::ranges::any_of(couplingsInReach_, [](const Ref<Collider>& slot) { return bool(slot); })) {
+    nearestTrailer_ = CouplingStillInReach();  // Another coupling is still at the ball.
     return;
   }
   canConnectTrailer_ = false;
   nearestTrailer_ = nullptr;
   justUnhitched_ = false;
   Common::OnTrailerDetectedNotify.Raise(false);
+}
+
+Ref<TrailerController> CarController::CouplingStillInReach() const {
+  for (auto slot = couplingsInReach_.rbegin(); slot != couplingsInReach_.rend(); ++slot) {
+    if (!*slot || !(*slot)->AttachedBody()) continue;
+    if (TrailerController* trailer = (*slot)->AttachedBody()->Owner().Get<TrailerController>()) return trailer;
+  }
+  return nullptr;
 }
 
 void CarController::StepSlowRollHitch() {
@@ -55,11 +78,16 @@ void CarController::NoteCouplingNear(float metres) {
   couplingNoteAge_ = 0.f;
 }
 
+float CarController::ReverseSpeedAllowed() const {
+  if (connectedTrailer_ || couplingNoteAge_ > kCouplingNoteLifetime) return std::numeric_limits<float>::infinity();
+  return kEasedRollSpeed + kEasedSpeedPerMetre * std::max(0.f, couplingNear_ - kEasedFrom);
+}
+
 void CarController::EaseReverseNearCoupling() {
   couplingNoteAge_ += Time::Delta();
-  if (gear_ != kReverseGear || connectedTrailer_ || couplingNoteAge_ > kCouplingNoteLifetime) return;
+  if (gear_ != kReverseGear) return;
   const float backing = -glm::dot(RB()->Velocity(), Owner().Forward());
-  const float allowed = kEasedRollSpeed + kEasedSpeedPerMetre * std::max(0.f, couplingNear_ - kEasedFrom);
+  const float allowed = ReverseSpeedAllowed();
   if (backing <= allowed) return;
   acceleration_ = 0.f;
   brake_ = std::max(brake_, Clamp01((backing - allowed) / kEasingBrakeBand));

@@ -21,6 +21,12 @@ constexpr float kRollingTorque = 1e-7f;  ///< Just enough to count as not parked
 constexpr float kOverrunForFullBrake = 0.25f;
 constexpr float kSwayDampedFrom = 8.f, kSwayDampedFully = 14.f;  ///< m/s
 constexpr float kOverrunFromSpeed = 5.f;  ///< m/s forward. Slower, and backing up, the overrun brake lets go.
+/// Shares of the front wheels' lock: up to the first a reverse counts as straight, from the second as steered.
+constexpr float kStraightWheels = 0.02f, kSteeredWheels = 0.08f;
+constexpr float kBackingFrom = 0.2f;  ///< m/s backward.
+/// N·m·s per radian of the straightening pull, for each kilogram of the trailer: enough to swing it against its tyres.
+constexpr float kPullDampingPerKilogram = 150.f;
+constexpr float kCushionDampingTime = 0.15f;  ///< Seconds: the stop's damping, for its stiffness.
 
 }  // namespace
 
@@ -111,15 +117,39 @@ void TrailerController::StepJoint() {
     RB()->SetAngularVelocity({});
     pullingIn_ = HitchGap() * HitchGap() >= kCoupledGapSquared;
   }
-  DampSway();
+  ShapeYaw();
   float& slack = joint_->linearLimit;
   slack = slack < kNoSlack ? 0.f : Lerp(slack, 0.f, ConnectSpeed * Time::Delta());
 }
 
-// Only at speed, where a swing grows: at walking pace the trailer must fold freely in tight turns and backing up.
-void TrailerController::DampSway() {
-  const float share = InverseLerp(kSwayDampedFrom, kSwayDampedFully, std::abs(CurrentSpeed()));
-  joint_->angular[0].spring.damping = JointConfig.SwayDamping * share;
+void TrailerController::ShapeYaw() {
+  JointSpring spring = StraighteningPull();
+  if (spring == JointSpring{}) spring = StopCushion(joint_->Angles().x);
+  // The swing is damped only at speed, where it grows: at walking pace the trailer folds freely in tight turns.
+  const float swing = InverseLerp(kSwayDampedFrom, kSwayDampedFully, std::abs(CurrentSpeed()));
+  spring.damping = std::max(spring.damping, JointConfig.SwayDamping * swing);
+  joint_->angular[0].spring = spring;
+}
+
+// A rate of turn towards the line that grows with the speed backed, held by a damper stiff enough to overrule the
+// tyres: the fold then shrinks by the same share for each metre, however fast the car backs.
+JointSpring TrailerController::StraighteningPull() const {
+  if (StraightenDistance <= 0.f || pullingIn_ || car_->CurrentGear() != CarController::kReverseGear) return {};
+  const float backing = -glm::dot(car_->RB()->Velocity(), car_->Owner().Forward());
+  const float lock = std::max(car_->Steer.MaxSteerAngle, 1.f);
+  const float steered = InverseLerp(kStraightWheels, kSteeredWheels, std::abs(car_->CurrentSteerAngle()) / lock);
+  if (backing < kBackingFrom || steered >= 1.f) return {};
+  const float damping = kPullDampingPerKilogram * RB()->Mass();
+  constexpr float kHalving = 0.6931472f;  // ln 2
+  return {.stiffness = damping * kHalving * backing / StraightenDistance * (1.f - steered), .damping = damping};
+}
+
+JointSpring TrailerController::StopCushion(float yaw) const {
+  const float from = JointConfig.StopCushionFrom;
+  if (std::abs(yaw) <= from || JointConfig.StopStiffness <= 0.f || car_->CurrentGear() != CarController::kReverseGear)
+    return {};
+  const float stiffness = JointConfig.StopStiffness * RB()->Mass();
+  return {.stiffness = stiffness, .damping = stiffness * kCushionDampingTime, .target = Sign(yaw) * from};
 }
 
 void TrailerController::StepWheels() {

@@ -21,6 +21,11 @@ struct ConfigurableJointConfig {
   Motion AngularZMotion = Motion::kLimited;
   float HighAngularXLimit = 100.f;
   float LowAngularXLimit = -100.f;
+  /// Degrees of yaw from which, while the car backs, the drawbar presses on its rubber stop: a spring that holds the
+  /// fold short of the limits, so that it slows and car and trailer swing round together rather than meeting a wall.
+  /// Going ahead the trailer folds freely up to the limits, as a tight turn needs.
+  float StopCushionFrom = 180.f;
+  float StopStiffness = 0.f;  ///< N·m per radian into the cushion, for each kilogram of the trailer.
   float AngularYLimit = 20.f;
   float AngularZLimit = 13.f;
   float SwayDamping = 0.f;  ///< N·m per rad/s against the swing at speed, which keeps a trailer from snaking.
@@ -37,6 +42,9 @@ class TrailerController : public VehicleController {
   engine::Vec3 DisconnectedSupportPosition;
   bool DontMoveSupports = false;  ///< Hides the supports instead of raising them.
   float ConnectSpeed = 2.f;       ///< The share of the gap to the hitch that closes per second.
+  /// Backing with the front wheels near straight, the hitch turns the trailer back in line with the car, halving its
+  /// fold every this many metres backed: what a player expects of a straight reverse. Zero leaves it to the tyres.
+  float StraightenDistance = 0.f;
   ConfigurableJointConfig JointConfig;
   engine::Ref<Qz::CarLighting> CarLighting;
   bool useLighting = true;
@@ -58,7 +66,11 @@ class TrailerController : public VehicleController {
   void LinkLights(CarController* previous);
   void StepSupports();
   void StepJoint();
-  void DampSway();
+  /// The hitch's yaw spring, chosen each step: the straight reverse's pull into line, the drawbar's stop, and the
+  /// damping of a swing at speed.
+  void ShapeYaw();
+  engine::JointSpring StraighteningPull() const;
+  engine::JointSpring StopCushion(float yaw) const;
   void StepWheels();
   float OverrunBrake() const;  ///< 0..1
   float HitchGap() const;
