@@ -25,7 +25,7 @@ Ref<LineRenderer> AddLine(Object& owner, float width) {
 
 }  // namespace
 
-void NewBehaviourScript::OnFrame() {
+void NewBehaviourScript::OnPhysicsStep() {
   if (!rb) return;
   const Vec3 tyre = Owner().Position();
   const std::optional<Hit> hit = Raycast({tyre, -kUp}, rayDistt, {kAllLayers, Triggers::kIgnore, &rb->Owner()});

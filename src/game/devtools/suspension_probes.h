@@ -12,8 +12,9 @@ class Body;
 class LineRenderer;
 }  // namespace engine
 
-/// A ray spring at a tyre's place: every frame it looks straight down from its object, and on a hit it pushes the
-/// body up along its object's up axis, at its object, as a damped spring.
+/// A ray spring at a tyre's place: every physics step it looks straight down from its object, and on a hit it pushes
+/// the body up along its object's up axis, at its object, as a damped spring. (Pushed in frames, the spring would
+/// grow stiffer with the frame rate.)
 class NewBehaviourScript : public engine::Component {
  public:
   engine::Ref<engine::Body> rb;
@@ -23,7 +24,7 @@ class NewBehaviourScript : public engine::Component {
   float springDamper = 2000.f;      ///< Newtons a metre a second.
 
  private:
-  void OnFrame() override;
+  void OnPhysicsStep() override;
 };
 
 /// Draws a ray down its up axis, from ObjectOriantedTrans below itself, as a thin line to the ground or to its full
