@@ -20,13 +20,15 @@ float Strength(Colour colour) { return colour.r + colour.g + colour.b; }
 
 }  // namespace
 
+void ExampleScript::OnStart() { grounds_ = VHX_GroundMaterials::Instance(); }
+
 void ExampleScript::OnLateFrame() {
   if (!cam) return;
   const std::optional<Hit> hit = Raycast(cam->ScreenRay(Input::MousePosition()), kUnlimited, mask);
   if (!hit) return;
   const std::shared_ptr<const Surface>& surface = hit->collider->SharedSurface();
-  if (const std::shared_ptr<VHX_GroundMaterials> grounds = VHX_GroundMaterials::Instance()) {
-    const auto& list = grounds->frictions;
+  if (grounds_) {
+    const auto& list = grounds_->frictions;
     const auto found = std::ranges::find(list, surface, &VHX_GroundMaterials::GroundMaterialFrictions::groundMaterial);
     if (found != list.end()) {
       currentSplat = int(found - list.begin());

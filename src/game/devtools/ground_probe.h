@@ -14,6 +14,7 @@ struct Hit;
 }  // namespace engine
 struct KOV_Splatmap;
 class KOV_TerrainData;
+struct VHX_GroundMaterials;
 
 /// After every frame casts a ray from its camera through the mouse. A collider of one of the VHX ground surfaces names
 /// that ground; one of a terrain that the scene's manager lists is read from the terrain's splat maps, and the
@@ -27,6 +28,9 @@ class ExampleScript : public engine::Component {
   int currentSplat = 0;            ///< An index into the VHX ground list.
 
  private:
+  void OnStart() override;
   void OnLateFrame() override;
   void ReadTerrain(const KOV_TerrainData& terrain, engine::Vec2 uv);
+
+  std::shared_ptr<const VHX_GroundMaterials> grounds_;
 };
