@@ -20,13 +20,20 @@ constexpr float kSkiddingSpeed = 1.f;
 constexpr float kRollingVolumePerSpeed = 0.02f;
 constexpr float kSkiddingVolumePerSpeed = 0.1f;
 
-Colour PixelOf(const KOV_Splatmap& map, Int2 pixel) {
-  const Bitmap& pixels = map.Splatmap->Pixels();
-  pixel = glm::clamp(pixel, Int2{0}, pixels.Size() - 1);
+}  // namespace
+
+Colour KOV_Splatmap::At(Vec2 uv, float size) const {
+  const Bitmap& pixels = Splatmap->Pixels();
+  const Int2 pixel = glm::clamp(Int2{uv * size}, Int2{0}, pixels.Size() - 1);
   return pixels.Get(pixel.x, pixel.y);
 }
 
-}  // namespace
+int FirstChannelAbove(Colour colour, float threshold) {
+  for (int channel = 0; channel < 3; ++channel) {
+    if (colour.ToVec4()[channel] > threshold) return channel;
+  }
+  return -1;
+}
 
 void KOV_TerrainData::OnStart() {
   if (!Splatmaps.empty()) texture_size = float(Splatmaps.front().Splatmap->Size().x);
@@ -38,12 +45,7 @@ void KOV_SplatMapReader::OnStart() {
   source_->spatialBlend = 0.5f;
 }
 
-int KOV_SplatMapReader::GetSplatOnColor(Colour colour) const {
-  for (int channel = 0; channel < 3; ++channel) {
-    if (colour.ToVec4()[channel] > compare_threesold) return channel;
-  }
-  return -1;
-}
+int KOV_SplatMapReader::GetSplatOnColor(Colour colour) const { return FirstChannelAbove(colour, compare_threesold); }
 
 void KOV_SplatMapReader::OnLateFrame() {
   const Ref<VHX_CarControllerV3> car = VHX_SceneManager::PlayerVehicle();
@@ -80,9 +82,9 @@ void KOV_SplatMapReader::OnLateFrame() {
 void KOV_SplatMapReader::ReadTerrain(Vec2 uv) {
   const std::vector<KOV_Splatmap>& maps = terrain_->Splatmaps;
   if (maps.empty()) return;
-  const Int2 pixel{uv * terrain_->texture_size};
-  const auto isBare = [&](const KOV_Splatmap& map) { return PixelOf(map, pixel).WithAlpha(0.f) == kClear; };
-  if (const int channel = GetSplatOnColor(PixelOf(maps.front(), pixel)); channel >= 0) {
+  const float size = terrain_->texture_size;
+  const auto isBare = [&](const KOV_Splatmap& map) { return map.At(uv, size).WithAlpha(0.f) == kClear; };
+  if (const int channel = GetSplatOnColor(maps.front().At(uv, size)); channel >= 0) {
     currentSplat = maps.front().splatmap_indexes[channel];
   } else if (maps.size() > 1 && std::ranges::all_of(maps, isBare)) {
     currentSplat = maps.front().splatmap_indexes.back();

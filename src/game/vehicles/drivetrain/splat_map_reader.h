@@ -21,7 +21,13 @@ class Texture;
 struct KOV_Splatmap {
   std::shared_ptr<const engine::Texture> Splatmap;
   std::array<int, 4> splatmap_indexes{};  ///< The ground of red, green, blue, and of none of them.
+
+  /// The colour at a texture coordinate of a terrain `size` pixels across; past an edge, the edge's.
+  engine::Colour At(engine::Vec2 uv, float size) const;
 };
+
+/// 0, 1 or 2 for the first of red, green and blue above `threshold`; else -1.
+int FirstChannelAbove(engine::Colour colour, float threshold);
 
 /// A terrain's splat maps. The scene's manager lists these.
 class KOV_TerrainData : public engine::Component {
