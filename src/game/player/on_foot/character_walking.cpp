@@ -94,7 +94,7 @@ void CharCont::ChangeSpeed(float targetSpeed, float inputMagnitude) {
 }
 
 void CharCont::Face(Vec2 direction) {
-  if (direction != _lastMove || _sinceDrag == 0.f) _walkBasis = VistrelCameraTarget->Angles().y;
+  if (direction != _lastMove || _sinceDrag == 0.f) _walkBasis = _vistrelTargetYaw;
   _lastMove = direction;
   _targetRotation = std::atan2(direction.x, direction.y) * kRadToDeg + _walkBasis;
   const float yaw = Owner().Angles().y;
