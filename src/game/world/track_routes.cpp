@@ -48,12 +48,26 @@ void TrackRoutes::AddYard(Vec2 centre, Vec2 size) {
   joined_ = false;
 }
 
-void TrackRoutes::AddRiver(std::span<const Vec2> middle) { rivers_.emplace_back(middle.begin(), middle.end()); }
+void TrackRoutes::AddRiver(std::span<const Vec2> middle, float halfWidth) {
+  rivers_.push_back({{middle.begin(), middle.end()}, halfWidth});
+}
 
 bool TrackRoutes::CrossesWater(Vec3 a, Vec3 b) const {
-  for (const std::vector<Vec2>& river : rivers_) {
-    for (size_t i = 1; i < river.size(); ++i) {
-      if (Crosses(Ground(a), Ground(b), river[i - 1], river[i])) return true;
+  for (const River& river : rivers_) {
+    for (size_t i = 1; i < river.middle.size(); ++i) {
+      if (Crosses(Ground(a), Ground(b), river.middle[i - 1], river.middle[i])) return true;
+    }
+  }
+  return false;
+}
+
+bool TrackRoutes::InWater(Vec3 place) const {
+  const Vec2 at = Ground(place);
+  for (const River& river : rivers_) {
+    for (size_t i = 1; i < river.middle.size(); ++i) {
+      const Vec2 a = river.middle[i - 1], b = river.middle[i], ab = b - a;
+      const float t = Clamp01(glm::dot(at - a, ab) / std::max(glm::dot(ab, ab), 1e-6f));
+      if (glm::distance(a + ab * t, at) <= river.halfWidth) return true;
     }
   }
   return false;
@@ -257,7 +271,7 @@ float TrackRoutes::Length(const Way& way, Vec3 from, Vec3 goal) const {
 
 bool TrackRoutes::Straight(Vec3 from, Vec3 goal) const {
   if (segments_.empty()) return true;
-  if (Across(from, goal) > nearGoal || CrossesWater(from, goal)) return false;
+  if (Across(from, goal) > nearGoal || (CrossesWater(from, goal) && !InWater(goal))) return false;
   // A goal in a yard is reached through its way in, not over its fence, by a player outside it.
   return std::ranges::none_of(yards_, [&](const Yard& yard) { return yard.Holds(goal) && !yard.Holds(from); });
 }

@@ -41,8 +41,9 @@ class TrackRoutes : public engine::Component {
   void AddRoad(std::span<const engine::Vec3> points, float width, float roughness = 1.f);
   /// Open, level ground square to the map, centred at `centre` (x, z) and `size` metres along x and z.
   void AddYard(engine::Vec2 centre, engine::Vec2 size);
-  /// A river's middle line (x, z), which the way crosses only along a road.
-  void AddRiver(std::span<const engine::Vec2> middle);
+  /// A river's middle line (x, z), `halfWidth` metres to each bank, which the way crosses only along a road; a goal
+  /// in the water itself, such as a car stuck in a ford, is headed for straight from either bank.
+  void AddRiver(std::span<const engine::Vec2> middle, float halfWidth);
 
   /// The point that a player at `from` steers to, to reach `goal`.
   engine::Vec3 SteerPoint(engine::Vec3 from, engine::Vec3 goal);
@@ -118,7 +119,14 @@ class TrackRoutes : public engine::Component {
 
   std::vector<Road> roads_;
   std::vector<Yard> yards_;
-  std::vector<std::vector<engine::Vec2>> rivers_;
+  struct River {
+    std::vector<engine::Vec2> middle;
+    float halfWidth;
+  };
+  /// Whether the place lies in a river, between its banks.
+  bool InWater(engine::Vec3 place) const;
+
+  std::vector<River> rivers_;
   bool joined_ = false;
   std::vector<engine::Vec3> points_;  ///< The network's points.
   std::vector<Segment> segments_;

@@ -121,7 +121,7 @@ TEST_F(TrackRoutesTest, ARoughTrailIsTakenOnlyWhereItSavesEnough) {
 // the goal lies across the water or however far round the bridge is.
 TEST_F(TrackRoutesTest, TheRiverIsCrossedOnlyByTheBridge) {
   const std::vector<Vec2> river{{50, -200}, {50, 200}};
-  routes->AddRiver(river);
+  routes->AddRiver(river, 8.f);
   const struct {
     const char* what;
     Vec3 from, goal;
@@ -130,6 +130,7 @@ TEST_F(TrackRoutesTest, TheRiverIsCrossedOnlyByTheBridge) {
       {"the goal just across", {46, 0, 10}, {80, 0, 10}},
       {"from the east bank back west", {54, 0, -10}, {0, 0, -10}},
   };
+  ExpectNear(routes->SteerPoint({40, 0, -10}, {54, 0, -10}), {54, 0, -10}, "a car stuck in the water, straight");
   std::array<Vec3, 16> out{};
   for (const auto& c : cases) {
     const float side = c.from.x < 50.f ? -1.f : 1.f;
