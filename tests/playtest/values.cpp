@@ -22,6 +22,7 @@
 #include "engine/ui/text.h"
 #include "game/foundation/flow/loading_screens.h"
 #include "game/missions/hud/guidance_arrow.h"
+#include "game/vehicles/framework/car_controller.h"
 #include "game/world/day_night.h"
 #include "game/world/indicators.h"
 #include "playtest/player.h"
@@ -370,6 +371,14 @@ Value AimDistance(const Object& object) {
   return glm::distance(Vec2{aim.x, aim.z}, Vec2{at.x, at.z});
 }
 
+/// The share of its engine's health left to the car at or above the object, from 0 to 1.
+Value EngineHealthOf(const Object& object) {
+  Ref<Qz::CarController> car = object.GetAbove<Qz::CarController>();
+  if (!car) car = object.GetBelow<Qz::CarController>();
+  if (!car) return {};
+  return car->EngineHealth();
+}
+
 const std::map<std::string, Value (*)(const Object&)> kOfAnObject = {
     {"text", TextOf},
     {"fill", FillOf},
@@ -389,6 +398,7 @@ const std::map<std::string, Value (*)(const Object&)> kOfAnObject = {
     {"particles", ParticlesOf},
     {"drawn", DrawnOf},
     {"covering", CoveringOf},
+    {"engine-health", EngineHealthOf},
 };
 
 Value IsShown(const std::string& target) {

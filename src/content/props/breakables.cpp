@@ -282,7 +282,8 @@ void AddCrates(Object& root) {
 
 void AddLamp(Object& root) {
   constexpr float kPoleMass = 70.f;
-  root.Add<BoxCollider>(Vec3{1.1f, 3.f, 1.1f}, Vec3{0, 1.5f, 0}).SetTrigger(true).SetLayer(layer::kTrigger);
+  constexpr float kReach = 1.6f;
+  root.Add<BoxCollider>(Vec3{kReach, 3.f, kReach}, Vec3{0, 1.5f, 0}).SetTrigger(true).SetLayer(layer::kTrigger);
   streetlamp& lamp = root.Add<streetlamp>();
   lamp.forcePoint = root.AddChild("ForcePoint", {0, 1, 0});
   lamp.soundIndex = int(IronSound::kPost);
@@ -290,7 +291,7 @@ void AddLamp(Object& root) {
   Show(pole, Cached("street lamp", FindProp("Lamp")), Finish::kSatin);
   Body& body = pole.Add<Body>(kPoleMass).SetKinematic(true);
   body.SetCentreOfMass({0, 1.6f, 0});
-  pole.Add<CapsuleCollider>(0.16f, 4.5f, Vec3{0, 2.25f, 0}).SetEnabled(false);
+  pole.Add<CapsuleCollider>(0.16f, 4.5f, Vec3{0, 2.25f, 0});
   pole.Add<CapsuleCollider>(0.2f, 2.f, Vec3{0, 1, 0}).SetLayer(layer::kFootGuard);
   lamp.rigids = {body};
 }

@@ -51,7 +51,7 @@ float Input::Pad(PadAxis axis) { return InputFeed::Get().pad_[size_t(axis)]; }
 Vec3 Input::Acceleration() { return InputFeed::Get().acceleration_; }
 
 void InputFeed::BeginFrame() {
-  const Vec2 lastMouse = mouse_;
+  const Vec2 lastMouse = mouseAtFrameStart_ = mouse_;
   pressedBefore_ = pressed_;
   heldBefore_ = held_;
   AgeTouches();
@@ -92,6 +92,9 @@ bool InputFeed::Apply(const Report& report) {
 bool InputFeed::ApplyKey(size_t key, bool held) {
   if (key == size_t(Key::kNone) || pressed_[key] == held) return true;
   if (pressed_[key] != pressedBefore_[key]) return false;
+  // A drag's last move and the release that ends it can arrive together, when frames are slow: the move is a
+  // frame's drag with the button held, and the release comes in the next.
+  if (key == kLeftButton && !held && mouse_ != mouseAtFrameStart_) return false;
   pressed_[key] = held;
   return true;
 }

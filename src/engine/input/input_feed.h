@@ -12,7 +12,8 @@
 namespace engine {
 
 /// The other side of Input: the window, or a test, reports here what the player does, and the next frame sees it.
-/// A press and its release never fall into one frame; the later one, and all after it, wait.
+/// A press and its release never fall into one frame; the later one, and all after it, wait. Nor do the mouse's move
+/// and the release of its button.
 class InputFeed : public Service<InputFeed> {
  public:
   void SetKey(Key key, bool held) { queue_.push_back({held ? Kind::kKeyDown : Kind::kKeyUp, int(key), {}}); }
@@ -57,6 +58,7 @@ class InputFeed : public Service<InputFeed> {
   std::vector<std::int64_t> touchIds_;  ///< In step with `touches_`.
   std::vector<Touch> pointers_;
   Vec2 mouse_;
+  Vec2 mouseAtFrameStart_;
   Vec2 mouseDelta_;
   float wheel_ = 0.f, nextWheel_ = 0.f;
   std::string text_, nextText_;

@@ -19,6 +19,16 @@ float Fraction(Vec3 a, Vec3 b, Vec3 place) {
   return squared > 0.f ? Clamp01(glm::dot(Ground(place) - Ground(a), ab) / squared) : 0.f;
 }
 
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+/// Whether the segments from a to b and from c to d cross.
+bool Crosses(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+  const Vec2 ab = b - a, cd = d - c;
+  const float sideC = Cross(ab, c - a), sideD = Cross(ab, d - a);
+  const float sideA = Cross(cd, a - c), sideB = Cross(cd, b - c);
+  return sideC * sideD < 0.f && sideA * sideB < 0.f;
+}
+
 /// A point where another road's end or bend meets this road's segment, at `t` along it.
 struct Split {
   size_t segment;
@@ -36,6 +46,31 @@ void TrackRoutes::AddRoad(std::span<const Vec3> points, float width, float rough
 void TrackRoutes::AddYard(Vec2 centre, Vec2 size) {
   yards_.push_back({centre - size * 0.5f, centre + size * 0.5f});
   joined_ = false;
+}
+
+void TrackRoutes::AddRiver(std::span<const Vec2> middle, float halfWidth) {
+  rivers_.push_back({{middle.begin(), middle.end()}, halfWidth});
+}
+
+bool TrackRoutes::CrossesWater(Vec3 a, Vec3 b) const {
+  for (const River& river : rivers_) {
+    for (size_t i = 1; i < river.middle.size(); ++i) {
+      if (Crosses(Ground(a), Ground(b), river.middle[i - 1], river.middle[i])) return true;
+    }
+  }
+  return false;
+}
+
+bool TrackRoutes::InWater(Vec3 place) const {
+  const Vec2 at = Ground(place);
+  for (const River& river : rivers_) {
+    for (size_t i = 1; i < river.middle.size(); ++i) {
+      const Vec2 a = river.middle[i - 1], b = river.middle[i], ab = b - a;
+      const float t = Clamp01(glm::dot(at - a, ab) / std::max(glm::dot(ab, ab), 1e-6f));
+      if (glm::distance(a + ab * t, at) <= river.halfWidth) return true;
+    }
+  }
+  return false;
 }
 
 void TrackRoutes::OnCreate() {
@@ -156,14 +191,15 @@ TrackRoutes::OnSegment TrackRoutes::Project(int segment, Vec3 place) const {
   return {segment, point, Across(point, place), t * length, (1.f - t) * length};
 }
 
-TrackRoutes::OnSegment TrackRoutes::Nearest(Vec3 place) const {
-  OnSegment nearest;
-  nearest.off = kNoWay;
+TrackRoutes::OnSegment TrackRoutes::Nearest(Vec3 place, bool dry) const {
+  OnSegment nearest, nearestDry;
+  nearest.off = nearestDry.off = kNoWay;
   for (int s = 0; s < int(segments_.size()); ++s) {
     const OnSegment on = Project(s, place);
     if (on.off < nearest.off) nearest = on;
+    if (dry && on.off < nearestDry.off && !CrossesWater(place, on.point)) nearestDry = on;
   }
-  return nearest;
+  return nearestDry.segment >= 0 ? nearestDry : nearest;
 }
 
 TrackRoutes::Way TrackRoutes::Through(const OnSegment& entry, const OnSegment& exit, float onto) const {
@@ -194,6 +230,7 @@ TrackRoutes::Way TrackRoutes::Find(Vec3 from, const OnSegment& exit) const {
   Way best;
   for (int s = 0; s < int(segments_.size()); ++s) {
     const OnSegment entry = Project(s, from);
+    if (CrossesWater(from, entry.point)) continue;
     const bool open = yard != yards_.end() && yard->Holds(entry.point);
     const float onto = entry.off * (open ? 1.f : offRoadCost);
     if (onto >= best.cost) continue;
@@ -234,17 +271,22 @@ float TrackRoutes::Length(const Way& way, Vec3 from, Vec3 goal) const {
 
 bool TrackRoutes::Straight(Vec3 from, Vec3 goal) const {
   if (segments_.empty()) return true;
-  if (Across(from, goal) > nearGoal) return false;
+  if (Across(from, goal) > nearGoal || (CrossesWater(from, goal) && !InWater(goal))) return false;
   // A goal in a yard is reached through its way in, not over its fence, by a player outside it.
   return std::ranges::none_of(yards_, [&](const Yard& yard) { return yard.Holds(goal) && !yard.Holds(from); });
 }
 
+bool TrackRoutes::GoesStraight(const Way& way, Vec3 from, Vec3 goal) const {
+  if (way.cost == kNoWay) return true;
+  // Round by the bridge however far it is: the straight line would lead into the river.
+  return Length(way, from, goal) > detour * Across(from, goal) && !CrossesWater(from, goal);
+}
+
 Vec3 TrackRoutes::SteerPoint(Vec3 from, Vec3 goal) {
   if (!joined_) Join();
-  const float straight = Across(from, goal);
   if (Straight(from, goal)) return goal;
   const Way way = Find(from, Nearest(goal));
-  if (way.cost == kNoWay || Length(way, from, goal) > detour * straight) return goal;
+  if (GoesStraight(way, from, goal)) return goal;
 
   float left = lookAhead - way.entry.off;
   if (left <= 0.f) return way.entry.point;
@@ -263,7 +305,10 @@ Vec3 TrackRoutes::SteerPoint(Vec3 from, Vec3 goal) {
   };
   Walk(way, step);
   if (!found) step(goal);
-  return steer;
+  // Beside a bridge the point ahead may lie over the water from here: onto the road on this side first. On the road
+  // the way itself crosses, over the bridge or through the ford.
+  constexpr float kOnTheRoad = 5.f;
+  return way.entry.off > kOnTheRoad && CrossesWater(from, steer) ? way.entry.point : steer;
 }
 
 int TrackRoutes::Route(Vec3 from, Vec3 goal, std::span<Vec3> out) {
@@ -271,10 +316,9 @@ int TrackRoutes::Route(Vec3 from, Vec3 goal, std::span<Vec3> out) {
   if (!joined_) Join();
   out[0] = from;
   int count = 1;
-  const float straight = Across(from, goal);
   if (!Straight(from, goal)) {
     const Way way = Find(from, Nearest(goal));
-    if (way.cost != kNoWay && Length(way, from, goal) <= detour * straight) {
+    if (!GoesStraight(way, from, goal)) {
       Walk(way, [&](Vec3 point) {
         if (size_t(count) + 1 >= out.size()) return false;
         out[size_t(count++)] = point;
@@ -302,5 +346,5 @@ float TrackRoutes::AlongRoads(Vec3 from, Vec3 goal) {
 
 float TrackRoutes::OffRoad(Vec3 place) {
   if (!joined_) Join();
-  return segments_.empty() ? kNoWay : Nearest(place).off;
+  return segments_.empty() ? kNoWay : Nearest(place, false).off;
 }

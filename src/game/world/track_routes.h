@@ -17,9 +17,12 @@
 ///   counts `offRoadCost` times, except across a yard to a road in it), runs the shortest way along the roads, and
 ///   leaves at the road's point nearest G;
 /// - the player steers to the point `lookAhead` metres along that way from where they are, so the arrow turns before a
-///   junction rather than after it; a player more than that off the road is led back to it first;
+///   junction rather than after it; a player more than that off the road, or who would cross a river to that point,
+///   is led back to the road first;
 /// - a goal within `nearGoal` metres (unless it lies in a yard that the player is outside), one that no road leads to,
-///   or a way more than `detour` times the straight line are steered to straight.
+///   or a way more than `detour` times the straight line are steered to straight;
+/// - a river is crossed only along a road (a bridge, a ford): the way onto the network and off it, and a straight line
+///   to the goal, keep to the player's side of it, however far round the roads then lead.
 ///
 /// Two roads meet where they share a point, and where one's end or bend lies within a road's width of the other's
 /// line. Every road point inside an open yard is joined to every other there, straight across the yard.
@@ -38,6 +41,9 @@ class TrackRoutes : public engine::Component {
   void AddRoad(std::span<const engine::Vec3> points, float width, float roughness = 1.f);
   /// Open, level ground square to the map, centred at `centre` (x, z) and `size` metres along x and z.
   void AddYard(engine::Vec2 centre, engine::Vec2 size);
+  /// A river's middle line (x, z), `halfWidth` metres to each bank, which the way crosses only along a road; a goal
+  /// in the water itself, such as a car stuck in a ford, is headed for straight from either bank.
+  void AddRiver(std::span<const engine::Vec2> middle, float halfWidth);
 
   /// The point that a player at `from` steers to, to reach `goal`.
   engine::Vec3 SteerPoint(engine::Vec3 from, engine::Vec3 goal);
@@ -94,7 +100,12 @@ class TrackRoutes : public engine::Component {
   int Existing(engine::Vec3 place) const;
   void Link(int a, int b, float weight);
   OnSegment Project(int segment, engine::Vec3 place) const;
-  OnSegment Nearest(engine::Vec3 place) const;
+  /// With `dry`, the nearest that the straight line from `place` reaches without crossing a river, where there is one.
+  OnSegment Nearest(engine::Vec3 place, bool dry = true) const;
+  /// Whether the straight line from `a` to `b` crosses a river.
+  bool CrossesWater(engine::Vec3 a, engine::Vec3 b) const;
+  /// Whether the player is sent straight to the goal rather than by this way.
+  bool GoesStraight(const Way& way, engine::Vec3 from, engine::Vec3 goal) const;
   /// The cheapest way between two points on the network, `onto` being the cost of reaching the entry.
   Way Through(const OnSegment& entry, const OnSegment& exit, float onto) const;
   /// The cheapest way from `from` to the exit, entered on any segment.
@@ -108,6 +119,14 @@ class TrackRoutes : public engine::Component {
 
   std::vector<Road> roads_;
   std::vector<Yard> yards_;
+  struct River {
+    std::vector<engine::Vec2> middle;
+    float halfWidth;
+  };
+  /// Whether the place lies in a river, between its banks.
+  bool InWater(engine::Vec3 place) const;
+
+  std::vector<River> rivers_;
   bool joined_ = false;
   std::vector<engine::Vec3> points_;  ///< The network's points.
   std::vector<Segment> segments_;

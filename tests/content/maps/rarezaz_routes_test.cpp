@@ -62,6 +62,25 @@ TEST_F(RarezazRoutes, FromHomeTheArrowLeadsAlongTheRoadsToEveryStationAndDropOff
   }
 }
 
+// Where a driver who missed the timber bridge ends up, on the river's west bank beside it, the arrow leads back onto
+// the forest track on that side and over the bridge, never straight across the water.
+TEST_F(RarezazRoutes, BesideTheTimberBridgeTheWayOnIsOverIt) {
+  constexpr float kRiverHere = -188.f, kBridgeZ = 146.f, kDeckHalfWidth = 5.f;
+  TrackRoutes& routes = *TrackRoutes::instance;
+  const Vec3 goal = content::rarezaz::Waypoints("ForestTrack").back();
+  for (const Vec3& start : {Vec3{-199, 12, 168}, Vec3{-199, 12, 126}, Vec3{-197, 12, 152}}) {
+    Vec3 at = start;
+    for (int step = 0; step < 20 && Across(at, goal) > routes.nearGoal; ++step) {
+      const Vec3 steer = routes.SteerPoint(at, goal);
+      const bool crosses = (at.x - kRiverHere) * (steer.x - kRiverHere) < 0.f;
+      const bool onDeck = std::abs(at.z - kBridgeZ) < kDeckHalfWidth && std::abs(steer.z - kBridgeZ) < kDeckHalfWidth;
+      ASSERT_FALSE(crosses && !onDeck) << "from " << start.x << " " << start.z << ", led across the river from " << at.x
+                                       << " " << at.z << " to " << steer.x << " " << steer.z;
+      at = steer;
+    }
+  }
+}
+
 TEST_F(RarezazRoutes, TheBrokenBridgeJoinsNothing) {
   // Its two stumps stand 44 m apart; the way between the roads that end at them goes round by the ford.
   const Vec3 west = content::rarezaz::Waypoints("WestRoad").front(),

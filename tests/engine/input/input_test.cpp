@@ -41,6 +41,24 @@ TEST_F(InputTest, FingersKeepTheirNumbersAndTheMouseIsOnlyAPointer) {
   EXPECT_EQ(Input::Pointers().back().finger, Input::kMouseFinger);
 }
 
+// On a slow frame a whole quick drag of the mouse arrives at once: press, move, release.
+TEST_F(InputTest, AMouseDragFasterThanTwoFramesMovesWithTheButtonHeld) {
+  InputFeed& feed = InputFeed::Get();
+  feed.MoveMouse({100, 300});
+  feed.SetKey(Key::kMouseLeft, true);
+  feed.MoveMouse({460, 300});
+  feed.SetKey(Key::kMouseLeft, false);
+  RunFrames(1);
+  EXPECT_TRUE(Input::WentDown(Key::kMouseLeft));
+  EXPECT_EQ(Input::MousePosition(), Vec2(100, 300));
+  RunFrames(1);
+  EXPECT_TRUE(Input::IsHeld(Key::kMouseLeft));
+  EXPECT_EQ(Input::MouseDelta(), Vec2(360, 0));
+  RunFrames(1);
+  EXPECT_TRUE(Input::WentUp(Key::kMouseLeft));
+  EXPECT_EQ(Input::MouseDelta(), Vec2(0, 0));
+}
+
 TEST_F(InputTest, KeyAxesEaseInAndCrossTheMiddleAtOnce) {
   InputFeed::Get().SetKey(Key::kD, true);
   RunFrames(10);

@@ -117,6 +117,34 @@ TEST_F(TrackRoutesTest, ARoughTrailIsTakenOnlyWhereItSavesEnough) {
   }
 }
 
+// A player beside the river, off the roads, is led to a road on their own side and round by the bridge, however near
+// the goal lies across the water or however far round the bridge is.
+TEST_F(TrackRoutesTest, TheRiverIsCrossedOnlyByTheBridge) {
+  const std::vector<Vec2> river{{50, -200}, {50, 200}};
+  routes->AddRiver(river, 8.f);
+  const struct {
+    const char* what;
+    Vec3 from, goal;
+  } cases[] = {
+      {"nearer the east road, across the water", {46, 0, -20}, {100, 0, -20}},
+      {"the goal just across", {46, 0, 10}, {80, 0, 10}},
+      {"from the east bank back west", {54, 0, -10}, {0, 0, -10}},
+  };
+  ExpectNear(routes->SteerPoint({40, 0, -10}, {54, 0, -10}), {54, 0, -10}, "a car stuck in the water, straight");
+  std::array<Vec3, 16> out{};
+  for (const auto& c : cases) {
+    const float side = c.from.x < 50.f ? -1.f : 1.f;
+    EXPECT_GT((routes->SteerPoint(c.from, c.goal).x - 50.f) * side, 0.f) << c.what << ": steered across";
+    const int count = routes->Route(c.from, c.goal, out);
+    for (int i = 1; i < count; ++i) {
+      const Vec3 a = out[size_t(i) - 1], b = out[size_t(i)];
+      const bool crosses = (a.x - 50.f) * (b.x - 50.f) < 0.f;
+      EXPECT_FALSE(crosses && (std::abs(a.z - 60.f) > 5.f || std::abs(b.z - 60.f) > 5.f))
+          << c.what << ": leg " << i << " crosses the river off the bridge";
+    }
+  }
+}
+
 TEST_F(TrackRoutesTest, WithoutRoadsTheGoalIsSteeredTo) {
   TrackRoutes& none = NewObject("None").Add<TrackRoutes>();
   EXPECT_EQ(none.SteerPoint({0, 0, 0}, {300, 0, 0}), Vec3(300, 0, 0));

@@ -9,7 +9,6 @@ using namespace engine;
 namespace {
 
 constexpr float kSeaFloor = 2.f;
-constexpr float kRiverHalfWidth = 7.5f;
 constexpr float kRiverDepth = 2.3f;
 constexpr float kBankReach = 45.f;  ///< The farthest that a site's slopes run.
 constexpr float kShoulder = 2.f;    ///< Level ground beside a road.

@@ -6,8 +6,9 @@
 namespace content::land {
 
 inline constexpr int kCells = 512;
-inline constexpr float kMapSize = 1152.f;   ///< Metres along a side, centred on the origin.
-inline constexpr float kWaterLevel = 10.f;  ///< Of the sea and the river alike.
+inline constexpr float kMapSize = 1152.f;       ///< Metres along a side, centred on the origin.
+inline constexpr float kWaterLevel = 10.f;      ///< Of the sea and the river alike.
+inline constexpr float kRiverHalfWidth = 7.5f;  ///< Metres from the river's middle to its banks, give or take 2.
 
 /// The shape of a map's ground: hills and mountains as nature left them, with the sites levelled, the roads graded in
 /// and the river cut through.

@@ -64,6 +64,8 @@ void AddRoutes(Scene& scene, const Map& map, std::span<const std::string_view> n
   for (const Site& site : map.Planned().sites) {
     if (std::ranges::find(noWays, site.name) == noWays.end()) routes.AddYard(site.centre, site.size);
   }
+  constexpr float kBankNoise = 2.f;  // The banks wander by up to that much.
+  if (!map.Planned().river.empty()) routes.AddRiver(map.Planned().river, kRiverHalfWidth + kBankNoise);
 }
 
 SceneBuild BuildMap(Scene& scene, std::string plan, Furnish furnish, std::vector<std::string_view> noWays) {

@@ -99,6 +99,7 @@ void AddWorks(Object& map, const Landscape& land) {
   PlanProps(land, works);
   PlanFences(land, works);
   PlanRoadsides(land, works);
+  PlanRiverGuards(land, works);
   std::vector<Neighbourhood> neighbourhoods = Gathered(works);
   ParallelFor(int(neighbourhoods.size()), [&](int i) { neighbourhoods[i].Model(); });
 

@@ -34,5 +34,7 @@ void AddBreakables(engine::Object& map, const Landscape& land);
 void AddGivingFences(engine::Object& parent, const Landscape& land);
 void PlanFences(const Landscape& land, std::vector<Work>& works);
 void PlanRoadsides(const Landscape& land, std::vector<Work>& works);
+/// Rails along each timber bridge's approaches, and posts along the river's banks either side of it.
+void PlanRiverGuards(const Landscape& land, std::vector<Work>& works);
 
 }  // namespace content::land

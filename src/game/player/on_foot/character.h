@@ -76,6 +76,9 @@ class CharCont : public engine::Component {
   float BottomClamp = -30.f;
   float CameraAngleOverride = 0.f;  ///< Added to the pitch.
   bool LockCameraPosition = false;
+  /// After a look round, the view eases back behind the walker once he walks, as the car's view does behind the car.
+  float LookBackAfter = 1.5f;  ///< Seconds without a drag.
+  float LookBackRate = 1.5f;   ///< Share of the way a second.
   float _vistrelTargetYaw = 0.f;
   float _vistrelTargetPitch = 0.f;
 
@@ -126,6 +129,7 @@ class CharCont : public engine::Component {
   void Move();
   void ChangeSpeed(float targetSpeed, float inputMagnitude);
   void Face(engine::Vec2 direction);
+  void LookBehind();
   void Animate(const char* parameter, float value);
 
   void SceneCameraFinded();
@@ -149,6 +153,11 @@ class CharCont : public engine::Component {
   engine::Ref<engine::Object> _mainCamera;
   engine::Vec3 _initVistrelTargetYaw;  ///< The camera target's local angles at the start.
   float _speed = 0.f;
+  float _sinceDrag = 0.f;  ///< Seconds.
+  /// The view's yaw that the walk is read against: the view's own, but held while the same keys stay down and the
+  /// view only eases back, so that the walker goes on the way he went while the view comes round behind him.
+  float _walkBasis = 0.f;
+  engine::Vec2 _lastMove;
   float _animationBlend = 0.f;
   float _targetRotation = 0.f;
   float _rotationVelocity = 0.f;

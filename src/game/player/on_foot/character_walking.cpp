@@ -69,7 +69,11 @@ void CharCont::Move() {
   const float targetSpeed = !moving ? 0.f : movement.isSprinting ? SprintSpeed : MoveSpeed;
   const float magnitude = _input->analogMovement ? glm::length(move) : 1.f;
   ChangeSpeed(targetSpeed, magnitude);
-  if (moving) Face(move);
+  if (moving) {
+    Face(move);
+  } else {
+    _lastMove = {};
+  }
 
   const Vec3 heading = Euler(0.f, _targetRotation, 0.f) * kForward;
   _characterController->Move((heading * _speed + kUp * _verticalVelocity) * Time::Delta());
@@ -90,7 +94,9 @@ void CharCont::ChangeSpeed(float targetSpeed, float inputMagnitude) {
 }
 
 void CharCont::Face(Vec2 direction) {
-  _targetRotation = std::atan2(direction.x, direction.y) * kRadToDeg + VistrelCameraTarget->Angles().y;
+  if (direction != _lastMove || _sinceDrag == 0.f) _walkBasis = _vistrelTargetYaw;
+  _lastMove = direction;
+  _targetRotation = std::atan2(direction.x, direction.y) * kRadToDeg + _walkBasis;
   const float yaw = Owner().Angles().y;
   const float goal = yaw + DeltaAngle(yaw, _targetRotation);
   Owner().SetAngles({0.f, SmoothDamp(yaw, goal, _rotationVelocity, RotationSmoothTime, Time::Delta()), 0.f});
@@ -101,10 +107,25 @@ void CharCont::OnLateFrame() {
   if (glm::dot(drag, drag) >= kLeastDrag && !LockCameraPosition) {
     _vistrelTargetYaw += drag.x * Time::Delta();
     _vistrelTargetPitch += drag.y * Time::Delta();
+    _sinceDrag = 0.f;
+  } else {
+    _sinceDrag += Time::Delta();
+    LookBehind();
   }
   _vistrelTargetYaw = FoldOnce(_vistrelTargetYaw);
   _vistrelTargetPitch = Clamp(FoldOnce(_vistrelTargetPitch), BottomClamp, TopClamp);
   VistrelCameraTarget->SetAngles({_vistrelTargetPitch + CameraAngleOverride, _vistrelTargetYaw, 0.f});
+}
+
+// The walker walks the way the view looks, so only a sideways walk leaves the view beside him; walking back toward
+// the camera must not swing it round, or the keys would turn about under the player's fingers.
+void CharCont::LookBehind() {
+  constexpr float kLeastWalk = 0.5f, kWidestTurn = 120.f;
+  if (_sinceDrag < LookBackAfter || _speed < kLeastWalk || LockCameraPosition) return;
+  const float behind = DeltaAngle(_vistrelTargetYaw, Owner().Angles().y);
+  const float share = Clamp01(LookBackRate * Time::Delta());
+  if (std::abs(behind) <= kWidestTurn) _vistrelTargetYaw += behind * share;
+  _vistrelTargetPitch += DeltaAngle(_vistrelTargetPitch, _initVistrelTargetYaw.x) * share;
 }
 
 void CharCont::OnFootstep() {
