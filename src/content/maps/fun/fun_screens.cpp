@@ -18,7 +18,7 @@ namespace {
 
 constexpr Vec2 kResultSize{600, 540}, kGameOverSize{540, 380};
 /// Upright, the cards are narrower and stand lower, clear of the clock.
-constexpr Vec2 kUprightResultSize{480, 540}, kUprightGameOverSize{480, 420};
+constexpr Vec2 kUprightResultSize{480, 540}, kUprightGameOverSize{480, 380};
 constexpr float kUprightBelowMiddle = 160;
 constexpr float kStar = 84, kStarGap = 20, kBoxIcon = 50;
 /// The stage's picture, a strip the stars stand on.
