@@ -224,7 +224,8 @@ Rect Unmasked(Rect box, std::span<const HalfPlane> clip) {
 struct Piece {
   Rect box;  ///< On the screen, in pixels.
   const Object* thing;
-  bool beyond;  ///< Some of it lies past the screen's edge.
+  bool beyond;   ///< Some of it lies past the screen's edge.
+  size_t drawn;  ///< Its place among every graphic showing, from the back to the front.
 };
 
 /// Every drawn graphic of the screen canvases from the HUD up, with the thing that it is a part of. The markers that
@@ -232,8 +233,10 @@ struct Piece {
 std::vector<Piece> Pieces() {
   std::vector<Piece> pieces;
   const Rect screen{{0, 0}, Vec2(ThisDevice().screen)};
+  size_t drawn = 0;
   Interface::Get().VisitGraphics([&](const PlacedGraphic& placed) {
     const Graphic& graphic = *placed.graphic;
+    ++drawn;
     const Canvas* canvas = graphic.Owner().GetAbove<Canvas>();
     if (!canvas || canvas->IsInWorld() || canvas->order < content::ui::order::kHud) return;
     if (placed.tint.a * graphic.alpha * graphic.colour.a <= 0.f || !placed.IsUnclipped()) return;
@@ -243,7 +246,7 @@ std::vector<Piece> Pieces() {
     if (shown.Size().x <= kTouching || shown.Size().y <= kTouching || IsBackdrop(shown)) return;
     if (IsShade(graphic, shown)) return;
     const Vec2 past = glm::max(screen.min - box.min, box.max - screen.max);
-    pieces.push_back({shown, &ThingOf(graphic.Owner()), std::max(past.x, past.y) > kTouching});
+    pieces.push_back({shown, &ThingOf(graphic.Owner()), std::max(past.x, past.y) > kTouching, drawn});
   });
   return pieces;
 }
@@ -308,6 +311,33 @@ Value CoveringOf(const Object& object) {
     }
   }
   return covering.empty() ? Value{} : Value{Lines(covering.begin(), covering.end())};
+}
+
+/// The things on the screen from the HUD up that are drawn in front of the object and lie over what is drawn of it,
+/// one path a line, or none: what hides part of a dialog that should stand in front of everything.
+Value OverOf(const Object& object) {
+  struct Own {
+    Rect box;
+    size_t drawn;
+  };
+  std::vector<Own> own;
+  size_t drawn = 0;
+  Interface::Get().VisitGraphics([&](const PlacedGraphic& placed) {
+    const Graphic& graphic = *placed.graphic;
+    ++drawn;
+    if (!graphic.Owner().IsWithin(object) || placed.tint.a * graphic.alpha * graphic.colour.a <= 0.f) return;
+    if (const Text* text = dynamic_cast<const Text*>(&graphic); text && text->Value().empty()) return;
+    own.push_back({placed.CanvasBox(), drawn});
+  });
+  std::set<std::string> over;
+  for (const Piece& piece : Pieces()) {
+    if (piece.thing->IsWithin(object)) continue;
+    for (const Own& part : own) {
+      const Vec2 shared = glm::min(part.box.max, piece.box.max) - glm::max(part.box.min, piece.box.min);
+      if (piece.drawn > part.drawn && shared.x > kTouching && shared.y > kTouching) over.insert(piece.thing->Path());
+    }
+  }
+  return over.empty() ? Value{} : Value{Lines(over.begin(), over.end())};
 }
 
 /// Each thing on the screen that reaches past its edge, so that the player sees only some of it, by its path, or none.
@@ -399,6 +429,7 @@ const std::map<std::string, Value (*)(const Object&)> kOfAnObject = {
     {"drawn", DrawnOf},
     {"covering", CoveringOf},
     {"engine-health", EngineHealthOf},
+    {"over", OverOf},
 };
 
 Value IsShown(const std::string& target) {

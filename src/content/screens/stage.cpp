@@ -10,6 +10,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/table.h"
+#include "game/foundation/flow/scene_names.h"
 #include "game/foundation/layers.h"
 #include "game/foundation/scene_manager.h"
 #include "game/foundation/settings.h"
@@ -105,12 +106,24 @@ Stage AddStage(Scene& scene) {
   return {manager, camera, settings, AddCurrencyPanel(ui::Screen(scene.Add("Shop"), ui::order::kShop)), levels};
 }
 
-Stage AddMapStage(Scene& scene, bool withPhone) {
+namespace {
+
+/// The stage, with the wallet at the top and the pause button in the top right corner.
+Stage AddPausedStage(Scene& scene, const PauseExit& exit) {
   Stage stage = AddStage(scene);
   Object& wallet = AddWallet(ui::SafeArea(stage.shop.Owner()), stage.shop, {ui::kTop, {0, -ui::kMargin}});
   // Upright, in two lines of three.
   ui::Upright(wallet, {ui::kTop, {0, -ui::kMargin}, {3 * 172 + 2 * 8, 104}}, 3);
-  stage.manager.Owner().Get<BackKey>()->otherwise = AddPause(scene, stage.settings);
+  stage.manager.Owner().Get<BackKey>()->otherwise = AddPause(scene, stage.settings, exit);
+  return stage;
+}
+
+}  // namespace
+
+Stage AddModeStage(Scene& scene) { return AddPausedStage(scene, {scene_name::kMainMenu, "MAIN MENU"}); }
+
+Stage AddMapStage(Scene& scene, bool withPhone) {
+  Stage stage = AddPausedStage(scene, {scene_name::kHub, "WORKSHOP"});
   if (!withPhone) return stage;
   Object& notices = ui::SafeArea(ui::Screen(scene.Add("PhoneButton"), ui::order::kHud + 1));
   stage.phone = &ui::Button(notices, "OpenPhone", {ui::kTopLeft, {ui::kMargin + 3, -100}, {64, 64}},

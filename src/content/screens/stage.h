@@ -29,6 +29,8 @@ Stage AddStage(engine::Scene& scene);
 /// The same, with the pause button in the top right corner and its panel, and, unless told otherwise, the phone's
 /// button.
 Stage AddMapStage(engine::Scene& scene, bool withPhone = true);
+/// The stage of a map of the modes, chosen in the cars' menu: no phone, and the pause panel leads back to that menu.
+Stage AddModeStage(engine::Scene& scene);
 
 /// The resources that a stage loads by name.
 void RegisterStageResources();

@@ -1,5 +1,6 @@
 // A save damaged by hand, by a full disk or by an older game: every stored value that the game reads is spoilt in
-// turn, and the workshop and the map must still load and play, with every other value left as it was.
+// turn, and the workshop and the map must still load and play, with every other value left as it was; so must the
+// cars' menu and the maps of the modes with a spoilt value of their own keys.
 #include <fmt/ranges.h>
 
 #include <cfloat>
@@ -10,6 +11,10 @@
 #include "engine/scene/search.h"
 #include "engine/storage/preference_store.h"
 #include "engine/storage/preferences.h"
+#include "game/missions/modes/fun_maps.h"
+#include "game/missions/modes/map_selection.h"
+#include "game/missions/modes/mission_maps.h"
+#include "game/missions/modes/parkour_map.h"
 #include "game/player/on_foot/vehicle_seat.h"
 #include "game/vehicles/framework/car_controller.h"
 #include "game/vehicles/framework/game_controller.h"
@@ -255,18 +260,21 @@ class DamagedSaveTest : public EngineTest {
     for (const std::string& fault : TakeFaults()) ADD_FAILURE() << spoilt << ": " << fault;
   }
 
- private:
   static void Write(const std::string& key, const PreferenceValue& value) {
     std::visit([&](const auto& held) { PreferenceStore::Get().Set(key, held); }, value);
   }
 
+  /// Gets in, unless the scene has seated the player already, starts the engine and drives off.
   void DriveOff() {
-    const Ref<Qz::CarController> car =
-        Qz::GameController::Instance ? Qz::GameController::Instance->PlayerCar1 : nullptr;
+    const Ref<Qz::CarController> car = Qz::GameController::Instance && Qz::GameController::Instance->PlayerCar1
+                                           ? Qz::GameController::Instance->PlayerCar1
+                                           : FindFirst<Qz::CarController>();
     ASSERT_TRUE(car) << "no car to play with";
-    const Ref<KOV_VehicleChanger> door = car->Owner().GetBelow<KOV_VehicleChanger>();
-    ASSERT_TRUE(door);
-    door->SetEnterCar();
+    if (!FindFirst<Qz::CarControllerInput>() || !car->CarControl) {
+      const Ref<KOV_VehicleChanger> door = car->Owner().GetBelow<KOV_VehicleChanger>();
+      ASSERT_TRUE(door);
+      door->SetEnterCar();
+    }
     RunSeconds(0.5f);
     const Ref<Qz::CarControllerInput> input = FindFirst<Qz::CarControllerInput>();
     ASSERT_TRUE(input && car->CarControl) << "the character did not get in";
@@ -280,6 +288,7 @@ class DamagedSaveTest : public EngineTest {
   }
 
   static void ExpectFinitePoses() {
+    SCOPED_TRACE(Scenes::Active().Name());
     for (const Ref<Object>& object : FindObjects(Include::kInactiveToo)) {
       const Mat4& pose = object->LocalToWorld();
       const bool finite = std::ranges::all_of(std::span(&pose[0][0], 16), [](float x) { return std::isfinite(x); });
@@ -323,6 +332,87 @@ INSTANTIATE_TEST_SUITE_P(EachKey, SpoiltKeyTest, testing::ValuesIn(kStoredKeys),
                            std::string name = info.param.key;
                            std::ranges::replace_if(
                                name, [](char c) { return !std::isalnum(c); }, '_');
+                           return name;
+                         });
+
+// The modes keep their own keys, read in the cars' menu and on their maps: a spoilt value of each still leaves the
+// menu's lists, the map and driving there as they should be.
+struct ModeKey {
+  StoredKey stored;
+  const char* scene;  ///< The map that reads it, besides the cars' menu.
+};
+
+void PrintTo(const ModeKey& mode, std::ostream* out) { *out << mode.stored.key; }
+
+const std::vector<ModeKey> kModeKeys = {
+    {{"ParkourMapPlayerData", std::string(R"({"list":[{"PlayerVehicle":"Badger","BestTime":41.5,"BestPosition":2}]})"),
+      R"({"list":[{"PlayerVehicle":1,"BestTime":"x")"},
+     "ParkourMap"},
+    {{"Parkour_Tr1_0", 1}, "ParkourMap"},
+    {{"DenizKenarıMap10", 1}, "DenizKenarıMap1"},
+    {{"DenizKenarıMap10EarnedStar", 3}, "DenizKenarıMap1"},
+    {{"DenizKenarıMap1GiftBox0", 1}, "DenizKenarıMap1"},
+    {{"LvlMis_0_0", 1}, "MissionMaps"},
+    {{"StundartEdition", 1}, "MissionMaps"},
+    {{"DeluxeEdition", 1}, "MissionMaps"},
+};
+
+class SpoiltModeKeyTest : public DamagedSaveTest, public testing::WithParamInterface<ModeKey> {
+ protected:
+  /// A played save with the modes' keys, one of them spoilt: the cars' menu with every list of the modes open, then
+  /// the key's map, at its first stage, level or mission, driven off.
+  void PlayModes(const std::optional<PreferenceValue>& spoilt) {
+    const TemporaryFolder folder;
+    Restart({.saveFolder = folder.Path()});
+    PreferenceStore::Get().read.Bind([this](std::string_view key) { read_.emplace(key); });
+    content::RegisterAll();
+    for (const StoredKey& stored : kStoredKeys) Write(stored.key, stored.sound);
+    for (const ModeKey& mode : kModeKeys) Write(mode.stored.key, mode.stored.sound);
+    if (spoilt) Write(GetParam().stored.key, *spoilt);
+    KOV_MapSelector::FunMapName = "DenizKenarıMap1";
+    FunGameManager::selected_mission_index = 0;
+    MissonLevelSelector::MapIndex = 0;
+    MissonLevelSelector::MissionIndex = 0;
+    MissonLevelSelector::isFreeMode = false;
+    ParkourMapLevelManager::SetLevelIndex(0);
+
+    Scenes::Load("KOV Main Menu");
+    RunSeconds(0.5f);
+    ASSERT_EQ(Scenes::Active().Name(), "KOV Main Menu");
+    for (const char* list : {"MissionMapMenu", "ParkourLevels"}) {
+      const Ref<Object> panel = FindNamed(list, Include::kInactiveToo);
+      ASSERT_TRUE(panel) << list;
+      panel->SetActive(true);
+      RunSeconds(0.5f);
+    }
+    Scenes::Load(GetParam().scene);
+    RunSeconds(1.5f);
+    ASSERT_EQ(Scenes::Active().Name(), GetParam().scene);
+    DriveOff();
+    ExpectFinitePoses();
+    Restart();
+  }
+};
+
+TEST_P(SpoiltModeKeyTest, LeavesTheMenusAndTheMapPlayable) {
+  const StoredKey& stored = GetParam().stored;
+  PlayModes(std::nullopt);
+  ExpectNoFaults("the sound save");
+  ASSERT_GT(driven_, 1.f) << "the sound save did not play";
+  ASSERT_TRUE(read_.contains(stored.key)) << "nothing read " << stored.key;
+  for (const PreferenceValue& value : SpoiltValuesOf(stored)) {
+    PlayModes(value);
+    const std::string spoilt = fmt::format("{} = {}", stored.key, Describe(value));
+    ExpectNoFaults(spoilt);
+    EXPECT_GT(driven_, 1.f) << spoilt << ": the car did not drive off";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKey, SpoiltModeKeyTest, testing::ValuesIn(kModeKeys),
+                         [](const testing::TestParamInfo<ModeKey>& info) {
+                           std::string name = info.param.stored.key;
+                           std::ranges::replace_if(
+                               name, [](unsigned char c) { return !std::isalnum(c); }, '_');
                            return name;
                          });
 

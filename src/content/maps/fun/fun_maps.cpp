@@ -15,6 +15,7 @@
 #include "content/props/hidden_boxes.h"
 #include "content/props/lettering.h"
 #include "content/props/sparkle.h"
+#include "content/screens/art/illustrations.h"
 #include "content/screens/stage.h"
 #include "content/vehicles/fleet.h"
 #include "engine/physics/collider.h"
@@ -37,11 +38,13 @@ using mesh::Builder;
 
 namespace {
 
-/// One fun map: its plan, its name on the result, and the name its stages are kept under.
+/// One fun map: its plan, its name on the result, the name its stages are kept under, and its card in the menu,
+/// which its stages' results show.
 struct FunMapInfo {
   const char* plan;
   const char* title;
   const char* keyName;
+  int card;
 };
 
 // A gate: a great hoop half sunk in the ground, which a driver sees over the dunes and the trees.
@@ -182,14 +185,18 @@ FunGameManager::FunMission AddStage(Scene& scene, const land::Map& map, const Ta
 }
 
 void Furnish(Scene& scene, const land::Map& map, const FunMapInfo& info) {
-  const screens::Stage stage = screens::AddMapStage(scene, false);
+  const screens::Stage stage = screens::AddModeStage(scene);
   stage.levels.is_funMap = true;
   FunGameManager& manager = AddFunScreen(scene, info.title);
   manager.mapKey = info.keyName;
 
   const Table rows = Table::Load(info.plan)["stages"];
   Object& boxes = scene.Add("HiddenBoxes");
-  for (int i = 0; i < kStages; ++i) manager.missions.push_back(AddStage(scene, map, rows[i], i, boxes));
+  const SpritePtr picture = art::FunMapCard(info.card);
+  for (int i = 0; i < kStages; ++i) {
+    manager.missions.push_back(AddStage(scene, map, rows[i], i, boxes));
+    manager.missions.back().stage_image = picture;
+  }
 
   // The player stands by the car at the chosen stage's start, and is seated at once.
   const int chosen = std::clamp(FunGameManager::selected_mission_index, 0, kStages - 1);
@@ -210,11 +217,15 @@ SceneBuild BuildFunMap(Scene& scene, const FunMapInfo& info) {
 
 }  // namespace
 
-SceneBuild BuildCoast(Scene& scene) { return BuildFunMap(scene, {kCoastPlan, "Seaside Dunes", scene_name::kFunCoast}); }
+SceneBuild BuildCoast(Scene& scene) {
+  return BuildFunMap(scene, {kCoastPlan, "Seaside Dunes", scene_name::kFunCoast, 0});
+}
 
-SceneBuild BuildWood(Scene& scene) { return BuildFunMap(scene, {kWoodPlan, "Stony Wood", scene_name::kFunWood}); }
+SceneBuild BuildWood(Scene& scene) { return BuildFunMap(scene, {kWoodPlan, "Stony Wood", scene_name::kFunWood, 1}); }
 
 /// Its stages' keys start with its scene's name, as the menu's train button passes it.
-SceneBuild BuildTrain(Scene& scene) { return BuildFunMap(scene, {kTrainPlan, "Railway Halt", scene_name::kFunTrain}); }
+SceneBuild BuildTrain(Scene& scene) {
+  return BuildFunMap(scene, {kTrainPlan, "Railway Halt", scene_name::kFunTrain, 2});
+}
 
 }  // namespace content::fun

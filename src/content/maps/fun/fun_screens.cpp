@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/foundation/relays/object_relays.h"
 #include "game/foundation/ui/ui_sounds.h"
 #include "game/missions/modes/fun_maps.h"
 
@@ -15,12 +16,14 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 kResultSize{600, 520}, kGameOverSize{540, 380};
+constexpr Vec2 kResultSize{600, 540}, kGameOverSize{540, 380};
 /// Upright, the cards are narrower and stand lower, clear of the clock.
-constexpr Vec2 kUprightResultSize{480, 520}, kUprightGameOverSize{480, 420};
+constexpr Vec2 kUprightResultSize{480, 540}, kUprightGameOverSize{480, 380};
 constexpr float kUprightBelowMiddle = 160;
-constexpr float kStar = 84, kBoxIcon = 50;
-constexpr float kRespectTop = kStar + 48, kRespectHeight = 170;
+constexpr float kStar = 84, kStarGap = 20, kBoxIcon = 50;
+/// The stage's picture, a strip the stars stand on.
+constexpr Vec2 kPicture{420, 104};
+constexpr float kRespectTop = kPicture.y + 48, kRespectHeight = 170;
 
 /// Below the wallet's counters, where an upright screen has room at the left.
 constexpr float kUprightClockTop = 330;
@@ -42,20 +45,25 @@ Button& AddMenuButton(Object& parent, std::string name, float fromBottom, FunGam
   return button;
 }
 
-/// The result: the stars (child 0 of the body) over the stage's title (child 1), then the summary `Respect`: a rule,
-/// a caption, the map's name, the share completed and the boxes found, and the gift box that every win brings.
+/// The result: the stars on the stage's picture (child 0 of the body) over the stage's title (child 1), then the
+/// summary `Respect`: a rule, a caption, the map's name, the share completed and the boxes found, and the gift box
+/// that every win brings.
 void AddResult(Object& screen, FunGameManager& manager) {
   ui::DialogParts result = ui::Dialog(screen, "MissionCompletedUI", "STAGE COMPLETE", kResultSize);
   ui::Upright(result.card, {ui::kCentre, {0, -kUprightBelowMiddle}, kUprightResultSize});
-  Object& stars =
-      ui::Shape(result.body, "Stars", {ui::kTop, {0, 0}, {3 * kStar + 2 * 20, kStar}}, nullptr, kWhite.WithAlpha(0.f))
-          .Owner();
+  // Until the stage's picture comes, the strip is the card's own colour.
+  Image& picture =
+      ui::Shape(result.body, "Stars", {ui::kTop, {0, 0}, kPicture}, ui::shape::Box(ui::kRadius), ui::colour::kCard);
+  picture.fit = Image::Fit::kCover;
+  Object& stars = picture.Owner();
+  constexpr float kFirstStar = (kPicture.x - 3 * kStar - 2 * kStarGap) / 2;
   for (int k = 0; k < 3; ++k) {
-    ui::Picture(stars, fmt::format("Star{}", k), {ui::kLeft, {float(k) * (kStar + 20), 0}, {kStar, kStar}, false},
+    ui::Picture(stars, fmt::format("Star{}", k),
+                {ui::kLeft, {kFirstStar + float(k) * (kStar + kStarGap), 0}, {kStar, kStar}, false},
                 ui::picture::Star());
   }
   manager.Stars = stars;
-  ui::Label(result.body, "StageTitle", {ui::kTop, {0, -kStar - 6}, {400, 36}}, "STAGE",
+  ui::Label(result.body, "StageTitle", {ui::kTop, {0, -kPicture.y - 6}, {400, 36}}, "STAGE",
             {.size = ui::type::kHeading, .colour = ui::colour::kAmber, .font = Font::kBlack});
 
   Object& respect = ui::Group(result.body, "Respect", {ui::kTop, {0, -kRespectTop}, {420, kRespectHeight}});
@@ -89,6 +97,8 @@ void AddGameOver(Object& screen, FunGameManager& manager) {
             "The clock ran out before the last point. Pick the stage again from the menu.",
             {.colour = ui::colour::kMuted, .wraps = true});
   AddMenuButton(over.body, "GameOverMenuButton", 0, manager);
+  // Once the time is up, the world stands still behind the panel.
+  over.root.Add<OnEnableTrigger>().OnEnableEvent.Bind(manager, &FunGameManager::SetTimeScale);
   manager.GameOverUI = over.root;
 }
 

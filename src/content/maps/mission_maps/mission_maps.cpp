@@ -25,7 +25,7 @@ namespace {
 /// Components are created in the order of these lines: the selector before the game, so that the car is spawned at
 /// the chosen map's start and the chosen mission is shown before the cars are gathered.
 void Furnish(Scene& scene, const land::Map& map) {
-  const screens::Stage stage = screens::AddMapStage(scene, false);
+  const screens::Stage stage = screens::AddModeStage(scene);
   CharCont& character =
       characters::AddPlayerOnFoot(scene, map.Spot("CharacterStart"), stage.camera.Owner(), land::kWaterLevel);
   cameras::AddMapCamera(scene);

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/foundation/flow/loading_screens.h"
 #include "game/foundation/flow/scene_names.h"
+#include "game/foundation/ui/back_key.h"
 #include "game/foundation/ui/ui_sounds.h"
 #include "game/missions/modes/mission_maps.h"
 
@@ -46,6 +47,8 @@ Button& AddMenuButton(Object& screen, std::string name) {
       ui::Button(screen, std::move(name), MenuButtonAt(kChipTop),
                  {.icon = ui::icon::kHome, .tone = ui::Tone::kGlass, .round = true, .sound = button_sound::kBack});
   button.clicked.Bind(&BackToMenu);
+  // The back key pauses, as on every map, rather than leaving the mission at once: the pause panel leads out too.
+  button.Owner().Get<BackButton>()->SetEnabled(false);
   ui::Upright(button.Owner(), MenuButtonAt(kUprightChipTop));
   return button;
 }

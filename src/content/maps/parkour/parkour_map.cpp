@@ -197,7 +197,7 @@ SoundSource& AddMusic(Object& root) {
 std::string LevelName(int index) { return fmt::format("Parkour_Tr1_{}", index); }
 
 void Furnish(Scene& scene, const land::Map& map) {
-  const screens::Stage stage = screens::AddMapStage(scene, false);
+  const screens::Stage stage = screens::AddModeStage(scene);
   const int chosen = std::clamp(ParkourMapLevelManager::LevelIndex(), 0, kLevels - 1);
   const Course course = CourseOf(map, Level(chosen));
   Object& character = characters::AddPlayerOnFoot(

@@ -47,7 +47,7 @@ Button& StandsUpright(Button& action, bool right) {
 
 ui::Place SettingsCorner() { return {ui::kTopRight, {-ui::kMargin, 8 - ui::kMargin}, {64, 64}}; }
 
-Button& AddPause(Scene& scene, Settings& settings) {
+Button& AddPause(Scene& scene, Settings& settings, const PauseExit& exit) {
   Object& corner = ui::SafeArea(ui::Screen(scene.Add("Pause Corner"), ui::order::kHud + 1));
   const ui::DialogParts dialog = AddSettingsDialog(scene, "PausePanel", "PAUSED", settings);
   const auto pauses = [&](Button& button, bool paused) {
@@ -63,9 +63,10 @@ Button& AddPause(Scene& scene, Settings& settings) {
                                  true);
   pauses(resume, false);
   resume.Owner().Add<BackButton>();
-  StandsUpright(
-      ui::Button(dialog.body, "LeaveMap", SettingsAction(false), {.text = "WORKSHOP", .icon = ui::icon::kHome}), false)
-      .clicked.Bind([] { Loading::Open(scene_name::kHub); });
+  StandsUpright(ui::Button(dialog.body, "LeaveMap", SettingsAction(false),
+                           {.text = std::string(exit.label), .icon = ui::icon::kHome}),
+                false)
+      .clicked.Bind([scene = std::string(exit.scene)] { Loading::Open(scene); });
   return pause;
 }
 

@@ -17,7 +17,12 @@ engine::Button& StandsUpright(engine::Button& action, bool right);
 /// The top right corner, for the button that opens it.
 ui::Place SettingsCorner();
 
-/// A map's pause button, which it returns, and the panel that leads on or back to the hub.
-engine::Button& AddPause(engine::Scene& scene, Settings& settings);
+/// Where the pause panel's way out leads, and what its button says.
+struct PauseExit {
+  std::string_view scene;
+  std::string_view label;
+};
+/// A map's pause button, which it returns, and the panel that leads on or out, to `exit`.
+engine::Button& AddPause(engine::Scene& scene, Settings& settings, const PauseExit& exit);
 
 }  // namespace content::screens

@@ -23,9 +23,9 @@ struct FunMap {
   const char* panelName;
 };
 const std::array<FunMap, art::kFunMapCards> kFunMaps{{
-    {scene_name::kFunCoast, "THE COAST", KOV_MapSelector::kCoastPanel, "CoastStages"},
-    {scene_name::kFunWood, "THE ROCKY WOOD", KOV_MapSelector::kWoodPanel, "WoodStages"},
-    {scene_name::kFunTrain, "THE RAILWAY", KOV_MapSelector::kTrainPanel, "TrainStages"},
+    {scene_name::kFunCoast, "SEASIDE DUNES", KOV_MapSelector::kCoastPanel, "CoastStages"},
+    {scene_name::kFunWood, "STONY WOOD", KOV_MapSelector::kWoodPanel, "WoodStages"},
+    {scene_name::kFunTrain, "RAILWAY HALT", KOV_MapSelector::kTrainPanel, "TrainStages"},
 }};
 /// The selector's children that make the chooser: its backdrop, then each map's card just before its stage panel.
 constexpr std::array kChooserParts{0, 2, 4, 6};

@@ -167,8 +167,10 @@ void FunGameManager::ShowResult() {
   HideDrivingControls();
   if (MissionCompletedUI) MissionCompletedUI->SetActive(true);
   if (Stars) {
+    // The picture shows as drawn, no longer tinted as the strip that stood in for it.
     if (const Ref<Image> picture = Stars->Get<Image>(); picture && mission.stage_image) {
       picture->sprite = mission.stage_image;
+      picture->colour = kWhite;
     }
     if (const Ref<Text> title = Stars->Parent()->Child(kStageTitle).GetBelow<Text>()) {
       title->SetValue(fmt::format("{} {}", title->Value(), StageIndex() + 1));
@@ -195,6 +197,8 @@ void FunGameManager::ShowNextStar() {
 }
 
 void FunGameManager::LoadLevel() {
+  // Time stood still behind the game-over panel; the menu runs at the normal pace.
+  Time::SetScale(1.f);
   Common::OnSceneChange.Raise();
   Scenes::Load(scene_name::kMainMenu);
 }

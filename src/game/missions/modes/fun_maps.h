@@ -22,14 +22,14 @@ class FunGameManager : public engine::Component {
  public:
   /// One stage.
   struct FunMission {
-    int type = 0;                                ///< Not read.
-    std::string save_slot = "None";              ///< Not read.
-    engine::Ref<engine::Object> pointContainer;  ///< Holds the stage's points, and nothing else.
-    engine::Ref<engine::Object> spawnPointPos;   ///< Where the player's car starts the stage.
-    int challenge_dakika = 0;                    ///< The time limit's minutes (dakika)...
-    int challenge_saniye = 0;                    ///< ...and seconds (saniye); both 0 is no limit.
-    float gained_Xp = 0.f;                       ///< For each point reached but the last.
-    engine::SpritePtr stage_image;
+    int type = 0;                                        ///< Not read.
+    std::string save_slot = "None";                      ///< Not read.
+    engine::Ref<engine::Object> pointContainer;          ///< Holds the stage's points, and nothing else.
+    engine::Ref<engine::Object> spawnPointPos;           ///< Where the player's car starts the stage.
+    int challenge_dakika = 0;                            ///< The time limit's minutes (dakika)...
+    int challenge_saniye = 0;                            ///< ...and seconds (saniye); both 0 is no limit.
+    float gained_Xp = 0.f;                               ///< For each point reached but the last.
+    engine::SpritePtr stage_image;                       ///< Shown behind the stars of the result.
     std::vector<engine::Ref<Pickup_Item>> pickup_items;  ///< Its hidden boxes, which wait hidden.
 
     bool IsTimed() const { return challenge_dakika > 0 || challenge_saniye > 0; }
@@ -64,8 +64,9 @@ class FunGameManager : public engine::Component {
   /// Adds seconds to the countdown; one minute at most is carried.
   void SetNewTime(int seconds);
   const FunMission& GetMissionInfo() const { return mission; }
-  /// Back to the cars' menu.
+  /// Back to the cars' menu, at the normal pace of time.
   void LoadLevel();
+  /// Stops the world, as behind the game-over panel.
   void SetTimeScale();
   void CameraAnimActiver() {}
   void MissionCompleted();
