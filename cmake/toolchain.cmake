@@ -15,9 +15,15 @@ endif()
 
 # A fast linker keeps relinking after a small change short. (mold 1.10 could lay out a read-only segment that the
 # loader refused to protect, depending on the code's size.)
-find_program(LLD ld.lld)
-if(LLD)
+# A cross compiler looks only for its own prefixed linkers, so the choice is tried rather than found; gold is the next
+# fastest.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld QUORRIN_LLD)
+check_linker_flag(CXX -fuse-ld=gold QUORRIN_GOLD)
+if(QUORRIN_LLD)
   add_link_options(-fuse-ld=lld)
+elseif(QUORRIN_GOLD)
+  add_link_options(-fuse-ld=gold)
 endif()
 
 # Thin archives only list their objects, which makes relinking after a small change quick.
