@@ -24,43 +24,28 @@ struct Popup {
   Object& earned;
 };
 
-/// Where the streak chips and the earned banners stand. Each is a column that gives the newest the next place.
-struct Stands {
-  Object& chips;
-  Object& banners;
-};
-
 constexpr Vec2 kChip{250, 56}, kUprightChip{216, 48};
 constexpr Vec2 kBanner{460, 96}, kUprightBanner{216, 72};
-constexpr float kStep = 6;  ///< Between two chips, or two banners.
+constexpr float kStep = 6;  ///< Between two of them.
 
-/// Wide, the chips stand at the right edge below the supplies, and a banner in the middle below the job's line.
-/// Upright, both stand in the middle, between the job's checklist and the dial, clear of the finds and the map.
-Stands AddStands(Object& screen) {
-  // The job's line stands 176 down and is 58 high: see AddMissionScreens.
-  constexpr float kSuppliesHeight = 58.f, kJobLineBottom = 176.f + 58.f;
-  constexpr float kUprightBanners = 364.f, kUprightChips = kUprightBanners + kUprightBanner.y + kStep;
-  const auto column = [&screen](const char* name, const ui::Place& place, const ui::Place& upright) -> Object& {
-    Object& stand = ui::Column(screen, name, place, kStep);
-    Layout& layout = *stand.Get<Layout>();
-    layout.align = {0.5f, 1};
-    layout.byArrival = true;
-    ui::Upright(stand, upright);
-    return stand;
-  };
-  Object& chips = column(
-      "Streaks",
-      {ui::kTopRight, {-ui::kMargin, -driving::kBelowTools - kSuppliesHeight - ui::kGap}, {kChip.x, 4 * kChip.y}},
-      {ui::kTop, {0, -kUprightChips}, {kUprightChip.x, 2 * kUprightChip.y + kStep}});
-  Object& banners = column("Earned", {ui::kTop, {0, -kJobLineBottom - ui::kGap}, {kBanner.x, 2 * kBanner.y}},
-                           {ui::kTop, {0, -kUprightBanners}, {kUprightBanner.x, kUprightBanner.y}});
-  return {chips, banners};
+/// The streak chips and the earned banners stand in one column that gives the newest the next place: wide, in the
+/// middle below the job's line; upright, in the middle below the radio's tray, clear of the finds and the map.
+Object& AddStand(Object& screen) {
+  // The job's line stands 176 down and is 58 high (see AddMissionScreens); upright, the radio's tray reaches 438 down
+  // (see AddRadio).
+  constexpr float kBelowJobLine = 176.f + 58.f + ui::kGap, kUprightBelowRadio = 438.f + 8.f;
+  Object& stand = ui::Column(screen, "Popups", {ui::kTop, {0, -kBelowJobLine}, {kBanner.x, 3 * kBanner.y}}, kStep);
+  Layout& layout = *stand.Get<Layout>();
+  layout.align = {0.5f, 1};
+  layout.byArrival = true;
+  ui::Upright(stand,
+              {ui::kTop, {0, -kUprightBelowRadio}, {kUprightBanner.x, kUprightBanner.y + kStep + kUprightChip.y}});
+  return stand;
 }
 
 /// A chip that shows the streak, and a banner for the badge earned.
-Popup AddPopup(const Stands& stands, std::string name, std::string_view caption, SpritePtr icon,
-               std::string earnedName) {
-  Object& chip = ui::Panel(stands.chips, std::move(name), ui::Sized(kChip.x, kChip.y).Hidden(), ui::colour::kGlass);
+Popup AddPopup(Object& stand, std::string name, std::string_view caption, SpritePtr icon, std::string earnedName) {
+  Object& chip = ui::Panel(stand, std::move(name), ui::Sized(kChip.x, kChip.y).Hidden(), ui::colour::kGlass);
   ui::Upright(chip, ui::Sized(kUprightChip.x, kUprightChip.y));
   chip.Get<Image>()->catches = Graphic::Catch::kNothing;
   Object& picture = ui::Picture(chip, "Icon", {ui::kLeft, {12, 0}, {40, 40}}, icon, ui::colour::kAmber).Owner();
@@ -76,7 +61,7 @@ Popup AddPopup(const Stands& stands, std::string name, std::string_view caption,
   ui::PopIn(chip);
 
   Object& banner =
-      ui::Panel(stands.banners, std::move(earnedName), ui::Sized(kBanner.x, kBanner.y).Hidden(), ui::colour::kPanel);
+      ui::Panel(stand, std::move(earnedName), ui::Sized(kBanner.x, kBanner.y).Hidden(), ui::colour::kPanel);
   ui::Upright(banner, ui::Sized(kUprightBanner.x, kUprightBanner.y));
   banner.Get<Image>()->catches = Graphic::Catch::kNothing;
   Object& trophy =
@@ -99,14 +84,14 @@ Popup AddPopup(const Stands& stands, std::string name, std::string_view caption,
 void AddBadgePopups(Scene& scene) {
   Object& screen = ui::SafeArea(ui::Screen(scene.Add("Badges"), ui::order::kHud + 2));
   BedgeManager& badges = screen.Add<BedgeManager>();
-  const Stands stands = AddStands(screen);
-  const Popup rampage = AddPopup(stands, "Rampage", "RAMPAGE", ui::icon::kBolt, "Bedge");
+  Object& stand = AddStand(screen);
+  const Popup rampage = AddPopup(stand, "Rampage", "RAMPAGE", ui::icon::kBolt, "Bedge");
   badges.Rampage = rampage.popup, badges._text = rampage.text, badges.Bedge = rampage.earned;
-  const Popup sonic = AddPopup(stands, "Sonic", "SONIC", ui::icon::kSpeed, "Bedge1");
+  const Popup sonic = AddPopup(stand, "Sonic", "SONIC", ui::icon::kSpeed, "Bedge1");
   badges.Sonic = sonic.popup, badges._sonicText = sonic.text, badges.Bedge1 = sonic.earned;
-  const Popup eagle = AddPopup(stands, "LikeAnEagle", "LIKE AN EAGLE", ui::icon::kFlag, "Bedge2");
+  const Popup eagle = AddPopup(stand, "LikeAnEagle", "LIKE AN EAGLE", ui::icon::kFlag, "Bedge2");
   badges.LikeAnEagle = eagle.popup, badges._likeAnEagleText = eagle.text, badges.Bedge2 = eagle.earned;
-  const Popup trend = AddPopup(stands, "TrendMaster1", "TREND MASTER", ui::icon::kStar, "Bedge3");
+  const Popup trend = AddPopup(stand, "TrendMaster1", "TREND MASTER", ui::icon::kStar, "Bedge3");
   badges.TrendMaster1 = trend.popup, badges._trendMasterText = trend.text, badges.Bedge3 = trend.earned;
 }
 
