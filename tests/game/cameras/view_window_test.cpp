@@ -21,7 +21,7 @@ TEST_F(ViewWindowTest, TheFrameHoldsTheSubjectInTheWindowAndTheWholeScreenWithou
   ViewWindow& framing = *Build("Framing", [&](Object& root) {
                            auto& view = root.Add<ViewWindow>();
                            view.camera = camera;
-                           view.window = window;
+                           view.windows = {window};
                          }).Get<ViewWindow>();
   struct Case {
     Rect window;   ///< In pixels.
@@ -42,7 +42,14 @@ TEST_F(ViewWindowTest, TheFrameHoldsTheSubjectInTheWindowAndTheWholeScreenWithou
     EXPECT_TRUE(Near({camera.frame.min, 0}, {test.frame.min, 0}));
     EXPECT_TRUE(Near({camera.frame.max, 0}, {test.frame.max, 0}));
   }
+  // The first window shown wins; with none, the whole screen.
+  Widget& other = AddWidget(screen, "Other", Anchor::At(0, 0), {0, 0}, {1280, 360});
+  framing.windows.push_back(other);
+  framing.subject = {{0, 0}, {1, 1}};
   window.Owner().SetActive(false);
+  RunFrames(1);
+  EXPECT_EQ(camera.frame, (Rect{{0, 0}, {1, 0.5f}}));
+  other.Owner().SetActive(false);
   RunFrames(1);
   EXPECT_EQ(camera.frame, (Rect{{0, 0}, {1, 1}}));
 }

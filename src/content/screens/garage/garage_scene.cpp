@@ -90,7 +90,7 @@ void FrameBay(Object& map, Camera& camera) {
   ui::Upright(window, ui::Inside({0, kBelow, ui::kMargin + kExchangeWidth + ui::kGap, kAbove}));
   ViewWindow& framing = window.Add<ViewWindow>();
   framing.camera = camera;
-  framing.window = window.Get<Widget>();
+  framing.windows = {window.Get<Widget>()};
   framing.subject = kCarInView;
   // The camera's field suits a wide screen: a narrow room sees as much across.
   camera.leastAspect = Canvas::kReferenceSize.x / Canvas::kReferenceSize.y;

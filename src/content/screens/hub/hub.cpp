@@ -56,15 +56,26 @@ const Rect kCarInView{{0.3f, 0.16f}, {0.76f, 0.84f}};
 /// Upright, the car stands between the line of what is got and spent and its name plate: see AddShopLine and
 /// AddNamePlate.
 constexpr float kUprightCarTop = kUprightShopsAt + kShopSize.y + ui::kGap, kUprightCarBottom = 366 + 92;
+/// Upright, the wallet's three lines end this far down: see BuildHub.
+constexpr float kUprightBelowWallet = 148 + 3 * 48 + 2 * 8 + ui::kGap;
 
-/// The room that the main menu leaves the car, which the camera frames it in; the other menus leave it the screen.
-void FrameCar(Object& mainMenu, Camera& camera) {
-  Object& window = ui::Group(mainMenu, "CarWindow", {{kCarInView.min, kCarInView.max, {0.5f, 0.5f}}, {}, {}});
-  ui::Upright(window, ui::Inside({0, kUprightCarBottom, 0, kUprightCarTop}));
-  ViewWindow& framing = window.Add<ViewWindow>();
+/// The room that the menus of the car leave it, which the camera frames it in: in the main menu between the line of
+/// what is got and spent and the name plate, in the Garage and the Showroom between the wallet and the plate. Every
+/// other menu leaves it the screen.
+void FrameCar(MenuActiver& menus, Camera& camera) {
+  Object& mainMenu = menus.Owner().Child(MenuActiver::kRootMenu);
+  ViewWindow& framing = camera.Owner().Add<ViewWindow>();
   framing.camera = camera;
-  framing.window = window.Get<Widget>();
   framing.subject = kCarInView;
+  const ui::Place wide{{kCarInView.min, kCarInView.max, {0.5f, 0.5f}}, {}, {}};
+  Object& window = ui::Group(mainMenu, "CarWindow", wide);
+  ui::Upright(window, ui::Inside({0, kUprightCarBottom, 0, kUprightCarTop}));
+  // The Garage and the Showroom show the plate too, below the wallet's three lines.
+  Object& beside = ui::Group(menus.Owner(), "CarWindowBesidePlate", wide.Hidden());
+  ui::Upright(beside, ui::Inside({0, kUprightCarBottom, 0, kUprightBelowWallet}));
+  menus.OnMenuChanged.Bind(
+      beside, [&beside](const std::string& shown) { beside.SetActive(shown == "Garage" || shown == "Showroom"); });
+  framing.windows = {window.Get<Widget>(), beside.Get<Widget>()};
   // The camera's field suits a wide screen: an upright one sees as much across.
   camera.leastAspect = Canvas::kReferenceSize.x / Canvas::kReferenceSize.y;
 }
@@ -152,7 +163,7 @@ MenuActiver& AddMenus(Scene& scene, Camera& camera) {
   AddMenuTile(mainMenu, menus, 2, "Challenges", "CHALLENGES", ui::icon::kFlag);
   AddPlay(mainMenu);
   AddShopLine(mainMenu);
-  FrameCar(mainMenu, camera);
+  FrameCar(menus, camera);
   return menus;
 }
 
