@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <set>
 
 #include "content/kit/ui/theme.h"
@@ -9,6 +10,7 @@
 #include "engine/core/text.h"
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
@@ -167,6 +169,14 @@ Value Smallest(const std::vector<std::pair<float, const Object*>>& sizes) {
   return sizes.empty() ? Value{} : Value{sizes.front().first};
 }
 
+/// The smallest letter shown at or below the object, in screen pixels, or none.
+Value SmallestTextIn(const Object& object) {
+  for (const auto& [pixels, text] : TextSizes()) {
+    if (text->IsWithin(object)) return pixels;
+  }
+  return {};
+}
+
 Value Listed(const std::vector<std::pair<float, const Object*>>& sizes) {
   Lines lines;
   for (const auto& [pixels, object] : sizes) lines.push_back(ToText(pixels) + " " + object->Path());
@@ -292,8 +302,37 @@ Value OverlapsOf(const Object& object) {
   return pairs.empty() ? Value{} : Value{Lines(pairs.begin(), pairs.end())};
 }
 
+/// Where the main camera shows what the object's drawn renderers take, in pixels: the corners of each mesh as it
+/// stands, or of another renderer's box in the world. Nothing when none is drawn or some of it is behind the camera.
+std::optional<Rect> ScreenBoxOf(const Object& object) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return std::nullopt;
+  Rect box{Vec2{1e30f}, Vec2{-1e30f}};
+  bool behind = false;
+  const auto show = [&](const Bounds& bounds, const Mat4& toWorld) {
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                       corner & 4 ? bounds.max.z : bounds.min.z};
+      const Vec3 shown = camera->WorldToScreen(Vec3(toWorld * Vec4(point, 1.f)));
+      behind = behind || shown.z <= 0.f;
+      box = {glm::min(box.min, Vec2(shown)), glm::max(box.max, Vec2(shown))};
+    }
+  };
+  for (const Ref<Renderer>& renderer : object.GetAllBelow<Renderer>()) {
+    if (!renderer->IsVisible()) continue;
+    const auto* meshes = dynamic_cast<const MeshRenderer*>(renderer.Get());
+    if (meshes && meshes->mesh) {
+      show(meshes->mesh->LocalBounds(), renderer->Owner().LocalToWorld());
+    } else {
+      show(renderer->WorldBounds(), Mat4{1.f});
+    }
+  }
+  if (behind || box.min.x > box.max.x) return std::nullopt;
+  return box;
+}
+
 /// The things on the screen from the HUD up that lie over what is drawn of the object, one path a line, or none: a
-/// marker that the HUD hides shows what hides it.
+/// marker that the HUD hides shows what hides it, and a car in a menu what lies over it.
 Value CoveringOf(const Object& object) {
   std::vector<Rect> own;
   Interface::Get().VisitGraphics([&](const PlacedGraphic& placed) {
@@ -302,6 +341,10 @@ Value CoveringOf(const Object& object) {
     if (const Text* text = dynamic_cast<const Text*>(&graphic); text && text->Value().empty()) return;
     own.push_back(placed.CanvasBox());
   });
+  // Something of the world is seen where its renderers are.
+  if (own.empty()) {
+    if (const std::optional<Rect> box = ScreenBoxOf(object)) own.push_back(*box);
+  }
   std::set<std::string> covering;
   for (const Piece& piece : Pieces()) {
     if (piece.thing->IsWithin(object)) continue;
@@ -413,6 +456,7 @@ const std::map<std::string, Value (*)(const Object&)> kOfAnObject = {
     {"text", TextOf},
     {"fill", FillOf},
     {"overlaps-with", OverlapsOf},
+    {"smallest-text-in", SmallestTextIn},
     {"view", ViewSizeOf},
     {"tree", TreeOf},
     {"x", [](const Object& object) -> Value { return object.Position().x; }},

@@ -11,11 +11,25 @@
 namespace engine {
 namespace {
 
-/// Half the view's width and height, in metres, at a depth in front of the camera.
-Vec2 HalfExtent(const Camera& camera, float depth) {
-  const float height =
-      camera.orthographic ? camera.orthographicSize : depth * std::tan(camera.fieldOfView * kDegToRad / 2.f);
-  return {height * camera.Aspect(), height};
+/// The screen's edges in metres at a depth in front of the camera.
+Rect LensAt(const Camera& camera, float depth) {
+  const Rect lens = camera.Lens();
+  const float scale = camera.orthographic ? 1.f : depth;
+  return {lens.min * scale, lens.max * scale};
+}
+
+/// Looking along +z through `lens`, the screen's edges at the near plane, into clip space from -1 to 1.
+Mat4 Perspective(const Rect& lens, float near, float far) {
+  const Vec2 size = lens.Size(), middle = lens.min + lens.max;
+  Mat4 projection{0.f};
+  projection[0][0] = 2.f * near / size.x;
+  projection[1][1] = 2.f * near / size.y;
+  projection[2][0] = -middle.x / size.x;
+  projection[2][1] = -middle.y / size.y;
+  projection[2][2] = (far + near) / (far - near);
+  projection[2][3] = 1.f;
+  projection[3][2] = -2.f * far * near / (far - near);
+  return projection;
 }
 
 }  // namespace
@@ -48,25 +62,39 @@ float Camera::Aspect() const {
   return size.x / size.y;
 }
 
+Rect Camera::Lens() const {
+  constexpr float kLeastShare = 1e-3f;  // Keeps a frame squashed to a line finite.
+  const Vec2 share = glm::max(frame.Size(), kLeastShare);
+  const float frameAspect = Aspect() * share.x / share.y;
+  float half = orthographic ? orthographicSize : std::tan(fieldOfView * kDegToRad / 2.f);
+  if (leastAspect > 0.f && frameAspect < leastAspect) half *= leastAspect / frameAspect;
+  const Vec2 halfFrame{half * frameAspect, half};
+  // The frame spans -halfFrame to halfFrame, and the screen reaches past it in proportion.
+  const Vec2 perShare = 2.f * halfFrame / share;
+  return {-halfFrame - frame.min * perShare, -halfFrame + (Vec2{1.f} - frame.min) * perShare};
+}
+
 Mat4 Camera::WorldToView() const {
   return glm::translate(glm::mat4_cast(glm::conjugate(Owner().Rotation())), -Owner().Position());
 }
 
 Mat4 Camera::Projection() const {
-  const Vec2 half = HalfExtent(*this, nearClip);
-  return orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
-                      : glm::perspectiveLH_NO(fieldOfView * kDegToRad, Aspect(), nearClip, farClip);
+  const Rect lens = LensAt(*this, nearClip);
+  return orthographic ? glm::orthoLH_NO(lens.min.x, lens.max.x, lens.min.y, lens.max.y, nearClip, farClip)
+                      : Perspective(lens, nearClip, farClip);
 }
 
 Vec3 Camera::WorldToViewport(Vec3 point) const {
   constexpr float kLeastDepth = 1e-5f;  // Keeps a point beside the camera finite.
   const Vec3 local = Owner().DirectionToLocal(point - Owner().Position());
   const float depth = Sign(local.z) * std::max(std::abs(local.z), kLeastDepth);
-  return {Vec2(local) / HalfExtent(*this, depth) * 0.5f + 0.5f, local.z};
+  const Rect lens = LensAt(*this, depth);
+  return {(Vec2(local) - lens.min) / lens.Size(), local.z};
 }
 
 Vec3 Camera::ViewportToWorld(Vec3 point) const {
-  const Vec2 across = (Vec2(point) * 2.f - 1.f) * HalfExtent(*this, point.z);
+  const Rect lens = LensAt(*this, point.z);
+  const Vec2 across = lens.min + Vec2(point) * lens.Size();
   return Owner().Position() + Owner().DirectionToWorld({across, point.z});
 }
 
@@ -75,7 +103,8 @@ Vec3 Camera::WorldToScreen(Vec3 point) const { return WorldToViewport(point) * V
 Vec3 Camera::ScreenToWorld(Vec3 point) const { return ViewportToWorld(point / Vec3(ScreenSize(), 1.f)); }
 
 Ray Camera::ScreenRay(Vec2 point) const {
-  const Vec2 across = orthographic ? Vec2{} : (point / ScreenSize() * 2.f - 1.f) * HalfExtent(*this, 1.f);
+  const Rect lens = Lens();
+  const Vec2 across = orthographic ? Vec2{} : lens.min + point / ScreenSize() * lens.Size();
   return {ScreenToWorld({point, nearClip}), Owner().DirectionToWorld(glm::normalize(Vec3{across, 1.f}))};
 }
 

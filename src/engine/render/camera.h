@@ -19,9 +19,18 @@ class Camera : public Component {
  public:
   enum class Background { kSky, kColour };
 
-  float fieldOfView = 60.f;  ///< Degrees, bottom to top.
+  float fieldOfView = 60.f;  ///< Degrees, bottom to top of the frame.
   bool orthographic = false;
-  float orthographicSize = 5.f;  ///< Half the height of an orthographic view, in metres.
+  float orthographicSize = 5.f;  ///< Half the height of an orthographic view's frame, in metres.
+  /// The part of the screen that the view is framed for, in shares of the screen from its bottom left; the whole of it
+  /// by default. The field of view (or the orthographic size) spans the frame's height, the view's axis passes through
+  /// the frame's middle, and the picture goes on past the frame to the screen's edges, as through a shifted lens: a
+  /// subject framed so stands clear of the menus that cover the rest.
+  Rect frame{{0, 0}, {1, 1}};
+  /// The narrowest frame, width over height, that the field of view is chosen for: on a narrower frame the field
+  /// widens until the frame's width sees as much as a frame of this shape would, so that what fills a wide screen
+  /// still fits across an upright one. 0 keeps the field as it is.
+  float leastAspect = 0.f;
   float nearClip = 0.3f;
   float farClip = 1500.f;
   LayerMask layers = kAllLayers;
@@ -52,6 +61,9 @@ class Camera : public Component {
   /// The pixels that screen points are measured in: the screen's while `fillsScreen`, else the target's.
   Vec2 ScreenSize() const;
   float Aspect() const;
+  /// Where the screen's edges lie, left and bottom in `min`, right and top in `max`: in the tangents of their angles
+  /// off the view's axis, or in metres for an orthographic view.
+  Rect Lens() const;
   Mat4 WorldToView() const;
   Mat4 Projection() const;
   Frustum ViewFrustum() const { return Frustum(Projection() * WorldToView()); }

@@ -13,6 +13,6 @@ View::View(const Camera& source, int height)
       rotation(source.Owner().Rotation()),
       detailRange(Quality::Settings().detailRange),
       flatDistance_(source.orthographic ? 2.f * source.orthographicSize : 0.f),
-      pixelAngle_((source.orthographic ? 1.f : 2.f * std::tan(source.fieldOfView * kDegToRad / 2.f)) / float(height)) {}
+      pixelAngle_((source.orthographic ? 1.f : source.Lens().Size().y) / float(height)) {}
 
 }  // namespace engine

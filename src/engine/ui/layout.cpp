@@ -1,5 +1,7 @@
 #include "engine/ui/layout.h"
 
+#include <algorithm>
+
 #include "engine/ui/system/interface.h"
 
 namespace engine {
@@ -37,9 +39,20 @@ void Layout::Arrange() {
     Widget* item = child->Get<Widget>();
     if (item && child->IsActiveSelf() && !item->ignoresLayout) items_.push_back(item);
   }
+  if (byArrival) OrderByArrival();
   Widget& frame = Owner().GetOrAdd<Widget>();
   flow == Flow::kGrid ? ArrangeGrid(frame) : ArrangeLine(frame, flow == Flow::kRow ? 0 : 1);
   stale_ = false;
+}
+
+void Layout::OrderByArrival() {
+  std::erase_if(arrivals_, [this](const Widget* gone) { return std::ranges::find(items_, gone) == items_.end(); });
+  for (const Widget* item : items_) {
+    if (std::ranges::find(arrivals_, item) == arrivals_.end()) arrivals_.push_back(item);
+  }
+  // Every item is in the arrivals now, and the arrivals are all items.
+  std::ranges::sort(items_, {},
+                    [this](const Widget* item) { return std::ranges::find(arrivals_, item) - arrivals_.begin(); });
 }
 
 void Layout::ArrangeLine(Widget& frame, int along) {

@@ -19,6 +19,9 @@ class Layout : public Component {
   bool fillsAcross = false;  ///< Makes the children of a column as wide as it is, and those of a row as high.
   bool fitsContent = false;  ///< Makes a row as wide as its children, and a column or grid as high.
   int columns = 0;           ///< Of a grid, whose cells are as large as its largest child; 0 for as many as fit.
+  /// Lines the shown children up in the order they were shown, the newest last, rather than in child order: notices
+  /// that come and go then take the next free place. Children shown in the same frame keep their child order.
+  bool byArrival = false;
 
   /// Call it after changing a field of a layout that is showing.
   void Invalidate() { stale_ = true; }
@@ -33,9 +36,12 @@ class Layout : public Component {
   bool IsStale() const { return stale_ || order_ != Owner().Children(); }
   void ArrangeLine(Widget& frame, int along);
   void ArrangeGrid(Widget& frame);
+  /// Puts `items_` in the order the children were shown, keeping that order in `arrivals_`.
+  void OrderByArrival();
 
   std::vector<Object*> order_;  ///< The children when last arranged; only compared.
   std::vector<Widget*> items_;
+  std::vector<const Widget*> arrivals_;  ///< The shown children, the newest last; only compared.
   bool stale_ = true;
 };
 

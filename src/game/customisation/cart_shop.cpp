@@ -202,10 +202,6 @@ void CartShop::BindItems() {
       if (const SpritePtr icon = Icon(list, item)) {
         if (Ref<Image> picture = button.Child(cart_layout::kItemPicture).Get<Image>()) picture->sprite = icon;
       }
-      const int price = Price(list, item);
-      if (Ref<Text> text = button.Child(cart_layout::kItemPrice).Get<Text>()) {
-        text->SetValue(price > 0 ? FormatPrice(price) : "");
-      }
     }
   }
 }
@@ -218,8 +214,8 @@ void CartShop::ShowBadges() {
       Object& button = content.Child(item);
       const bool locked = !FreeOrOwned(list, item);
       button.Child(cart_layout::kItemLock).SetActive(locked);
-      button.Child(cart_layout::kItemPrice).SetActive(locked);
       button.Child(cart_layout::kItemSelected).SetActive(item == saved);
+      if (Ref<Text> text = button.Child(cart_layout::kItemPrice).Get<Text>()) text->SetValue(PriceCaption(list, item));
     }
   }
 }
@@ -233,6 +229,13 @@ void CartShop::Refresh() {
   }
   ChartClearAndExitActive(true);
   ApplySavedLook();
+}
+
+std::string CartShop::PriceCaption(int list, int item) const {
+  const int price = Price(list, item);
+  if (!FreeOrOwned(list, item)) return price > 0 ? FormatPrice(price) : std::string();
+  // What every player has, and what the player bought, say so rather than show nothing.
+  return price > 0 ? std::string(kOwnedCaption) : std::string(kFreeCaption);
 }
 
 std::string CartShop::FormatPrice(int gold) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -81,6 +82,10 @@ class CartShop : public engine::Component {
 
   /// "1.500", "12.000", "950", "00" is never shown: prices of 1 to 9 keep two digits, as "05".
   static std::string FormatPrice(int gold);
+  /// What an item's button says under its picture: its price while it is to be bought, else that it is free (to
+  /// every player) or owned (bought).
+  std::string PriceCaption(int list, int item) const;
+  static constexpr std::string_view kFreeCaption = "FREE", kOwnedCaption = "OWNED";
   int SavedItem(int list) const;
   bool Owns(int list, int item) const;
   int ItemCount(int list) const;

@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 
+#include "engine/platform/device.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality.h"
@@ -29,6 +30,44 @@ TEST_F(CameraTest, ScreenPointsStayInScreenPixelsWithAReducedTarget) {
   camera.orthographic = true;
   camera.orthographicSize = 10.f;
   EXPECT_TRUE(Near(camera.WorldToScreen(point), {225, 225, 10}, 0.01f));
+}
+
+TEST_F(CameraTest, AFrameMovesTheViewsMiddleAndLeastAspectWidensANarrowFrame) {
+  Camera& camera = NewObject("Camera").Add<Camera>();
+  camera.fieldOfView = 90.f;  // A point as high as it is far sits at the frame's top.
+  camera.nearClip = 0.5f;
+  struct Case {
+    Int2 screen;
+    Rect frame;
+    float leastAspect;
+    Vec3 point;
+    Vec2 viewport;  ///< Where it is seen, in shares of the screen.
+  };
+  const Case cases[] = {
+      {{1280, 720}, {{0, 0}, {1, 1}}, 0, {0, 10, 10}, {0.5f, 1}},
+      {{1280, 720}, {{0, 0}, {1, 1}}, 0, {-10.f * 16 / 9, 0, 10}, {0, 0.5f}},
+      // The upper half of the screen: the axis through its middle, the field spanning its height.
+      {{1280, 720}, {{0, 0.5f}, {1, 1}}, 0, {0, 0, 10}, {0.5f, 0.75f}},
+      {{1280, 720}, {{0, 0.5f}, {1, 1}}, 0, {0, -10, 10}, {0.5f, 0.5f}},
+      {{1280, 720}, {{0.25f, 0.5f}, {0.75f, 1}}, 0, {10.f * 16 / 9, 10, 10}, {0.75f, 1}},
+      // Upright, the field widens until the screen's width sees what a wide screen's does.
+      {{720, 1280}, {{0, 0}, {1, 1}}, 16.f / 9, {10.f * 16 / 9, 0, 10}, {1, 0.5f}},
+      {{720, 1280}, {{0, 0}, {1, 1}}, 0, {10.f * 9 / 16, 0, 10}, {1, 0.5f}},
+      // A frame wider than the least aspect keeps its field.
+      {{720, 1280}, {{0, 0.4f}, {1, 0.6f}}, 16.f / 9, {0, 10, 10}, {0.5f, 0.6f}},
+  };
+  for (const Case& test : cases) {
+    ThisDevice().screen = test.screen;
+    camera.frame = test.frame;
+    camera.leastAspect = test.leastAspect;
+    const Vec3 seen = camera.WorldToViewport(test.point);
+    EXPECT_TRUE(Near({Vec2(seen), 0}, {test.viewport, 0}, 1e-4f));
+    // The picture's projection agrees, and a finger's ray goes back through the point.
+    const Vec4 clip = camera.Projection() * camera.WorldToView() * Vec4(test.point, 1);
+    EXPECT_TRUE(Near({Vec2(clip) / clip.w * 0.5f + 0.5f, 0}, {test.viewport, 0}, 1e-4f));
+    const Ray ray = camera.ScreenRay(test.viewport * Vec2(test.screen));
+    EXPECT_TRUE(Near(ray.At(glm::distance(ray.origin, test.point)), test.point, 1e-3f));
+  }
 }
 
 TEST_F(CameraTest, TheMainCameraIsTheLastTaggedOneThatRuns) {

@@ -1,5 +1,8 @@
 #include "engine/ui/layout.h"
 
+#include <array>
+#include <vector>
+
 #include "engine/platform/device.h"
 #include "engine/ui/text.h"
 #include "engine/ui/upright_place.h"
@@ -49,6 +52,43 @@ TEST_F(LayoutTest, AColumnClosesGapsAndFollowsTheOrder) {
   c.SetSiblingIndex(0);
   RunFrames(1);
   EXPECT_EQ(RectOf(a).max.y, 610);
+}
+
+TEST_F(LayoutTest, AColumnByArrivalGivesTheNewestTheNextPlace) {
+  Object& column = AddWidget(screen, "Column", Anchor::At(0, 1), {}, {100, 400}).Owner();
+  Layout& layout = column.Add<Layout>();
+  layout.align = {0, 1};
+  layout.byArrival = true;
+  Object &a = Box(column, {}), &b = Box(column, {}), &c = Box(column, {});
+  for (Object* box : {&a, &b, &c}) box->SetActive(false);
+  RunFrames(1);
+  // Each line: the boxes shown (true) or hidden in one frame, then the tops of a, b and c on the screen, y up;
+  // 0 for one hidden.
+  struct Step {
+    std::vector<std::pair<Object*, bool>> changes;
+    std::array<float, 3> tops;
+  };
+  const Step steps[] = {
+      {{{&c, true}}, {0, 0, 720}},
+      {{{&a, true}}, {620, 0, 720}},
+      {{{&b, true}}, {620, 520, 720}},
+      {{{&c, false}}, {720, 620, 0}},
+      {{{&c, true}}, {720, 620, 520}},
+      // Shown in the same frame, they keep their child order.
+      {{{&a, false}, {&b, false}}, {0, 0, 720}},
+      {{{&b, true}, {&a, true}}, {620, 520, 720}},
+  };
+  for (const Step& step : steps) {
+    for (const auto& [box, shown] : step.changes) box->SetActive(shown);
+    RunFrames(1);
+    const Object* boxes[] = {&a, &b, &c};
+    for (int i = 0; i < 3; ++i) {
+      if (step.tops[i] > 0) {
+        EXPECT_EQ(RectOf(*boxes[i]).max.y, step.tops[i]) << "box " << i;
+      }
+      EXPECT_EQ(boxes[i]->IsActiveSelf(), step.tops[i] > 0);
+    }
+  }
 }
 
 TEST_F(LayoutTest, RowsShareSpareRoomAndGridsWrap) {

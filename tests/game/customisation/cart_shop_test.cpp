@@ -1,8 +1,13 @@
 // The cart shop: rows, totals, refusal, paying and a car change; the price format; the grip of a tread.
 #include "game/customisation/cart_shop.h"
 
+#include <tuple>
+
 #include "engine/physics/wheel.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/customisation/customiser_module.h"
 #include "game/customisation/grip_bars.h"
 #include "game/progression/buy_helpers.h"
 #include "game/vehicles/drivetrain/car_ground.h"
@@ -108,6 +113,35 @@ TEST_F(CartShopTest, AnotherCarEmptiesTheCartAndLeavingForgetsTheWayBack) {
   EXPECT_TRUE(shop._requestBackToMainMenu);
   shop.RemovePartsOnExit();
   EXPECT_FALSE(shop._requestBackToMainMenu);
+}
+
+TEST_F(CartShopTest, EveryItemSaysItsPriceOrThatItIsFreeOrOwned) {
+  for (const Ref<Object>& content : shop._contents) {
+    for (Object* item : content->Children()) {
+      item->Add<Button>();
+      item->Child(cart_layout::kItemPrice).Add<Text>();
+    }
+  }
+  Preferences::SetInt("_StickFlag2", 1);
+  // A car that takes flags, with no name: the keys are the lists' names alone.
+  shop.CarManager_OnCarChanged(Build("Car", [](Object& root) {
+    auto& module = root.Add<KOV_Customisation::KOV_CustomiserModule>();
+    module._templateRoot = root;
+    module._customiserModules = {KOV_Customisation::CustomiserModules::FlagSetter};
+  }));
+  // The list, the item, and what its button says under the picture.
+  const std::tuple<int, int, const char*> cases[] = {{0, 0, "FREE"}, {0, 1, "1.000"}, {0, 2, "OWNED"},
+                                                     {0, 4, "FREE"}, {1, 3, "FREE"},  {1, 4, "1.000"}};
+  for (const auto& [list, item, caption] : cases) {
+    const Object& price = shop._contents[list]->Child(item).Child(cart_layout::kItemPrice);
+    EXPECT_EQ(price.Get<Text>()->Value(), caption) << list << " " << item;
+    EXPECT_TRUE(price.IsActiveSelf());
+  }
+  // Bought, it is owned.
+  Preferences::SetInt("GoldText", 1000);
+  Tap("_ClothFlag", 4);
+  shop.BuyParts(0);
+  EXPECT_EQ(shop._contents[1]->Child(4).Child(cart_layout::kItemPrice).Get<Text>()->Value(), "OWNED");
 }
 
 TEST(PriceFormat, GroupsThousandsWithDots) {

@@ -24,32 +24,57 @@ struct Popup {
   Object& earned;
 };
 
-/// A chip at the right edge, below the tools, that shows the streak; and a banner in the middle for the badge earned.
-Popup AddPopup(Object& screen, int slot, std::string name, std::string_view caption, SpritePtr icon,
-               std::string earnedName) {
-  // Below the supplies' line, whichever way the phone is held.
-  constexpr Vec2 kChip{250, 56};
-  constexpr float kSuppliesHeight = 58.f, kChipStep = kChip.y + 4;
-  const float below = float(slot) * kChipStep + kSuppliesHeight + ui::kGap;
-  Object& chip = ui::Panel(screen, std::move(name),
-                           ui::Place{ui::kTopRight, {-ui::kMargin, -driving::kBelowTools - below}, kChip}.Hidden(),
-                           ui::colour::kGlass);
-  ui::Upright(chip, {ui::kTopRight, {-ui::kMargin, -driving::upright::kSuppliesLine - below}, kChip});
+constexpr Vec2 kChip{250, 56}, kUprightChip{216, 48};
+constexpr Vec2 kBanner{460, 96}, kUprightBanner{216, 72};
+constexpr float kStep = 6;  ///< Between two of them.
+
+/// The streak chips and the earned banners stand in one column that gives the newest the next place: wide, in the
+/// middle below the job's line; upright, in the middle below the radio's tray, clear of the finds and the map.
+Object& AddStand(Object& screen) {
+  // The job's line stands 176 down and is 58 high (see AddMissionScreens); upright, the radio's tray reaches 438 down
+  // (see AddRadio).
+  constexpr float kBelowJobLine = 176.f + 58.f + ui::kGap, kUprightBelowRadio = 438.f + 8.f;
+  Object& stand = ui::Column(screen, "Popups", {ui::kTop, {0, -kBelowJobLine}, {kBanner.x, 3 * kBanner.y}}, kStep);
+  Layout& layout = *stand.Get<Layout>();
+  layout.align = {0.5f, 1};
+  layout.byArrival = true;
+  ui::Upright(stand,
+              {ui::kTop, {0, -kUprightBelowRadio}, {kUprightBanner.x, kUprightBanner.y + kStep + kUprightChip.y}});
+  return stand;
+}
+
+/// A chip that shows the streak, and a banner for the badge earned.
+Popup AddPopup(Object& stand, std::string name, std::string_view caption, SpritePtr icon, std::string earnedName) {
+  Object& chip = ui::Panel(stand, std::move(name), ui::Sized(kChip.x, kChip.y).Hidden(), ui::colour::kGlass);
+  ui::Upright(chip, ui::Sized(kUprightChip.x, kUprightChip.y));
   chip.Get<Image>()->catches = Graphic::Catch::kNothing;
-  ui::Picture(chip, "Icon", {ui::kLeft, {12, 0}, {40, 40}}, icon, ui::colour::kAmber);
-  ui::Label(chip, "Caption", {ui::kLeft, {62, 0}, {120, 40}}, caption,
-            {.size = ui::type::kCaption, .align = ui::kAlignLeft});
+  Object& picture = ui::Picture(chip, "Icon", {ui::kLeft, {12, 0}, {40, 40}}, icon, ui::colour::kAmber).Owner();
+  ui::Upright(picture, {ui::kLeft, {8, 0}, {32, 32}});
+  // Two words break into two lines where the chip is narrow.
+  Object& words = ui::Label(chip, "Caption", {ui::kLeft, {62, 0}, {120, 44}}, caption,
+                            {.size = ui::type::kCaption, .align = ui::kAlignLeft, .wraps = true})
+                      .Owner();
+  ui::Upright(words, {ui::kLeft, {46, 0}, {96, 44}});
   Text& text = ui::Label(chip, "Multiplier", {ui::kRight, {-12, 0}, {64, 44}}, "",
                          {ui::type::kHeading, ui::colour::kAmber, Font::kBlack});
+  ui::Upright(text.Owner(), {ui::kRight, {-8, 0}, {64, 44}});
   ui::PopIn(chip);
 
   Object& banner =
-      ui::Panel(screen, std::move(earnedName), ui::Place{ui::kTop, {0, -190}, {460, 96}}.Hidden(), ui::colour::kPanel);
+      ui::Panel(stand, std::move(earnedName), ui::Sized(kBanner.x, kBanner.y).Hidden(), ui::colour::kPanel);
+  ui::Upright(banner, ui::Sized(kUprightBanner.x, kUprightBanner.y));
   banner.Get<Image>()->catches = Graphic::Catch::kNothing;
-  ui::Picture(banner, "Icon", {ui::kLeft, {20, 0}, {64, 64}}, ui::icon::kTrophy, ui::colour::kAmber);
-  ui::Label(banner, "Earned", {ui::kTopLeft, {100, -10}, {340, 30}}, "BADGE EARNED",
-            {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .align = ui::kAlignLeft});
-  ui::Title(banner, "Name", {ui::kBottomLeft, {100, 10}, {340, 48}}, caption, ui::type::kHeading, ui::kAlignLeft);
+  Object& trophy =
+      ui::Picture(banner, "Icon", {ui::kLeft, {20, 0}, {64, 64}}, ui::icon::kTrophy, ui::colour::kAmber).Owner();
+  ui::Upright(trophy, {ui::kLeft, {10, 0}, {44, 44}});
+  Object& earned = ui::Label(banner, "Earned", {ui::kTopLeft, {100, -10}, {340, 30}}, "BADGE EARNED",
+                             {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .align = ui::kAlignLeft})
+                       .Owner();
+  ui::Upright(earned, {ui::kTopLeft, {62, -6}, {146, 26}});
+  Object& title =
+      ui::Title(banner, "Name", {ui::kBottomLeft, {100, 10}, {340, 48}}, caption, ui::type::kHeading, ui::kAlignLeft)
+          .Owner();
+  ui::Upright(title, {ui::kBottomLeft, {62, 6}, {146, 38}});
   ui::PopIn(banner);
   return {chip, text, banner};
 }
@@ -59,13 +84,14 @@ Popup AddPopup(Object& screen, int slot, std::string name, std::string_view capt
 void AddBadgePopups(Scene& scene) {
   Object& screen = ui::SafeArea(ui::Screen(scene.Add("Badges"), ui::order::kHud + 2));
   BedgeManager& badges = screen.Add<BedgeManager>();
-  const Popup rampage = AddPopup(screen, 0, "Rampage", "RAMPAGE", ui::icon::kBolt, "Bedge");
+  Object& stand = AddStand(screen);
+  const Popup rampage = AddPopup(stand, "Rampage", "RAMPAGE", ui::icon::kBolt, "Bedge");
   badges.Rampage = rampage.popup, badges._text = rampage.text, badges.Bedge = rampage.earned;
-  const Popup sonic = AddPopup(screen, 1, "Sonic", "SONIC", ui::icon::kSpeed, "Bedge1");
+  const Popup sonic = AddPopup(stand, "Sonic", "SONIC", ui::icon::kSpeed, "Bedge1");
   badges.Sonic = sonic.popup, badges._sonicText = sonic.text, badges.Bedge1 = sonic.earned;
-  const Popup eagle = AddPopup(screen, 2, "LikeAnEagle", "LIKE AN EAGLE", ui::icon::kFlag, "Bedge2");
+  const Popup eagle = AddPopup(stand, "LikeAnEagle", "LIKE AN EAGLE", ui::icon::kFlag, "Bedge2");
   badges.LikeAnEagle = eagle.popup, badges._likeAnEagleText = eagle.text, badges.Bedge2 = eagle.earned;
-  const Popup trend = AddPopup(screen, 3, "TrendMaster1", "TREND MASTER", ui::icon::kStar, "Bedge3");
+  const Popup trend = AddPopup(stand, "TrendMaster1", "TREND MASTER", ui::icon::kStar, "Bedge3");
   badges.TrendMaster1 = trend.popup, badges._trendMasterText = trend.text, badges.Bedge3 = trend.earned;
 }
 

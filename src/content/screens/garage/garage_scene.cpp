@@ -8,13 +8,16 @@
 #include "engine/render/camera.h"
 #include "engine/storage/table.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "game/foundation/flow/scene_names.h"
 #include "game/foundation/number_helpers.h"
 #include "game/foundation/scene_manager.h"
 #include "game/foundation/ui/ui_sounds.h"
 #include "game/garage/garage.h"
 #include "game/garage/scene_opener.h"
+#include "game/player/cameras/view_window.h"
 #include "game/vehicles/facade/roster.h"
 
 using namespace engine;
@@ -26,6 +29,13 @@ constexpr int kGarageFrameRate = 30;
 constexpr float kCameraPitch = 9.f;  // Down at the bays' cars.
 const Vec2 kArrowSize{84, 84};
 constexpr float kBelowLevelBar = -96.f;
+/// Upright, the exchange stands in a column at the right below the view switch, and the car in the room left of it,
+/// above the cars to park; the bay arrows flank the bottom button.
+constexpr float kUprightExchangeAt = 356.f, kExchangeWidth = 190.f;
+constexpr float kUprightPickerAt = 120.f, kPickerRow = 64.f + 8.f;
+constexpr Vec2 kSelectSize{260, 72}, kBuyBaySize{280, 84};
+/// Where a bay's car stands in the bay camera's view of a wide screen, in shares of it.
+const Rect kCarInView{{0.36f, 0.32f}, {0.62f, 0.68f}};
 
 Button& AddArrow(Object& view, std::string name, const ui::Anchor& side, float inward, SpritePtr icon) {
   return ui::Button(view, std::move(name), {side, {inward, 40}, kArrowSize},
@@ -58,7 +68,8 @@ void AddViewSwitch(Object& view, const char* name, const char* caption, SpritePt
 /// button that empties the bay.
 Object& AddCarPicker(Object& controls, Garage& garage) {
   Object& row = ui::Row(controls, "carImages", {ui::kBottom, {0, 106}, {1100, 64}}, 8);
-  ui::Upright(row, {ui::kBottom, {0, 190}, {380, 3 * 64 + 2 * 8}}, 3);
+  ui::Upright(row, {ui::kBottom, {0, kUprightPickerAt}, {380, 2 * kPickerRow - 8}}, 3);
+  row.Get<Layout>()->align = {0.5f, 0};
   ui::Label(row, "Caption", ui::Sized(130, 64), "PARK HERE",
             {.size = ui::type::kCaption, .colour = ui::colour::kMuted});
   ui::Button(row, "EmptyBay", ui::Sized(120, 64),
@@ -72,26 +83,41 @@ Object& AddCarPicker(Object& controls, Garage& garage) {
   return row;
 }
 
+/// The room that the bays' controls leave the car in view, which the camera frames it in.
+void FrameBay(Object& map, Camera& camera) {
+  Object& window = ui::Group(map, "CarWindow", {{kCarInView.min, kCarInView.max, {0.5f, 0.5f}}, {}, {}});
+  constexpr float kAbove = kUprightExchangeAt, kBelow = kUprightPickerAt + 2 * kPickerRow + ui::kGap;
+  ui::Upright(window, ui::Inside({0, kBelow, ui::kMargin + kExchangeWidth + ui::kGap, kAbove}));
+  ViewWindow& framing = window.Add<ViewWindow>();
+  framing.camera = camera;
+  framing.windows = {window.Get<Widget>()};
+  framing.subject = kCarInView;
+  // The camera's field suits a wide screen: a narrow room sees as much across.
+  camera.leastAspect = Canvas::kReferenceSize.x / Canvas::kReferenceSize.y;
+}
+
 void AddBayControls(Object& map, Garage& garage, CustomCameraScript& camera) {
-  AddArrow(map, "PrevBay", ui::kLeft, ui::kMargin, ui::icon::kLeft)
-      .clicked.Bind(camera, &CustomCameraScript::ChangeDirection, -1);
-  AddArrow(map, "NextBay", ui::kRight, -ui::kMargin, ui::icon::kRight)
-      .clicked.Bind(camera, &CustomCameraScript::ChangeDirection, 1);
+  Button& previous = AddArrow(map, "PrevBay", ui::kLeft, ui::kMargin, ui::icon::kLeft);
+  previous.clicked.Bind(camera, &CustomCameraScript::ChangeDirection, -1);
+  ui::Upright(previous.Owner(), {ui::kBottomLeft, {ui::kMargin, ui::kMargin}, kArrowSize});
+  Button& next = AddArrow(map, "NextBay", ui::kRight, -ui::kMargin, ui::icon::kRight);
+  next.clicked.Bind(camera, &CustomCameraScript::ChangeDirection, 1);
+  ui::Upright(next.Owner(), {ui::kBottomRight, {-ui::kMargin, ui::kMargin}, kArrowSize});
 
   Object& open = ui::Group(map, "selectParent");
   garage.selectParent = open;
   garage.carImages = AddCarPicker(open, garage);
   garage.selectButton = ui::Button(
-      open, "SelectVehicle", {ui::kBottom, {0, ui::kMargin}, {300, 72}},
+      open, "SelectVehicle", {ui::kBottom, {0, ui::kMargin}, kSelectSize},
       {.text = "DRIVE THIS ONE", .icon = ui::icon::kCheck, .tone = ui::Tone::kConfirm, .sound = button_sound::kSelect});
   garage.selectButton->clicked.Bind(garage, &Garage::SelectVehicle);
 
   // A locked bay's price: child 0 says what it does, child 1 holds the price.
-  Button& buy = ui::Button(map, "BuyGarageSlot", {ui::kBottom, {0, ui::kMargin}, {340, 84}},
+  Button& buy = ui::Button(map, "BuyGarageSlot", {ui::kBottom, {0, ui::kMargin}, kBuyBaySize},
                            {.tone = ui::Tone::kConfirm, .sound = ui::kSilent});
-  ui::Label(buy.Owner(), "Caption", {ui::kLeft, {18, 0}, {140, 50}}, "BUY BAY",
+  ui::Label(buy.Owner(), "Caption", {ui::kLeft, {16, 0}, {116, 50}}, "BUY BAY",
             {.size = 24, .colour = ui::colour::kText, .font = Font::kBlack, .align = ui::kAlignLeft});
-  Object& price = ui::Group(buy.Owner(), "Price", ui::Inside({160, 14, 18, 14}));
+  Object& price = ui::Group(buy.Owner(), "Price", ui::Inside({132, 14, 16, 14}));
   ui::Picture(price, "Coin", {ui::kLeft, {}, {40, 40}}, ui::picture::Coin());
   ui::Label(price, "Amount", ui::Inside({46, 0, 0, 0}), "",
             {.size = ui::type::kHeading, .font = Font::kBlack, .align = ui::kAlignRight});
@@ -112,8 +138,9 @@ void AddExchange(Object& map, Garage& garage) {
   read("repairKits", garage.RepKitFiyat, garage.RepKitAdet);
 
   // Below the wallet.
-  Object& column = ui::Row(map, "Exchange", {ui::kTopRight, {-ui::kMargin, kBelowLevelBar}, {3 * 190 + 2 * 8, 64}}, 8);
-  ui::Upright(column, {ui::kTopRight, {-ui::kMargin, -356}, {190, 3 * 64 + 2 * 8}}, 1);
+  Object& column =
+      ui::Row(map, "Exchange", {ui::kTopRight, {-ui::kMargin, kBelowLevelBar}, {3 * kExchangeWidth + 2 * 8, 64}}, 8);
+  ui::Upright(column, {ui::kTopRight, {-ui::kMargin, -kUprightExchangeAt}, {kExchangeWidth, 3 * 64 + 2 * 8}}, 1);
   const struct {
     const char* name;
     SpritePtr goods, currency;
@@ -128,7 +155,7 @@ void AddExchange(Object& map, Garage& garage) {
        &Garage::RepKitSatinAl},
   };
   for (const auto& offer : offers) {
-    Object& pack = ui::Panel(column, offer.name, ui::Sized(190, 64), ui::colour::kGlass);
+    Object& pack = ui::Panel(column, offer.name, ui::Sized(kExchangeWidth, 64), ui::colour::kGlass);
     ui::Picture(pack, "Goods", {ui::kLeft, {8, 0}, {32, 32}}, offer.goods);
     ui::Label(pack, "Amount", {ui::kLeft, {42, 0}, {58, 40}}, "+" + MoneyText::Short(offer.amount),
               {.size = 19, .font = Font::kBlack, .align = ui::kAlignLeft});
@@ -239,6 +266,7 @@ SceneBuild BuildGarage(Scene& scene) {
   Object& bays = ui::Group(screen, "GarageMap", ui::Inside().Hidden());
   garage.GarageMap = bays;
   AddBayControls(bays, garage, camera);
+  FrameBay(bays, stage.camera);
   AddExchange(bays, garage);
   AddLeave(bays).clicked.Bind(garage, &Garage::OpenScene);
   AddViewSwitch(bays, "OpenCarBuy", "DEALER", ui::icon::kShowroom, scene_name::kCarBuy);

@@ -16,6 +16,8 @@
 #include "content/screens/hub/workshop.h"
 #include "content/screens/hub/workshop_rigs.h"
 #include "content/screens/stage.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "game/foundation/flow/loading_screens.h"
 #include "game/foundation/flow/scene_names.h"
 #include "game/foundation/flow/starting_ui.h"
@@ -23,6 +25,7 @@
 #include "game/foundation/ui/menus.h"
 #include "game/foundation/ui/ui_sounds.h"
 #include "game/garage/menu_ui.h"
+#include "game/player/cameras/view_window.h"
 
 using namespace engine;
 
@@ -33,7 +36,8 @@ constexpr int kHubFrameRate = 30;
 
 // The main menu keeps three groups apart: below the level bar a line of what is the player's own (the name, the
 // profile, the clothes; see PlayerPlace); below the wallet a line of what is got and spent (gifts, bundles, the radio);
-// and at the bottom the places to go, the tiles and the map card with PLAY.
+// and at the bottom the places to go, the tiles and the map card with PLAY and, beside it, the way to the other maps
+// and the garage's cars.
 
 constexpr Vec2 kMapCardSize{300, 216};
 /// Wide, the places stand in pairs at the bottom left, the garage and the showroom lowest; upright, in one line
@@ -43,7 +47,38 @@ const Vec2 kTileSize{150, 120}, kUprightTileSize{146, 104};
 constexpr float kUprightTilesAt = ui::kMargin + kMapCardSize.y + ui::kGap;
 /// The line of what is got and spent has room for four.
 constexpr int kShopSlots = 4;
-const Vec2 kShopSize{104, 88};
+constexpr Vec2 kShopSize{104, 88};
+/// Upright, the line stands this far below the top, under the wallet's three lines.
+constexpr float kUprightShopsAt = 320.f;
+
+/// Where the car stands in the hub camera's view of a wide screen, in shares of it.
+const Rect kCarInView{{0.3f, 0.16f}, {0.76f, 0.84f}};
+/// Upright, the car stands between the line of what is got and spent and its name plate: see AddShopLine and
+/// AddNamePlate.
+constexpr float kUprightCarTop = kUprightShopsAt + kShopSize.y + ui::kGap, kUprightCarBottom = 366 + 92;
+/// Upright, the wallet's three lines end this far down: see BuildHub.
+constexpr float kUprightBelowWallet = 148 + 3 * 48 + 2 * 8 + ui::kGap;
+
+/// The room that the menus of the car leave it, which the camera frames it in: in the main menu between the line of
+/// what is got and spent and the name plate, in the Garage and the Showroom between the wallet and the plate. Every
+/// other menu leaves it the screen.
+void FrameCar(MenuActiver& menus, Camera& camera) {
+  Object& mainMenu = menus.Owner().Child(MenuActiver::kRootMenu);
+  ViewWindow& framing = camera.Owner().Add<ViewWindow>();
+  framing.camera = camera;
+  framing.subject = kCarInView;
+  const ui::Place wide{{kCarInView.min, kCarInView.max, {0.5f, 0.5f}}, {}, {}};
+  Object& window = ui::Group(mainMenu, "CarWindow", wide);
+  ui::Upright(window, ui::Inside({0, kUprightCarBottom, 0, kUprightCarTop}));
+  // The Garage and the Showroom show the plate too, below the wallet's three lines.
+  Object& beside = ui::Group(menus.Owner(), "CarWindowBesidePlate", wide.Hidden());
+  ui::Upright(beside, ui::Inside({0, kUprightCarBottom, 0, kUprightBelowWallet}));
+  menus.OnMenuChanged.Bind(
+      beside, [&beside](const std::string& shown) { beside.SetActive(shown == "Garage" || shown == "Showroom"); });
+  framing.windows = {window.Get<Widget>(), beside.Get<Widget>()};
+  // The camera's field suits a wide screen: an upright one sees as much across.
+  camera.leastAspect = Canvas::kReferenceSize.x / Canvas::kReferenceSize.y;
+}
 
 void AddMenuTile(Object& mainMenu, MenuActiver& menus, int slot, const std::string& menu, const char* caption,
                  SpritePtr icon) {
@@ -62,8 +97,7 @@ Object& AddShopLine(Object& mainMenu) {
   const float room = kShopSlots * kShopSize.x + (kShopSlots - 1) * ui::kGap;
   Object& line = ui::Row(mainMenu, "Shops", {ui::kTopRight, {-ui::kMargin, -92}, {room, kShopSize.y}});
   line.Get<Layout>()->fitsContent = true;
-  // Upright, below the wallet's three lines.
-  ui::Upright(line, {ui::kTop, {0, -320}, {room, kShopSize.y}});
+  ui::Upright(line, {ui::kTop, {0, -kUprightShopsAt}, {room, kShopSize.y}});
   return line;
 }
 
@@ -93,12 +127,27 @@ void AddPlay(Object& mainMenu) {
   ui::Shape(window, "Postcard", ui::Inside(), art::Postcard(0)).fit = Image::Fit::kCover;
   ui::Shape(window, "Shade", {ui::kAlongTop, {}, {0, 64}}, ui::shape::Fade(true), ui::colour::kScrim);
   ui::Title(window, "MapName", {ui::kAlongTop, {0, -4}, {-24, 34}}, "RAREZAZ", 24, ui::kAlignLeft);
-  ui::Button(card, "Play", {ui::kBottom, {0, 8}, {284, 82}},
-             {.text = "PLAY", .icon = ui::icon::kPlay, .tone = ui::Tone::kPrimary, .textSize = 36})
-      .clicked.Bind([] { Loading::Open(scene_name::kRarezaz); });
+  Button& play = ui::Button(card, "Play", {ui::kBottom, {0, 8}, {284, 82}},
+                            {.text = "PLAY", .icon = ui::icon::kPlay, .tone = ui::Tone::kPrimary, .textSize = 36});
+  play.clicked.Bind([] { Loading::Open(scene_name::kRarezaz); });
+  // Upright, PLAY leaves room beside it for the other places to play.
+  constexpr Vec2 kMore{180, 82};
+  constexpr float kUprightPlay = 250, kUprightPair = kUprightPlay + 8 + kMore.x;
+  ui::Upright(play.Owner(), {ui::kBottom, {(kUprightPlay - kUprightPair) / 2, 8}, {kUprightPlay, kMore.y}});
+
+  // The menu of the cars, with the other maps and modes and the garage's bays: a scene of its own. Wide, over the
+  // map card; upright, beside PLAY. It keeps one size, which its face is laid out for.
+  Button& more = ui::Button(card, "OpenMainMenu", {ui::kTopRight, {0, ui::kGap + kMore.y}, kMore},
+                            {.text = "MAPS & CARS",
+                             .icon = ui::icon::kMap,
+                             .tone = ui::Tone::kInfo,
+                             .textSize = 20,
+                             .sound = button_sound::kOpen});
+  ui::Upright(more.Owner(), {ui::kBottom, {(kUprightPair - kMore.x) / 2, 8}, kMore});
+  more.clicked.Bind([] { Loading::Open(scene_name::kMainMenu); });
 }
 
-MenuActiver& AddMenus(Scene& scene) {
+MenuActiver& AddMenus(Scene& scene, Camera& camera) {
   Object& screen = ui::Screen(scene.Add("Menus"), ui::order::kMenus);
   // So that lettering reads against any room.
   ui::Shape(screen, "TopShade", {ui::kAlongTop, {}, {0, 170}}, ui::shape::Fade(true),
@@ -114,6 +163,7 @@ MenuActiver& AddMenus(Scene& scene) {
   AddMenuTile(mainMenu, menus, 2, "Challenges", "CHALLENGES", ui::icon::kFlag);
   AddPlay(mainMenu);
   AddShopLine(mainMenu);
+  FrameCar(menus, camera);
   return menus;
 }
 
@@ -155,10 +205,6 @@ void AddMainMenuPanels(Scene& scene, MenuActiver& menus) {
   Button& gifts = AddMenuButton(mainMenu, menus, "Gifts", "GIFTS", ui::picture::GiftBox(), true);
   AddMenuButton(mainMenu, menus, "Offers", "BUNDLES", ui::icon::kStar);
   Button& radio = AddMenuButton(mainMenu, menus, "Radio", "RADIO", ui::icon::kRadio);
-  // The menu of the cars (the garage's bays, the dealer), a scene of its own.
-  AddLineButton(mainMenu, "MainMenu", "CARS", ui::icon::kWrench).clicked.Bind([] {
-    Loading::Open(scene_name::kMainMenu);
-  });
   radio.clicked.Bind(menu, &MenuUI::MusicKontrol);
   // Boxes come from bundles and rewards too: the badge is counted again on every way back.
   menus.OnMenuChanged.Bind(menu, [&menu](const std::string&) { menu.GiftKontrol(); });
@@ -180,7 +226,7 @@ SceneBuild BuildHub(Scene& scene) {
   const WorkshopRigs rigs = AddWorkshopRigs(scene, spawnPoint);
   co_yield 0.7f;
 
-  MenuActiver& menus = AddMenus(scene);
+  MenuActiver& menus = AddMenus(scene, stage.camera);
   cameras::AddHubCameras(scene, stage.camera, AddCarBrowser(scene, menus, spawnPoint), menus);
   AddWorkshopScreen(menus, AddGarageTools(scene, menus), rigs);
   AddClothesShop(scene, menus, spawnPoint);

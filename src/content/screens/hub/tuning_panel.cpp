@@ -27,15 +27,17 @@ constexpr Line kLines[] = {
     {"CAMBER", Knob::kCamberF, Knob::kCamberR},
     {"RIM SIZE", Knob::kRimRadiusF, Knob::kRimRadiusR},
 };
-const Vec2 kPanelSize{700, 440};
+/// As the other tools' screens letter their lines.
+constexpr float kLettering = 19;
+constexpr float kCaptionWidth = 210;
+constexpr float kSliderWidth = 170;
+constexpr float kValueWidth = 84;
+const Vec2 kPanelSize{32 + kCaptionWidth + 2 * (kSliderWidth + kValueWidth) + 10, 440};
 constexpr float kPanelDrop = -16;  ///< Below the heading, above the back button.
 constexpr float kLineHeight = 52;
-constexpr float kCaptionWidth = 190;
-constexpr float kSliderWidth = 170;
-constexpr float kValueWidth = 70;
 /// Upright, each line puts its caption above its two sliders, and the panel stands below the wallet.
 constexpr float kUprightWidth = 462, kUprightLineHeight = 72, kUprightHalf = (kUprightWidth - 32) / 2;
-constexpr float kUprightSliderWidth = kUprightHalf - 76;
+constexpr float kUprightSliderWidth = kUprightHalf - kValueWidth - 6;
 const Vec2 kUprightPanelSize{kUprightWidth, 48 + 7 * kUprightLineHeight + 6 * 2 + 16};
 
 MySliderLevelConfig::Stages StagesOf(const Table& table, const char* type) {
@@ -64,7 +66,7 @@ void AddKnob(Object& line, CustomSlidersManager& panel, Knob knob, float x, int 
   ui::Upright(panel._sliders[knob]->Owner(), {ui::kBottomLeft, {uprightX, 0}, {kUprightSliderWidth, 44}});
   panel._texts[knob] = ui::Label(line, std::string(CustomSlidersManager::kNames[knob]) + "Value",
                                  {ui::kLeft, {x + kSliderWidth + 6, 0}, {kValueWidth - 6, 30}}, "",
-                                 {.size = 16, .font = Font::kMedium, .align = ui::kAlignLeft});
+                                 {.size = kLettering, .font = Font::kMedium, .align = ui::kAlignLeft});
   ui::Upright(panel._texts[knob]->Owner(),
               {ui::kBottomLeft, {uprightX + kUprightSliderWidth + 6, 7}, {kValueWidth - 6, 30}});
 }
@@ -78,11 +80,11 @@ void AddTuningPanel(Scene& scene, MenuActiver& menus, Object& column) {
   ui::Upright(card, {ui::kTop, {0, -320}, kUprightPanelSize});
   const float frontX = kCaptionWidth, rearX = kCaptionWidth + kSliderWidth + kValueWidth + 10;
   Object& front = ui::Label(card, "Front", {ui::kTopLeft, {16 + frontX, -12}, {kSliderWidth, 30}}, "FRONT",
-                            {.size = 18, .font = Font::kBlack})
+                            {.size = kLettering, .font = Font::kBlack})
                       .Owner();
   ui::Upright(front, {ui::kTopLeft, {16, -12}, {kUprightSliderWidth, 30}});
   Object& rear = ui::Label(card, "Rear", {ui::kTopLeft, {16 + rearX, -12}, {kSliderWidth, 30}}, "REAR",
-                           {.size = 18, .font = Font::kBlack})
+                           {.size = kLettering, .font = Font::kBlack})
                      .Owner();
   ui::Upright(rear, {ui::kTopLeft, {16 + kUprightHalf, -12}, {kUprightSliderWidth, 30}});
   CustomSlidersManager& panel = scene.Add("Tuning Panel").Add<CustomSlidersManager>();
@@ -92,7 +94,7 @@ void AddTuningPanel(Scene& scene, MenuActiver& menus, Object& column) {
     Object& line = ui::Group(lines, entry.caption, ui::Sized(kPanelSize.x - 32, kLineHeight));
     ui::Upright(line, ui::Sized(kUprightWidth - 32, kUprightLineHeight));
     Object& caption = ui::Label(line, "Caption", {ui::kLeft, {0, 0}, {kCaptionWidth - 8, 30}}, entry.caption,
-                                {.size = 16, .align = ui::kAlignLeft})
+                                {.size = kLettering, .align = ui::kAlignLeft})
                           .Owner();
     ui::Upright(caption, {ui::kAlongTop, {}, {0, 24}});
     AddKnob(line, panel, entry.front, frontX, 0);

@@ -9,6 +9,7 @@
 #include "engine/ui/upright_place.h"
 #include "engine/ui/widget.h"
 #include "game/foundation/ui/fades.h"
+#include "game/foundation/ui/notices.h"
 #include "game/missions/hud/checklist.h"
 #include "game/missions/hud/guidance_arrow.h"
 #include "game/missions/hud/load_prompt.h"
@@ -25,6 +26,8 @@ namespace {
 using ui::Painter, ui::Path;
 
 constexpr float kRowHeight = 58.f;
+/// Upright, the step to do now has room for two or three lines, set close.
+constexpr float kUprightStepHeight = 56.f, kStepLineHeight = 1.1f;
 constexpr int kIntroductionSlots = 5;
 
 SpritePtr LogIcon() {
@@ -153,7 +156,7 @@ DeliveryItems& AddChecklist(Object& line, const std::vector<QuestType>& rows) {
   Object& list = ui::Row(line, "Checklist", ui::Sized(262, kRowHeight), 10);
   list.Get<Layout>()->align = {0, 1};
   list.Get<Layout>()->fitsContent = true;
-  OwnPlaceUpright(list, {ui::kTopLeft, {ui::kMargin, -292}, {262, kRowHeight}});
+  OwnPlaceUpright(list, {ui::kTopLeft, {ui::kMargin, -(238 + kUprightStepHeight + 6)}, {262, kRowHeight}});
   DeliveryItems& checklist = list.Add<DeliveryItems>();
   for (const QuestType type : rows) {
     Object& row = Chip(list, std::string(NameOf(type)), ui::Sized(262, kRowHeight));
@@ -478,16 +481,27 @@ MissionScreens AddMissionScreens(Scene& scene, const std::vector<QuestType>& row
   // Upright, at the end of the step's line, above the checklist.
   OwnPlaceUpright(jobCard.Owner(), {ui::kTopRight, {-ui::kMargin, -238}, {128, 48}});
   // Beside it, or across an upright screen above the checklist: the step to do now.
+  // Upright the line is narrow: a long step breaks into lines rather than shrink out of reading.
   Object& next = Chip(line, "NextStep", ui::Sized(500, 48).Hidden());
-  OwnPlaceUpright(next, {ui::kAlongTop, {-(128 + 10) / 2.f, -238}, {-2 * ui::kMargin - 128 - 10, 48}});
+  OwnPlaceUpright(next, {ui::kAlongTop, {-(128 + 10) / 2.f, -238}, {-2 * ui::kMargin - 128 - 10, kUprightStepHeight}});
   ui::Picture(next, "Icon", {ui::kLeft, {10, 0}, {30, 30}}, ui::icon::kNavigation, ui::colour::kAmber);
-  ui::Label(next, "Text", {ui::kLeft, {48, 0}, {440, 40}}, "", {.align = ui::kAlignLeft});
-  ui::Upright(next.Child(1), {{{0, 0.5f}, {1, 0.5f}, {0, 0.5f}}, {48, 0}, {-58, 40}});
+  Text& step = ui::Label(next, "Text", {ui::kLeft, {48, 0}, {440, 40}}, "", {.align = ui::kAlignLeft, .wraps = true});
+  TextStyle lines = step.Style();
+  lines.lineHeight = kStepLineHeight;
+  step.SetStyle(lines);
+  ui::Upright(next.Child(1), {{{0, 0.5f}, {1, 0.5f}, {0, 0.5f}}, {48, 0}, {-58, kUprightStepHeight - 4}});
 
   Object& panels = ui::Screen(root.AddChild("Panels"), ui::order::kMenus + 1);
   MissionCanvas& canvas = panels.Add<MissionCanvas>();
   AddStartPanel(panels, canvas);
   Button& claim = AddPassedPanel(panels, canvas);
+  // The stage's reward notice, such as of a challenge that the job finishes, waits while the passed card is up.
+  const auto notices = std::ranges::find(scene.Roots(), "Notices", &Object::Name);
+  if (notices != scene.Roots().end()) {
+    if (const Ref<KOV_NotificationManager> notice = (*notices)->GetBelow<KOV_NotificationManager>()) {
+      notice->givesWayTo.push_back(*canvas._missionPassedPanel);
+    }
+  }
   return {checklist, prompt, canvas, *canvas._missionPassedPanel, claim, bedIcon, *picture, *count, jobCard, next};
 }
 

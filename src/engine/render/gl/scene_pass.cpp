@@ -100,8 +100,17 @@ void ScenePass::DrawTerrain(const TerrainDraw& terrain, LightingVariant lighting
 }
 
 void ScenePass::DrawSky(const View& view) {
-  const float halfHeight = std::tan(view.camera->fieldOfView * kDegToRad / 2.f);
-  const Mat3 rays(Compose({}, view.rotation, {halfHeight * view.camera->Aspect(), halfHeight, 1.f}));
+  // From a corner of the view, -1 to 1, to the screen's edge in tangents, turned with the camera.
+  Rect lens = view.camera->Lens();
+  if (view.camera->orthographic) {
+    // Its lens is in metres: the sky is seen as through the field of view.
+    const float height = std::tan(view.camera->fieldOfView * kDegToRad / 2.f);
+    const Vec2 corner{height * view.camera->Aspect(), height};
+    lens = {-corner, corner};
+  }
+  const Vec2 half = lens.Size() / 2.f;
+  const Mat3 rays =
+      glm::mat3_cast(view.rotation) * Mat3(Vec3{half.x, 0, 0}, Vec3{0, half.y, 0}, Vec3{lens.Centre(), 1});
   gpu_.shaders.Use(Shader::kSky).Set(Uniform::kViewRays, rays);
   glDepthMask(false);
   gpu_.CoverView();

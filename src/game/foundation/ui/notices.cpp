@@ -1,5 +1,8 @@
 #include "game/foundation/ui/notices.h"
 
+#include <algorithm>
+
+#include "engine/scene/time.h"
 #include "engine/ui/text.h"
 
 using namespace engine;
@@ -28,10 +31,18 @@ void KOV_NotificationManager::CallNotification(const Arguments& args) {
   StartRoutine(Display());
 }
 
+bool KOV_NotificationManager::GivesWay() const {
+  return std::ranges::any_of(givesWayTo, [](const Ref<Object>& other) { return other && other->IsActive(); });
+}
+
 Routine KOV_NotificationManager::Display() {
   const Ref<Object> panel = Owner().Child(0);
-  panel->SetActive(true);
-  co_await Seconds(kNoticeSeconds);
+  for (float left = kNoticeSeconds; left > 0.f;) {
+    const bool waiting = GivesWay();
+    panel->SetActive(!waiting);
+    co_await NextFrame();
+    if (!waiting) left -= Time::Delta();
+  }
   panel->SetActive(false);
   panel->Child(kTitleRow).SetActive(false);
   SetRow(panel->Child(kAmountRow), "", false);

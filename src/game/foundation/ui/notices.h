@@ -22,6 +22,10 @@ class KOV_NotificationManager : public engine::Component {
     bind ? OnCallNotification.Bind(listener, handler) : OnCallNotification.Unbind(listener, handler);
   }
 
+  /// Panels that the notice gives way to, such as a mission's passed card: while one of them is shown the notice
+  /// waits hidden, and its time runs only while none is.
+  std::vector<engine::Ref<engine::Object>> givesWayTo;
+
   void CallNotification(const Arguments& args);
 
  private:
@@ -29,6 +33,7 @@ class KOV_NotificationManager : public engine::Component {
   void OnDestroyed() override { AddDynamic(this, &KOV_NotificationManager::CallNotification, false); }
 
   engine::Routine Display();
+  bool GivesWay() const;
 };
 
 /// Counts seconds (saniye sayaci) down in the Text beside it, from each enabling.
