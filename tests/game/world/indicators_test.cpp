@@ -340,5 +340,9 @@ TEST_F(IndicatorsTest, TheArrowPointsAtItsGoalWithItsFaceTurnedToTheCamera) {
     const Vec3 ahead = guide.arrow->Forward();
     EXPECT_GT(glm::dot(glm::normalize(Vec3{ahead.x, 0, ahead.z}), way), 0.95f) << way.x << " " << way.z;
     EXPECT_GT(glm::dot(guide.arrow->Up(), glm::normalize(holder.Position() - at)), 0.5f) << way.x << " " << way.z;
+    // Seen at some 50 degrees or more off its length, so that it reads as an arrow and not as its own end, also
+    // when it points straight away.
+    const float alongSight = std::abs(glm::dot(ahead, glm::normalize(holder.Position() - at)));
+    EXPECT_LT(alongSight, 0.65f) << way.x << " " << way.z;
   }
 }
