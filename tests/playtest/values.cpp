@@ -290,6 +290,15 @@ Value OverlapsOf(const Object& object) {
 
 /// The things on the screen from the HUD up that lie over what is drawn of the object, one path a line, or none: a
 /// marker that the HUD hides shows what hides it.
+/// How opaque it looks: the product of the widget groups at and above it.
+Value AlphaOf(const Object& object) {
+  float alpha = 1.f;
+  for (const Object* at = &object; at; at = at->Parent()) {
+    if (const WidgetGroup* group = at->Get<WidgetGroup>()) alpha *= group->alpha;
+  }
+  return alpha;
+}
+
 Value CoveringOf(const Object& object) {
   std::vector<Rect> own;
   Interface::Get().VisitGraphics([&](const PlacedGraphic& placed) {
@@ -389,6 +398,7 @@ const std::map<std::string, Value (*)(const Object&)> kOfAnObject = {
     {"particles", ParticlesOf},
     {"drawn", DrawnOf},
     {"covering", CoveringOf},
+    {"alpha", AlphaOf},
 };
 
 Value IsShown(const std::string& target) {

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/machines/motion.h"
 #include "game/vehicles/framework/car_controller.h"
+#include "game/world/world_signs.h"
 
 using namespace engine;
 
@@ -383,6 +384,10 @@ void IndicatorManager::LookAtWorld() {
       screen = {glm::min(screen.min, Vec2(projected)), glm::max(screen.max, Vec2(projected))};
     }
     if (inFront) taken_.push_back(screen);
+  }
+  // A sign that the driver must read is no place for a marker, least of all for its distance.
+  for (const WorldSign* sign : WorldSign::All()) {
+    if (const std::optional<Rect> shown = sign->OnScreen()) taken_.push_back(*shown);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "game/missions/hud/notices.h"
 #include "game/progression/balances.h"
 #include "game/world/indicators.h"
+#include "game/world/world_signs.h"
 
 using namespace engine;
 
@@ -139,6 +140,13 @@ SpritePtr BoatPartsIcon() {
 /// A rounded pill of glass with an icon and a text, for the edges of the view.
 Object& Chip(Object& parent, std::string name, const ui::Place& place) {
   return ui::Shape(parent, std::move(name), place, ui::shape::Plate(ui::colour::kGlass, place.size.y * 0.5f)).Owner();
+}
+
+/// Lets each piece fade while a sign in the world, such as the bay's, lies behind it: the job's line stands near the
+/// horizon, where a bay far ahead shows its sign.
+void GiveWayToSigns(Object& piece) {
+  if (!piece.Get<WidgetGroup>()) piece.Add<WidgetGroup>();
+  piece.Add<GivesWayToSigns>();
 }
 
 /// Has the object stand at its own place while upright, out of the job's line of a wide screen.
@@ -492,6 +500,7 @@ MissionScreens AddMissionScreens(Scene& scene, const std::vector<QuestType>& row
   MissionCanvas& canvas = panels.Add<MissionCanvas>();
   AddStartPanel(panels, canvas);
   Button& claim = AddPassedPanel(panels, canvas);
+  for (Object* piece : line.Children()) GiveWayToSigns(*piece);
   return {checklist, prompt, canvas, *canvas._missionPassedPanel, claim, bedIcon, *picture, *count, jobCard, next};
 }
 
@@ -514,6 +523,8 @@ MissionHelper_Arrow& AddGuidanceArrow(Object& camera, Scene& scene, Object& char
   Object& hud = ui::SafeArea(ui::Screen(scene.Add("ArrowMark"), ui::order::kMarkers + 1));
   guide.TargetImage = Chip(hud, "TargetImage", ui::Place{ui::kTop, {0, -ui::kMargin}, {64, 40}}.Hidden());
   ui::Picture(*guide.TargetImage, "Icon", ui::Inside(6), ui::icon::kNavigation, ui::colour::kAmber);
+  // A station's stock board rises under it as the car comes near.
+  GiveWayToSigns(*guide.TargetImage);
   return guide;
 }
 
