@@ -9,6 +9,7 @@
 #include "engine/ui/upright_place.h"
 #include "engine/ui/widget.h"
 #include "game/foundation/ui/fades.h"
+#include "game/foundation/ui/notices.h"
 #include "game/missions/hud/checklist.h"
 #include "game/missions/hud/guidance_arrow.h"
 #include "game/missions/hud/load_prompt.h"
@@ -501,6 +502,7 @@ MissionScreens AddMissionScreens(Scene& scene, const std::vector<QuestType>& row
   AddStartPanel(panels, canvas);
   Button& claim = AddPassedPanel(panels, canvas);
   for (Object* piece : line.Children()) GiveWayToSigns(*piece);
+  KOV_NotificationManager::WaitFor(*canvas._missionPassedPanel);
   return {checklist, prompt, canvas, *canvas._missionPassedPanel, claim, bedIcon, *picture, *count, jobCard, next};
 }
 

@@ -1,5 +1,8 @@
 #include "game/foundation/ui/notices.h"
 
+#include <algorithm>
+
+#include "engine/scene/time.h"
 #include "engine/ui/text.h"
 
 using namespace engine;
@@ -28,10 +31,23 @@ void KOV_NotificationManager::CallNotification(const Arguments& args) {
   StartRoutine(Display());
 }
 
+void KOV_NotificationManager::WaitFor(Object& sheet) {
+  std::erase_if(waitsFor, [](const Ref<Object>& each) { return !each; });
+  waitsFor.emplace_back(sheet);
+}
+
+bool KOV_NotificationManager::Waits() {
+  return std::ranges::any_of(waitsFor, [](const Ref<Object>& sheet) { return sheet && sheet->IsActive(); });
+}
+
 Routine KOV_NotificationManager::Display() {
   const Ref<Object> panel = Owner().Child(0);
-  panel->SetActive(true);
-  co_await Seconds(kNoticeSeconds);
+  // Its seconds count only while it shows: a sheet that opens meanwhile puts it away until it closes.
+  for (float shown = 0.f; shown < kNoticeSeconds; co_await NextFrame()) {
+    const bool waits = Waits();
+    panel->SetActive(!waits);
+    if (!waits) shown += Time::Delta();
+  }
   panel->SetActive(false);
   panel->Child(kTitleRow).SetActive(false);
   SetRow(panel->Child(kAmountRow), "", false);

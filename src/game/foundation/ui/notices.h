@@ -15,6 +15,10 @@ class KOV_NotificationManager : public engine::Component {
   using Arguments = std::vector<std::variant<std::string, int>>;
 
   static inline engine::Event<const Arguments&> OnCallNotification;
+  /// While one of these shows, as the passed job's panel does, a notice waits for it to close rather than lie over
+  /// its title. Gone ones are passed over.
+  static inline std::vector<engine::Ref<engine::Object>> waitsFor;
+  static void WaitFor(engine::Object& sheet);
 
   /// Binds a method to OnCallNotification, or unbinds it.
   template <class Listener>
@@ -29,6 +33,7 @@ class KOV_NotificationManager : public engine::Component {
   void OnDestroyed() override { AddDynamic(this, &KOV_NotificationManager::CallNotification, false); }
 
   engine::Routine Display();
+  static bool Waits();
 };
 
 /// Counts seconds (saniye sayaci) down in the Text beside it, from each enabling.
