@@ -24,6 +24,7 @@
 #include "game/missions/hud/guidance_arrow.h"
 #include "game/world/day_night.h"
 #include "game/world/indicators.h"
+#include "game/world/world_signs.h"
 #include "playtest/player.h"
 #include "playtest/sight.h"
 #include "playtest/targets.h"
@@ -288,8 +289,6 @@ Value OverlapsOf(const Object& object) {
   return pairs.empty() ? Value{} : Value{Lines(pairs.begin(), pairs.end())};
 }
 
-/// The things on the screen from the HUD up that lie over what is drawn of the object, one path a line, or none: a
-/// marker that the HUD hides shows what hides it.
 /// How opaque it looks: the product of the widget groups at and above it.
 Value AlphaOf(const Object& object) {
   float alpha = 1.f;
@@ -299,6 +298,8 @@ Value AlphaOf(const Object& object) {
   return alpha;
 }
 
+/// The things on the screen from the HUD up that lie over what is drawn of the object, one path a line, or none: a
+/// marker that the HUD hides shows what hides it.
 Value CoveringOf(const Object& object) {
   std::vector<Rect> own;
   Interface::Get().VisitGraphics([&](const PlacedGraphic& placed) {
@@ -337,6 +338,24 @@ Value MarkersElsewhere() {
   return elsewhere.empty() ? Value{} : Value{Lines(elsewhere.begin(), elsewhere.end())};
 }
 
+/// The signs in the world that a shown marker lies over, by their paths, or none.
+Value MarkersOnSigns() {
+  std::set<std::string> signs;
+  for (const Ref<IndicatorManagement::Indicator>& marker : FindAll<IndicatorManagement::Indicator>()) {
+    if (!marker->IsShown()) continue;
+    const Vec2 at(marker->Owner().Position());
+    const Rect footprint = marker->Footprint();
+    const Rect box{at + footprint.min, at + footprint.max};
+    for (const WorldSign* sign : WorldSign::All()) {
+      const std::optional<Rect> shown = sign->OnScreen();
+      if (shown && box.min.x < shown->max.x && shown->min.x < box.max.x && box.min.y < shown->max.y &&
+          shown->min.y < box.max.y)
+        signs.insert(sign->Owner().Path());
+    }
+  }
+  return signs.empty() ? Value{} : Value{Lines(signs.begin(), signs.end())};
+}
+
 /// The distance that the marker of the arrow's goal shows, in metres, or none when no such marker is shown.
 Value GoalMarkerMetres() {
   for (const Ref<IndicatorManagement::Indicator>& marker : FindAll<IndicatorManagement::Indicator>()) {
@@ -364,6 +383,7 @@ const std::map<std::string, Value (*)()> kOfTheGame = {
      }},
     {"markers-elsewhere", MarkersElsewhere},
     {"goal-marker-metres", GoalMarkerMetres},
+    {"markers-on-signs", MarkersOnSigns},
     {"texts", AllTexts},
     {"components", AllComponents},
     {"prefs", AllPreferences},

@@ -33,7 +33,7 @@ class WorldSign : public engine::Component {
 /// once the sign has moved on. Its fade is the widget group on its object.
 class GivesWayToSigns : public engine::Component {
  public:
-  float fadedAlpha = 0.3f;  ///< Still to be read, with the sign read through it.
+  float fadedAlpha = 0.2f;  ///< Still to be read, with the sign read through it.
   float fadeRate = 4.f;     ///< Alpha a second.
 
  private:
