@@ -425,16 +425,12 @@ Object& AddBedIcon(Object& screen, Image*& picture, Text*& count) {
 /// flared tail. Its outline is an arrow's from every side but straight behind or ahead; the light falls on the point's
 /// round sides as it turns; and the bright end is its head, the dark one its tail, in every view.
 void Arrow(mesh::Builder& b) {
-  // Flat, with a broad head, since it turns its face to the camera: from any side it shows its whole outline, where a
-  // round arrow seen from behind shows only the disk of its head.
   constexpr float kScale = 1.3f;  // a little over a metre long, as wide as a roof rack
   auto scaled = b.At({}, {}, Vec3{kScale});
-  const mesh::Outline shape =
-      mesh::Symmetric({{0.f, 0.56f}, {0.3f, 0.08f}, {0.12f, 0.08f}, {0.12f, -0.44f}, {0.f, -0.44f}});
-  const Colour amber = ui::colour::kAmber;
-  b.Paint(amber).Extrude(shape, mesh::Axis::kY, -0.05f, 0.05f, 0.025f);
-  // A dark rim a little wider and thinner, so that its outline reads against a sunlit track or the sky.
-  b.Paint(amber.Shaded(0.4f)).Extrude(mesh::Inset(shape, -0.045f), mesh::Axis::kY, -0.03f, 0.03f);
+  const Colour amber = ui::colour::kAmber, dark = amber.Shaded(0.45f);
+  b.Paint(amber.Shaded(0.72f)).Cylinder({0, 0, -0.42f}, {0, 0, 0.02f}, 0.075f, 12);
+  b.Paint(dark).Cone({0, 0, -0.5f}, {0, 0, -0.36f}, 0.16f, 0.075f, 12);
+  b.Paint(amber).Cone({0, 0, 0.f}, {0, 0, 0.56f}, 0.25f, 0.f, 16);
 }
 
 }  // namespace
