@@ -27,6 +27,7 @@
 #include "game/vehicles/framework/car_controller.h"
 #include "game/world/day_night.h"
 #include "game/world/indicators.h"
+#include "game/world/world_signs.h"
 #include "playtest/player.h"
 #include "playtest/sight.h"
 #include "playtest/targets.h"
@@ -331,6 +332,15 @@ std::optional<Rect> ScreenBoxOf(const Object& object) {
   return box;
 }
 
+/// How opaque it looks: the product of the widget groups at and above it.
+Value AlphaOf(const Object& object) {
+  float alpha = 1.f;
+  for (const Object* at = &object; at; at = at->Parent()) {
+    if (const WidgetGroup* group = at->Get<WidgetGroup>()) alpha *= group->alpha;
+  }
+  return alpha;
+}
+
 /// The things on the screen from the HUD up that lie over what is drawn of the object, one path a line, or none: a
 /// marker that the HUD hides shows what hides it, and a car in a menu what lies over it.
 Value CoveringOf(const Object& object) {
@@ -402,6 +412,24 @@ Value MarkersElsewhere() {
   return elsewhere.empty() ? Value{} : Value{Lines(elsewhere.begin(), elsewhere.end())};
 }
 
+/// The signs in the world that a shown marker lies over, by their paths, or none.
+Value MarkersOnSigns() {
+  std::set<std::string> signs;
+  for (const Ref<IndicatorManagement::Indicator>& marker : FindAll<IndicatorManagement::Indicator>()) {
+    if (!marker->IsShown()) continue;
+    const Vec2 at(marker->Owner().Position());
+    const Rect footprint = marker->Footprint();
+    const Rect box{at + footprint.min, at + footprint.max};
+    for (const WorldSign* sign : WorldSign::All()) {
+      const std::optional<Rect> shown = sign->OnScreen();
+      if (shown && box.min.x < shown->max.x && shown->min.x < box.max.x && box.min.y < shown->max.y &&
+          shown->min.y < box.max.y)
+        signs.insert(sign->Owner().Path());
+    }
+  }
+  return signs.empty() ? Value{} : Value{Lines(signs.begin(), signs.end())};
+}
+
 /// The distance that the marker of the arrow's goal shows, in metres, or none when no such marker is shown.
 Value GoalMarkerMetres() {
   for (const Ref<IndicatorManagement::Indicator>& marker : FindAll<IndicatorManagement::Indicator>()) {
@@ -429,6 +457,7 @@ const std::map<std::string, Value (*)()> kOfTheGame = {
      }},
     {"markers-elsewhere", MarkersElsewhere},
     {"goal-marker-metres", GoalMarkerMetres},
+    {"markers-on-signs", MarkersOnSigns},
     {"texts", AllTexts},
     {"components", AllComponents},
     {"prefs", AllPreferences},
@@ -474,6 +503,7 @@ const std::map<std::string, Value (*)(const Object&)> kOfAnObject = {
     {"covering", CoveringOf},
     {"engine-health", EngineHealthOf},
     {"over", OverOf},
+    {"alpha", AlphaOf},
 };
 
 Value IsShown(const std::string& target) {

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/machines/motion.h"
 #include "game/vehicles/framework/car_controller.h"
+#include "game/world/world_signs.h"
 
 using namespace engine;
 
@@ -384,6 +385,10 @@ void IndicatorManager::LookAtWorld() {
     }
     if (inFront) taken_.push_back(screen);
   }
+  // A sign that the driver must read is no place for a marker, least of all for its distance.
+  for (const WorldSign* sign : WorldSign::All()) {
+    if (const std::optional<Rect> shown = sign->OnScreen()) taken_.push_back(*shown);
+  }
 }
 
 Vec2 IndicatorManager::ClearSpot(Vec2 wanted, const Rect& footprint) const {
@@ -401,8 +406,11 @@ Vec2 IndicatorManager::ClearSpot(Vec2 wanted, const Rect& footprint) const {
     if (isClear(at)) return at;
   }
   // The middle itself may be taken, as by the player's car under the chase camera: then above it, towards the sky.
-  for (float y = std::max(wanted.y, centre.y); y <= frame.max.y; y += kSearchStep) {
-    if (isClear({wanted.x, y})) return {wanted.x, y};
+  // Not for one wanted in the lower half, whose target lies behind: over the car it would read as straight ahead.
+  if (wanted.y >= centre.y) {
+    for (float y = wanted.y; y <= frame.max.y; y += kSearchStep) {
+      if (isClear({wanted.x, y})) return {wanted.x, y};
+    }
   }
   // Both ways may run through the HUD from end to end, as they do down the side where the phone, the job's figures
   // and the small map stand over each other: then the nearest spot beside something taken, straight across from

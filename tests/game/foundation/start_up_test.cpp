@@ -1,6 +1,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/search.h"
+#include "engine/scene/time.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/foundation/flow/loading_screens.h"
@@ -84,6 +85,20 @@ TEST_F(StartUpTest, AFreshHubTellsTheWholeStoryAndThenAsksForAName) {
   EXPECT_EQ(Preferences::GetInt("GoldText"), 7);
   Preferences::SetInt("NameYazildimi", 1);
   EXPECT_FALSE(StartHub().Owner().Child("Name").IsActive());
+}
+
+TEST_F(StartUpTest, TheLastCaptionStaysLongEnoughToReadAndTheNameFollowsWithoutADarkPause) {
+  StartingUI& start = StartHub();
+  const std::string last = "Fill the tank and check the winch.\nThe valley needs a driver, and that driver is you.";
+  start.Yazilar[3] = last;
+  ASSERT_TRUE(RunUntil([&] { return start.ResimYazilar[3]->Value() == last; }, 30.f));
+  const double typed = Time::RealNow();
+  const Object& name = start.Owner().Child("Name");
+  ASSERT_TRUE(RunUntil([&] { return start.ResimYazilar[3]->Value() != last || name.IsActive(); }, 10.f));
+  EXPECT_GE(Time::RealNow() - typed, 3.0) << "the caption went before it could be read";
+  // And then no dark screen: the name is asked while the last picture is still in sight.
+  ASSERT_TRUE(RunUntil([&] { return name.IsActive(); }, 0.5f));
+  EXPECT_GT(start.Resimler[3]->alpha, 0.5f);
 }
 
 TEST_F(StartUpTest, SkippingRewindsTheStory) {

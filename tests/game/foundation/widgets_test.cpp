@@ -344,6 +344,30 @@ TEST_F(WidgetsTest, ANoticeShowsItsRowsForFiveSeconds) {
   EXPECT_EQ(Shown(panel), "01");
 }
 
+TEST_F(WidgetsTest, ANoticeWaitsForTheSheetItWouldCoverAndThenShowsItsFiveSeconds) {
+  screen.Add<KOV_NotificationManager>();
+  Object& panel = AddHidden(screen);
+  AddPart<Text>(AddHidden(panel));
+  AddPart<Text>(AddHidden(panel));
+  Object& passed = screen.AddChild("Passed");
+  KOV_NotificationManager::WaitFor(passed);
+  // Raised while the sheet shows, and while a notice already shows when the sheet opens.
+  for (const bool openFirst : {true, false}) {
+    passed.SetActive(openFirst);
+    KOV_NotificationManager::OnCallNotification.Raise({"Stone Mine", 2000});
+    RunSeconds(1.f);
+    passed.SetActive(true);
+    RunSeconds(8.f);
+    EXPECT_FALSE(panel.IsActive()) << openFirst;
+    passed.SetActive(false);
+    RunSeconds(openFirst ? 4.9f : 3.9f);
+    EXPECT_TRUE(panel.IsActive()) << openFirst;
+    RunSeconds(0.2f);
+    EXPECT_FALSE(panel.IsActive()) << openFirst;
+  }
+  passed.Destroy();
+}
+
 TEST_F(WidgetsTest, ACountdownFiresEverySecondAfterZero) {
   Object& label = AddHidden(screen);
   const auto& text = label.Add<Text>();

@@ -115,6 +115,15 @@ TEST_F(PhoneTest, ACompletedJobPaysItsRewardsAndItsClaimOnce) {
   EXPECT_EQ(phone->GetActiveMission().saveSlot, "");
 }
 
+TEST_F(PhoneTest, NoCallRingsOverThePassedPanelAndTheNextComesOnceItIsClaimed) {
+  phone->StartTracking(phone->Missions[0].missionButtons[0]);
+  phone->SetMissionCompleted(true);
+  EXPECT_GE(UntilRinging(150), 150.f) << "it rang over the panel";
+  EXPECT_TRUE(phone->MissionCompleted->IsActiveSelf());
+  phone->SetMissionCompleted(false);
+  EXPECT_LT(UntilRinging(150), 150.f);
+}
+
 TEST_F(PhoneTest, StartingAMainJobEndsASideJobThatHadNoPanels) {
   balance::kGold.Set(0);
   phone->StartTrackingSideMission("HurdaMekan");  // Its panels are not on this phone.

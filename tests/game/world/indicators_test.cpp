@@ -184,6 +184,18 @@ TEST_F(IndicatorsTest, MarkersKeepOffThePlayersOwnCarAndReturnOnceHeLeavesIt) {
   EXPECT_FALSE(Overlap(Box(Marker()), onScreen));
   EXPECT_GT(Marker().Position().y, 360.f);  // Above the car, not beside it.
 
+  // Dead astern, with the dashboard across the bottom up to the car: never over the car, where it would read as ahead.
+  Object& hud = NewObject("Hud");
+  hud.Add<Canvas>(Canvas::Space::kScreen, 0);
+  AddWidget(hud, "Dashboard", Anchor::At(0.5f, 0), {0, 10}, {480, 260}).Owner().Add<Image>();
+  target->Owner().SetPosition({0, -2, -40});
+  RunSeconds(1.f);
+  EXPECT_LT(Marker().Position().y, 360.f);
+  EXPECT_FALSE(Overlap(Box(Marker()), onScreen));
+  EXPECT_FALSE(Overlap(Box(Marker()), hud.Child(0).Get<Widget>()->ScreenRect()));
+  hud.Destroy();
+  target->Owner().SetPosition({0, 0, 60});
+
   car->EnableIndicator(false);  // And out again.
   RunSeconds(1.f);
   EXPECT_TRUE(Near(Marker().Position(), {640, 360, 0}, 1.f));
@@ -340,5 +352,9 @@ TEST_F(IndicatorsTest, TheArrowPointsAtItsGoalWithItsFaceTurnedToTheCamera) {
     const Vec3 ahead = guide.arrow->Forward();
     EXPECT_GT(glm::dot(glm::normalize(Vec3{ahead.x, 0, ahead.z}), way), 0.95f) << way.x << " " << way.z;
     EXPECT_GT(glm::dot(guide.arrow->Up(), glm::normalize(holder.Position() - at)), 0.5f) << way.x << " " << way.z;
+    // Seen at some 50 degrees or more off its length, so that it reads as an arrow and not as its own end, also
+    // when it points straight away.
+    const float alongSight = std::abs(glm::dot(ahead, glm::normalize(holder.Position() - at)));
+    EXPECT_LT(alongSight, 0.65f) << way.x << " " << way.z;
   }
 }

@@ -58,10 +58,21 @@ Object& AddIcon(Object& parent, std::string name, const mesh::Model& model) {
   return icon;
 }
 
+/// Long and narrow, so that its heading shows at a glance: a dark rim that holds it apart from the route's amber and
+/// the sunlit ground, and a blue core, the colour of the car's badge.
 void Arrow(mesh::Builder& b) {
   constexpr Vec3 kFacing{0, 0, -1};
-  b.Paint(kWhite).Polygon({{0, 4.6f, 0.1f}, {-3.6f, -3.4f, 0.1f}, {0, -1.6f, 0.1f}, {3.6f, -3.4f, 0.1f}}, kFacing);
-  b.Paint(Rgb(0xFFB52E)).Polygon({{0, 3.4f, 0}, {-2.6f, -2.5f, 0}, {0, -1.1f, 0}, {2.6f, -2.5f, 0}}, kFacing);
+  constexpr float kSize = 1.5f;  // some 14 m from nose to tail: over 20 pixels on the tile, a little over the badge
+  auto scaled = b.At({}, {}, Vec3{kSize});
+  const auto chevron = [&](float grow, float depth) {
+    return mesh::Path{{0, 5.6f + grow * 1.6f, depth},
+                      {-3.2f - grow, -3.6f - grow * 0.9f, depth},
+                      {0, -1.4f - grow * 0.9f, depth},
+                      {3.2f + grow, -3.6f - grow * 0.9f, depth}};
+  };
+  b.Paint(Rgb(0x1B2630)).Polygon(chevron(1.f, 0.2f), kFacing);
+  b.Paint(kWhite).Polygon(chevron(0.f, 0.1f), kFacing);
+  b.Paint(Rgb(0x2D7FD3)).Polygon(chevron(-1.3f, 0.f), kFacing);
 }
 
 void CarBadge(mesh::Builder& b) {

@@ -28,6 +28,7 @@
 #include "game/missions/steps/haul_missions.h"
 #include "game/missions/steps/rescue_missions.h"
 #include "game/world/indicators.h"
+#include "game/world/world_signs.h"
 
 namespace content::rarezaz {
 
@@ -98,6 +99,7 @@ Text& AddBoard(Object& parent, std::string name, QuestType type, Vec3 place, std
   board.Add<Canvas>(Canvas::Space::kWorld).facesCamera = true;
   board.SetLocalScale(Vec3{kMetresPerUnit});
   Object& plate = ui::Shape(board, "Plate", ui::Sized(260, 96), ui::shape::Plate(ui::colour::kGlass, 48)).Owner();
+  board.Add<WorldSign>().plate = plate.Get<Widget>();
   ui::Picture(plate, "Icon", {ui::kLeft, {10, 0}, {76, 76}}, screens::CargoIcon(type));
   ui::Label(plate, "Caption", {ui::kTopLeft, {96, -10}, {150, 24}}, caption,
             {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .font = Font::kBlack, .align = ui::kAlignLeft});
@@ -116,6 +118,9 @@ void AddSign(Object& parent, const SpritePtr& icon, Colour colour, float height,
   sign.Add<FadeNearCamera>();
   sign.SetLocalScale(Vec3{kMetresPerUnit});
   Object& plate = ui::Shape(sign, "Plate", ui::Sized(300, 84), ui::shape::Plate(colour, 42)).Owner();
+  auto& read = sign.Add<WorldSign>();
+  read.plate = plate.Get<Widget>();
+  read.group = sign.Get<WidgetGroup>();
   ui::Picture(plate, "Icon", {ui::kLeft, {12, 0}, {64, 64}}, icon);
   ui::Label(plate, "Words", {ui::kRight, {-14, 0}, {206, 48}}, words,
             {.size = ui::type::kTitle, .colour = ui::colour::kText, .font = Font::kBlack, .align = ui::kAlignLeft});

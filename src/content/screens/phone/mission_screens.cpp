@@ -17,6 +17,7 @@
 #include "game/missions/hud/notices.h"
 #include "game/progression/balances.h"
 #include "game/world/indicators.h"
+#include "game/world/world_signs.h"
 
 using namespace engine;
 
@@ -142,6 +143,13 @@ SpritePtr BoatPartsIcon() {
 /// A rounded pill of glass with an icon and a text, for the edges of the view.
 Object& Chip(Object& parent, std::string name, const ui::Place& place) {
   return ui::Shape(parent, std::move(name), place, ui::shape::Plate(ui::colour::kGlass, place.size.y * 0.5f)).Owner();
+}
+
+/// Lets each piece fade while a sign in the world, such as the bay's, lies behind it: the job's line stands near the
+/// horizon, where a bay far ahead shows its sign.
+void GiveWayToSigns(Object& piece) {
+  if (!piece.Get<WidgetGroup>()) piece.Add<WidgetGroup>();
+  piece.Add<GivesWayToSigns>();
 }
 
 /// Has the object stand at its own place while upright, out of the job's line of a wide screen.
@@ -495,13 +503,8 @@ MissionScreens AddMissionScreens(Scene& scene, const std::vector<QuestType>& row
   MissionCanvas& canvas = panels.Add<MissionCanvas>();
   AddStartPanel(panels, canvas);
   Button& claim = AddPassedPanel(panels, canvas);
-  // The stage's reward notice, such as of a challenge that the job finishes, waits while the passed card is up.
-  const auto notices = std::ranges::find(scene.Roots(), "Notices", &Object::Name);
-  if (notices != scene.Roots().end()) {
-    if (const Ref<KOV_NotificationManager> notice = (*notices)->GetBelow<KOV_NotificationManager>()) {
-      notice->givesWayTo.push_back(*canvas._missionPassedPanel);
-    }
-  }
+  for (Object* piece : line.Children()) GiveWayToSigns(*piece);
+  KOV_NotificationManager::WaitFor(*canvas._missionPassedPanel);
   return {checklist, prompt, canvas, *canvas._missionPassedPanel, claim, bedIcon, *picture, *count, jobCard, next};
 }
 
@@ -509,7 +512,8 @@ MissionHelper_Arrow& AddGuidanceArrow(Object& camera, Scene& scene, Object& char
   MissionHelper_Arrow& guide = camera.AddChild("GuidanceArrow").Add<MissionHelper_Arrow>();
   // Over the car's roof, or the character's head, below the chase camera's eye, so that it is seen from above.
   guide.arrowParent = scene.Add("HoveringArrow");
-  guide.onFoot = character.AddChild(std::string(MissionHelper_Arrow::kHoverPoint), {0, 2.4f, 0});
+  constexpr float kOverTheHead = 2.3f;  // metres over the feet; the cap's top stands at about 1.75
+  guide.onFoot = character.AddChild(std::string(MissionHelper_Arrow::kHoverPoint), {0, kOverTheHead, 0});
   // The markers' distances are the walker's too, as the arrow's way is.
   const auto markers = std::ranges::find(scene.Roots(), "Markers", &Object::Name);
   if (markers != scene.Roots().end()) {
@@ -523,6 +527,8 @@ MissionHelper_Arrow& AddGuidanceArrow(Object& camera, Scene& scene, Object& char
   Object& hud = ui::SafeArea(ui::Screen(scene.Add("ArrowMark"), ui::order::kMarkers + 1));
   guide.TargetImage = Chip(hud, "TargetImage", ui::Place{ui::kTop, {0, -ui::kMargin}, {64, 40}}.Hidden());
   ui::Picture(*guide.TargetImage, "Icon", ui::Inside(6), ui::icon::kNavigation, ui::colour::kAmber);
+  // A station's stock board rises under it as the car comes near.
+  GiveWayToSigns(*guide.TargetImage);
   return guide;
 }
 

@@ -12,7 +12,9 @@ using namespace engine;
 namespace {
 
 constexpr float kRestingScale = 0.9f;
+/// A caption stays whole for a second, or longer for a long one: a reader takes some 25 characters a second.
 constexpr float kReadingSeconds = 1.f;
+constexpr float kReadingSecondsPerCharacter = 0.04f;
 constexpr float kFadeStepSeconds = 0.01f;
 constexpr float kGrowthPerStep = 1.02f;
 constexpr float kFadePerStep = 0.05f;
@@ -46,8 +48,9 @@ void StartingUI::HikayeyeBak() {
 Routine StartingUI::TellStory() {
   for (;; ++HikayeHangisi) {
     co_await TypeCaption();
-    co_await FadePicture();
+    // The last picture is not faded into the dark: with no page under it, the name is asked over it at once.
     if (HikayeHangisi >= kPageCount - 1) break;
+    co_await FadePicture();
   }
   Resimler.at(HikayeHangisi)->Owner().Parent()->SetActive(false);
   AskForNameOnce();
@@ -57,7 +60,8 @@ Routine StartingUI::TypeCaption() {
   UI_Source->Play();
   co_await TypeOut(ResimYazilar.at(HikayeHangisi), Yazilar.at(HikayeHangisi));
   UI_Source->Stop();
-  co_await Seconds(kReadingSeconds);
+  const int length = CharacterCount(Yazilar.at(HikayeHangisi));
+  co_await Seconds(std::max(kReadingSeconds, float(length) * kReadingSecondsPerCharacter));
 }
 
 Routine StartingUI::FadePicture() {

@@ -31,17 +31,22 @@ void KOV_NotificationManager::CallNotification(const Arguments& args) {
   StartRoutine(Display());
 }
 
-bool KOV_NotificationManager::GivesWay() const {
-  return std::ranges::any_of(givesWayTo, [](const Ref<Object>& other) { return other && other->IsActive(); });
+void KOV_NotificationManager::WaitFor(Object& sheet) {
+  std::erase_if(waitsFor, [](const Ref<Object>& each) { return !each; });
+  waitsFor.emplace_back(sheet);
+}
+
+bool KOV_NotificationManager::Waits() {
+  return std::ranges::any_of(waitsFor, [](const Ref<Object>& sheet) { return sheet && sheet->IsActive(); });
 }
 
 Routine KOV_NotificationManager::Display() {
   const Ref<Object> panel = Owner().Child(0);
-  for (float left = kNoticeSeconds; left > 0.f;) {
-    const bool waiting = GivesWay();
-    panel->SetActive(!waiting);
-    co_await NextFrame();
-    if (!waiting) left -= Time::Delta();
+  // Its seconds count only while it shows: a sheet that opens meanwhile puts it away until it closes.
+  for (float shown = 0.f; shown < kNoticeSeconds; co_await NextFrame()) {
+    const bool waits = Waits();
+    panel->SetActive(!waits);
+    if (!waits) shown += Time::Delta();
   }
   panel->SetActive(false);
   panel->Child(kTitleRow).SetActive(false);

@@ -15,16 +15,16 @@ class KOV_NotificationManager : public engine::Component {
   using Arguments = std::vector<std::variant<std::string, int>>;
 
   static inline engine::Event<const Arguments&> OnCallNotification;
+  /// While one of these shows, as the passed job's panel does, a notice waits for it to close rather than lie over
+  /// its title. Gone ones are passed over.
+  static inline std::vector<engine::Ref<engine::Object>> waitsFor;
+  static void WaitFor(engine::Object& sheet);
 
   /// Binds a method to OnCallNotification, or unbinds it.
   template <class Listener>
   static void AddDynamic(Listener* listener, void (Listener::*handler)(const Arguments&), bool bind) {
     bind ? OnCallNotification.Bind(listener, handler) : OnCallNotification.Unbind(listener, handler);
   }
-
-  /// Panels that the notice gives way to, such as a mission's passed card: while one of them is shown the notice
-  /// waits hidden, and its time runs only while none is.
-  std::vector<engine::Ref<engine::Object>> givesWayTo;
 
   void CallNotification(const Arguments& args);
 
@@ -33,7 +33,7 @@ class KOV_NotificationManager : public engine::Component {
   void OnDestroyed() override { AddDynamic(this, &KOV_NotificationManager::CallNotification, false); }
 
   engine::Routine Display();
-  bool GivesWay() const;
+  static bool Waits();
 };
 
 /// Counts seconds (saniye sayaci) down in the Text beside it, from each enabling.

@@ -21,7 +21,9 @@ void MissionHelper_Arrow::SetTarget(Object* goal) {
 namespace {
 
 /// How far the arrow leans out of the level towards the camera's line of sight, from 0 (level) to 1 (flat across it).
-constexpr float kLeanToViewer = 0.6f;
+/// Under the chase camera, whose eye is only some degrees above the roof, an arrow pointing ahead must rise well out
+/// of the level to show its length and not just its end.
+constexpr float kLeanToViewer = 0.85f;
 
 /// The way the flat arrow points: towards the goal's bearing, its nose raised or lowered across the camera's line of
 /// sight, so that an arrow pointing away from the camera is seen from above rather than end on.
@@ -48,8 +50,12 @@ void MissionHelper_Arrow::Hover() {
     car_ = car;
     carPoint_ = car ? OtherExtentions::FindInChildren(car->Owner(), kHoverPoint) : Ref<Object>{};
   }
+  // Over a walker it is smaller, just over the head, so that it reads as his and not as something of the place.
+  constexpr float kOnFootSize = 0.6f;
   const Object* over = carPoint_ ? carPoint_.Get() : onFoot.Get();
-  if (over && arrowParent) arrowParent->SetPosition(over->Position());
+  if (!over || !arrowParent) return;
+  arrowParent->SetPosition(over->Position());
+  arrowParent->SetLocalScale(Vec3{carPoint_ ? 1.f : kOnFootSize});
 }
 
 void MissionHelper_Arrow::Aim() {

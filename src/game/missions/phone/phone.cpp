@@ -115,7 +115,8 @@ void Telefon::ScheduleCalls(float firstDelay) {
 }
 
 void Telefon::MissionCalling() {
-  if (!enableCalls || tracked_ || isSideMission_) return;
+  // Nor over the passed job's panel, whose title the ringing notification would cover.
+  if (!enableCalls || tracked_ || isSideMission_ || (MissionCompleted && MissionCompleted->IsActive())) return;
   playingTime_ += kCheckSeconds;
   if (callTimeIndex_ >= callTimes.size() || playingTime_ < callTimes[callTimeIndex_] * 60.f) return;
   for (const Place place : AllPlaces()) {
