@@ -36,9 +36,9 @@ void Read(const fs::path& script, int depth, std::vector<Step>& steps, std::stri
   }
 }
 
-void Play(const std::vector<Step>& steps, const engine::RuntimeOptions& options, engine::NetService rooms,
-          std::string& place) {
-  Session session(options);
+void Play(const std::vector<Step>& steps, const engine::RuntimeOptions& options, bool inWindow,
+          engine::NetService rooms, std::string& place) {
+  Session session(options, inWindow);
   rooms.program = engine::ProgramFolder() + "/quorrin-rooms";
   engine::Net::SetService(std::move(rooms));
   for (const Step& step : steps) {
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
   try {
     engine::RuntimeOptions options;
     std::string script, save;
-    bool desktop = false, noAdverts = false;
+    bool desktop = false, noAdverts = false, inWindow = false;
     CLI::App app("Plays Quorrin by a script.", "playtest");
     app.add_option("--save", save, "The save's folder (a fresh temporary one)")->type_name("DIR");
     app.add_option("--seed", options.seed, "The seed of every random choice (1)");
@@ -63,19 +63,23 @@ int main(int argc, char** argv) {
     app.add_flag("--desktop", desktop, "Play as on a desktop instead of a phone");
     app.add_option("--memory", options.device.memoryMb, "The device's memory (4000)")->type_name("MB");
     app.add_flag("--no-adverts", noAdverts, "Every rewarded advert fails to load");
+    app.add_flag("--window", inWindow,
+                 "Play in a real window, with sound: every frame drawn and shown as the game does it, and none "
+                 "sooner than the game would show it");
     engine::NetService rooms;
     AddRoomsOption(app, rooms);
     app.add_option("script", script, "The script, or - for standard input")->required();
     if (const auto exitCode = ParseOrExplain(app, argc, argv)) return *exitCode;
     options.device.isPhone = !desktop;
     options.adverts = !noAdverts;
+    options.sound = inWindow;
 
     place = script;
     std::vector<Step> steps;
     Read(script, 0, steps, place);
     std::optional<TemporaryFolder> freshSave;
     options.saveFolder = save.empty() ? freshSave.emplace().Path() : fs::path(save);
-    Play(steps, options, std::move(rooms), place);
+    Play(steps, options, inWindow, std::move(rooms), place);
     return 0;
   } catch (const std::exception& failure) {
     fmt::print(stderr, "{}: {}\n", place, failure.what());

@@ -1,6 +1,7 @@
 #include "playtest/session.h"
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <numeric>
 #include <span>
@@ -9,6 +10,7 @@
 #include "content/catalogue.h"
 #include "engine/input/input_feed.h"
 #include "engine/platform/offscreen_context.h"
+#include "engine/platform/window.h"
 #include "engine/render/picture.h"
 #include "engine/scene/scene_director.h"
 #include "engine/scene/search.h"
@@ -43,25 +45,43 @@ double MemoryMib(std::string_view field) {
 
 }  // namespace
 
+/// Drawn into a window or without one; the picture is made once the context is current, and goes before it.
 struct Session::Screen {
-  OffscreenContext context{ThisDevice().screen};
-  Picture picture;
+  explicit Screen(bool inWindow) {
+    if (inWindow) {
+      window.emplace(WindowOptions{.title = "Quorrin", .size = ThisDevice().screen, .phone = ThisDevice().isPhone});
+    } else {
+      context.emplace(ThisDevice().screen);
+    }
+    picture.emplace();
+  }
+  ~Screen() { picture.reset(); }
+
+  std::optional<Window> window;
+  std::optional<OffscreenContext> context;
+  std::optional<Picture> picture;
 };
 
-Session::Session(const RuntimeOptions& options)
+Session::Session(const RuntimeOptions& options, bool inWindow)
     : random(~options.seed),
       log_([this](LogLevel level, std::string_view line) {
         PrintLogLine(level, line);
         if (level == LogLevel::kFault && firstFault_.empty()) firstFault_ = line;
       }),
-      runtime_(std::make_unique<Runtime>(options)) {
+      runtime_(std::make_unique<Runtime>(options)),
+      inWindow_(inWindow) {
   content::RegisterAll();
+  if (inWindow_) screen_ = std::make_unique<Screen>(true);
 }
 
 Session::~Session() = default;
 
 void Session::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
+    if (inWindow_) {
+      PlayWindowFrame();
+      continue;
+    }
     const auto wallStart = std::chrono::steady_clock::now();
     const double clockStart = Clock::RealNow();
     figures_.simMs.push_back(MillisecondsOf([&] { runtime_->RunFrame(); }));
@@ -74,6 +94,20 @@ void Session::Step(int frames) {
     FailOnFault();
     if (++framesSincePoseCheck_ >= kFramesBetweenPoseChecks) FailOnLostPose();
   }
+}
+
+void Session::PlayWindowFrame() {
+  Window& window = *screen_->window;
+  // The clock stays fixed, so that a script plays the same as without a window; frames come no faster than the game's.
+  window.WaitForFrame();
+  if (window.MustClose()) throw Failure("expected to play on, found the window closing");
+  window.IgnoreInput();
+  figures_.simMs.push_back(MillisecondsOf([&] { runtime_->RunFrame(); }));
+  figures_.drawMs += MillisecondsOf([&] { window.Present(*screen_->picture); });
+  CountDrawn();
+  WatchSight();
+  FailOnFault();
+  if (++framesSincePoseCheck_ >= kFramesBetweenPoseChecks) FailOnLostPose();
 }
 
 void Session::Wait(float seconds) {
@@ -141,13 +175,19 @@ void Session::Slide(const std::string& finger, Vec2 offset) {
 }
 
 void Session::Draw() {
-  if (!screen_) screen_ = std::make_unique<Screen>();
+  // In a window every frame is drawn already.
+  if (inWindow_) return;
+  if (!screen_) screen_ = std::make_unique<Screen>(false);
   figures_.drawMs += MillisecondsOf([&] {
-    screen_->picture.Draw();
-    screen_->picture.Finish();
+    screen_->picture->Draw();
+    screen_->picture->Finish();
   });
+  CountDrawn();
+}
+
+void Session::CountDrawn() {
   ++figures_.drawnFrames;
-  const DrawStats& last = screen_->picture.LastFrame();
+  const DrawStats& last = screen_->picture->LastFrame();
   figures_.drawCalls += last.drawCalls;
   figures_.triangles += last.triangles;
   figures_.vertices += last.vertices;
@@ -157,10 +197,17 @@ void Session::Draw() {
 }
 
 void Session::SaveShot(const std::string& file) {
-  Draw();
+  // The window's last frame is gone with the swap, so it is drawn again.
+  inWindow_ ? screen_->picture->Draw() : Draw();
   FailOnFault();
-  if (!screen_->picture.Capture().SavePng(file))
+  if (!screen_->picture->Capture().SavePng(file))
     throw Failure("expected to write " + file + ", found that it cannot be");
+}
+
+double Session::ProcessorSeconds() {
+  timespec used{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+  return double(used.tv_sec) + double(used.tv_nsec) * 1e-9;
 }
 
 void Session::PrintStats() {
@@ -168,7 +215,11 @@ void Session::PrintStats() {
   std::vector<double>& sim = figures.simMs;
   std::ranges::sort(sim);
   const auto drawn = double(std::max(figures.drawnFrames, 1));
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - figures.start;
   fmt::print("frames {}\n", sim.size());
+  fmt::print("frames_per_s {:.2f}\n", double(sim.size()) / std::max(wall.count(), 1e-6));
+  fmt::print("cpu_ms_per_frame {:.1f}\n",
+             1000 * (ProcessorSeconds() - figures.startCpuSeconds) / double(std::max<size_t>(sim.size(), 1)));
   fmt::print("sim_ms_mean {:.3f}\n", std::reduce(sim.begin(), sim.end()) / double(std::max<size_t>(sim.size(), 1)));
   fmt::print("sim_ms_p99 {:.3f}\n", sim.empty() ? 0.0 : sim[sim.size() * 99 / 100]);
   fmt::print("sim_ms_max {:.3f}\n", sim.empty() ? 0.0 : sim.back());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,9 +13,10 @@
 namespace playtest {
 
 /// The game as a script plays it: a fixed clock, fingers, and a picture when one is asked for.
+/// In a window, every frame is drawn and shown, as the game does, and none comes sooner than the game would show it.
 class Session {
  public:
-  explicit Session(const engine::RuntimeOptions& options);
+  explicit Session(const engine::RuntimeOptions& options, bool inWindow = false);
   ~Session();
 
   /// Each of these fails when the engine reports a fault.
@@ -51,7 +53,12 @@ class Session {
     engine::Vec2 position;
   };
 
+  /// Processor time that the whole process has taken, all its threads (the driver's too).
+  static double ProcessorSeconds();
+
   struct Figures {
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    double startCpuSeconds = ProcessorSeconds();
     std::vector<double> simMs;
     int drawnFrames = 0;
     double drawMs = 0, drawCalls = 0, triangles = 0, vertices = 0;
@@ -59,6 +66,10 @@ class Session {
   };
 
   void Draw();
+  /// Adds the last drawn frame's figures.
+  void CountDrawn();
+  /// One frame in the window, at the game's pace.
+  void PlayWindowFrame();
   void FailOnFault() const;
   /// Fails when an object has lost its place in the world: a pose that is not a number spreads to all it touches.
   void FailOnLostPose();
@@ -67,6 +78,7 @@ class Session {
   engine::LogCapture log_;
   std::unique_ptr<engine::Runtime> runtime_;
   std::unique_ptr<Screen> screen_;
+  bool inWindow_ = false;
   bool drawsEveryFrame_ = false;
   bool realPace_ = false;
   std::map<std::string, Finger> fingers_;

@@ -92,6 +92,7 @@ struct Window::Native {
   System system;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+  FramePacer pacer;
   bool phone = false;
   int displayConnection = -1;  ///< The X server's socket, when there is one.
 
@@ -177,18 +178,32 @@ Device Window::Describe() const {
 
 void Window::Play(Runtime& runtime) {
   Picture picture;
-  FramePacer pacer;
-  while (!ThisDevice().wantsToQuit && !interrupted) {
-    const float seconds = pacer.WaitForFrame();
-    if (native_->LostDisplay()) {
-      LogWarning("The display went away: the game is saved and ends.");
-      return;
-    }
+  while (!ThisDevice().wantsToQuit) {
+    const float seconds = WaitForFrame();
+    if (MustClose()) return;
     native_->Exchange(ThisDevice());
     runtime.RunFrame(seconds);
-    picture.Draw();
-    SDL_GL_SwapWindow(native_->window.get());
+    Present(picture);
   }
+}
+
+float Window::WaitForFrame() { return native_->pacer.WaitForFrame(); }
+
+bool Window::MustClose() {
+  if (!native_->LostDisplay()) return interrupted;
+  LogWarning("The display went away: the game is saved and ends.");
+  return true;
+}
+
+void Window::IgnoreInput() {
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+  }
+  ThisDevice().screen = native_->Pixels();
+}
+
+void Window::Present(Picture& picture) {
+  picture.Draw();
+  SDL_GL_SwapWindow(native_->window.get());
 }
 
 std::filesystem::path UserDataFolder(const std::string& game) {

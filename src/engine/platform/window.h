@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Picture;
 class Runtime;
 
 struct WindowOptions {
@@ -30,6 +31,16 @@ class Window {
   /// Runs and draws frames at the game's frame-rate target until the window is closed, the game asks to quit, or the
   /// process is interrupted or terminated.
   void Play(Runtime& runtime);
+
+  /// For a game that something else plays, such as a script, a frame at a time: Play is made of these.
+  /// Sleeps until the next frame is due at the game's frame-rate target, and returns the seconds since the last one.
+  float WaitForFrame();
+  /// True once the window should close: the display went away, or the process was interrupted or terminated.
+  bool MustClose();
+  /// Takes the window's events without passing them on, since the game is not played by hand, and reads its size.
+  void IgnoreInput();
+  /// Draws the picture's frame and shows it in the window.
+  void Present(Picture& picture);
 
  private:
   struct Native;

@@ -203,6 +203,43 @@ TEST_F(PictureTest, TheInterfaceShowsAReducedSceneABlitAndClippedQuads) {
   }
 }
 
+TEST_F(PictureTest, ACameraPictureOverTheWholeScreenIsCopiedThereUnderTheInterface) {
+  camera_.target = std::make_shared<RenderTexture>(kScreen, 4);
+  Place({-2, 1, 5}, Square(1), Unlit(kRed));
+  RunFrames(1);
+  const Rect whole{{0, 0}, {1, 1}};
+  FlatBatch screen;
+  Colour tint = kWhite;
+  FlatBatch::Wanted().Bind([&](FlatQueue& queue) {
+    screen.Clear();
+    // A clipped quad before it leaves the scissor on, which must not cut the copy.
+    screen.Use(nullptr, Rect{{20, 0}, {30, 10}});
+    screen.AddQuad({{20, 0}, {60, 10}}, whole, kBlue);
+    screen.Use(camera_.target.get());
+    screen.AddQuad({{0, 0}, kScreen}, whole, tint);
+    screen.Use(nullptr);
+    screen.AddQuad({{0, 0}, {10, 10}}, whole, kGreen);
+    queue.push_back(&screen);
+  });
+
+  for (const int quality : {1, 3}) {
+    Quality::SetLevel(quality);
+    int calls[2];
+    for (const float shade : {1.f, 0.5f}) {
+      tint = Colour{shade, shade, shade, 1.f};
+      RunFrames(1);
+      Draw();
+      calls[shade < 1.f] = picture_->LastFrame().drawCalls;
+      EXPECT_TRUE(Near(At({-2, 1, 5}), {shade, 0, 0}, 0.03f)) << quality << " " << shade;
+      EXPECT_TRUE(Near(AtPixel(5, 5), {0, 1, 0}, 0.01f));
+      EXPECT_TRUE(Near(AtPixel(25, 5), {}, 0.01f));
+      EXPECT_TRUE(Near(AtPixel(150, 110), {}, 0.01f));
+    }
+    // The untinted one is copied, the tinted one drawn.
+    EXPECT_EQ(calls[1], calls[0] + 1) << quality;
+  }
+}
+
 TEST_F(PictureTest, DrawsALandscape) {
   AddSun({50, 0, 0});
   std::vector<float> heights;

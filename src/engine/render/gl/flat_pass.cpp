@@ -14,6 +14,20 @@ bool IsOpaquePicture(const FlatBatch& batch, const FlatBatch::Run& run) {
                              [&](std::uint32_t index) { return batch.Vertices()[index].colour.a == 255; });
 }
 
+/// True for a camera's opaque picture shown pixel for pixel over the whole screen, untinted and unturned, which a copy
+/// puts there more cheaply than a draw that samples it.
+bool IsWholeScreenPicture(const FlatBatch& batch, const FlatBatch::Run& run, Int2 screen) {
+  const auto* picture = dynamic_cast<const RenderTexture*>(run.texture);
+  if (!picture || picture->Size() != screen || run.clip || run.indexCount != 6 || run.vertexCount != 4) return false;
+  Rect area{Vec2(screen), {0, 0}};
+  for (const std::uint32_t index : std::span(batch.Indices()).subspan(run.firstIndex, run.indexCount)) {
+    const FlatVertex& corner = batch.Vertices()[index];
+    if (corner.colour != Pixel{255, 255, 255, 255} || corner.uv * Vec2(screen) != corner.position) return false;
+    area = {glm::min(area.min, corner.position), glm::max(area.max, corner.position)};
+  }
+  return area.min == Vec2{0, 0} && area.max == Vec2(screen);
+}
+
 void Scissor(const Rect& clip) {
   constexpr float kBeyondAnyScreen = 32768.f;
   const Int2 min = glm::round(glm::clamp(clip.min, 0.f, kBeyondAnyScreen));
@@ -40,6 +54,12 @@ void FlatPass::Draw(const FlatBatch& batch, const Mat4& toClip, Clipping clippin
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
   for (const FlatBatch::Run& run : batch.Runs()) {
+    if (screen_ && IsOpaquePicture(batch, run) && IsWholeScreenPicture(batch, run, *screen_)) {
+      glDisable(GL_SCISSOR_TEST);
+      CopyToScreen(static_cast<const RenderTexture&>(*run.texture));
+      glBindVertexArray(array_);
+      continue;
+    }
     const bool cutOut = run.clip && clipping == Clipping::kByShader;
     const Program& program = gpu_.shaders.Use(Shader::kFlat, (run.texture ? kTextured : 0u) | (cutOut ? kCutOut : 0u));
     program.Set(Uniform::kToClip, toClip);
@@ -57,9 +77,11 @@ void FlatPass::Draw(const FlatBatch& batch, const Mat4& toClip, Clipping clippin
 void FlatPass::DrawOnScreen(const FlatQueue& queue, Int2 size) {
   const Mat4 toClip = Compose({-1, -1, 0}, {}, {2.f / Vec2(size), 1.f});
   glDisable(GL_DEPTH_TEST);
+  screen_ = size;
   for (const FlatBatch* batch : queue) {
     if (!batch->placement) Draw(*batch, toClip, Clipping::kByScissor, true);
   }
+  screen_.reset();
 }
 
 void FlatPass::DrawInWorld(const FlatQueue& queue, const View& view) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/flat_batch.h"
 #include "engine/render/gl/gpu.h"
 #include "engine/render/view.h"
@@ -23,6 +25,7 @@ class FlatPass {
   void Draw(const FlatBatch& batch, const Mat4& toClip, Clipping clipping, bool blended);
 
   Gpu& gpu_;
+  std::optional<Int2> screen_;  ///< While drawing on a screen of that size.
   VertexArray array_;
   Buffer vertices_;
   Buffer indices_;

@@ -205,6 +205,14 @@ void BindColourOnly(const RenderTexture& target) {
   glViewport(0, 0, copy.size.x, copy.size.y);
 }
 
+void CopyToScreen(const RenderTexture& target) {
+  const TargetCopy& copy = CopyOf(target);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, copy.colourOnly);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, copy.size.x, copy.size.y, 0, 0, copy.size.x, copy.size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 const RenderTexture& DraftOf(const RenderTexture& target) {
   RenderTexture& draft = target.gpu.Get<TargetCopy>().draft;
   draft.Resize(target.Size());

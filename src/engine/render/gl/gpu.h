@@ -42,6 +42,9 @@ void BeginScene(const RenderTexture& target, int samples);
 void EndScene(const RenderTexture& target);
 /// To draw straight into the texture.
 void BindColourOnly(const RenderTexture& target);
+/// Copies the target's picture pixel for pixel into the default framebuffer, from its bottom left, and leaves that
+/// framebuffer bound.
+void CopyToScreen(const RenderTexture& target);
 /// A texture of the same size, without multisampling, that lives as long as the target's GPU copy.
 const RenderTexture& DraftOf(const RenderTexture& target);
 /// Whether what was last drawn into it covers everything behind it.

@@ -44,15 +44,11 @@ void ScenePass::Draw(const View& view, const RenderTexture& target, int samples)
   BindTexture(Unit::kNoise, noise_);
 
   list_.Gather(view);
-  // A GPU shades the ground last, where nothing stands on it. A software driver shades on this machine's other threads
-  // what it has been sent, so the ground, which covers most of the picture, goes first, and they shade it while the
-  // rest is still being sent instead of after. (Flushing right after it kept more of the driver's memory, measured.)
-  const auto drawGround = [&] {
-    for (const TerrainDraw& terrain : list_.terrains) DrawTerrain(terrain, lighting.Variant());
-  };
-  if (gpu_.isSoftware) drawGround();
+  // The ground goes after what stands on it, so that the ground hidden by cars, houses and trees is never shaded. A
+  // software driver once had it first, for its threads to shade the largest thing while the rest was being sent; on
+  // a busy machine that cost a fifth more of a frame's processor time than it won back (measured walking in the map).
   meshes_.DrawSolids(list_, lighting.Variant());
-  if (!gpu_.isSoftware) drawGround();
+  for (const TerrainDraw& terrain : list_.terrains) DrawTerrain(terrain, lighting.Variant());
   if (hasSky) DrawSky(view);
   for (const WaterDraw& water : list_.waters) DrawWater(water);
   meshes_.DrawBlended(list_, lighting.Variant());
