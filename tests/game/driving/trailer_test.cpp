@@ -20,6 +20,22 @@ class Towing : public ProvingGround {
     const Vec3 position = Flattened(car->TrailerConnectorPosition->Position() + offset - heading * coupling);
     return *Instantiate(content::vehicles::BedTrailer(), position, heading).Get<Qz::TrailerController>();
   }
+  /// The market's trailers: a row of the vehicles' table and the template that the market sells.
+  static constexpr std::pair<const char*, const char*> kMarketTrailers[] = {
+      {"Trailer", "Trailer_0"}, {"DumpTrailer", "Trailer_1"}, {"FlatTrailer", "Trailer_2"}};
+
+  /// A fresh car with that trailer coupled behind it, its engine running.
+  Object& HitchedTo(const char* key, const char* resource) {
+    Park("Vh_0");
+    const Template made = *Resources::Load<Template>(resource);
+    const Vec3 coupling = content::vehicles::Dimensions::Read(content::vehicles::Row(key)).hitch;
+    Object& trailer = Instantiate(made, Flattened(car->TrailerConnectorPosition->Position() - coupling), {});
+    RunSeconds(0.5f);
+    car->TryConnectDisconnectTrailer();
+    RunSeconds(2);
+    Start();
+    return trailer;
+  }
   float Gap(const Qz::TrailerController& trailer) const {
     return glm::distance(car->TrailerConnectorPosition->Position(), trailer.TrailerConnectorPosition->Position());
   }
@@ -92,18 +108,9 @@ TEST_F(Towing, ATornHitchUncouplesAndTakesTheLightsWithIt) {
 /// line.
 TEST_F(Towing, EveryTrailerFollowsAnSBendAtSpeedWithTheThrottleLifted) {
   constexpr float kStop = 75.f;  // The hitch's yaw limit.
-  const std::pair<const char*, const char*> kTrailers[] = {
-      {"Trailer", "Trailer_0"}, {"DumpTrailer", "Trailer_1"}, {"FlatTrailer", "Trailer_2"}};
-  for (const auto& [key, resource] : kTrailers) {
+  for (const auto& [key, resource] : kMarketTrailers) {
     SCOPED_TRACE(key);
-    Park("Vh_0");
-    const Template made = *Resources::Load<Template>(resource);
-    const Vec3 coupling = content::vehicles::Dimensions::Read(content::vehicles::Row(key)).hitch;
-    Object& trailer = Instantiate(made, Flattened(car->TrailerConnectorPosition->Position() - coupling), {});
-    RunSeconds(0.5f);
-    car->TryConnectDisconnectTrailer();
-    RunSeconds(2);
-    Start();
+    Object& trailer = HitchedTo(key, resource);
     Pedals(1, 0);
     ASSERT_TRUE(RunUntil([&] { return Speed() > 17.f; }, 20));
     Pedals(0, 0);
@@ -125,19 +132,10 @@ TEST_F(Towing, EveryTrailerFollowsAnSBendAtSpeedWithTheThrottleLifted) {
 /// line, and so does driving on.
 TEST_F(Towing, EveryTrailerBackedWithTheWheelTurnedStopsShortOfLockingAndComesBackInLine) {
   constexpr float kStop = 55.f;  // Past this, backing, the drawbar presses hard on its stop.
-  const std::pair<const char*, const char*> kTrailers[] = {
-      {"Trailer", "Trailer_0"}, {"DumpTrailer", "Trailer_1"}, {"FlatTrailer", "Trailer_2"}};
-  for (const auto& [key, resource] : kTrailers) {
+  for (const auto& [key, resource] : kMarketTrailers) {
     for (const float lock : {1.f, -1.f}) {
       SCOPED_TRACE(fmt::format("{} steered {}", key, lock));
-      Park("Vh_0");
-      const Template made = *Resources::Load<Template>(resource);
-      const Vec3 coupling = content::vehicles::Dimensions::Read(content::vehicles::Row(key)).hitch;
-      Object& trailer = Instantiate(made, Flattened(car->TrailerConnectorPosition->Position() - coupling), {});
-      RunSeconds(0.5f);
-      car->TryConnectDisconnectTrailer();
-      RunSeconds(2);
-      Start();
+      Object& trailer = HitchedTo(key, resource);
       const auto fold = [&] { return Angle(Flattened(trailer.Forward()), Flattened(car->Owner().Forward())); };
 
       driver->steer = lock;
