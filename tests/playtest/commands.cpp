@@ -245,12 +245,13 @@ Action Pace(Words& words) {
 
 Action Monkey(Words& words) {
   const float seconds = words.Number("seconds");
+  const bool staying = words.Accept("staying");
   std::vector<std::string> spared;
   if (words.Accept("sparing")) {
     do spared.push_back(words.Text("a target"));
     while (!words.AtEnd());
   }
-  return [=](Session& session) { PlayMonkey(session, seconds, spared); };
+  return [=](Session& session) { PlayMonkey(session, seconds, spared, staying); };
 }
 
 /// What the map menu chooses before it opens the mission maps: a map, and one of its missions or free driving.

@@ -2,7 +2,10 @@
 
 #include <fmt/ranges.h>
 
+#include <deque>
+
 #include "engine/input/input_feed.h"
+#include "engine/platform/system_input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/ui/input_field.h"
@@ -21,12 +24,17 @@ constexpr float kLongestWithoutControls = 20.f;
 /// A screen whose controls stay the same however they are tapped, such as a panel with no button to close it.
 constexpr float kLongestWithTheSameControls = 120.f;
 constexpr int kTriesToMissTheSpared = 100;
+constexpr size_t kActsRemembered = 4;
 constexpr Key kDrivingKeys[] = {Key::kW, Key::kW, Key::kA, Key::kS, Key::kD, Key::kSpace};
 
 class Monkey {
  public:
   Monkey(Session& session, const std::vector<std::string>& spared)
       : session_(session), random_(session.random), spared_(spared) {}
+
+  /// The last few touches and keys, the latest last, for a failure to name: a finger lifted now may have been put down
+  /// some acts ago.
+  std::string LastDone() const { return fmt::format("{}", fmt::join(lastDone_, "; ")); }
 
   void Act() {
     FindSpared();
@@ -63,10 +71,20 @@ class Monkey {
     std::function<void()> release;
   };
 
+  /// A target that ends in `*` spares every visible control whose name begins so (`PlayMap*`).
   void FindSpared() {
     spareds_.clear();
+    std::vector<Ref<Object>> controls;
     for (const std::string& target : spared_) {
-      if (const Ref<Object> found = FindTarget(target)) spareds_.push_back(found);
+      if (!target.ends_with('*')) {
+        if (const Ref<Object> found = FindTarget(target)) spareds_.push_back(found);
+        continue;
+      }
+      if (controls.empty()) controls = VisibleControls();
+      const std::string_view prefix = std::string_view(target).substr(0, target.size() - 1);
+      for (const Ref<Object>& control : controls) {
+        if (control->Name().starts_with(prefix)) spareds_.push_back(control);
+      }
     }
   }
 
@@ -78,6 +96,7 @@ class Monkey {
   Vec2 Anywhere() {
     for (int tries = 0; tries < kTriesToMissTheSpared; ++tries) {
       const Vec2 point = Vec2{random_.Value(), random_.Value()} * Vec2(ThisDevice().screen);
+      aimed_ = fmt::format("the spot {:.0f}, {:.0f}", point.x, point.y);
       if (!IsSpared(point)) return point;
     }
     throw Failure(fmt::format("expected a spot that spares {}, found none", fmt::join(spared_, ", ")));
@@ -92,7 +111,9 @@ class Monkey {
     }
     lastControlSeen_ = Time::RealNow();
     WatchForAWayOn(controls);
-    return WidgetCentre(*controls[size_t(random_.Range(0, int(controls.size())))]).value();
+    const Ref<Object>& control = controls[size_t(random_.Range(0, int(controls.size())))];
+    aimed_ = control->Name();
+    return WidgetCentre(*control).value();
   }
 
   /// As a person types: into a field that they tapped first, when there is one.
@@ -105,6 +126,7 @@ class Monkey {
       LetGo(Clock::RealNow());
       session_.Step();
     }
+    Did("typing");
     InputFeed::Get().Type("Zö<b>\"");
   }
 
@@ -121,6 +143,7 @@ class Monkey {
   }
 
   std::string Touch(Vec2 position, float seconds) {
+    Did(fmt::format("a touch of {} for {:.1f} s", aimed_, seconds));
     std::string finger = fmt::format("monkey {}", touches_++);
     session_.Press(finger, position);
     session_.Step();
@@ -128,11 +151,17 @@ class Monkey {
     return finger;
   }
 
+  void Did(std::string what) {
+    lastDone_.push_back(std::move(what));
+    if (lastDone_.size() > kActsRemembered) lastDone_.pop_front();
+  }
+
   void Drag(Vec2 from) { session_.Slide(Touch(from, random_.Range(0.3f, 3.f)), random_.InCircle() * 250.f); }
 
   void PressKey() {
     const Key key = random_.Chance(0.5f) ? kDrivingKeys[random_.Range(0, int(std::size(kDrivingKeys)))]
                                          : Key(random_.Range(int(Key::kA), int(Key::kMouseLeft)));
+    Did(fmt::format("the key {}", NameOf(key)));
     InputFeed::Get().SetKey(key, true);
     held_.push_back({Clock::RealNow() + random_.Range(0.f, 3.f), [key] { InputFeed::Get().SetKey(key, false); }});
   }
@@ -143,6 +172,8 @@ class Monkey {
   std::vector<Ref<Object>> spareds_;  ///< Those of `spared_` that are there.
   std::vector<Held> held_;
   int touches_ = 0;
+  std::string aimed_;  ///< What the next touch is aimed at.
+  std::deque<std::string> lastDone_;
   float lastControlSeen_ = Time::RealNow();
   std::vector<Ref<Object>> sameControls_;
   float sameSince_ = Time::RealNow();
@@ -150,9 +181,16 @@ class Monkey {
 
 }  // namespace
 
-void PlayMonkey(Session& session, float seconds, const std::vector<std::string>& spared) {
+void PlayMonkey(Session& session, float seconds, const std::vector<std::string>& spared, bool staying) {
   Monkey monkey(session, spared);
-  for (const double end = Clock::RealNow() + seconds; Clock::RealNow() < end;) monkey.Act();
+  const std::string scene = Scenes::Active().Name();
+  for (const double end = Clock::RealNow() + seconds; Clock::RealNow() < end;) {
+    monkey.Act();
+    if (staying && Scenes::Active().Name() != scene) {
+      throw Failure(fmt::format("expected the monkey to stay in {}, found {} after {}", scene, Scenes::Active().Name(),
+                                monkey.LastDone()));
+    }
+  }
   monkey.LetGo(INFINITY);
   session.Step(2);
 }

@@ -1,6 +1,7 @@
 #include "engine/platform/system_input.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include "engine/input/input_feed.h"
 #include "engine/platform/device.h"
@@ -150,6 +151,16 @@ void FeedInput(const SDL_Event& event, float pixelsPerPoint) {
 std::optional<Key> KeyNamed(const std::string& name) {
   const Key key = KeyAt(SDL_GetScancodeFromName(name.c_str()));
   return key == Key::kNone ? std::nullopt : std::optional(key);
+}
+
+std::string NameOf(Key key) {
+  for (const KeyRun& run : kKeyRuns) {
+    const int offset = int(key) - int(run.key);
+    if (offset >= 0 && offset <= run.last - run.first) return SDL_GetScancodeName(SDL_Scancode(run.first + offset));
+  }
+  const auto named = std::ranges::find(kNamedKeys, key, &std::pair<int, Key>::second);
+  if (named != std::end(kNamedKeys)) return SDL_GetScancodeName(SDL_Scancode(named->first));
+  return fmt::format("key {}", int(key));
 }
 
 }  // namespace engine
