@@ -53,13 +53,14 @@ void TakeCharge(Scene& scene, Object& camera, Object& character) {
   walker.Input = characters::AddWalkControls(scene, walker);
 }
 
-/// Top right, below the wallet: leave the room, and stop the car.
+/// Top right, below the wallet: leave the room, and stop the car. Leaving is no back button: the back key pauses here,
+/// as on every map, and never takes a player out of the room unasked.
 void AddRoomControls(Scene& scene) {
   Object& screen = ui::SafeArea(ui::Screen(scene.Add("RoomControls"), ui::order::kHud + 1));
   Object& column = ui::Column(screen, "RoomButtons", {ui::kRight, {-ui::kMargin, 120}, {200, 2 * 64 + ui::kGap}});
   auto& leave = column.Add<LeaveRoomController>();
   ui::Button(column, "LeaveRoom", ui::Sized(200, 64),
-             {.text = "LEAVE", .icon = ui::icon::kExit, .tone = ui::Tone::kGlass, .sound = button_sound::kBack})
+             {.text = "LEAVE", .icon = ui::icon::kExit, .tone = ui::Tone::kGlass, .sound = 1})
       .clicked.Bind(leave, &LeaveRoomController::LeaveRoom);
   auto& stop = column.Add<OnlineArabaDurdurucu>();
   ui::Button(column, "StopCar", ui::Sized(200, 64),
