@@ -4,12 +4,14 @@
 
 #include <deque>
 
+#include "engine/core/log.h"
 #include "engine/input/input_feed.h"
 #include "engine/platform/system_input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/text.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
 #include "playtest/targets.h"
@@ -35,6 +37,10 @@ class Monkey {
   /// The last few touches and keys, the latest last, for a failure to name: a finger lifted now may have been put down
   /// some acts ago.
   std::string LastDone() const { return fmt::format("{}", fmt::join(lastDone_, "; ")); }
+
+  /// True once the screen has offered for a long time only spared controls, such as a stage's end with its one way
+  /// back to the menu: a way on that the script chose not to take, where the monkey can do no more.
+  bool Cornered() const { return cornered_; }
 
   void Act() {
     FindSpared();
@@ -104,10 +110,16 @@ class Monkey {
 
   Vec2 ControlOrAnywhere() {
     std::vector<Ref<Object>> controls = VisibleControls();
+    const size_t all = controls.size();
     std::erase_if(controls, [&](const Ref<Object>& control) { return IsSpared(*WidgetCentre(*control)); });
     if (controls.empty()) {
       if (Time::RealNow() - lastControlSeen_ < kLongestWithoutControls) return Anywhere();
-      throw Failure("expected a way out of this screen of " + Scenes::Active().Name() + ", found no control");
+      cornered_ = all > 0;
+      if (cornered_) return Anywhere();
+      std::vector<std::string> shown;
+      for (const Text* text : VisibleTexts()) shown.push_back(text->PlainValue());
+      throw Failure(fmt::format("expected a way out of this screen of {}, found no control but the spared among: {}",
+                                Scenes::Active().Name(), fmt::join(shown, " | ")));
     }
     lastControlSeen_ = Time::RealNow();
     WatchForAWayOn(controls);
@@ -174,6 +186,7 @@ class Monkey {
   int touches_ = 0;
   std::string aimed_;  ///< What the next touch is aimed at.
   std::deque<std::string> lastDone_;
+  bool cornered_ = false;
   float lastControlSeen_ = Time::RealNow();
   std::vector<Ref<Object>> sameControls_;
   float sameSince_ = Time::RealNow();
@@ -184,8 +197,14 @@ class Monkey {
 void PlayMonkey(Session& session, float seconds, const std::vector<std::string>& spared, bool staying) {
   Monkey monkey(session, spared);
   const std::string scene = Scenes::Active().Name();
-  for (const double end = Clock::RealNow() + seconds; Clock::RealNow() < end;) {
+  const double start = Clock::RealNow();
+  for (const double end = start + seconds; Clock::RealNow() < end;) {
     monkey.Act();
+    if (monkey.Cornered()) {
+      LogInfo("the monkey stops after {:.0f} s: this screen of {} offers only spared controls",
+              Clock::RealNow() - start, Scenes::Active().Name());
+      break;
+    }
     if (staying && Scenes::Active().Name() != scene) {
       throw Failure(fmt::format("expected the monkey to stay in {}, found {} after {}", scene, Scenes::Active().Name(),
                                 monkey.LastDone()));
