@@ -11,6 +11,9 @@ namespace {
 
 /// Below this a sign is too faint to be read, and nothing need give way to it.
 constexpr float kLeastReadableAlpha = 0.3f;
+/// Pixels of height below which a sign is too far to be read: a bay's board seen from down the track, which would
+/// otherwise fade the job's line for the whole drive towards it.
+constexpr float kLeastReadableHeight = 12.f;
 /// Signs move slowly across the screen: a look every few frames is enough.
 constexpr int kFramesPerLook = 3;
 
@@ -34,8 +37,8 @@ void WorldSign::OnDisabled() { std::erase(Signs(), this); }
 std::optional<Rect> WorldSign::OnScreen() const {
   if (!plate || !plate->Owner().IsActive() || (group && group->alpha < kLeastReadableAlpha)) return std::nullopt;
   const Rect rect = plate->ScreenRect();
-  // An empty rectangle is what a widget behind the camera has.
-  if (!(rect.Size().x > 0.f) || !(rect.Size().y > 0.f)) return std::nullopt;
+  // An empty rectangle is what a widget behind the camera has; a small one is too far away to be read.
+  if (!(rect.Size().x > 0.f) || !(rect.Size().y >= kLeastReadableHeight)) return std::nullopt;
   return rect;
 }
 

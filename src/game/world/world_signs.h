@@ -21,7 +21,7 @@ class WorldSign : public engine::Component {
 
   /// Every sign that is enabled, in the order enabled.
   static const std::vector<WorldSign*>& All();
-  /// Its rectangle on the screen, in pixels; none while it is faded out or behind the camera.
+  /// Its rectangle on the screen, in pixels; none while it is faded out, behind the camera or too small to be read.
   std::optional<engine::Rect> OnScreen() const;
 
  private:

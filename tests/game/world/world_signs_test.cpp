@@ -45,14 +45,15 @@ class WorldSignsTest : public EngineTest {
 };
 
 TEST_F(WorldSignsTest, TheHudGivesWayWhileASignLiesBehindItAndComesBackOnceItHasGone) {
-  const Vec3 ahead{0, 0, 40}, aside{0, -6, 40}, behind{0, 0, -40};
+  const Vec3 ahead{0, 0, 40}, aside{0, -6, 40}, behind{0, 0, -40}, far{0, 0, 300};
   const struct {
     Vec3 place;
     float signAlpha, chipAlpha;
   } cases[] = {{ahead, 1.f, GivesWayToSigns{}.fadedAlpha},
                {aside, 1.f, 1.f},
                {ahead, 0.f, 1.f},  // faded out, as near the camera: nothing to read
-               {behind, 1.f, 1.f}};
+               {behind, 1.f, 1.f},
+               {far, 1.f, 1.f}};  // a few pixels high: too far away to be read
   for (const auto& each : cases) {
     sign->SetPosition(each.place);
     group->alpha = each.signAlpha;
