@@ -369,8 +369,11 @@ void IndicatorManager::LookAtHud() {
 }
 
 void IndicatorManager::LookAtWorld() {
+  const Vec3 eye = mainCamera->Owner().Position();
   for (const Obstacle& obstacle : obstacles_) {
     if (!obstacle.object || !obstacle.object->IsActive()) continue;
+    // Seen from inside, as the car is from its cab, it fills the screen and is no place a marker could keep off.
+    if (obstacle.box.Contains(obstacle.object->PointToLocal(eye))) continue;
     Rect screen{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
     bool inFront = false;
     for (int corner = 0; corner < 8; ++corner) {

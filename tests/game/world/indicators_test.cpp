@@ -194,6 +194,13 @@ TEST_F(IndicatorsTest, MarkersKeepOffThePlayersOwnCarAndReturnOnceHeLeavesIt) {
   EXPECT_FALSE(Overlap(Box(Marker()), onScreen));
   EXPECT_FALSE(Overlap(Box(Marker()), hud.Child(0).Get<Widget>()->ScreenRect()));
   hud.Destroy();
+
+  // From the cab the car fills the screen: a target astern still marks at the bottom, not wherever the car's outline
+  // leaves room, which was the top.
+  car->Owner().SetPosition({0, -0.9f, -1.5f});
+  RunSeconds(1.f);
+  EXPECT_LT(Marker().Position().y, 200.f);
+  car->Owner().SetPosition({0, 0, 8});
   target->Owner().SetPosition({0, 0, 60});
 
   car->EnableIndicator(false);  // And out again.
