@@ -1,5 +1,7 @@
 #include "content/props/props.h"
 
+#include <algorithm>
+
 #include "content/kit/mesh/palette.h"
 #include "content/props/lettering.h"
 
@@ -10,12 +12,18 @@ using namespace mesh::palette;
 
 namespace {
 
-/// One board for each line of the text, from the top down.
+/// One board for each line of the text, from the top down. The boards are solid too, so that a camera keeps out of
+/// them as it does out of the post.
 void Signpost(Builder& b, std::string_view text) {
+  constexpr float kTop = 2.85f, kPitch = 0.56f;
+  constexpr Vec2 kBoard{2.7f, 0.5f};
   b.Paint(kTimber).Box({0, 1.4f, -0.11f}, {0.16f, 3.6f, 0.16f}).Solid();
-  for (float y = 2.85f; !text.empty(); y -= 0.56f) {
+  const float lines = float(std::ranges::count(text, '|') + 1);
+  const float height = (lines - 1.f) * kPitch + kBoard.y;
+  b.Box({0, kTop + kBoard.y * 0.5f - height * 0.5f, 0}, {kBoard.x, height, 0.12f}).Unseen();
+  for (float y = kTop; !text.empty(); y -= kPitch) {
     const size_t end = std::min(text.find('|'), text.size());
-    NameBoard(b, text.substr(0, end), {0, y, 0}, {2.7f, 0.5f}, kGreen.Shaded(0.85f));
+    NameBoard(b, text.substr(0, end), {0, y, 0}, kBoard, kGreen.Shaded(0.85f));
     text.remove_prefix(std::min(end + 1, text.size()));
   }
 }

@@ -7,6 +7,7 @@
 #include "content/maps/land/plan.h"
 #include "content/maps/rarezaz/layout.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/search.h"
 #include "support/engine_test.h"
@@ -119,6 +120,20 @@ TEST_F(RarezazClearance, TheFirstJobsTracksHaveAClearedVergeOnBothSides) {
     EXPECT_GE(closest, kLeastVerge) << name;
     EXPECT_GT(beyond, 50) << name << " runs through open country, not woods";
   }
+}
+
+TEST_F(RarezazClearance, ASignpostsBoardsAreSolidAsItsPostIs) {
+  // A camera keeps out of what is solid: the boards are as wide as a car and stand where a chase camera passes.
+  int posts = 0;
+  for (const content::land::Placement& placement : content::rarezaz::Land().plan.props) {
+    if (!placement.name.starts_with("Signpost:")) continue;
+    ++posts;
+    const Pose pose = content::rarezaz::Land().PoseOf(placement);
+    const Vec3 across = pose.rotation * kForward, board = pose.position + kUp * 2.85f + pose.rotation * kRight;
+    EXPECT_TRUE(Raycast({board + across * 3.f, -across}, 6.f, {kAllLayers, Triggers::kIgnore}))
+        << placement.name << " at " << placement.place.x << " " << placement.place.y;
+  }
+  EXPECT_GT(posts, 2);
 }
 
 }  // namespace
