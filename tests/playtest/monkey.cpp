@@ -27,12 +27,23 @@ constexpr float kLongestWithoutControls = 20.f;
 constexpr float kLongestWithTheSameControls = 120.f;
 constexpr int kTriesToMissTheSpared = 100;
 constexpr size_t kActsRemembered = 4;
+constexpr std::string_view kKeyPrefix = "key:";
 constexpr Key kDrivingKeys[] = {Key::kW, Key::kW, Key::kA, Key::kS, Key::kD, Key::kSpace};
 
 class Monkey {
  public:
-  Monkey(Session& session, const std::vector<std::string>& spared)
-      : session_(session), random_(session.random), spared_(spared) {}
+  /// A spared `key:NAME` is a key never pressed, such as `key:Escape` in a menu that it leaves.
+  Monkey(Session& session, const std::vector<std::string>& spared) : session_(session), random_(session.random) {
+    for (const std::string& target : spared) {
+      if (!target.starts_with(kKeyPrefix)) {
+        spared_.push_back(target);
+      } else if (const std::optional<Key> key = KeyNamed(target.substr(kKeyPrefix.size()))) {
+        sparedKeys_.push_back(*key);
+      } else {
+        throw Failure(fmt::format("expected a key after \"{}\", found \"{}\"", kKeyPrefix, target));
+      }
+    }
+  }
 
   /// The last few touches and keys, the latest last, for a failure to name: a finger lifted now may have been put down
   /// some acts ago.
@@ -173,6 +184,7 @@ class Monkey {
   void PressKey() {
     const Key key = random_.Chance(0.5f) ? kDrivingKeys[random_.Range(0, int(std::size(kDrivingKeys)))]
                                          : Key(random_.Range(int(Key::kA), int(Key::kMouseLeft)));
+    if (std::ranges::find(sparedKeys_, key) != sparedKeys_.end()) return;
     Did(fmt::format("the key {}", NameOf(key)));
     InputFeed::Get().SetKey(key, true);
     held_.push_back({Clock::RealNow() + random_.Range(0.f, 3.f), [key] { InputFeed::Get().SetKey(key, false); }});
@@ -180,7 +192,8 @@ class Monkey {
 
   Session& session_;
   Random& random_;
-  const std::vector<std::string>& spared_;
+  std::vector<std::string> spared_;
+  std::vector<Key> sparedKeys_;
   std::vector<Ref<Object>> spareds_;  ///< Those of `spared_` that are there.
   std::vector<Held> held_;
   int touches_ = 0;
