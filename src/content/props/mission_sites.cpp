@@ -64,7 +64,8 @@ void LogYard(Builder& b) {
   // in and out without riding up on one.
   // The crane that lifts them on.
   // Its jib reaches in over the bay's near side, where the logs are swung on.
-  constexpr float kCraneX = kGantryLegX + 1.1f, kJib = kCraneX - kBayHalfWidth + 1.1f;
+  // Its foot stands against the gantry's leg, so that it is no second post to be caught on.
+  constexpr float kCraneX = kGantryLegX + 0.5f, kJib = kCraneX - kBayHalfWidth + 1.1f;
   const auto crane = b.At({-kCraneX, 0, 0});
   b.Paint(kYellow).Cylinder({}, kUp * 4.6f, 0.28f, 10).Solid();
   b.Beam({0, 4.5f, 0}, {kJib, 5.1f, 0}, {0.3f, 0.34f});

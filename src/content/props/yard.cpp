@@ -25,8 +25,10 @@ void LogPile(Builder& b, int rows, float radius, float length) {
           .PaintFacing(-kForward, kCutWood, 10);
     }
   }
-  b.TaperedBox({}, {radius * 2.f * float(across), length}, {radius * 4.f, length}, radius * 1.75f * float(rows))
-      .Unseen();
+  // Solid to the top log with upright sides: a pyramid's slope is a ramp that a slow wheel climbs, and a car tips
+  // over off the top.
+  const float top = radius * (1.9f + 1.68f * float(rows - 1));
+  b.Box({0, top * 0.5f, 0}, {radius * 2.f * float(across), top, length}).Unseen();
 }
 
 void PlankStack(Builder& b) {

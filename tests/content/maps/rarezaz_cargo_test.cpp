@@ -123,12 +123,17 @@ TEST_F(RarezazCargo, ARescueMidJobLeavesTheCarTrailerAndLoadNearTheJob) {
   ASSERT_EQ(car.ConnectedTrailer(), &trailer) << "the bed trailer did not couple";
   const Vec3 job = content::rarezaz::Spot("StoneMineDropOff").position + Vec3{0, 0, -30};
   Put(car, job, 0);
+  // Rolled over on its side with the car, as after a slope taken too fast.
+  for (Object* rolled : {&car.Owner(), &trailer.Owner()}) rolled->SetRotation(rolled->Rotation() * Euler(0, 0, 90));
+  RunSeconds(1.f);
+  ASSERT_GT(Angle(trailer.Owner().Up(), kUp), 45.f) << "the trailer did not stay on its side";
   Rescue();
   const Vec3 at = car.Owner().Position();
   EXPECT_LT(glm::distance(at, job), 60.f);
   EXPECT_GT(glm::distance(at, content::rarezaz::Spot("RescueStation").position), 200.f) << "sent home";
   EXPECT_EQ(car.ConnectedTrailer(), &trailer);
   EXPECT_LT(glm::distance(trailer.Owner().Position(), at), 9.f);
+  EXPECT_LT(Angle(trailer.Owner().Up(), kUp), 10.f) << "the trailer was left on its side";
 }
 
 TEST_F(RarezazCargo, TheLoadCardShowsBalesAndCaneAtTheFarmAndTheirDeliveryCompletesIt) {

@@ -29,6 +29,7 @@ using OtherExtentions::SetActive;
 namespace {
 
 constexpr std::string_view kStalledStartDelay = "StalledStartDelay";
+constexpr float kFallbackTrailerSetBack = 6.f;  ///< Metres behind a car whose hitch point is not known.
 
 void ShowFirstIcon(const Button* button, bool first) {
   if (!button) return;
@@ -233,18 +234,31 @@ std::optional<Pose> KOV_InteractManager::RescuePose(const Qz::CarController& car
   return Pose{place->Position(), place->Rotation()};
 }
 
+namespace {
+
+/// Where a trailer turned to `rotation` stands with its coupling on the car's hitch.
+Vec3 BehindTheHitch(const Qz::CarController& car, const Qz::TrailerController& trailer, const Quat& rotation) {
+  if (!car.TrailerConnectorPosition || !trailer.TrailerConnectorPosition) {
+    return car.Owner().Position() - (rotation * kForward) * kFallbackTrailerSetBack;
+  }
+  return car.TrailerConnectorPosition->Position() - rotation * trailer.TrailerConnectorPosition->LocalPosition();
+}
+
+}  // namespace
+
 void KOV_InteractManager::MoveToStation(Qz::CarController& car) {
   if (Qz::KOV_Handbrake::instance) Qz::KOV_Handbrake::instance->SetManualHandbrake();
   if (const std::optional<Pose> place = RescuePose(car)) {
-    // The trailer stays coupled, with its load: it is set straight behind the car when the car is moved.
+    // The trailer stays coupled, with its load: it is set upright, straight behind the car, its coupling on the
+    // car's hitch, whatever it lay like before (on its side after a roll, say).
     Qz::TrailerController* trailer = car.ConnectedTrailer();
     car.RB()->SetKinematic(true);
     car.Owner().SetPose(place->position, place->rotation);
-    Physics::SyncPoses();
     if (trailer) {
       trailer->RB()->SetKinematic(true);
-      trailer->Owner().SetRotation(place->rotation);
+      trailer->Owner().SetPose(BehindTheHitch(car, *trailer, place->rotation), place->rotation);
     }
+    Physics::SyncPoses();
     car.RB()->SetKinematic(false);
     if (trailer) trailer->RB()->SetKinematic(false);
     for (Body* body : {car.RB().Get(), trailer ? trailer->RB().Get() : nullptr}) {
