@@ -9,6 +9,7 @@
 #include "engine/scene/search.h"
 #include "engine/storage/preferences.h"
 #include "game/foundation/flow/scene_names.h"
+#include "game/online/launcher.h"
 #include "game/vehicles/facade/roster.h"
 #include "game/vehicles/framework/car_controller.h"
 
@@ -35,6 +36,8 @@ void GameManager::OnCreate() {
   Net::Left().Bind(this, &GameManager::OnLeftRoom);
   Net::PlayerJoined().Bind(this, &GameManager::OnPlayerCountChanged);
   Net::PlayerLeft().Bind(this, &GameManager::OnPlayerCountChanged);
+  // Leaving the room has already taken the player back to the menu, whose panel says why and offers to connect.
+  Net::Disconnected().Bind(this, [](const std::string& cause) { Launcher::ReportLostService(cause); });
 }
 
 void GameManager::OnDestroyed() {

@@ -83,6 +83,17 @@ TEST_F(OnlinePlay, TheServiceGoingAwayIsReportedAndGivesTheControlsBack) {
   EXPECT_NE(Feedback().find("OnDisconnected the room service stopped"), std::string::npos) << Feedback();
 }
 
+// In the map, far from the panel: leaving the room takes the player back to it, and it says why.
+TEST_F(OnlinePlay, TheServiceGoingAwayInTheMapIsToldOnThePanelWithTheControlsBack) {
+  Panel().Connect();
+  ASSERT_TRUE(Play([] { return Scenes::Active().Name() == scene_name::kCommunityMap && GameManager::LocalCharacter; }));
+  server.reset();
+  ASSERT_TRUE(Play([] { return Scenes::Active().Name() == scene_name::kMainMenu && FindFirst<Launcher>(); }));
+  EXPECT_TRUE(ControlsBack());
+  EXPECT_FALSE(Net::IsConnected());
+  EXPECT_EQ(Feedback(), "OnDisconnected the room service stopped");
+}
+
 // Players 1 and 2 had cars at spawn points 0 and 1, and the first left: the room holds two players again with this
 // one, whose count names spawn point 1, where the other car still stands.
 TEST_F(OnlinePlay, AJoinerTakesTheNextSpawnPointWithoutACarAndTheSelectedCar) {
