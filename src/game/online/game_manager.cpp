@@ -82,7 +82,11 @@ int GameManager::GetAvaliableSpawnPoint(int first) const {
 void GameManager::Spawn() {
   LogInfo("We are Instantiating LocalPlayer from {}", Scenes::Active().Name());
   nextPlayerID = int(Net::Players().size()) - 1;
-  const int point = nextPlayerID < int(SpawnTransforms.size()) ? GetAvaliableSpawnPoint(nextPlayerID) : -1;
+  // From the player's own place in the room rather than the count: players who came at once each start from a point
+  // of their own, before they can see each other's cars.
+  const auto& players = Net::Players();
+  const int place = int(std::ranges::find(players, Net::LocalPlayer().number, &NetPlayer::number) - players.begin());
+  const int point = nextPlayerID < int(SpawnTransforms.size()) ? GetAvaliableSpawnPoint(place) : -1;
   if (point < 0) {
     LogWarning("Tüm spawn pozisyonları dolu!");  // Every spawn point is taken.
     return;

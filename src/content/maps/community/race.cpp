@@ -33,9 +33,9 @@ struct RacePanel {
   Button& ready;
 };
 
-/// Top middle, where the race clock takes its place once the race starts.
+/// At the left below the level bar, clear of the cars' seats that the player taps over the car.
 RacePanel AddRacePanel(Object& hud) {
-  Object& panel = ui::Panel(hud, "RacePanel", {ui::kTop, {0, -ui::kMargin}, kPanelSize}, ui::colour::kGlass);
+  Object& panel = ui::Panel(hud, "RacePanel", {ui::kTopLeft, {ui::kMargin, -110}, kPanelSize}, ui::colour::kGlass);
   Text& status = ui::Label(panel, "RaceStatus", {ui::kTop, {0, -12}, {kPanelSize.x - 32, 34}},
                            "WAITING FOR ANOTHER DRIVER", {.size = ui::type::kBody, .outlined = true});
   Object& line = ui::Row(panel, "ReadyLine", {ui::kBottom, {0, 14}, {kPanelSize.x - 32, 64}}, 20);
