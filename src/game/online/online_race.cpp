@@ -33,13 +33,14 @@ void OnlineFinishUI::MissionFinished(const std::vector<ClockData>& times) {
   }
 }
 
-void OnlineFinishUI::Show(const std::vector<std::string>& names) {
-  Owner().SetActive(true);
+void OnlineFinishUI::Fill(const std::vector<std::string>& names) {
   for (std::size_t i = 0; i < rows.size(); ++i) rows[i]->SetActive(i < names.size());
   for (std::size_t i = 0; i < names.size() && i < playerNameTexts.size(); ++i) {
     playerNameTexts[i]->SetValue(names[i]);
   }
 }
+
+void OnlineFinishUI::Open() { Owner().SetActive(true); }
 
 void OnlineFinishUI::Close() { Owner().SetActive(false); }
 
@@ -147,8 +148,9 @@ void OnlineMissionManager::EndPointTriggeredRPC(const NetCall& call) {
     names.push_back(NameOf(player));
   }
   if (onlineFinishUI) {
-    onlineFinishUI->Show(names);
+    onlineFinishUI->Fill(names);
     onlineFinishUI->MissionFinished(times);
+    if (FinishTime(Net::LocalPlayer().number)) onlineFinishUI->Open();
   }
   OnEndPointEvent.Raise(false);
 }

@@ -25,8 +25,10 @@ class OnlineFinishUI : public engine::Component {
   /// The rows, one a text line, hidden past the players there are.
   std::vector<engine::Ref<engine::Object>> rows;
 
-  /// Shows the board, the first `names.size()` rows with these names.
-  void Show(const std::vector<std::string>& names);
+  /// Names the first `names.size()` rows and hides the rest; the board stays as it is, shown or not.
+  void Fill(const std::vector<std::string>& names);
+  /// Bound to the board's button too, for those who watch rather than race.
+  void Open();
   void MissionFinished(const std::vector<ClockData>& times);
   /// "03m:07s".
   static void SetTimerText(ClockData time, engine::Text& text);
@@ -36,7 +38,8 @@ class OnlineFinishUI : public engine::Component {
 
 /// On the room's one object, which the scene places and the master speaks for: waits for a second player, asks
 /// everyone to get ready, starts the race once all are, and keeps the finishers' times. The room's calls that it
-/// receives act once each, however many copies send them.
+/// receives act once each, however many copies send them. The board opens by itself only for a player who has
+/// finished, so that it never stops the fingers of one still racing.
 class OnlineMissionManager : public engine::Component {
  public:
   static constexpr char kReadyKey[] = "PlayerIsReady";

@@ -82,39 +82,49 @@ TEST_F(OnlineRace, TheMasterStartsTheRaceOnceWhenAllAreReadyAndNobodyElseCanStar
       << "pressing twice publishes once";
 }
 
-// Three players: the second finishes twice over, then this one; the third never does.
-TEST_F(OnlineRace, EachFinisherGetsTheirOwnTimeOnceAndTheBoardShowsEveryPlayer) {
+// Four players: the second finishes twice over, then the third, then this one; the fourth never does.
+TEST_F(OnlineRace, EachFinisherGetsTheirOwnTimeOnceAndTheBoardOpensForThoseWhoFinished) {
   RoomLink& bea = ReadyPeer("bea");
-  ReadyPeer("cid");
+  RoomLink& cid = ReadyPeer("cid");
+  ReadyPeer("dan");
   ASSERT_TRUE(Play(Found, 5));
   Race().ReadyButtonPressed();
   ASSERT_TRUE(Play(Started, 6));
   int firsts = 0, laters = 0;
   Race().OnEndPointEvent.Bind([&](bool first) { ++(first ? firsts : laters); });
+  const auto finish = [](RoomLink& peer) {
+    peer.Send({Kind::kCall, "EndPointTriggeredRPC", kRace, Json::Array(), CallTarget::kAll});
+  };
 
   Play([] { return false; }, 1.1);  // The clock has ticked.
-  for (int i = 0; i < 2; ++i) bea.Send({Kind::kCall, "EndPointTriggeredRPC", kRace, Json::Array(), CallTarget::kAll});
+  finish(bea);
+  finish(bea);
   ASSERT_TRUE(Play([] { return Race().FinishTime(2) != nullptr; }, 3));
   const ClockData beas = *Race().FinishTime(2);
   EXPECT_EQ(Race().FinishTime(1), nullptr) << "the time is the sender's, not the view's";
   EXPECT_GE(beas.second, 1);
-  EXPECT_FALSE(Race().onlineFinishUI->Owner().IsActive());
+
+  // The board fills for one still racing, but stays shut, so that it never covers their controls.
+  finish(cid);
+  ASSERT_TRUE(Play([] { return Race().FinishTime(3) != nullptr; }, 3));
+  const OnlineFinishUI& board = *Race().onlineFinishUI;
+  EXPECT_FALSE(board.Owner().IsActive());
+  EXPECT_EQ(board.playerTimeTexts[2]->PlainValue(), OnlineFinishUI::TimerText(*Race().FinishTime(3)));
 
   Play([] { return false; }, 1.1);
   Race().EndPointTriggered();
   Race().EndPointTriggered();
-  ASSERT_TRUE(Play([] { return Race().onlineFinishUI->Owner().IsActive(); }, 3));
+  ASSERT_TRUE(Play([&] { return board.Owner().IsActive(); }, 3));
   Play([] { return false; }, 0.5);
   EXPECT_EQ(firsts, 1);
-  EXPECT_EQ(laters, 1);
-  EXPECT_EQ(Race()._bitirenSayisi, 2);
-  const OnlineFinishUI& board = *Race().onlineFinishUI;
+  EXPECT_EQ(laters, 2);
+  EXPECT_EQ(Race()._bitirenSayisi, 3);
   EXPECT_EQ(board.playerNameTexts[1]->PlainValue(), "bea");
   EXPECT_EQ(board.playerTimeTexts[1]->PlainValue(), OnlineFinishUI::TimerText(beas));
   EXPECT_NE(board.playerTimeTexts[0]->PlainValue(), "00m:00s");
-  EXPECT_EQ(board.playerTimeTexts[2]->PlainValue(), "00m:00s");
-  EXPECT_TRUE(board.rows[2]->IsActive());
-  EXPECT_FALSE(board.rows[3]->IsActive());
+  EXPECT_EQ(board.playerTimeTexts[3]->PlainValue(), "00m:00s");
+  EXPECT_TRUE(board.rows[3]->IsActive());
+  EXPECT_FALSE(board.rows[4]->IsActive());
 }
 
 TEST_F(OnlineRace, LeavingTakesTheReadyFlagAwaySoTheNextRoomAsksAgain) {

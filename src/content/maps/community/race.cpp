@@ -33,21 +33,30 @@ struct RacePanel {
   Button& ready;
 };
 
-/// At the left below the level bar, clear of the cars' seats that the player taps over the car.
+/// At the left below the level bar, clear of the cars' seats that the player taps over the car; upright, lower down
+/// beside the room's buttons, below the driving tools.
+/// Narrow enough to leave the middle, where the car's seat is tapped, free.
+const ui::Place kUprightPanel{ui::kLeft, {ui::kMargin, 120}, {200, 240}};
+
 RacePanel AddRacePanel(Object& hud) {
   Object& panel = ui::Panel(hud, "RacePanel", {ui::kTopLeft, {ui::kMargin, -110}, kPanelSize}, ui::colour::kGlass);
+  ui::Upright(panel, kUprightPanel);
   Text& status = ui::Label(panel, "RaceStatus", {ui::kTop, {0, -12}, {kPanelSize.x - 32, 34}},
-                           "WAITING FOR ANOTHER DRIVER", {.size = ui::type::kBody, .outlined = true});
+                           "WAITING FOR ANOTHER DRIVER", {.size = ui::type::kBody, .wraps = true, .outlined = true});
+  ui::Upright(status.Owner(), {ui::kTop, {0, -10}, {176, 90}});
   Object& line = ui::Row(panel, "ReadyLine", {ui::kBottom, {0, 14}, {kPanelSize.x - 32, 64}}, 20);
+  // Upright, the count stands over the button.
+  ui::Upright(line, {ui::kBottom, {0, 12}, {168, 120}}, 1);
   Text& count = ui::Label(line, "ReadyCount", ui::Sized(150, 44), "READY 0/1", {.size = ui::type::kBody});
-  Button& ready = ui::Button(line, "Ready", {.size = {180, 64}, .shown = false},
+  Button& ready = ui::Button(line, "Ready", {.size = {168, 64}, .shown = false},
                              {.text = "READY", .icon = ui::icon::kFlag, .tone = ui::Tone::kConfirm});
   return {panel, status, count, ready};
 }
 
 /// A card in the middle: a row for each player, their name and their time, and the close button.
 OnlineFinishUI& AddFinishBoard(Scene& scene) {
-  Object& screen = ui::SafeArea(ui::Screen(scene.Add("FinishBoard"), ui::order::kMenus));
+  // Over the notices too, such as the level bar: nothing of the map's screens covers a line of it.
+  Object& screen = ui::SafeArea(ui::Screen(scene.Add("FinishBoard"), ui::order::kNotices + 1));
   const ui::DialogParts dialog = ui::Dialog(screen, "OnlineFinishUI", "FINISH", kBoardSize);
   ui::Upright(dialog.card, {ui::kCentre, {}, kUprightBoardSize});
   auto& board = dialog.root.Add<OnlineFinishUI>();
@@ -113,7 +122,8 @@ void AddRace(Scene& scene, const land::Map& map, GameManager& host) {
   const RacePanel panel = AddRacePanel(hud);
   race.readyCountText = panel.count;
   KOV_Timer* clock = nullptr;
-  course::AddClock(hud, clock);
+  // Upright, the top is the driving tools': the clock takes the ready panel's place, which it leaves.
+  ui::Upright(course::AddClock(hud, clock), {ui::kLeft, {ui::kMargin, 120}, {190, 64}});
   race._timer = clock;
   race.onlineFinishUI = AddFinishBoard(scene);
   const Course course = AddCourse(scene, map);
@@ -136,10 +146,19 @@ void AddRace(Scene& scene, const land::Map& map, GameManager& host) {
                                   });
   Text& notice = ui::Label(hud, "RaceNotice", {ui::kTop, {0, -100}, {420, 40}}, "",
                            {.size = ui::type::kBody, .colour = ui::colour::kAmber, .outlined = true});
+  ui::Upright(notice.Owner(), {ui::kLeft, {ui::kMargin, 30}, {200, 60}});
   race.OnEndPointEvent.Bind(race, [&race, notice = Ref<Text>(notice)](bool) {
     if (const ClockData* mine = race.FinishTime(Net::LocalPlayer().number)) {
       notice->SetValue("FINISHED IN " + OnlineFinishUI::TimerText(*mine));
     }
+  });
+  // Beside the clock: the board, for whoever wants a look, once it has two times.
+  Button& times = ui::Button(hud, "OpenFinishBoard", {ui::kTop, {-140, -ui::kMargin}, {64, 64}, false},
+                             {.icon = ui::icon::kTrophy, .tone = ui::Tone::kGlass, .round = true});
+  ui::Upright(times.Owner(), {ui::kLeft, {ui::kMargin + 190 + ui::kGap, 120}, {64, 64}});
+  times.clicked.Bind(*race.onlineFinishUI, &OnlineFinishUI::Open);
+  race.OnEndPointEvent.Bind(race, [button = Ref<Object>(times.Owner())](bool first) {
+    if (!first) button->SetActive(true);
   });
   Object& finish = course.finish;
   course.chain.AfterTargetPointsFinishedEvent.Bind(race, [gate = Ref<Object>(finish)] { gate->SetActive(true); });
