@@ -84,14 +84,20 @@ int main() {
   const auto start = Clock::now();
   auto nextPose = start;
   float x = 0;
+  int posesSent = 0, posesHeard = 0;
   while (Clock::now() - start < std::chrono::duration<double>(kDrivingSeconds)) {
     if (Clock::now() >= nextPose) {
       nextPose += kPoseInterval;
       x += 1.f;
       for (int i = 0; i < kPlayers; ++i) players[i]->Send({Kind::kPose, "", {i + 1, 1}, PoseAt(x)});
+      posesSent += kPlayers;
     }
-    Pump(players, Kind::kPose);
+    for (const auto& heard : Pump(players, Kind::kPose)) posesHeard += int(heard.size());
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  // The last poses may still be on their way; the rest must have reached every other player.
+  for (const auto until = Clock::now() + std::chrono::milliseconds(200); Clock::now() < until;) {
+    for (const auto& heard : Pump(players, Kind::kPose)) posesHeard += int(heard.size());
   }
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   const double sent = double(server.BytesSent() - sentBefore) / seconds / 1024;
@@ -106,6 +112,15 @@ int main() {
   fmt::print("rooms: a call's round trip on loopback: median {:.2f} ms, p99 {:.2f} ms ({} of {} answered)\n",
              trips[trips.size() / 2], trips[std::min(trips.size() - 1, trips.size() * 99 / 100)], trips.size(),
              kRoundTrips);
-  fmt::print("rooms: {} players driving, a pose each {} ms: the service sends {:.1f} KiB/s and receives {:.1f} KiB/s\n",
-             kPlayers, kPoseInterval.count(), sent, received);
+  const int posesDue = posesSent * (kPlayers - 1);
+  fmt::print(
+      "rooms: {} players driving, a pose each {} ms: the service sends {:.1f} KiB/s and receives {:.1f} KiB/s "
+      "({} of {} poses reached the other players)\n",
+      kPlayers, kPoseInterval.count(), sent, received, posesHeard, posesDue);
+  // Poses travel unreliable, and loopback loses almost none: far fewer means that the traffic above is not theirs.
+  constexpr double kLeastShareHeard = 0.9;
+  if (posesHeard < kLeastShareHeard * posesDue) {
+    fmt::print("rooms: too few poses arrived for the traffic to be that of players driving\n");
+    return 1;
+  }
 }

@@ -8,6 +8,7 @@
 #include "content/kit/ui/theme.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/text.h"
+#include "engine/net/net_view.h"
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -22,8 +23,10 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/system/interface.h"
 #include "engine/ui/text.h"
+#include "game/customisation/changable_wheel.h"
 #include "game/foundation/flow/loading_screens.h"
 #include "game/missions/hud/guidance_arrow.h"
+#include "game/player/on_foot/character.h"
 #include "game/vehicles/framework/car_controller.h"
 #include "game/world/day_night.h"
 #include "game/world/indicators.h"
@@ -438,6 +441,50 @@ Value GoalMarkerMetres() {
   return {};
 }
 
+/// The rim that a car's first wheel shows, by its number in the catalogue; -1 when it is none of them.
+int RimShown(const Object& car) {
+  const Ref<ChangableWheelParameters> wheel = car.GetBelow<ChangableWheelParameters>();
+  if (!wheel || !wheel->wheelData || !wheel->Rims) return -1;
+  const Ref<MeshRenderer> rim = wheel->Rims->Child(0).Get<MeshRenderer>();
+  const auto& meshes = wheel->wheelData->rimMeshes;
+  const auto found = rim ? std::ranges::find(meshes, rim->mesh) : meshes.end();
+  return found == meshes.end() ? -1 : int(found - meshes.begin());
+}
+
+/// What stands for a player here: their character by its name label, "seated" while it sits in a car, and their car
+/// by its name and the rim it shows.
+std::string ObjectsOf(int player) {
+  std::string seen;
+  for (const Ref<NetView>& view : FindAll<NetView>()) {
+    if (view->id.owner != player) continue;
+    const Object& object = view->Owner();
+    if (object.Get<CharCont>()) {
+      const Ref<Object> label = object.FindChild("Overhead/Name");
+      const Ref<Text> name = label ? label->Get<Text>() : nullptr;
+      const bool seated = object.Parent() && object.Parent()->GetAbove<NetView>();
+      seen += fmt::format(" | character {}{}", name ? name->PlainValue() : "", seated ? " seated" : "");
+    } else if (object.Get<Qz::CarController>()) {
+      std::string key = object.Name();
+      if (key.ends_with(" (copy)")) key.resize(key.size() - std::string_view(" (copy)").size());
+      seen += fmt::format(" | car {} rim {}", key, RimShown(object));
+    }
+  }
+  return seen;
+}
+
+/// Each player of the room as this client sees them, by number, one a line: "3 Ada | character Ada seated | car Vh_2
+/// rim 4", and " | ready" once they said they are; none outside a room.
+Value RoomView() {
+  if (!Net::InRoom()) return {};
+  Lines lines;
+  for (const NetPlayer& player : Net::Players()) {
+    const bool ready = player.Property("PlayerIsReady").AsBool().value_or(false);
+    lines.push_back(
+        fmt::format("{} {}{}{}", player.number, player.nickname, ObjectsOf(player.number), ready ? " | ready" : ""));
+  }
+  return lines;
+}
+
 const std::map<std::string, Value (*)()> kOfTheGame = {
     {"smallest-text", []() -> Value { return Smallest(TextSizes()); }},
     {"text-sizes", []() -> Value { return Listed(TextSizes()); }},
@@ -459,6 +506,7 @@ const std::map<std::string, Value (*)()> kOfTheGame = {
     {"goal-marker-metres", GoalMarkerMetres},
     {"markers-on-signs", MarkersOnSigns},
     {"texts", AllTexts},
+    {"room", RoomView},
     {"components", AllComponents},
     {"prefs", AllPreferences},
     {"blocked-frames", []() -> Value { return BlockedFrames(); }},
@@ -481,11 +529,30 @@ Value EngineHealthOf(const Object& object) {
   return car->EngineHealth();
 }
 
+/// The visible texts at or below the object, those side by side under one holder on one line, as a row of a table
+/// reads: "Ada 01m:05s".
+Value TextsIn(const Object& object) {
+  Lines lines;
+  const Object* holder = nullptr;
+  for (const Text* text : VisibleTexts()) {
+    if (!text->Owner().IsWithin(object)) continue;
+    const Object* above = text->Owner().Parent().Get();
+    if (above == holder && !lines.empty()) {
+      lines.back() += " " + text->PlainValue();
+    } else {
+      lines.push_back(text->PlainValue());
+    }
+    holder = above;
+  }
+  return lines;
+}
+
 const std::map<std::string, Value (*)(const Object&)> kOfAnObject = {
     {"text", TextOf},
     {"fill", FillOf},
     {"overlaps-with", OverlapsOf},
     {"smallest-text-in", SmallestTextIn},
+    {"texts-in", TextsIn},
     {"view", ViewSizeOf},
     {"tree", TreeOf},
     {"x", [](const Object& object) -> Value { return object.Position().x; }},

@@ -74,6 +74,9 @@ class Net {
   static void SetNickname(std::string nickname);
   /// Adds to or replaces the local player's properties, here at once and for everyone in the room.
   static void Publish(std::vector<Json::Member> properties);
+  /// Takes a property of the local player away, here at once and for everyone in the room. Outside a room it is
+  /// forgotten, so that the next room does not hear it.
+  static void Unpublish(const std::string& name);
 
   /// Makes a copy of the Template resource of that name on every client, present and future, with a NetView on its root
   /// that this client owns. It goes when this client leaves. None outside a room, or for an unknown name.

@@ -23,8 +23,15 @@ std::optional<Pose> ReadPose(const Json& data) {
   return Pose{*position, Euler(*angles)};
 }
 
+/// A null value takes the property away.
 void Merge(NetPlayer& player, const Json& record) {
-  for (std::size_t i = 0; i < record.Names().size(); ++i) player.properties[record.Names()[i]] = record.Items()[i];
+  for (std::size_t i = 0; i < record.Names().size(); ++i) {
+    if (record.Items()[i].IsNull()) {
+      player.properties.erase(record.Names()[i]);
+    } else {
+      player.properties[record.Names()[i]] = record.Items()[i];
+    }
+  }
 }
 
 }  // namespace
@@ -327,6 +334,14 @@ void Net::Publish(std::vector<Json::Member> properties) {
   Json record = Json::Record(std::move(properties));
   Merge(NetClient::Get().Local(), record);
   NetClient::Get().Send({.kind = Kind::kProperties, .data = std::move(record)});
+}
+
+void Net::Unpublish(const std::string& name) {
+  NetClient& client = NetClient::Get();
+  client.outside_.properties.erase(name);
+  if (!InRoom()) return;
+  client.Local().properties.erase(name);
+  client.Send({.kind = Kind::kProperties, .data = Json::Record({{name, Json()}})});
 }
 
 Ref<Object> Net::Spawn(const std::string& templateName, Vec3 position, Quat rotation) {

@@ -3,6 +3,7 @@
 #include <enet/enet.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <stdexcept>
@@ -23,6 +24,33 @@ constexpr std::size_t kMostConnections = 256;
 constexpr std::size_t kLargestAssembled = 4 * NetWire::kLargestFromClient;
 constexpr std::size_t kMostWaiting = 1024 * 1024;  ///< Bytes received and not yet handled, for all connections.
 constexpr int kStoppingMilliseconds = 300;         ///< To say goodbye.
+
+using Clock = std::chrono::steady_clock;
+
+/// What one connection may send: each packet takes from three budgets, which fill again at a steady rate up to a
+/// burst. A game sends a packet a frame, with a few messages and some hundreds of bytes in it, far below the rates;
+/// a client that empties a budget floods the service and is cut, before it slows the others down.
+class Allowance {
+ public:
+  static constexpr double kPacketsPerSecond = 5000, kPacketBurst = 5000;
+  static constexpr double kMessagesPerSecond = 20000, kMessageBurst = 20000;
+  static constexpr double kBytesPerSecond = 2 * 1024 * 1024, kByteBurst = 4 * 1024 * 1024;
+
+  /// False once any budget has run out.
+  bool Take(std::size_t bytes, std::size_t messages) {
+    const Clock::time_point now = Clock::now();
+    const double seconds = std::chrono::duration<double>(now - filled_).count();
+    filled_ = now;
+    packets_ = std::min(kPacketBurst, packets_ + seconds * kPacketsPerSecond) - 1;
+    messages_ = std::min(kMessageBurst, messages_ + seconds * kMessagesPerSecond) - double(messages);
+    bytes_ = std::min(kByteBurst, bytes_ + seconds * kBytesPerSecond) - double(bytes);
+    return packets_ >= 0 && messages_ >= 0 && bytes_ >= 0;
+  }
+
+ private:
+  double packets_ = kPacketBurst, messages_ = kMessageBurst, bytes_ = kByteBurst;
+  Clock::time_point filled_ = Clock::now();
+};
 
 }  // namespace
 
@@ -115,6 +143,7 @@ class RoomServer::Outlet : public RoomOutlet {
         const int connection = ConnectionOf(event.peer);
         if (peers_.erase(connection)) core_.Close(connection);
         outboxes_.erase(connection);
+        allowances_.erase(connection);
         return;
       }
       default:
@@ -130,6 +159,10 @@ class RoomServer::Outlet : public RoomOutlet {
     if (!messages) {
       core_.Close(connection);
       return Cut(connection, why);
+    }
+    if (!allowances_[connection].Take(bytes.size(), messages->size())) {
+      core_.Close(connection);
+      return Cut(connection, "sends more than the service takes");
     }
     for (NetMessage& message : *messages) {
       if (!peers_.contains(connection)) return;
@@ -150,6 +183,7 @@ class RoomServer::Outlet : public RoomOutlet {
     // After what is queued for it, such as the refusal.
     enet_peer_disconnect_later(peer->second, unsigned(NetFarewell::kRefused));
     peers_.erase(peer);
+    allowances_.erase(connection);
   }
 
   void Note(std::string_view line) override {
@@ -185,6 +219,7 @@ class RoomServer::Outlet : public RoomOutlet {
   std::map<int, ENetPeer*> peers_;
   std::map<int, Outbox> outboxes_;
   std::map<int, std::chrono::steady_clock::time_point> opened_;  ///< Until they say hello.
+  std::map<int, Allowance> allowances_;
   RoomCore core_{*this};
 };
 

@@ -9,7 +9,8 @@
 namespace engine {
 
 /// The rooms on the network: a RoomCore behind a socket. Every client's packet is handled whole, and what it causes
-/// leaves as one packet for each receiver. A packet that is too large or malformed ends its sender's connection.
+/// leaves as one packet for each receiver. A packet that is too large or malformed ends its sender's connection, and so
+/// does a flood: far more packets, messages or bytes a second than a game sends.
 class RoomServer {
  public:
   static constexpr double kHelloSeconds = 5;  ///< For a new connection to say hello before it is cut.

@@ -9,6 +9,7 @@
 #include "engine/scene/search.h"
 #include "engine/storage/preferences.h"
 #include "game/foundation/flow/scene_names.h"
+#include "game/online/launcher.h"
 #include "game/vehicles/facade/roster.h"
 #include "game/vehicles/framework/car_controller.h"
 
@@ -35,6 +36,8 @@ void GameManager::OnCreate() {
   Net::Left().Bind(this, &GameManager::OnLeftRoom);
   Net::PlayerJoined().Bind(this, &GameManager::OnPlayerCountChanged);
   Net::PlayerLeft().Bind(this, &GameManager::OnPlayerCountChanged);
+  // Leaving the room has already taken the player back to the menu, whose panel says why and offers to connect.
+  Net::Disconnected().Bind(this, [](const std::string& cause) { Launcher::ReportLostService(cause); });
 }
 
 void GameManager::OnDestroyed() {
@@ -79,7 +82,11 @@ int GameManager::GetAvaliableSpawnPoint(int first) const {
 void GameManager::Spawn() {
   LogInfo("We are Instantiating LocalPlayer from {}", Scenes::Active().Name());
   nextPlayerID = int(Net::Players().size()) - 1;
-  const int point = nextPlayerID < int(SpawnTransforms.size()) ? GetAvaliableSpawnPoint(nextPlayerID) : -1;
+  // From the player's own place in the room rather than the count: players who came at once each start from a point
+  // of their own, before they can see each other's cars.
+  const auto& players = Net::Players();
+  const int place = int(std::ranges::find(players, Net::LocalPlayer().number, &NetPlayer::number) - players.begin());
+  const int point = nextPlayerID < int(SpawnTransforms.size()) ? GetAvaliableSpawnPoint(place) : -1;
   if (point < 0) {
     LogWarning("Tüm spawn pozisyonları dolu!");  // Every spawn point is taken.
     return;

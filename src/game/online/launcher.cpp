@@ -44,6 +44,11 @@ void Launcher::OnCreate() {
   Net::JoinFailed().Bind(this, &Launcher::OnJoinFailed);
   Net::Disconnected().Bind(this, &Launcher::OnDisconnected);
   Net::Joined().Bind(this, &Launcher::OnJoinedRoom);
+  if (!lostService_.empty()) LogFeedback(std::exchange(lostService_, {}));
+}
+
+void Launcher::ReportLostService(const std::string& cause) {
+  lostService_ = "<Color=Red>OnDisconnected</Color> " + Literal(cause);
 }
 
 void Launcher::Connect() {
@@ -86,6 +91,7 @@ void Launcher::OnJoinFailed(const std::string& cause) {
 }
 
 void Launcher::OnDisconnected(const std::string& cause) {
+  lostService_.clear();  // Said here and now.
   LogFeedback("<Color=Red>OnDisconnected</Color> " + Literal(cause));
   LogWarning("Disconnected from the room service: {}", cause);
   GiveBackControls();

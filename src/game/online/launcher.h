@@ -37,6 +37,8 @@ class Launcher : public engine::Component {
   void Connect();
   /// Adds a line under what the feedback shows.
   void LogFeedback(const std::string& text);
+  /// The service went away while the player was in a room, far from the panel: the panel says why when it opens.
+  static void ReportLostService(const std::string& cause);
 
  private:
   void OnCreate() override;
@@ -48,4 +50,5 @@ class Launcher : public engine::Component {
   void GiveBackControls();
 
   bool joiningRandom_ = false;
+  static inline std::string lostService_;  ///< The line the panel shows when it next opens.
 };

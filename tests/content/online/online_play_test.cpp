@@ -21,7 +21,7 @@
 #include "game/online/game_manager.h"
 #include "game/online/launcher.h"
 #include "game/player/on_foot/character.h"
-#include "support/engine_test.h"
+#include "online_fixture.h"
 
 using namespace engine;
 
@@ -30,7 +30,7 @@ namespace {
 using Kind = NetMessage::Kind;
 using Clock = std::chrono::steady_clock;
 
-class OnlinePlay : public EngineTest {
+class OnlinePlay : public OnlineRoomTest {
  protected:
   void SetUp() override {
     content::RegisterAll();
@@ -39,50 +39,11 @@ class OnlinePlay : public EngineTest {
     ASSERT_TRUE(Play([] { return Scenes::Active().Name() == scene_name::kMainMenu && FindFirst<Launcher>(); }));
   }
 
-  /// Runs frames in real time, serving the room server between them, until `done` holds; false after `seconds`.
-  bool Play(const std::function<bool()>& done, double seconds = 20) {
-    const auto until = Clock::now() + std::chrono::milliseconds(int(seconds * 1000));
-    while (Clock::now() < until) {
-      if (server) server->Serve(0.002);
-      for (auto& peer : peers) peer->Flush();
-      RunFrames(1);
-      if (done()) return true;
-      usleep(1'000);
-    }
-    return false;
-  }
-  /// Another player, as a bare link in the room of that name; their number follows the order of joining.
-  RoomLink& Peer(const std::string& user, const std::string& room) {
-    peers.push_back(OpenServiceLink("127.0.0.1", server->Port()));
-    RoomLink& peer = *peers.back();
-    peer.Send(
-        {.kind = Kind::kHello, .name = user, .data = Json::Record({{"wire", RoomCore::kWireVersion}, {"game", "1"}})});
-    peer.Send({.kind = Kind::kJoinOrCreate, .name = room, .data = Launcher::kRoomLimit});
-    bool welcomed = false;
-    Play([&] {
-      while (auto message = peer.Receive()) welcomed = welcomed || message->kind == Kind::kWelcome;
-      return welcomed;
-    });
-    EXPECT_TRUE(welcomed) << user;
-    return peer;
-  }
   static Launcher& Panel() { return *FindFirst<Launcher>(); }
   static std::string Feedback() { return Panel().feedbackText->PlainValue(); }
   static bool ControlsBack() {
     return Panel().controlPanel->IsActive() && !Panel().loaderAnime->Owner().IsActive() && !Panel().isConnecting;
   }
-
-  /// The last value of each property that the peer heard the player of that number publish.
-  static void Hear(RoomLink& peer, int number, std::map<std::string, Json>& heard) {
-    while (auto message = peer.Receive()) {
-      if (message->kind != Kind::kProperties || message->sender != number) continue;
-      for (std::size_t i = 0; i < message->data.Names().size(); ++i)
-        heard[message->data.Names()[i]] = message->data.Items()[i];
-    }
-  }
-
-  std::unique_ptr<RoomServer> server = std::make_unique<RoomServer>("127.0.0.1", 0);
-  std::vector<std::unique_ptr<RoomLink>> peers;
 };
 
 Vec3 CarPoint(int index) {
@@ -120,6 +81,17 @@ TEST_F(OnlinePlay, TheServiceGoingAwayIsReportedAndGivesTheControlsBack) {
   server.reset();
   ASSERT_TRUE(Play(ControlsBack));
   EXPECT_NE(Feedback().find("OnDisconnected the room service stopped"), std::string::npos) << Feedback();
+}
+
+// In the map, far from the panel: leaving the room takes the player back to it, and it says why.
+TEST_F(OnlinePlay, TheServiceGoingAwayInTheMapIsToldOnThePanelWithTheControlsBack) {
+  Panel().Connect();
+  ASSERT_TRUE(Play([] { return Scenes::Active().Name() == scene_name::kCommunityMap && GameManager::LocalCharacter; }));
+  server.reset();
+  ASSERT_TRUE(Play([] { return Scenes::Active().Name() == scene_name::kMainMenu && FindFirst<Launcher>(); }));
+  EXPECT_TRUE(ControlsBack());
+  EXPECT_FALSE(Net::IsConnected());
+  EXPECT_EQ(Feedback(), "OnDisconnected the room service stopped");
 }
 
 // Players 1 and 2 had cars at spawn points 0 and 1, and the first left: the room holds two players again with this

@@ -11,6 +11,7 @@
 #include <functional>
 #include <random>
 #include <regex>
+#include <thread>
 
 #include "engine/net/net_wire.h"
 #include "engine/net/room_core.h"
@@ -159,8 +160,9 @@ class Player {
     const auto welcome = Await(Kind::kWelcome);
     return welcome ? welcome->sender : 0;
   }
-  std::optional<std::string> Broken() {
-    const auto until = Clock::now() + kPatience;
+  /// Why the line is gone, waiting that long at most for it to go.
+  std::optional<std::string> Broken(Clock::duration patience = kPatience) {
+    const auto until = Clock::now() + patience;
     while (!link_->Broken() && Clock::now() < until) {
       Pump();
       usleep(2'000);
@@ -341,6 +343,52 @@ TEST(RoomService, MalformedOversizedAndForgedPacketsChangeNothingForTheHonestPla
   EXPECT_TRUE(program.IsRunning());
   EXPECT_EQ(forger.Enter("OnlineMap1"), 4);  // The forger was never cut: it only broke rules, not the wire.
   std::printf("%d calls served beside %d hostile packets and %d cuts\n", ticks, attacker.sent, attacker.cuts);
+}
+
+// A player of the room who sends as fast as the network lets it, beside two who play as the game does, a packet a
+// frame: the flood is cut, and the others hear every call in order, on time.
+TEST(RoomService, AFloodingClientIsCutAndTheHonestPlayersGoOnBeingServed) {
+  constexpr auto kFrame = std::chrono::milliseconds(16);
+  constexpr auto kPlaying = std::chrono::seconds(3);
+  RoomsProgram program({"--port", "0", "--idle-exit", "30"});
+  const int port = program.Port();
+  ASSERT_GT(port, 0);
+  Player ada(port, "ada"), bob(port, "bob"), flooder(port, "flooder");
+  ASSERT_EQ(ada.Enter("OnlineMap1"), 1);
+  ASSERT_EQ(bob.Enter("OnlineMap1"), 2);
+  ASSERT_EQ(flooder.Enter("OnlineMap1"), 3);
+
+  int ticks = 0, flooded = 0;
+  bool cut = false;
+  const auto start = Clock::now();
+  for (auto frame = start; Clock::now() < start + kPlaying; frame += kFrame) {
+    // Each of its packets is well formed, and harmless but for how many there are.
+    for (int i = 0; i < 200 && !cut; ++i, ++flooded) {
+      flooder.Send({Kind::kCall, "Spam", {3, 1}, Json::Array({flooded}), CallTarget::kOthers});
+    }
+    cut = cut || flooder.Broken(std::chrono::seconds(0)).has_value();
+    ada.Send({Kind::kCall, "Tick", {1, 1}, Json::Array({ticks++})});
+    bob.Pump();
+    std::this_thread::sleep_until(frame + kFrame);
+  }
+  const auto isLastTick = [last = ticks - 1](const NetMessage& message) {
+    return message.name == "Tick" && message.data.Items().at(0).AsInt() == last;
+  };
+  ASSERT_TRUE(bob.Await(isLastTick)) << bob.Broken().value_or("connected");
+  EXPECT_TRUE(cut) << flooded << " packets sent in " << kPlaying.count() << " s";
+  EXPECT_NE(program.LineMatching("cut: sends more than the service takes"), "");
+  int next = 0, spam = 0;
+  for (const NetMessage& message : bob.heard) {
+    if (message.name == "Tick") {
+      EXPECT_EQ(message.data.Items().at(0).AsInt(), next++);
+    }
+    if (message.name == "Spam") ++spam;
+  }
+  EXPECT_EQ(next, ticks - 1);  // The last was taken by the wait.
+  EXPECT_LT(spam, flooded);
+  EXPECT_EQ(ada.Enter("OnlineMap1"), 4) << "the honest player is still connected";
+  std::printf("%d packets of a flood cut after %d reached the room; %d calls served beside them\n", flooded, spam,
+              ticks);
 }
 
 }  // namespace

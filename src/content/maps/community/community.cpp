@@ -6,6 +6,7 @@
 #include "content/characters/walk_controls.h"
 #include "content/characters/walker.h"
 #include "content/kit/ui/widgets.h"
+#include "content/maps/community/race.h"
 #include "content/maps/land/map.h"
 #include "content/maps/land/scenery.h"
 #include "content/screens/stage.h"
@@ -82,6 +83,7 @@ void Furnish(Scene& scene, const land::Map& map) {
   host.OnPlayerCharacterSpawnEvent.Bind(
       [&scene, camera = Ref<Object>(camera)](Object& character) { TakeCharge(scene, *camera, character); });
   AddRoomControls(scene);
+  AddRace(scene, map, host);
 }
 
 }  // namespace
