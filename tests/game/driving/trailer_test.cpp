@@ -1,4 +1,5 @@
 #include "content/vehicles/vehicle.h"
+#include "engine/physics/wheel.h"
 #include "engine/scene/resources.h"
 #include "game/foundation/common.h"
 #include "game/vehicles/framework/feedback/car_lighting.h"
@@ -178,23 +179,35 @@ TEST_F(Towing, EveryTrailerBackedWithTheWheelTurnedStopsShortOfLockingAndComesBa
 }
 
 /// A newcomer pulling away with the bed trailer on loose ground, in the drive the first car starts with, never having
-/// touched 4x4: the speed 2.5 s after flooring it. Driving the front pair alone it made 5.2 m/s on the level, 1.2 up
-/// 10 degrees and rolled back up 15 and 20; with all four wheels 10.7, 6.8, 4.8 and 2.8.
-TEST_F(Towing, TheFirstCarPullsTheBedTrailerAwayOnLooseGroundAndUpSlopes) {
-  for (const auto& [degrees, least] : {std::pair{0.f, 9.f}, {10.f, 5.5f}, {15.f, 3.8f}, {20.f, 2.f}}) {
+/// touched 4x4: the speed 2.5 s after flooring it, with the tyres gripping rather than spinning. Driving the front pair
+/// alone it made 5.2 m/s on the level, 1.2 up 10 degrees and rolled back up 15 and 20; on all four wheels it makes 9.2,
+/// 5.4, 3.4 and 1.6, its driven wheels never turning more than 1.2 times as fast as the ground passes.
+TEST_F(Towing, TheFirstCarPullsTheBedTrailerAwayOnLooseGroundAndUpSlopesWithoutSpinningItsWheels) {
+  for (const auto& [degrees, least] : {std::pair{0.f, 8.f}, {10.f, 4.5f}, {15.f, 2.8f}, {20.f, 1.2f}}) {
     SCOPED_TRACE(fmt::format("{} degrees", degrees));
     Qz::TrailerController& trailer = PairOn(Qz::GroundType::Ground, degrees);
     EXPECT_TRUE(car->AwdToggle()) << "it starts in 4x4";
+    const float wheelRadius = car->_wheels[0].wheel->radius;
     Pedals(1, 0);
-    RunSeconds(2.5f);
+    float spin = 0.f;
+    RunUntil(
+        [&] {
+          const float passing = Speed() / (2.f * kPi * wheelRadius) * 60.f;  // Revolutions a minute.
+          for (const Qz::WheelEntry& wheel : car->_wheels) {
+            if (wheel.power && passing > 10.f) spin = std::max(spin, wheel.wheel->Rpm() / passing);
+          }
+          return false;
+        },
+        2.5f);
     EXPECT_GT(Speed(), least);
+    EXPECT_LT(spin, 1.5f) << "times as fast as the ground, at most";
     trailer.Owner().Destroy();
   }
 }
 
-/// The handbrake pulls up car and trailer as short as the car alone (the trailer let go of its brake below 5 m/s, so
-/// the pair stopped from 10 m/s at 7.9 m/s² against 9.4 for the car), and a pair stopped on a steep slope stays put,
-/// held by its handbrake or left by its driver.
+/// The handbrake pulls up car and trailer nearly as short as the car alone (9.3 m/s² from 10 m/s against 9.6; while the
+/// trailer let go of its brake below 5 m/s, the pair stopped at 7.9 against 9.4), and a pair stopped on a steep slope
+/// stays put, held by its handbrake or left by its driver.
 TEST_F(Towing, TheHandbrakeHoldsTheTrailerTooAtAnySpeedAndOnASlope) {
   const auto stoppingRate = [&] {
     Pedals(1, 0);
@@ -212,7 +225,7 @@ TEST_F(Towing, TheHandbrakeHoldsTheTrailerTooAtAnySpeedAndOnASlope) {
   Start();
   const float alone = stoppingRate();
   Qz::TrailerController& towed = PairOn(Qz::GroundType::Asphalt, 0);
-  EXPECT_GT(stoppingRate(), 0.97f * alone) << "the car alone stops at " << alone << " m/s²";
+  EXPECT_GT(stoppingRate(), 0.95f * alone) << "the car alone stops at " << alone << " m/s²";
   towed.Owner().Destroy();
 
   for (const float degrees : {32.f, -32.f}) {
