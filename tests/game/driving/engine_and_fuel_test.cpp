@@ -153,6 +153,7 @@ TEST_F(Car, BurnsMoreWithEveryEffortAndNothingWhenOff) {
   Tank()._decreasePercent = 0.001f;
   EXPECT_EQ(BurntIn(100), 0.f);
   Start();
+  car->SetAwdControl(false);  // It starts in 4x4; from two-wheel drive each effort adds its share.
   EXPECT_NEAR(BurntIn(100), 0.1f, 0.02f);
   Pave(GroundType::Mud);
   car->SetAwdControl(true);

@@ -1,4 +1,5 @@
 #include "content/vehicles/vehicle.h"
+#include "engine/physics/wheel.h"
 #include "engine/scene/resources.h"
 #include "game/foundation/common.h"
 #include "game/vehicles/framework/feedback/car_lighting.h"
@@ -35,6 +36,21 @@ class Towing : public ProvingGround {
     RunSeconds(2);
     Start();
     return trailer;
+  }
+  /// The first car as it starts, on that ground, with the bed trailer coupled behind it, its engine running. Forward
+  /// is uphill.
+  Qz::TrailerController& PairOn(Qz::GroundType type, float degrees) {
+    Pave(type, degrees);
+    Park("Vh_0");
+    const Quat slope = ground->Rotation();
+    const Vec3 coupling = content::vehicles::Dimensions::Read(content::vehicles::Row("Trailer")).hitch;
+    const Vec3 position = car->TrailerConnectorPosition->Position() - slope * coupling + ground->Up() * 0.05f;
+    Object& trailer = Instantiate(content::vehicles::BedTrailer(), position, slope);
+    RunSeconds(0.5f);
+    car->TryConnectDisconnectTrailer();
+    RunSeconds(2);
+    Start();
+    return *trailer.Get<Qz::TrailerController>();
   }
   float Gap(const Qz::TrailerController& trailer) const {
     return glm::distance(car->TrailerConnectorPosition->Position(), trailer.TrailerConnectorPosition->Position());
@@ -159,6 +175,71 @@ TEST_F(Towing, EveryTrailerBackedWithTheWheelTurnedStopsShortOfLockingAndComesBa
       EXPECT_TRUE(RunUntil([&] { return fold() < 8.f; }, 8)) << "driving on leaves it at " << fold();
       trailer.Destroy();
     }
+  }
+}
+
+/// A newcomer pulling away with the bed trailer on loose ground, in the drive the first car starts with, never having
+/// touched 4x4: the speed 2.5 s after flooring it, with the tyres gripping rather than spinning. Driving the front pair
+/// alone it made 5.2 m/s on the level, 1.2 up 10 degrees and rolled back up 15 and 20; on all four wheels it makes 9.2,
+/// 5.4, 3.4 and 1.6, its driven wheels never turning more than 1.2 times as fast as the ground passes.
+TEST_F(Towing, TheFirstCarPullsTheBedTrailerAwayOnLooseGroundAndUpSlopesWithoutSpinningItsWheels) {
+  for (const auto& [degrees, least] : {std::pair{0.f, 8.f}, {10.f, 4.5f}, {15.f, 2.8f}, {20.f, 1.2f}}) {
+    SCOPED_TRACE(fmt::format("{} degrees", degrees));
+    Qz::TrailerController& trailer = PairOn(Qz::GroundType::Ground, degrees);
+    EXPECT_TRUE(car->AwdToggle()) << "it starts in 4x4";
+    const float wheelRadius = car->_wheels[0].wheel->radius;
+    Pedals(1, 0);
+    float spin = 0.f;
+    RunUntil(
+        [&] {
+          const float passing = Speed() / (2.f * kPi * wheelRadius) * 60.f;  // Revolutions a minute.
+          for (const Qz::WheelEntry& wheel : car->_wheels) {
+            if (wheel.power && passing > 10.f) spin = std::max(spin, wheel.wheel->Rpm() / passing);
+          }
+          return false;
+        },
+        2.5f);
+    EXPECT_GT(Speed(), least);
+    EXPECT_LT(spin, 1.5f) << "times as fast as the ground, at most";
+    trailer.Owner().Destroy();
+  }
+}
+
+/// The handbrake pulls up car and trailer nearly as short as the car alone (9.3 m/s² from 10 m/s against 9.6; while the
+/// trailer let go of its brake below 5 m/s, the pair stopped at 7.9 against 9.4), and a pair stopped on a steep slope
+/// stays put, held by its handbrake or left by its driver.
+TEST_F(Towing, TheHandbrakeHoldsTheTrailerTooAtAnySpeedAndOnASlope) {
+  const auto stoppingRate = [&] {
+    Pedals(1, 0);
+    EXPECT_TRUE(RunUntil([&] { return Speed() > 10.f; }, 20));
+    Pedals(0, 0);
+    driver->handBrake = true;
+    const float from = Speed();
+    int frames = 0;
+    for (; Speed() > 0.05f && frames < 300; ++frames) RunFrames(1);
+    const float seconds = float(frames) / 60.f;
+    driver->handBrake = false;
+    return from / seconds;
+  };
+  Park("Vh_0");
+  Start();
+  const float alone = stoppingRate();
+  Qz::TrailerController& towed = PairOn(Qz::GroundType::Asphalt, 0);
+  EXPECT_GT(stoppingRate(), 0.95f * alone) << "the car alone stops at " << alone << " m/s²";
+  towed.Owner().Destroy();
+
+  for (const float degrees : {32.f, -32.f}) {
+    SCOPED_TRACE(fmt::format("{} degrees uphill", degrees));
+    Qz::TrailerController& trailer = PairOn(Qz::GroundType::Ground, degrees);
+    driver->handBrake = true;
+    RunSeconds(2);
+    const Vec3 stood = Position();
+    RunSeconds(4);
+    EXPECT_LT(glm::distance(Position(), stood), 0.05f) << "held by the handbrake";
+    car->CarControl = nullptr;
+    RunSeconds(4);
+    EXPECT_LT(glm::distance(Position(), stood), 0.1f) << "left by its driver";
+    trailer.Owner().Destroy();
   }
 }
 

@@ -79,6 +79,7 @@ void AddDriveSwitches(Panel& panel, Object& menu) {
   panel.AwdButton->clicked.Bind(panel, &Panel::AwdToggle);
   panel.LowGearButton = lever("LowGearButton", 202, 0, "LOW", ui::icon::kTerrain);
   panel.LowGearButton->clicked.Bind(panel, &Panel::LowGearToggle);
+  AddLowRangeHint(panel, menu);
 
   const ui::Place start{ui::kBottom, {-186, kRow}, {84, 68}};
   AddEngineOffHint(panel, menu, start);

@@ -47,6 +47,8 @@ Qz::CarStateUI& AddDashboard(engine::Object& hud);
 KOV_RepairButton& AddSupplyButtons(engine::Object& hud);
 /// The words that tell a driver why the car hardly answers the pedals: turned over, or its engine damaged.
 void AddDriveTroubleHints(engine::Object& menu, KOV_RepairButton& repair, Qz::CarControllerInput& input);
+/// The words and the swell of the LOW switch that tell a driver held back by low range how to leave it.
+void AddLowRangeHint(KOV_InteractManager& panel, engine::Object& menu);
 /// The radio's tray, which `opener` slides in and out.
 void AddRadio(engine::Object& hud, engine::Button& opener);
 

@@ -155,11 +155,17 @@ JointSpring TrailerController::StopCushion(float yaw) const {
 void TrailerController::StepWheels() {
   float torque = 0.f;
   if (joint_) torque = kRollingTorque * (joint_->linearLimit > 0.f ? 1.f : car_->VehicleDirection() * CurrentSpeed());
-  const float brake = car_ ? OverrunBrake() : 1.f;
+  const float brake = !car_ || HeldByHandbrake() ? 1.f : OverrunBrake();
   for (const Ref<Wheel>& wheel : Wheels) {
     wheel->SetMotorTorque(torque, true);
     wheel->SetBrakeTorque(brake);
   }
+}
+
+// Its brakes are linked to the car's handbrake, at any speed: a pair pulled up by it stops as short as the car alone,
+// and parked on a slope the trailer does not hang on the car's brakes alone. Not while the coupling still closes.
+bool TrailerController::HeldByHandbrake() const {
+  return joint_ && !pullingIn_ && joint_->linearLimit <= 0.f && car_->InHandBrake();
 }
 
 // A trailer that runs onto a slowing car pushes its tail out of line. Like a real one, it brakes as hard as it pushes.

@@ -33,7 +33,8 @@ struct ConfigurableJointConfig {
   float BreakTorque = 5e6f;
 };
 
-/// A trailer: parked it stands braked on its supports, coupled it is drawn onto the car's hitch and rolls freely.
+/// A trailer: parked it stands braked on its supports, coupled it is drawn onto the car's hitch and rolls freely,
+/// braking as it runs onto the car and whenever the car holds its handbrake (a car nobody drives holds it).
 class TrailerController : public VehicleController {
  public:
   engine::Ref<engine::Object> TrailerConnectorPosition;  ///< The hitch point; a direct child.
@@ -72,6 +73,7 @@ class TrailerController : public VehicleController {
   engine::JointSpring StraighteningPull() const;
   engine::JointSpring StopCushion(float yaw) const;
   void StepWheels();
+  bool HeldByHandbrake() const;
   float OverrunBrake() const;  ///< 0..1
   float HitchGap() const;
 
