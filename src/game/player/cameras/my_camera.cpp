@@ -87,9 +87,11 @@ void MyCamera::Aim(Object& vehicle, std::string_view targetName) {
 void MyCamera::AdjustDistance() {
   if (!carController) return;
   const float size = float(RoundToInt(carController->Size()));
-  // A crane's tall column would otherwise stand right before the camera, or the camera inside its boom.
+  // A trailer that stands taller than the car, as the loader's crane does, would otherwise stand right before the
+  // camera, or have the camera inside its boom; a low one is seen over.
   _towed = _driving ? carController->ConnectedTrailer() : nullptr;
-  const float towed = _towed ? _towed->Size() : 0.f;
+  const bool tall = _towed && _towed->Bounds().Size().y > carController->Bounds().Size().y;
+  const float towed = tall ? _towed->Size() : 0.f;
   _distance = -1.5f * size - towed;
   _distanceLimits = {-2.f * size - towed, -1.1f * size - towed};
   _maxDampedDistance = 0.1f * size;

@@ -31,8 +31,8 @@ class MyCamera : public TouchOrbitCamera {
   static inline engine::Event<bool> oCraneTruckControlActivate;
 
   bool b_parentIsOverridingNow = false;
-  /// The arm's local z. It and the next two are set from the car's size; while driving, a towed trailer moves them back
-  /// by its own size, so that the camera stands as far behind the trailer as it would behind the car alone.
+  /// The arm's local z. It and the next two are set from the car's size; while driving, a towed trailer taller than the
+  /// car moves them back by its own size, so that the camera stands as far behind it as it would behind the car alone.
   float _distance = -4.5f;
   engine::Vec2 _distanceLimits{-6.f, -4.5f};
   float _maxDampedDistance = 0.5f;               ///< The most metres by which it lags behind the target.
