@@ -64,21 +64,28 @@ void AddSounds(Scene& scene) {
                       {sound_key::kPickups, InterfaceSound(Cue::kPickup)}};
 }
 
-void AddRewardNotice(Object& screen) {
-  Object& notice = ui::Group(screen, "RewardNotice");
-  // At the very top, over the compass for its moment, so that it never hides a dialog's title below it.
-  Object& panel = ui::Panel(notice, "Panel", ui::Place{ui::kTop, {0, -12}, {420, 104}}.Hidden());
+Object& AddRewardNotice(Object& screen) {
+  Object& holder = ui::Group(screen, "Rewards");
+  KOV_NotificationManager& manager = holder.Add<KOV_NotificationManager>();
+  // At the very top, over the compass for its moment, so that it never hides a dialog's title below it; a map with a
+  // line of popups gives it a place there instead.
+  Object& panel = ui::Panel(holder, "RewardNotice", ui::Place{ui::kTop, {0, -12}, {420, 104}}.Hidden());
+  ui::Upright(panel, {ui::kTop, {0, -12}, {216, 72}});
   panel.Get<Image>()->catches = Graphic::Catch::kNothing;
-  panel.Add<Layout>().padding = {96, 8, 16, 8};
   ui::PopIn(panel);
-  ui::Label(ui::Group(panel, "TitleRow", ui::Sized(308, 34).Hidden()), "Title", ui::Inside(), "");
-  ui::Label(ui::Group(panel, "AmountRow", ui::Sized(308, 44).Hidden()), "Amount", ui::Inside(), "",
-            {ui::type::kTitle, ui::colour::kAmber, Font::kBlack});
-  ui::Picture(panel, "Gift", {ui::kLeft, {18, 0}, {68, 68}}, ui::picture::GiftBox())
-      .Owner()
-      .Get<Widget>()
-      ->ignoresLayout = true;
-  notice.Add<KOV_NotificationManager>();
+  Object& rows = ui::Column(panel, "Rows", ui::Inside({.left = 96, .bottom = 8, .right = 16, .top = 8}), 0);
+  ui::Upright(rows, ui::Inside({.left = 62, .bottom = 4, .right = 8, .top = 4}));
+  Object& titleRow = ui::Group(rows, "TitleRow", ui::Sized(308, 34).Hidden());
+  ui::Upright(titleRow, ui::Sized(146, 26));
+  manager.title = ui::Label(titleRow, "Title", ui::Inside(), "");
+  Object& amountRow = ui::Group(rows, "AmountRow", ui::Sized(308, 44).Hidden());
+  ui::Upright(amountRow, ui::Sized(146, 38));
+  manager.amount =
+      ui::Label(amountRow, "Amount", ui::Inside(), "", {ui::type::kTitle, ui::colour::kAmber, Font::kBlack});
+  Object& gift = ui::Picture(panel, "Gift", {ui::kLeft, {18, 0}, {68, 68}}, ui::picture::GiftBox()).Owner();
+  ui::Upright(gift, {ui::kLeft, {10, 0}, {44, 44}});
+  manager.panel = panel;
+  return panel;
 }
 
 /// Made in every scene, so that any scene can be the first; the one made first stays for the run.
@@ -102,8 +109,8 @@ Stage AddStage(Scene& scene) {
   AddSounds(scene);
   Object& notices = ui::SafeArea(ui::Screen(scene.Add("Notices"), ui::order::kNotices));
   LevelSystem& levels = AddLevelBar(notices);
-  AddRewardNotice(notices);
-  return {manager, camera, settings, AddCurrencyPanel(ui::Screen(scene.Add("Shop"), ui::order::kShop)), levels};
+  Object& reward = AddRewardNotice(notices);
+  return {manager, camera, settings, AddCurrencyPanel(ui::Screen(scene.Add("Shop"), ui::order::kShop)), levels, reward};
 }
 
 namespace {

@@ -20,6 +20,7 @@ struct Stage {
   Settings& settings;
   KOV_TGGR& shop;
   LevelSystem& levels;
+  engine::Object& rewardNotice;     ///< The panel of a reward's notice, at the top until a map gives it a place.
   engine::Button* phone = nullptr;  ///< On a map, the button that brings up the phone, below the level bar.
 };
 

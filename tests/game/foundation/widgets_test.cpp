@@ -332,9 +332,10 @@ TEST_F(WidgetsTest, AGaugeWithoutAMaximumIsEmpty) {
 }
 
 TEST_F(WidgetsTest, ANoticeShowsItsRowsForFiveSeconds) {
-  screen.Add<KOV_NotificationManager>();
+  auto& notices = screen.Add<KOV_NotificationManager>();
   Object& panel = AddHidden(screen);
-  const Text &title = AddPart<Text>(AddHidden(panel)), &amount = AddPart<Text>(AddHidden(panel));
+  Text &title = AddPart<Text>(AddHidden(panel)), &amount = AddPart<Text>(AddHidden(panel));
+  notices.panel = panel, notices.title = title, notices.amount = amount;
   KOV_NotificationManager::OnCallNotification.Raise({"Well done", 500});
   RunSeconds(4.9f);
   EXPECT_TRUE(title.IsRunning() && amount.IsRunning());
@@ -345,10 +346,10 @@ TEST_F(WidgetsTest, ANoticeShowsItsRowsForFiveSeconds) {
 }
 
 TEST_F(WidgetsTest, ANoticeWaitsForTheSheetItWouldCoverAndThenShowsItsFiveSeconds) {
-  screen.Add<KOV_NotificationManager>();
+  auto& notices = screen.Add<KOV_NotificationManager>();
   Object& panel = AddHidden(screen);
-  AddPart<Text>(AddHidden(panel));
-  AddPart<Text>(AddHidden(panel));
+  notices.panel = panel, notices.title = AddPart<Text>(AddHidden(panel)),
+  notices.amount = AddPart<Text>(AddHidden(panel));
   Object& passed = screen.AddChild("Passed");
   KOV_NotificationManager::WaitFor(passed);
   // Raised while the sheet shows, and while a notice already shows when the sheet opens.

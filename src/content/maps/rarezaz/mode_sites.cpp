@@ -34,7 +34,9 @@ constexpr std::array<std::array<int, 3>, kTrails> kTrailTimes{{{75, 50, 36}, {70
 
 // The start areas, metres.
 constexpr float kStartAreaSize = 12.f;
-constexpr float kIconAbove = 6.f;  ///< Over the start area, where the small map's camera sees it.
+constexpr float kIconAbove = 6.f;       ///< Over the start area, where the small map's camera sees it.
+constexpr float kLineUp = 12.f;         ///< Metres before a ramp, on its line, where a driver has lined up for it.
+constexpr float kLastRampAlong = 0.4f;  ///< The share of the last leg before its ramp.
 
 template <class Owner, class... Fixed>
 void OnEnterAndExit(Object& area, Owner& owner, void (Owner::*enter)(Fixed...), std::tuple<Fixed...> in,
@@ -257,9 +259,16 @@ void AddCourses(Scene& scene, Object& checkpoint, ParkourSystem::ParkourContaine
                     ToEuler(points.back().rotation));
     course.Get<TrackPointSetter>()->AfterTargetPointsFinishedEvent.Bind(
         container, &ParkourSystem::ParkourContainer::OnParkourFinish);
+    // Each ramp stands under an object named after its leg ("Leg2"), beside "LineUp", the place on its line where a
+    // driver has lined up for it. The last stands before the middle of its leg, so that a car has landed and come
+    // straight long before the finish, which may lie where the road bends.
     Pose from = Spot(fmt::format("ParkourPad{}", i));
-    for (const Pose& to : points) {
-      course::AddRamp(course, course::Between(from, to), Charted());
+    for (size_t k = 0; k < points.size(); ++k) {
+      const Pose& to = points[k];
+      Object& leg = course.AddChild(fmt::format("Leg{}", k));
+      const Pose ramp = k + 1 < points.size() ? course::Between(from, to) : course::Between(from, to, kLastRampAlong);
+      course::AddRamp(leg, ramp, Charted());
+      leg.AddChild("LineUp", Charted().OnGround(ramp.position - ramp.rotation * Vec3{0, 0, kLineUp}));
       from = to;
     }
     container._parkours.push_back(course);

@@ -78,7 +78,7 @@ void Furnish(Scene& scene, const land::Map&) {
   AddSoundZones(scene);
   AddMiniMap(scene);
   AddBadgeSites(scene);
-  screens::AddBadgePopups(scene);
+  screens::AddBadgePopups(scene, stage.rewardNotice);
   screens::AddScoreTable(scene);
   screens::AddChallengeList(scene);
   AddProgressPanel(scene);

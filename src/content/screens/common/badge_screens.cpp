@@ -10,6 +10,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "engine/ui/upright_place.h"
+#include "game/foundation/ui/notices.h"
 #include "game/foundation/ui/ui_sounds.h"
 #include "game/progression/badges.h"
 
@@ -81,7 +82,7 @@ Popup AddPopup(Object& stand, std::string name, std::string_view caption, Sprite
 
 }  // namespace
 
-void AddBadgePopups(Scene& scene) {
+void AddBadgePopups(Scene& scene, Object& rewardNotice) {
   Object& screen = ui::SafeArea(ui::Screen(scene.Add("Badges"), ui::order::kHud + 2));
   BedgeManager& badges = screen.Add<BedgeManager>();
   Object& stand = AddStand(screen);
@@ -93,6 +94,10 @@ void AddBadgePopups(Scene& scene) {
   badges.LikeAnEagle = eagle.popup, badges._likeAnEagleText = eagle.text, badges.Bedge2 = eagle.earned;
   const Popup trend = AddPopup(stand, "TrendMaster1", "TREND MASTER", ui::icon::kStar, "Bedge3");
   badges.TrendMaster1 = trend.popup, badges._trendMasterText = trend.text, badges.Bedge3 = trend.earned;
+  // Over the top tools it would hide what a player may want to tap; upright, the line has room for a chip and one
+  // panel, so the notice waits for a banner to go.
+  rewardNotice.SetParent(&stand, Keep::kLocalPose);
+  for (const Popup* popup : {&rampage, &sonic, &eagle, &trend}) KOV_NotificationManager::WaitFor(popup->earned);
 }
 
 namespace {

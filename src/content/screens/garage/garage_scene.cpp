@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
 #include "game/foundation/flow/scene_names.h"
 #include "game/foundation/number_helpers.h"
 #include "game/foundation/scene_manager.h"
@@ -64,12 +65,15 @@ void AddViewSwitch(Object& view, const char* name, const char* caption, SpritePt
 
 // The bays
 
-/// The owned cars, each a button that moves it into the bay in view; the first two children are the caption and the
-/// button that empties the bay.
+/// The owned cars, each a button that moves it into the bay in view, in a line across the screen that scrolls when
+/// they are more than it holds, so that a full garage never grows into the car; the first two children are the
+/// caption and the button that empties the bay.
 Object& AddCarPicker(Object& controls, Garage& garage) {
-  Object& row = ui::Row(controls, "carImages", {ui::kBottom, {0, 106}, {1100, 64}}, 8);
-  ui::Upright(row, {ui::kBottom, {0, kUprightPickerAt}, {380, 2 * kPickerRow - 8}}, 3);
-  row.Get<Layout>()->align = {0.5f, 0};
+  const ui::Anchor acrossBottom{{0, 0}, {1, 0}, {0.5f, 0}};
+  ScrollView& scroll =
+      ui::ScrollList(controls, "carImages", {acrossBottom, {0, 106}, {-2 * ui::kMargin, 64}}, Layout::Flow::kRow, 8);
+  ui::Upright(scroll.Owner(), {acrossBottom, {0, kUprightPickerAt}, {-2 * ui::kMargin, kPickerRow - 8}});
+  Object& row = scroll.content->Owner();
   ui::Label(row, "Caption", ui::Sized(130, 64), "PARK HERE",
             {.size = ui::type::kCaption, .colour = ui::colour::kMuted});
   ui::Button(row, "EmptyBay", ui::Sized(120, 64),
@@ -86,7 +90,7 @@ Object& AddCarPicker(Object& controls, Garage& garage) {
 /// The room that the bays' controls leave the car in view, which the camera frames it in.
 void FrameBay(Object& map, Camera& camera) {
   Object& window = ui::Group(map, "CarWindow", {{kCarInView.min, kCarInView.max, {0.5f, 0.5f}}, {}, {}});
-  constexpr float kAbove = kUprightExchangeAt, kBelow = kUprightPickerAt + 2 * kPickerRow + ui::kGap;
+  constexpr float kAbove = kUprightExchangeAt, kBelow = kUprightPickerAt + kPickerRow + ui::kGap;
   ui::Upright(window, ui::Inside({0, kBelow, ui::kMargin + kExchangeWidth + ui::kGap, kAbove}));
   ViewWindow& framing = window.Add<ViewWindow>();
   framing.camera = camera;

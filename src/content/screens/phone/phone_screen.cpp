@@ -52,9 +52,14 @@ Object& AddContactRow(Object& list, const Contact& contact) {
 Object& AddContactStory(Object& list, const Contact& contact) {
   std::string story;
   for (const std::string& line : contact.story) story += (story.empty() ? "" : " ") + line;
-  Object& panel = ui::Panel(list, "Story", ui::Sized(kListWidth, 118), ui::colour::kCard, 18);
-  ui::Label(panel, "Text", ui::Inside(Insets{14, 8, 14, 10}), story,
-            {.size = ui::type::kCaption, .colour = ui::colour::kText, .align = ui::kAlignTopLeft, .wraps = true});
+  // As high as its lines at their full size, however many the contact has.
+  constexpr Insets kInside{14, 8, 14, 10};
+  Object& panel = ui::Panel(list, "Story", ui::Sized(kListWidth, 0), ui::colour::kCard, 18);
+  Text& text =
+      ui::Label(panel, "Text", ui::Inside(kInside), story,
+                {.size = ui::type::kCaption, .colour = ui::colour::kText, .align = ui::kAlignTopLeft, .wraps = true});
+  const float lines = MeasureText(story, text.Style(), kListWidth - kInside.Total().x).y;
+  panel.Get<Widget>()->SetSizeOffset({kListWidth, std::ceil(lines) + kInside.Total().y});
   panel.SetActive(false);
   return panel;
 }
@@ -231,7 +236,8 @@ Object& AddCallScreen(Object& device, Telefon& phone, const std::vector<Contact>
               {.colour = ui::colour::kAmber, .font = Font::kBlack});
     std::string story;
     for (const std::string& line : contact.story) story += (story.empty() ? "\"" : " ") + line;
-    ui::Label(caller, "Story", {ui::kTop, {0, -440}, {390, 150}}, story + "\"", {.align = {0.5f, 1}, .wraps = true});
+    // Down to the handset's foot, so that four lines of story keep their full size.
+    ui::Label(caller, "Story", {ui::kTop, {0, -440}, {400, 230}}, story + "\"", {.align = {0.5f, 1}, .wraps = true});
     caller.SetActive(false);
   }
   ClipPlayer& talk = driving::Pulse(callers, 0.015f, "Talking");

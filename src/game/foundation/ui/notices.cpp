@@ -9,23 +9,21 @@ using namespace engine;
 
 namespace {
 
-constexpr int kTitleRow = 0, kAmountRow = 1;
 constexpr float kNoticeSeconds = 5.f;
 
-void SetRow(Object& row, std::string_view text, bool shown) {
-  row.SetActive(shown);
-  row.Child(0).Get<Text>()->SetValue(text);
+void SetRow(Text& text, std::string_view value, bool shown) {
+  text.Owner().Parent()->SetActive(shown);
+  text.SetValue(value);
 }
 
 }  // namespace
 
 void KOV_NotificationManager::CallNotification(const Arguments& args) {
-  const Object& panel = Owner().Child(0);
   for (const auto& argument : args) {
-    if (const auto* title = std::get_if<std::string>(&argument)) {
-      SetRow(panel.Child(kTitleRow), *title, true);
+    if (const auto* text = std::get_if<std::string>(&argument)) {
+      SetRow(*title, *text, true);
     } else {
-      SetRow(panel.Child(kAmountRow), fmt::format("+{}", std::get<int>(argument)), true);
+      SetRow(*amount, fmt::format("+{}", std::get<int>(argument)), true);
     }
   }
   StartRoutine(Display());
@@ -41,7 +39,6 @@ bool KOV_NotificationManager::Waits() {
 }
 
 Routine KOV_NotificationManager::Display() {
-  const Ref<Object> panel = Owner().Child(0);
   // Its seconds count only while it shows: a sheet that opens meanwhile puts it away until it closes.
   for (float shown = 0.f; shown < kNoticeSeconds; co_await NextFrame()) {
     const bool waits = Waits();
@@ -49,8 +46,8 @@ Routine KOV_NotificationManager::Display() {
     if (!waits) shown += Time::Delta();
   }
   panel->SetActive(false);
-  panel->Child(kTitleRow).SetActive(false);
-  SetRow(panel->Child(kAmountRow), "", false);
+  title->Owner().Parent()->SetActive(false);
+  SetRow(*amount, "", false);
 }
 
 void OnlineSaniyeSayaci::OnEnabled() {

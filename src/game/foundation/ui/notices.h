@@ -7,10 +7,16 @@
 
 #include "engine/scene/component.h"
 
-/// The reward pop-up. Its child 0 is the panel, whose children 0 and 1 are the title row and the amount row; each row's
-/// child 0 has its Text.
+namespace engine {
+class Text;
+}
+
+/// The reward pop-up: a panel with a title row and an amount row, each shown only when a notice has one.
 class KOV_NotificationManager : public engine::Component {
  public:
+  engine::Ref<engine::Object> panel;
+  engine::Ref<engine::Text> title, amount;  ///< Each on a row of the panel, which shows while it has a value.
+
   /// A string is the title and an int the amount.
   using Arguments = std::vector<std::variant<std::string, int>>;
 

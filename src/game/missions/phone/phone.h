@@ -28,7 +28,7 @@ struct MissionConfigChar {
   /// Siblings of the row, one for each mission, hidden to begin with. The first text in one shows the description, and
   /// its child 1 holds three markers: open, tracking and done.
   std::vector<engine::Ref<engine::Object>> missionButtons;
-  engine::Ref<engine::Object> Story;  ///< A sibling of the row too, shown first under it while it is unfolded.
+  engine::Ref<engine::Object> Story;  ///< A sibling of the row too, shown after its missions while it is unfolded.
   std::vector<MissionConfig> characterMissions;
   bool isActivateInContacts = false;  ///< Its missions are unfolded.
 };

@@ -18,22 +18,22 @@ bool IsLocked(const MissionConfig& mission) {
   return !mission.ignoreRequirements && std::ranges::any_of(mission.Requirements, isOpen);
 }
 
-/// Shows the contact's unlocked missions right below its row, or hides them.
+/// Shows the contact's unlocked missions right below its row, and its story after them, or hides them.
 void ShowMissions(const MissionConfigChar& contact) {
   int shown = 0;
-  if (contact.Story && contact.CharacterButton) {
-    contact.Story->SetActive(contact.isActivateInContacts);
-    contact.Story->SetSiblingIndex(contact.Story->Parent()->ChildCount());
-    if (contact.isActivateInContacts) contact.Story->SetSiblingIndex(contact.CharacterButton->SiblingIndex() + ++shown);
-  }
+  const auto putNext = [&contact, &shown](Object& item) {
+    // To the end first, so that taking it out of the list cannot shift the row.
+    item.SetSiblingIndex(item.Parent()->ChildCount());
+    item.SetSiblingIndex(contact.CharacterButton->SiblingIndex() + ++shown);
+  };
   for (size_t i = 0; i < contact.characterMissions.size(); ++i) {
     Object& button = *contact.missionButtons.at(i);
     button.SetActive(contact.isActivateInContacts && !contact.characterMissions[i].locked);
-    if (!button.IsActiveSelf() || !contact.CharacterButton) continue;
-    // To the end first, so that taking it out of the list cannot shift the row.
-    button.SetSiblingIndex(button.Parent()->ChildCount());
-    button.SetSiblingIndex(contact.CharacterButton->SiblingIndex() + ++shown);
+    if (button.IsActiveSelf() && contact.CharacterButton) putNext(button);
   }
+  if (!contact.Story) return;
+  contact.Story->SetActive(contact.isActivateInContacts);
+  if (contact.isActivateInContacts && contact.CharacterButton) putNext(*contact.Story);
 }
 
 }  // namespace

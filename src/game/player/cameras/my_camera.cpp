@@ -49,6 +49,7 @@ void MyCamera::OnArabaEnterExit(Qz::CarController* car) {
   carController = car;
   if (!car) return;
   Aim(car->Owner(), kDrivingTarget);
+  _driving = true;
   AdjustDistance();
   ResetCamera();
 }
@@ -61,6 +62,7 @@ void MyCamera::GameController_OnPlayerCarSpawned(Qz::CarController* car) {
 void MyCamera::OnCraneTruckControlActivate(bool value) {
   if (!value || !carController) return OnArabaEnterExit(carController);
   Aim(carController->Owner(), kCraneTarget);
+  _driving = false;
   AdjustDistance();
   AdjustRootRotatin(_initalRootRotation);
 }
@@ -68,6 +70,7 @@ void MyCamera::OnCraneTruckControlActivate(bool value) {
 void MyCamera::OnCraneTrailerControlActivate(bool value) {
   if (!value || !carController || !carController->ConnectedTrailer()) return OnArabaEnterExit(carController);
   Aim(carController->ConnectedTrailer()->Owner(), kCraneTarget);
+  _driving = false;
   AdjustDistance();
   ResetCamera();
 }
@@ -84,10 +87,15 @@ void MyCamera::Aim(Object& vehicle, std::string_view targetName) {
 void MyCamera::AdjustDistance() {
   if (!carController) return;
   const float size = float(RoundToInt(carController->Size()));
-  _distance = -1.5f * size;
-  _distanceLimits = {-2.f * size, -1.1f * size};
+  // A trailer that stands taller than the car, as the loader's crane does, would otherwise stand right before the
+  // camera, or have the camera inside its boom; a low one is seen over.
+  _towed = _driving ? carController->ConnectedTrailer() : nullptr;
+  const bool tall = _towed && _towed->Bounds().Size().y > carController->Bounds().Size().y;
+  const float towed = tall ? _towed->Size() : 0.f;
+  _distance = -1.5f * size - towed;
+  _distanceLimits = {-2.f * size - towed, -1.1f * size - towed};
   _maxDampedDistance = 0.1f * size;
-  _sight.closest = kClosestBySize * size;
+  _sight.closest = kClosestBySize * size + towed;
 }
 
 void MyCamera::AdjustPosAndRot() {
@@ -136,6 +144,7 @@ void MyCamera::CarManager_ResetOnCarChange(Object& car) {
 void MyCamera::OnFrame() {
   constexpr float kOrbitRate = 10.f;
   if (!_target || !carController) return;
+  if (_driving && carController->ConnectedTrailer().Get() != _towed.Get()) AdjustDistance();
   ReadOrbit();
   Follow();
   TurnOrbit(kOrbitRate * Time::Delta());

@@ -8,7 +8,8 @@ class Body;
 }
 namespace Qz {
 class CarController;
-}
+class TrailerController;
+}  // namespace Qz
 
 /// The main driving camera of a map. It follows the car's "TPSCameraTarget", orbits and zooms by touch, rises over the
 /// ground, and swings back behind the car after a while of driving. While it has a car it takes the scene camera in
@@ -30,7 +31,9 @@ class MyCamera : public TouchOrbitCamera {
   static inline engine::Event<bool> oCraneTruckControlActivate;
 
   bool b_parentIsOverridingNow = false;
-  float _distance = -4.5f;  ///< The arm's local z. It and the next two are set from the car's size.
+  /// The arm's local z. It and the next two are set from the car's size; while driving, a towed trailer taller than the
+  /// car moves them back by its own size, so that the camera stands as far behind it as it would behind the car alone.
+  float _distance = -4.5f;
   engine::Vec2 _distanceLimits{-6.f, -4.5f};
   float _maxDampedDistance = 0.5f;               ///< The most metres by which it lags behind the target.
   float _smoothTime = 0.f;                       ///< Seconds, for the position.
@@ -74,8 +77,10 @@ class MyCamera : public TouchOrbitCamera {
   engine::Ref<Qz::CarController> carController;
   engine::Ref<engine::Object> _target;
   engine::Ref<engine::Body> _rb;
-  engine::Ref<engine::Object> _followed;  ///< The vehicle, which the camera looks through to its target.
-  engine::Vec3 _restOffset;               ///< Where the mount would rest, from the arm.
+  engine::Ref<engine::Object> _followed;      ///< The vehicle, which the camera looks through to its target.
+  bool _driving = false;                      ///< It follows the car, not a crane's target.
+  engine::Ref<Qz::TrailerController> _towed;  ///< The trailer that the distance was set for while driving.
+  engine::Vec3 _restOffset;                   ///< Where the mount would rest, from the arm.
   ClearSight _sight;
   engine::Vec3 _initalRootRotation;
   engine::Vec3 refVelocity;
