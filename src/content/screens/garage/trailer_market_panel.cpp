@@ -44,7 +44,8 @@ void AddSlide(Object& strip, Object& bench, int index) {
   Object& slide = ui::Group(strip, fmt::format("Trailer_{}", index),
                             {byMiddle, {kSlideApart * float(index) + kSlideApart / 2, 0}, kSlide});
   Object& badge =
-      ui::Shape(slide, "NotOwned", {ui::kTopRight, {-8, -24}, {64, 64}}, ui::shape::Disc(), ui::colour::kGlass).Owner();
+      ui::Shape(slide, "NotOwned", {ui::kTop, {kPicture.x / 2, -30}, {64, 64}}, ui::shape::Disc(), ui::colour::kGlass)
+          .Owner();
   ui::Picture(badge, "Lock", ui::Inside(14), ui::icon::kLock, ui::colour::kAmber);
   ui::Picture(slide, "Picture", {ui::kTop, {0, 0}, kPicture}, TrailerPicture(bench, index));
   ui::Label(slide, "Name", {ui::kBottom, {0, 6}, {kSlide.x, 50}}, kTrailerNames[index],
