@@ -105,11 +105,17 @@ SpritePtr OfMeshes(std::vector<IconPiece> pieces, float yaw, float pitch) {
   return Painted(kIconSize, [pieces = std::move(pieces), view](Painter& p) { DrawFacets(p, Facets(pieces, view)); });
 }
 
-std::vector<IconPiece> PiecesOf(const Object& object, Colour paint) {
+std::vector<IconPiece> PiecesOf(const Object& object, Colour paint, bool shownOnly) {
   std::vector<IconPiece> pieces;
   const Mat4 toObject = glm::inverse(object.LocalToWorld());
+  const auto hidden = [&object](const Object* at) {
+    for (; at && at != &object; at = at->Parent())
+      if (!at->IsActiveSelf()) return true;
+    return false;
+  };
   for (const Ref<MeshRenderer>& renderer : object.GetAllBelow<MeshRenderer>(Include::kInactiveToo)) {
     if (!renderer->mesh || renderer->mesh->indices.empty()) continue;
+    if (shownOnly && (!renderer->IsEnabled() || hidden(&renderer->Owner()))) continue;
     const Colour tint = renderer->properties.tint == kWhite && !renderer->mesh->colours.empty() ? kWhite : paint;
     pieces.push_back({renderer->mesh, toObject * renderer->Owner().LocalToWorld(), tint * renderer->properties.tint});
   }

@@ -24,8 +24,10 @@ struct IconPiece {
 
 /// The pieces seen from the front right and a little above, lit from the upper left, fitted into a square.
 engine::SpritePtr OfMeshes(std::vector<IconPiece> pieces, float yaw = 35.f, float pitch = 20.f);
-/// Every mesh drawn at or below the object, placed as it is relative to the object.
-std::vector<IconPiece> PiecesOf(const engine::Object& object, engine::Colour paint = engine::kWhite);
+/// Every mesh drawn at or below the object, placed as it is relative to the object; with `shownOnly`, only those that
+/// would show were the object active, leaving out what it keeps hidden until needed (a guide, a search ring).
+std::vector<IconPiece> PiecesOf(const engine::Object& object, engine::Colour paint = engine::kWhite,
+                                bool shownOnly = false);
 /// A tyre seen from the side, its wall the texture wrapped around it.
 engine::SpritePtr TyreWall(std::shared_ptr<const engine::Texture> wall);
 /// A sticker's picture, square, as it is.

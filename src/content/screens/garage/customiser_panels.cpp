@@ -6,14 +6,18 @@
 #include "content/vehicles/items/paint_items.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/clip_player.h"
+#include "engine/render/camera.h"
 #include "engine/storage/table.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/widget.h"
 #include "game/customisation/changable_wheel.h"
 #include "game/foundation/ui/ui_sounds.h"
 #include "game/garage/customiser.h"
 #include "game/garage/sticker_menu.h"
+#include "game/player/cameras/view_window.h"
 #include "game/progression/buy_helpers.h"
 
 using namespace engine;
@@ -27,11 +31,19 @@ Object& AddMenu(Object& screen, Customiser& customiser, const std::string& name,
   return menu;
 }
 
-Object& AddCard(Object& menu, std::string_view heading) {
+Object& AddCard(Object& menu, std::string_view heading, ViewWindow& framing, float uprightHeight) {
   Object& card = ui::Panel(menu, "Card", {ui::kTopLeft, {ui::kMargin, kCardTop}, kCard}, ui::colour::kPanel, 18);
-  ui::Upright(card, {ui::kBottom, {0, kUprightCardBottom}, kUprightCard});
+  ui::Upright(card, {ui::kBottom, {0, kUprightCardBottom}, {kUprightCardWidth, uprightHeight}});
   ui::Title(card, "Heading", {ui::kAlongTop, {0, -10}, {-32, 40}}, heading, 28, ui::kAlignLeft);
+  AddCarWindow(menu, framing, kUprightCardBottom + uprightHeight + ui::kGap, kUprightBelowWallet);
   return card;
+}
+
+void AddCarWindow(Object& menu, ViewWindow& framing, float bottom, float top, std::string name) {
+  const Rect wide = framing.subject;
+  Object& window = ui::Group(menu, std::move(name), {{wide.min, wide.max, {0.5f, 0.5f}}, {}, {}});
+  ui::Upright(window, ui::Inside({0, bottom, 0, top}));
+  framing.windows.emplace_back(window.Get<Widget>());
 }
 
 void AddCloseButton(Object& menu, Customiser& customiser, const std::string& opens) {
@@ -46,17 +58,22 @@ namespace {
 
 constexpr float kLineHeight = 64, kLineGap = 8, kCaptionWidth = 104, kSliderWidth = 150;
 constexpr float kItemSide = 56;
+/// Upright the lines are closer, so that the card leaves the car its room: the ends' captions and four lines of
+/// sliders fill the tab's panel.
+constexpr float kUprightLineHeight = 45, kUprightItemSide = 45, kUprightPanelTop = 116;
 const Vec2 kTab{140, 52};
 
 /// A tab's panel, below the tabs and above Save and Reset.
 Object& AddTabPanel(Object& card, const char* name) {
   Object& panel = ui::Column(card, name, ui::Inside({16, 84, 16, 124}), kLineGap);
+  ui::Upright(panel, ui::Inside({16, 84, 16, kUprightPanelTop}));
   panel.Get<Layout>()->fillsAcross = true;
   return panel;
 }
 
 Object& AddLine(Object& panel, const std::string& name, std::string_view caption) {
   Object& line = ui::Group(panel, name, ui::Sized(0, kLineHeight));
+  ui::Upright(line, ui::Sized(0, kUprightLineHeight));
   ui::Label(line, "Caption", {ui::kLeft, {0, 0}, {kCaptionWidth, 40}}, caption,
             {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .align = ui::kAlignLeft});
   return line;
@@ -67,14 +84,18 @@ void AddItems(Object& panel, Customiser& customiser, const char* name, const cha
               void (Customiser::*change)(int)) {
   Object& line = AddLine(panel, name, caption);
   const ui::Anchor rest{{0, 0.5f}, {1, 0.5f}, {0, 0.5f}};  // From after the caption to the line's end.
-  Object& row =
+  Object& scroll =
       ui::ScrollList(line, "Items", {rest, {kCaptionWidth, 0}, {-kCaptionWidth, kItemSide}}, Layout::Flow::kRow, 6)
-          .content->Owner();
+          .Owner();
+  ui::Upright(scroll, {rest, {kCaptionWidth, 0}, {-kCaptionWidth, kUprightItemSide}});
+  Object& row = scroll.Get<ScrollView>()->content->Owner();
   const std::vector<SpritePtr> icons = WheelItemIcons(list, count);
   for (int item = 0; item < count; ++item) {
-    ui::Button(row, fmt::format("{}{}", name, item), ui::Sized(kItemSide, kItemSide),
-               {.picture = icons[size_t(item)], .tone = ui::Tone::kGlass, .sound = button_sound::kSelect})
-        .clicked.Bind(customiser, change, item);
+    Button& button =
+        ui::Button(row, fmt::format("{}{}", name, item), ui::Sized(kItemSide, kItemSide),
+                   {.picture = icons[size_t(item)], .tone = ui::Tone::kGlass, .sound = button_sound::kSelect});
+    ui::Upright(button.Owner(), ui::Sized(kUprightItemSide, kUprightItemSide));
+    button.clicked.Bind(customiser, change, item);
   }
 }
 
@@ -160,9 +181,9 @@ void AddSliders(Object& panel, Customiser& customiser, std::span<const SliderLin
 
 }  // namespace
 
-void AddTuningMenu(Object& screen, Customiser& customiser) {
+void AddTuningMenu(Object& screen, Customiser& customiser, ViewWindow& framing) {
   Object& menu = AddMenu(screen, customiser, "Tuning", Customiser::kRootMenu);
-  Object& card = AddCard(menu, "TUNING");
+  Object& card = AddCard(menu, "TUNING", framing);
   Object& tabs = ui::Row(card, "Tabs", {ui::kAlongTop, {0, -58}, {-32, kTab.y}}, 8);
   tabs.Get<Layout>()->align = {0, 0.5f};
 
@@ -211,8 +232,12 @@ namespace {
 
 const Vec2 kSticker{100, 148};
 constexpr int kStickerColumns = 4;
+constexpr float kStickersAt = 126;  ///< Below the card's top.
+const float kUprightStickerCard = kStickersAt + 2 * kSticker.y + 8 + 16;
 const Vec2 kSide{150, 56};
 constexpr float kOpenSeconds = 0.25f;
+/// Where the car's flank stands in the close-up camera's view of a wide screen, in shares of it.
+const Rect kFlankInView{{0.3f, 0.2f}, {0.95f, 0.76f}};
 
 /// 0 choose, 1 and 2 buy, 3 owned, 4 chosen.
 Object& AddSticker(Object& grid, int i, SpritePtr picture) {
@@ -244,6 +269,17 @@ Object& AddSticker(Object& grid, int i, SpritePtr picture) {
   return item;
 }
 
+/// Upright, the close-up camera shows the flank in the room above the card, as the main camera shows the car.
+void FrameCloseUp(Object& menu, KOV_CustomCamera& closeUp) {
+  Object& eye = *closeUp.CustomCamera;
+  Camera& camera = *eye.Get<Camera>();
+  ViewWindow& framing = eye.Add<ViewWindow>();
+  framing.camera = camera;
+  framing.subject = kFlankInView;
+  camera.leastAspect = Canvas::kReferenceSize.x / Canvas::kReferenceSize.y;
+  AddCarWindow(menu, framing, kUprightCardBottom + kUprightStickerCard + ui::kGap, kUprightBelowWallet, "FlankWindow");
+}
+
 /// The stickers' grid slides in once a side is chosen.
 std::shared_ptr<AnimationClip> OpenClip() {
   auto clip = std::make_shared<AnimationClip>(KOV_DecalUI::kOpenClip, kOpenSeconds, Playback::kOnce);
@@ -253,9 +289,11 @@ std::shared_ptr<AnimationClip> OpenClip() {
 
 }  // namespace
 
-void AddStickerMenu(Object& screen, Customiser& customiser, KOV_CustomCamera& closeUp, int stickers) {
+void AddStickerMenu(Object& screen, Customiser& customiser, KOV_CustomCamera& closeUp, ViewWindow& framing,
+                    int stickers) {
   Object& menu = AddMenu(screen, customiser, "Stickers", Customiser::kRootMenu);
-  Object& card = AddCard(menu, "STICKERS");
+  Object& card = AddCard(menu, "STICKERS", framing, kUprightStickerCard);
+  FrameCloseUp(menu, closeUp);
   auto& decals = card.Add<KOV_DecalUI>();
 
   Object& sides = ui::Row(card, "Sides", {ui::kAlongTop, {0, -58}, {-32, kSide.y}}, 8);
@@ -273,8 +311,8 @@ void AddStickerMenu(Object& screen, Customiser& customiser, KOV_CustomCamera& cl
     decals.Sides.emplace_back(button.Owner());
   }
 
-  Object& grid =
-      ui::Grid(card, "Items", {ui::kTop, {0, -126}, {kStickerColumns * kSticker.x + 3 * 8, 2 * kSticker.y + 8}}, 8);
+  Object& grid = ui::Grid(card, "Items",
+                          {ui::kTop, {0, -kStickersAt}, {kStickerColumns * kSticker.x + 3 * 8, 2 * kSticker.y + 8}}, 8);
   auto& player = grid.Add<ClipPlayer>();
   player.clips = {OpenClip()};
   player.playOnEnable = false;

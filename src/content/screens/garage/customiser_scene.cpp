@@ -8,12 +8,14 @@
 #include "content/vehicles/fleet.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "game/foundation/scene_manager.h"
 #include "game/foundation/ui/ui_sounds.h"
 #include "game/garage/customiser.h"
 #include "game/garage/sticker_menu.h"
+#include "game/player/cameras/view_window.h"
 #include "game/progression/currency_panel.h"
 #include "game/vehicles/framework/game_controller.h"
 
@@ -33,6 +35,9 @@ constexpr std::array<const char*, 13> kPartCaptions{"FRONT BUMPER", "REAR BUMPER
 /// As wide as three fit on an upright phone.
 const Vec2 kTile{146, 112};
 const Vec2 kPartTile{150, 64};
+/// Upright, the groups stand three across, so that all thirteen show without a scroll and leave the car its room.
+const Vec2 kUprightPartTile{138, 56};
+const float kUprightPartsCard = 60 + 5 * kUprightPartTile.y + 4 * 8 + 20;
 constexpr float kBelowLevelBar = -96;
 constexpr float kBelowWallet = -280;  ///< Upright.
 
@@ -77,7 +82,7 @@ void BuildRow(Object& row) {
 
 // Menus
 
-void AddMainMenu(Object& screen, VHX_CustomizerExample& customiser) {
+void AddMainMenu(Object& screen, VHX_CustomizerExample& customiser, ViewWindow& framing) {
   Object& main = AddMenu(screen, customiser, VHX_CustomizerExample::kRootMenu, VHX_CustomizerExample::kRootMenu);
   main.SetActive(true);
   ui::Title(main, "Heading", {ui::kTopLeft, {ui::kMargin + 206, -104}, {460, 56}}, "CUSTOMISE", 46, ui::kAlignLeft);
@@ -99,28 +104,31 @@ void AddMainMenu(Object& screen, VHX_CustomizerExample& customiser) {
                {.text = caption, .icon = icon, .stacked = true, .textSize = 20, .sound = button_sound::kOpen})
         .clicked.Bind(customiser, &VHX_CustomizerExample::OpenMenuByName, std::string(opens));
   }
+  // Upright, the car stands between the back button and the tiles.
+  AddCarWindow(main, framing, ui::kMargin + kTile.y + ui::kGap, -kBelowWallet + 64 + ui::kGap);
 }
 
 /// The thirteen groups, each a button "Open" + the menu's name.
-void AddPartsMenu(Object& screen, VHX_CustomizerExample& customiser) {
+void AddPartsMenu(Object& screen, VHX_CustomizerExample& customiser, ViewWindow& framing) {
   Object& parts = AddMenu(screen, customiser, kPartsMenu, VHX_CustomizerExample::kRootMenu);
-  Object& card = AddCard(parts, "BODY PARTS");
+  Object& card = AddCard(parts, "BODY PARTS", framing, kUprightPartsCard);
   Object& grid = ui::ScrollList(card, "Groups", ui::Inside({16, 16, 16, 60}), Layout::Flow::kGrid, 8).content->Owner();
   for (int group = 0; group < int(kPartCaptions.size()); ++group) {
     const std::string name = VHX_Customization::customiserParts[size_t(group)];
-    ui::Button(
+    Button& open = ui::Button(
         grid, "Open" + name, ui::Sized(kPartTile.x, kPartTile.y),
-        {.text = kPartCaptions[size_t(group)], .tone = ui::Tone::kGlass, .textSize = 17, .sound = button_sound::kOpen})
-        .clicked.Bind(customiser, &VHX_CustomizerExample::OpenMenuByName, name);
+        {.text = kPartCaptions[size_t(group)], .tone = ui::Tone::kGlass, .textSize = 17, .sound = button_sound::kOpen});
+    ui::Upright(open.Owner(), ui::Sized(kUprightPartTile.x, kUprightPartTile.y));
+    open.clicked.Bind(customiser, &VHX_CustomizerExample::OpenMenuByName, name);
   }
   AddCloseButton(parts, customiser, VHX_CustomizerExample::kRootMenu);
 }
 
-void AddPartMenus(Object& screen, VHX_CustomizerExample& customiser) {
+void AddPartMenus(Object& screen, VHX_CustomizerExample& customiser, ViewWindow& framing) {
   for (int group = 0; group < int(kPartCaptions.size()); ++group) {
     const std::string name = VHX_Customization::customiserParts[size_t(group)];
     Object& menu = AddMenu(screen, customiser, name, kPartsMenu);
-    Object& card = AddCard(menu, kPartCaptions[size_t(group)]);
+    Object& card = AddCard(menu, kPartCaptions[size_t(group)], framing);
     ui::ScrollList(card, "Items", ui::Inside({16, 16, 16, 60}), Layout::Flow::kColumn, 8);
     card.Child("Items").SetSiblingIndex(0);
     AddCloseButton(menu, customiser, VHX_CustomizerExample::kBack);
@@ -182,18 +190,24 @@ SceneBuild BuildCustomiser(Scene& scene) {
   customiser.BuyButton = {"BuyButton", BuildRow};
   KOV_CustomCamera& closeUp = AddCloseUpCamera(scene, stand);
 
+  ViewWindow& framing = stage.camera.Owner().Add<ViewWindow>();
+  framing.camera = stage.camera;
+  framing.subject = kCarInView;
+  // The camera's field suits a wide screen: a narrow room sees as much across.
+  stage.camera.leastAspect = Canvas::kReferenceSize.x / Canvas::kReferenceSize.y;
+
   Object& screen = ui::SafeArea(ui::Screen(scene.Add("Menus"), ui::order::kMenus));
-  AddMainMenu(screen, customiser);
-  AddPartsMenu(screen, customiser);
-  AddPartMenus(screen, customiser);
-  AddTuningMenu(screen, customiser);
-  AddStickerMenu(screen, customiser, closeUp, kStickers);
+  AddMainMenu(screen, customiser, framing);
+  AddPartsMenu(screen, customiser, framing);
+  AddPartMenus(screen, customiser, framing);
+  AddTuningMenu(screen, customiser, framing);
+  AddStickerMenu(screen, customiser, closeUp, framing, kStickers);
   AddShortMenu(screen, customiser, VHX_CustomizerExample::kGoldsMenu, "NOT ENOUGH GOLD", KOV_TGGR::kCashPage);
   AddShortMenu(screen, customiser, VHX_CustomizerExample::kTokensMenu, "NOT ENOUGH TOKENS", KOV_TGGR::kTokenPage);
 
   Object& overShop = ui::SafeArea(ui::Screen(scene.Add("Balances"), ui::order::kShop + 1));
   Object& wallet = AddWallet(overShop, stage.shop, {ui::kTopRight, {-ui::kMargin, -ui::kMargin}});
-  ui::Upright(wallet, {ui::kTop, {0, -110}, {2 * 172 + 8, 3 * 48 + 2 * 8}}, 2);
+  ui::Upright(wallet, {ui::kTop, {0, -kUprightWalletTop}, {2 * 172 + 8, 3 * 48 + 2 * 8}}, 2);
 }
 
 }  // namespace content::screens

@@ -176,11 +176,21 @@ void AddExchange(Object& map, Garage& garage) {
 
 // The dealer
 
+/// Wide, the card stands at the left below the car's name. Upright, the name stands below the way out and the view
+/// switch, the car in the middle of the screen, and the card at the bottom left beside a column of the prices and the
+/// favourite's star.
+constexpr float kCardDrop = -40.f;
+const Vec2 kCardSize{330, 300}, kUprightCardSize{200, 300};
+constexpr float kUprightNameAt = -kBelowWallet + 64 + ui::kGap;
+constexpr float kPriceWidth = 290, kUprightPriceWidth = 240, kPriceRow = 86;
+constexpr float kBarsLeft = 20, kUprightBarsLeft = 14;
+
 /// A price button: child 0 says what it does, child 1 is the currency, child 2 the price.
 Text& AddPriceButton(Object& view, Garage& garage, std::string name, float y, ui::Tone tone, SpritePtr currency,
                      int paysIn) {
-  Button& button = ui::Button(view, std::move(name), {ui::kBottomRight, {-ui::kMargin, y}, {290, 76}},
+  Button& button = ui::Button(view, std::move(name), {ui::kBottomRight, {-ui::kMargin, y}, {kPriceWidth, 76}},
                               {.tone = tone, .sound = ui::kSilent});
+  ui::Upright(button.Owner(), {ui::kBottomRight, {-ui::kMargin, y}, {kUprightPriceWidth, 76}});
   ui::Label(button.Owner(), "Caption", {ui::kLeft, {10, 2}, {72, 40}}, "BUY", {.size = 24, .font = Font::kBlack});
   ui::Picture(button.Owner(), "Currency", {ui::kLeft, {90, 2}, {40, 40}}, std::move(currency));
   Text& price = ui::Label(button.Owner(), "Price", ui::Inside({136, 14, 20, 10}), "",
@@ -190,8 +200,9 @@ Text& AddPriceButton(Object& view, Garage& garage, std::string name, float y, ui
 }
 
 void AddCard(Object& view, Garage& garage) {
-  Object& card = ui::Panel(view, "Card", {ui::kLeft, {ui::kMargin + 100, 10}, {330, 300}}, ui::colour::kGlass);
-  ui::Upright(card, {ui::kTop, {0, -240}, {330, 300}});
+  Object& card = ui::Panel(view, "Card", {ui::kLeft, {ui::kMargin + 100, kCardDrop}, kCardSize}, ui::colour::kGlass);
+  ui::Upright(card, {ui::kBottomLeft, Vec2{ui::kMargin}, kUprightCardSize});
+  const float barWidth = kCardSize.x - 2 * kBarsLeft, uprightBarWidth = kUprightCardSize.x - 2 * kUprightBarsLeft;
   const struct {
     const char* name;
     const char* caption;
@@ -203,14 +214,20 @@ void AddCard(Object& view, Garage& garage) {
               {"Handling", "HANDLING", &Garage::Handling}};
   float y = -20;
   for (const auto& row : bars) {
-    ui::Label(card, std::string(row.name) + "Caption", {ui::kTopLeft, {20, y}, {290, 24}}, row.caption,
-              {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .align = ui::kAlignLeft});
-    garage.*row.bar = ui::Bar(card, row.name, {ui::kTopLeft, {20, y - 28}, {290, 14}});
+    Text& caption =
+        ui::Label(card, std::string(row.name) + "Caption", {ui::kTopLeft, {kBarsLeft, y}, {barWidth, 24}}, row.caption,
+                  {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .align = ui::kAlignLeft});
+    ui::Upright(caption.Owner(), {ui::kTopLeft, {kUprightBarsLeft, y}, {uprightBarWidth, 24}});
+    garage.*row.bar = ui::Bar(card, row.name, {ui::kTopLeft, {kBarsLeft, y - 28}, {barWidth, 14}});
+    ui::Upright(*(garage.*row.bar)->Owner().Parent(),
+                {ui::kTopLeft, {kUprightBarsLeft, y - 28}, {uprightBarWidth, 14}});
     y -= 54;
   }
   Object& custom =
       ui::Shape(card, "CustomText", {ui::kBottomLeft, {20, -46}, {200, 36}}, ui::shape::Plate(ui::colour::kAmber, 18))
           .Owner();
+  // Upright the card stands at the bottom, so the chip goes above it.
+  ui::Upright(custom, {ui::kTopLeft, {0, 36 + ui::kGap}, {kUprightCardSize.x, 36}});
   ui::Label(custom, "Caption", ui::Inside(), "CUSTOMISABLE",
             {.size = 16, .colour = ui::colour::kInk, .font = Font::kBlack});
   garage.CustomText = custom;
@@ -218,7 +235,7 @@ void AddCard(Object& view, Garage& garage) {
 
 void AddDealerControls(Object& map, Garage& garage) {
   garage.carNameText = ui::Title(map, "carNameText", {ui::kTop, {0, -180}, {500, 56}}, "", 46);
-  ui::Upright(garage.carNameText->Owner(), {ui::kTop, {0, -100}, {380, 56}});
+  ui::Upright(garage.carNameText->Owner(), {ui::kTop, {0, -kUprightNameAt}, {380, 56}});
   AddArrow(map, "PrevCar", ui::kLeft, ui::kMargin, ui::icon::kLeft).clicked.Bind(garage, &Garage::ChangeVehicle, -1);
   AddArrow(map, "NextCar", ui::kRight, -ui::kMargin, ui::icon::kRight).clicked.Bind(garage, &Garage::ChangeVehicle, 1);
   AddCard(map, garage);
@@ -226,10 +243,11 @@ void AddDealerControls(Object& map, Garage& garage) {
   garage.carCostText =
       AddPriceButton(map, garage, "BuyWithGold", ui::kMargin, ui::Tone::kConfirm, ui::picture::Coin(), 0);
   garage.carCostTextToken =
-      AddPriceButton(map, garage, "BuyWithToken", ui::kMargin + 86, ui::Tone::kInfo, ui::picture::Token(), 1);
+      AddPriceButton(map, garage, "BuyWithToken", ui::kMargin + kPriceRow, ui::Tone::kInfo, ui::picture::Token(), 1);
   Object& owned = ui::Shape(map, "OwnedButton", {ui::kBottomRight, {-ui::kMargin - 30, ui::kMargin + 12}, {230, 54}},
                             ui::shape::Plate(ui::colour::kGlass, 27))
                       .Owner();
+  ui::Upright(owned, {ui::kBottomRight, {-ui::kMargin, ui::kMargin + 12}, {kUprightPriceWidth, 54}});
   ui::Label(owned, "Caption", ui::Inside({16, 0, 16, 0}), "", {.size = 20, .font = Font::kBlack});
   garage.OwnedButton = owned;
 
@@ -237,6 +255,7 @@ void AddDealerControls(Object& map, Garage& garage) {
                                  {.tone = ui::Tone::kGlass, .round = true, .sound = button_sound::kSelect});
   ui::Picture(favourite.Owner(), "NotFavourite", ui::Inside(18), ui::icon::kStar, ui::colour::kMuted);
   ui::Picture(favourite.Owner(), "Favourite", ui::Inside(14).Hidden(), ui::icon::kStar, ui::colour::kAmber);
+  ui::Upright(favourite.Owner(), {ui::kBottomRight, {-ui::kMargin, ui::kMargin + 2 * kPriceRow}, {76, 76}});
   favourite.clicked.Bind(garage, &Garage::LikeVehicle);
   garage.FavButton = favourite.Owner();
 }

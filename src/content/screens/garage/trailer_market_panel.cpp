@@ -1,6 +1,9 @@
 #include "content/screens/garage/trailer_market_panel.h"
 
+#include "content/kit/ui/item_icons.h"
 #include "content/kit/ui/widgets.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/template.h"
 #include "engine/storage/table.h"
 #include "engine/ui/widget.h"
 #include "game/foundation/ui/ui_sounds.h"
@@ -18,16 +21,33 @@ constexpr float kSlideApart = -TrailerMarket::kSpacing;
 /// In the order of the spawner's numbers.
 constexpr const char* kTrailerNames[] = {"TIMBER BED", "TIPPER", "FLATBED"};
 
+const Vec2 kPicture{240, 200};
+/// From its front left, as it would be backed up to.
+constexpr float kPictureYaw = 215.f, kPicturePitch = 18.f;
+
+/// The trailer as it is: the meshes of its own template, built under `bench`, which is never shown, and let go.
+SpritePtr TrailerPicture(Object& bench, int index) {
+  const std::string name = fmt::format("Trailer_{}", index);
+  const std::shared_ptr<Template> trailer = Resources::Load<Template>(name);
+  if (!trailer || !*trailer) return ui::icon::kTrailer;
+  Object& model = bench.AddChild(name);
+  trailer->build(model);
+  SpritePtr picture = ui::picture::OfMeshes(ui::picture::PiecesOf(model, kWhite, true), kPictureYaw, kPicturePitch);
+  model.Destroy();
+  return picture;
+}
+
 /// A trailer on the strip; child 0 is the badge shown while it is not bought.
-void AddSlide(Object& strip, int index) {
+void AddSlide(Object& strip, Object& bench, int index) {
   // Held by its middle, so that it grows about it.
   const Anchor byMiddle{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}};
   Object& slide = ui::Group(strip, fmt::format("Trailer_{}", index),
                             {byMiddle, {kSlideApart * float(index) + kSlideApart / 2, 0}, kSlide});
   Object& badge =
-      ui::Shape(slide, "NotOwned", {ui::kTopRight, {-8, -8}, {64, 64}}, ui::shape::Disc(), ui::colour::kGlass).Owner();
+      ui::Shape(slide, "NotOwned", {ui::kTop, {kPicture.x / 2, -30}, {64, 64}}, ui::shape::Disc(), ui::colour::kGlass)
+          .Owner();
   ui::Picture(badge, "Lock", ui::Inside(14), ui::icon::kLock, ui::colour::kAmber);
-  ui::Picture(slide, "Picture", {ui::kTop, {0, -10}, {190, 170}}, ui::icon::kTrailer, ui::colour::kText);
+  ui::Picture(slide, "Picture", {ui::kTop, {0, 0}, kPicture}, TrailerPicture(bench, index));
   ui::Label(slide, "Name", {ui::kBottom, {0, 6}, {kSlide.x, 50}}, kTrailerNames[index],
             {.size = ui::type::kHeading, .font = Font::kBlack});
 }
@@ -66,7 +86,9 @@ std::function<void()> AddTrailerMarket(Object& screen, Object& menu) {
   Object& strip = ui::Group(window, "content", {ui::kLeft, {}, {kSlideApart * 3, kSlide.y}});
   strip.Get<Widget>()->SetAnchors({{0.5f, 0.5f}, {0.5f, 0.5f}, {kSlideApart / 2 / (kSlideApart * 3), 0.5f}});
   market.content = strip.Get<Widget>();
-  for (int trailer = 0; trailer < int(std::size(kTrailerNames)); ++trailer) AddSlide(strip, trailer);
+  Object& bench = dialog.root.AddChild("TrailerModels");
+  bench.SetActive(false);
+  for (int trailer = 0; trailer < int(std::size(kTrailerNames)); ++trailer) AddSlide(strip, bench, trailer);
   if (market.fiyatlar.size() != std::size(kTrailerNames))
     Table::Load("garage.json")["trailerPrices"].Reject("expected a price for each trailer");
 

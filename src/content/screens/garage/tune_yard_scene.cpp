@@ -51,16 +51,25 @@ struct YardLook {
   Colour ground, edge;
   props::Range trees;
   void (*tree)(mesh::Builder&, props::Range);
+  /// The country beyond the fence: its ground near and far, and the second kind of tree that grows in it.
+  Colour meadow, distance;
+  void (*otherTree)(mesh::Builder&, props::Range);
 };
-constexpr YardLook kLooks[kYardCount] = {{"THE LOT", kConcrete, kStone, props::Range::kNear, props::Spruce},
-                                         {"THE CLEARING", kDirt, kMoss, props::Range::kNear, props::Birch},
-                                         {"THE DUNES", kSand, kKhaki, props::Range::kNear, props::Pine}};
+constexpr YardLook kLooks[kYardCount] = {
+    {"THE LOT", kConcrete, kStone, props::Range::kNear, props::Spruce, kGrass, kOlive, props::Birch},
+    {"THE CLEARING", kDirt, kMoss, props::Range::kNear, props::Birch, kLeaf, kMoss, props::Oak},
+    {"THE DUNES", kSand, kKhaki, props::Range::kNear, props::Pine, kKhaki, kOlive, props::Bush}};
+
+// Beyond the fence: a meadow that rises gently to wooded hills, with bushes, boulders and fallen trees in the grass,
+// and woods in bands that thin out towards the pad, as the valley's own country looks from its yards.
+constexpr float kMeadowFrom = kYardHalf + 12.f, kHillsAt = 150.f, kHillsHeight = 14.f, kHorizon = 260.f;
+constexpr int kMiddleTrees = 34, kFarTrees = 46, kHills = 9, kScattered = 26;
 
 // The yards
 
 void DrawYard(mesh::Builder& b, const YardLook& look) {
   b.Paint(look.ground).Box({0, -0.05f, 0}, {2 * kYardHalf, 0.1f, 2 * kYardHalf});
-  b.Paint(look.edge).Box({0, -0.1f, 0}, {2 * kYardHalf + 30, 0.1f, 2 * kYardHalf + 30});
+  b.Paint(look.edge).Box({0, -0.1f, 0}, {2 * kYardHalf + 8, 0.1f, 2 * kYardHalf + 8});
   // A rail fence round the pad, open at the front for the car.
   b.Paint(kTimber);
   for (int side = 0; side < 4; ++side) {
@@ -82,6 +91,78 @@ void DrawTrees(mesh::Builder& b, const YardLook& look) {
     if (at.z < -kYardHalf && std::abs(at.x) < 9.f) continue;  // The view in through the gate stays open.
     const auto place = b.At(at, {0, angle * 3.f, 0});
     look.tree(b, look.trees);
+  }
+}
+
+/// A share 0..1 that is the same for the same numbers: where each thing of the country stands.
+float Scatter(int i, int salt) {
+  const auto hash = std::uint32_t(i) * 2654435761u ^ std::uint32_t(salt) * 2246822519u;
+  return float((hash ^ (hash >> 15)) % 10007u) / 10007.f;
+}
+
+/// Whether a place lies in the view in through the gate, which stays open.
+bool InGateView(Vec3 at) { return at.z < -kYardHalf && std::abs(at.x) < 9.f - at.z * 0.2f; }
+
+void DrawCountry(mesh::Builder& b, const YardLook& look) {
+  // The meadow from the apron out, rising to the hills in facets, each a shade of its own, the grass turning to the
+  // far ground's colour with distance.
+  constexpr int kFacets = 40;
+  const Vec2 rise[] = {{kYardHalf + 3.f, -0.12f},        {kMeadowFrom, -0.08f},
+                       {kMeadowFrom + 20.f, 0.1f},       {kHillsAt * 0.5f, 0.6f},
+                       {kHillsAt, kHillsHeight * 0.45f}, {kHorizon, kHillsHeight}};
+  const auto corner = [](Vec2 ring, int facet) {
+    const float angle = glm::radians(360.f * float(facet) / kFacets);
+    return Vec3{ring.x * std::sin(angle), ring.y, ring.x * std::cos(angle)};
+  };
+  for (int ring = 0; ring + 1 < int(std::size(rise)); ++ring) {
+    const Colour shade = Lerp(look.meadow, look.distance, float(ring) / float(std::size(rise) - 2));
+    for (int facet = 0; facet < kFacets; ++facet) {
+      const Vec2 in = rise[ring], out = rise[ring + 1];
+      b.Paint(shade.Shaded(0.92f + 0.14f * Scatter(facet, ring + 50)))
+          .Polygon({corner(in, facet), corner(out, facet), corner(out, facet + 1), corner(in, facet + 1)}, kUp);
+    }
+  }
+  // Patches of the yard's own ground worn into the grass by the fence, and darker grass further out.
+  for (int i = 0; i < 10; ++i) {
+    const float angle = 360.f * Scatter(i, 1), radius = kYardHalf + 4.f + 18.f * Scatter(i, 2);
+    const Vec3 at{radius * std::sin(glm::radians(angle)), -0.28f, radius * std::cos(glm::radians(angle))};
+    b.Paint(i % 2 ? look.edge : look.meadow.Shaded(0.86f))
+        .Blob(at, {3.f + 3.f * Scatter(i, 3), 0.3f, 2.f + 2.f * Scatter(i, 4)}, 0.1f, i, 0);
+  }
+  for (int i = 0; i < kScattered; ++i) {
+    const float angle = 360.f * Scatter(i, 5), radius = kYardHalf + 3.f + 30.f * Scatter(i, 6);
+    const Vec3 at{radius * std::sin(glm::radians(angle)), 0, radius * std::cos(glm::radians(angle))};
+    if (InGateView(at)) continue;
+    const auto place = b.At(at, {0, 360.f * Scatter(i, 7), 0}, Vec3{0.6f + 0.8f * Scatter(i, 8)});
+    switch (i % 4) {
+      case 0:
+        props::Boulder(b, props::Range::kNear);
+        break;
+      case 3:
+        props::Windfall(b, props::Range::kNear);
+        break;
+      default:
+        props::Bush(b, props::Range::kNear);
+    }
+  }
+  // Woods in two bands, thicker with distance, on the rising ground.
+  const auto band = [&](int count, float from, float depth, props::Range range, int salt) {
+    for (int i = 0; i < count; ++i) {
+      const float angle = 360.f * Scatter(i, salt), radius = from + depth * Scatter(i, salt + 1);
+      const float height = radius < kHillsAt * 0.5f ? 0.f : (radius - kHillsAt * 0.5f) / kHillsAt * kHillsHeight;
+      const Vec3 at{radius * std::sin(glm::radians(angle)), height, radius * std::cos(glm::radians(angle))};
+      const auto place = b.At(at, {0, 360.f * Scatter(i, salt + 2), 0}, Vec3{0.8f + 0.5f * Scatter(i, salt + 3)});
+      (i % 3 ? look.tree : look.otherTree)(b, range);
+    }
+  };
+  band(kMiddleTrees, kMeadowFrom + 14.f, 40.f, props::Range::kMiddle, 20);
+  band(kFarTrees, kHillsAt * 0.6f, kHillsAt * 0.5f, props::Range::kFar, 30);
+  // Wooded hills on the horizon.
+  for (int i = 0; i < kHills; ++i) {
+    const float angle = 360.f * (float(i) + Scatter(i, 40)) / float(kHills), radius = kHorizon * 0.8f;
+    const Vec3 at{radius * std::sin(glm::radians(angle)), kHillsHeight * 0.6f, radius * std::cos(glm::radians(angle))};
+    b.Paint(look.distance.Shaded(0.9f + 0.15f * Scatter(i, 41)))
+        .Blob(at, {45.f + 30.f * Scatter(i, 42), 18.f + 14.f * Scatter(i, 43), 35.f}, 0.15f, i, 1);
   }
 }
 
@@ -133,6 +214,9 @@ Yard AddYard(Object& yards, int index, TuneYardSelector& selector, const Ref<Obj
                   DrawTrees(b, look);
                 }));
   Object& spot = ground.AddChild("CarSpot", kCarSpot, {0, kCarYaw, 0});
+  mesh::AddPart(yard, "Country", mesh::Cached(fmt::format("tune yard country {}", index), [&look](mesh::Builder& b) {
+                  DrawCountry(b, look);
+                }));
 
   // A drop onto the pond is refused.
   Object& pond = yard.AddChild(tune_yard::kRefusingSurface, {10.f, 0, 9.f});
