@@ -32,12 +32,19 @@ struct Picture::Passes {
   FlatQueue flatQueue;
   RenderTexture screenScene;  ///< For the camera without a target.
   Int2 size{0, 0};
+  /// The picture that the interface shows over the whole screen, as FlatPass::FindBackdrop found it.
+  const RenderTexture* backdrop = nullptr;
+  /// Whether a camera has put its picture on the screen itself this frame.
+  bool finishedOnScreen = false;
 
   void RunBlits();
-  void SmoothEdges(const RenderTexture& draft, const RenderTexture& target);
-  void DrawCamera(const Camera& camera, const RenderTexture& target);
-  /// True when one of them drew into `screenScene`.
-  bool DrawCameras();
+  void SmoothEdges(const RenderTexture& draft, const RenderTexture& target, bool ontoScreen);
+  /// Smooths the picture's edges straight onto the screen instead of into its target where it may, which spares a
+  /// copy: the filter writes every pixel anyway. (A multisampled picture cannot be resolved there: the screen's format
+  /// may differ from it.)
+  void DrawCamera(const Camera& camera, const RenderTexture& target, bool mayFinishOnScreen);
+  void DrawCameras();
+  void ShowScreenScene();
 };
 
 void Picture::Passes::RunBlits() {
@@ -51,15 +58,20 @@ void Picture::Passes::RunBlits() {
   Stage::Get().blits.clear();
 }
 
-void Picture::Passes::SmoothEdges(const RenderTexture& draft, const RenderTexture& target) {
-  gl::BindColourOnly(target);
+void Picture::Passes::SmoothEdges(const RenderTexture& draft, const RenderTexture& target, bool ontoScreen) {
+  if (ontoScreen) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+  } else {
+    gl::BindColourOnly(target);
+  }
   gl::IsOpaque(target) = gl::IsOpaque(draft);
   gpu.shaders.Use(gl::Shader::kEdges).Set(gl::Uniform::kPixel, 1.f / Vec2(target.Size()));
   gl::BindTexture(gl::Unit::kTexture, draft);
   gpu.CoverView();
 }
 
-void Picture::Passes::DrawCamera(const Camera& camera, const RenderTexture& target) {
+void Picture::Passes::DrawCamera(const Camera& camera, const RenderTexture& target, bool mayFinishOnScreen) {
   const View view(camera, target.Size().y);
   // In software, multisampling doubles the cost of a frame: only the highest quality pays that, the middle ones
   // smooth the edges afterwards, which costs the lowest too much, and those go without.
@@ -69,27 +81,40 @@ void Picture::Passes::DrawCamera(const Camera& camera, const RenderTexture& targ
   const RenderTexture& canvas = filtersEdges ? gl::DraftOf(target) : target;
   scene.Draw(view, canvas, paysForSamples ? canvas.Samples() : 1);
   flat.DrawInWorld(flatQueue, view);
+  // The interface blends nothing under a backdrop, so a picture that is not opaque must go there the usual way.
+  const bool ontoScreen =
+      mayFinishOnScreen && filtersEdges && target.Size() == size && (&target == &screenScene || gl::IsOpaque(canvas));
   gl::EndScene(canvas);
-  if (filtersEdges) SmoothEdges(canvas, target);
+  if (filtersEdges) SmoothEdges(canvas, target, ontoScreen);
+  finishedOnScreen = finishedOnScreen || ontoScreen;
 }
 
-bool Picture::Passes::DrawCameras() {
+void Picture::Passes::DrawCameras() {
   const Camera* onScreen = nullptr;
   for (Camera* camera : Camera::All()) {
     if (!DrawsItsTarget(*camera)) continue;
     if (camera->target) {
-      if (camera->TakeDrawTurn()) DrawCamera(*camera, *camera->target);
+      // A backdrop finished on the screen is not kept in its texture, so a camera that may do that draws whenever
+      // the screen is, such as twice in a frame; a slower one keeps its pace and its texture.
+      const bool mayFinishOnScreen = camera->target.get() == backdrop && camera->drawInterval <= 1;
+      if (camera->TakeDrawTurn() || mayFinishOnScreen) DrawCamera(*camera, *camera->target, mayFinishOnScreen);
     } else {
       onScreen = camera;
     }
   }
   if (onScreen) {
     screenScene.SetSamples(Quality::Level() >= kSmoothScreenLevel ? 4 : 1);
-    DrawCamera(*onScreen, screenScene);
+    DrawCamera(*onScreen, screenScene, true);
   } else {
     screenScene.gpu.Release();
   }
-  return onScreen;
+}
+
+void Picture::Passes::ShowScreenScene() {
+  if (finishedOnScreen) return;
+  glDisable(GL_SCISSOR_TEST);
+  gl::CopyToScreen(screenScene);
+  ++gpu.stats.screenCopies;
 }
 
 Picture::Picture() : passes_(std::make_unique<Passes>()) {}
@@ -103,14 +128,21 @@ void Picture::Draw() {
   passes.flatQueue.clear();
   FlatBatch::Wanted().Raise(passes.flatQueue);
   passes.RunBlits();
-  const bool hasScreenScene = passes.DrawCameras();
+  const bool hasScreenScene = std::ranges::any_of(Camera::All(), [](const Camera* camera) { return !camera->target; });
+  // The picture of a camera without a target would go over a backdrop finished on the screen.
+  passes.backdrop = hasScreenScene ? nullptr : passes.flat.FindBackdrop(passes.flatQueue, passes.size);
+  passes.finishedOnScreen = false;
+  passes.DrawCameras();
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, passes.size.x, passes.size.y);
-  glClearColor(0.f, 0.f, 0.f, 1.f);
-  glClear(GL_COLOR_BUFFER_BIT);
-  if (hasScreenScene) passes.flat.Fill(passes.screenScene);
-  passes.flat.DrawOnScreen(passes.flatQueue, passes.size);
+  if (hasScreenScene) {
+    passes.ShowScreenScene();
+  } else if (!passes.finishedOnScreen) {
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  passes.flat.DrawOnScreen(passes.flatQueue, passes.size, passes.finishedOnScreen && passes.backdrop);
   passes.gpu.stats.programs = passes.gpu.shaders.Count();
 }
 

@@ -13,6 +13,8 @@ struct DrawStats {
   int vertices = 0;  ///< Sent to be shaded: each copy's vertices, which a software driver shades on the main thread.
   /// The share of the sun's shadow map in the figures above.
   int shadowDrawCalls = 0, shadowTriangles = 0, shadowVertices = 0;
+  /// Whole pictures copied onto the screen, one of which a camera spares by finishing its picture there.
+  int screenCopies = 0;
   /// Shader programs compiled so far, by all passes. A software driver keeps more than a mebibyte for each.
   int programs = 0;
 };

@@ -29,6 +29,7 @@ class Scatter::Population {
     }
     shape_ = kind_.levels.front().mesh->LocalBounds();
     chosen_.resize(kind_.levels.size());
+    nearest_.resize(kind_.levels.size());
   }
 
   bool IsCover() const { return bool(grow_); }
@@ -66,6 +67,7 @@ class Scatter::Population {
     if (IsCover()) GrowAround(PlaceOf(view.eye), reach);
 
     for (auto& level : chosen_) level.clear();
+    std::ranges::fill(nearest_, std::numeric_limits<float>::max());
     nearestFirst_.clear();
     const auto consider = [&](const Indexed& patch) {
       const float distance = view.ApparentDistance(DistanceTo(patch.bounds, view.eye));
@@ -91,7 +93,7 @@ class Scatter::Population {
     }
     const Material& material = OrPlain(kind_.material);
     for (size_t i = 0; i < chosen_.size(); ++i) {
-      list.Add(*kind_.levels[i].mesh, material, material.texture.get(), chosen_[i], kind_.levels[i].from);
+      list.Add(*kind_.levels[i].mesh, material, material.texture.get(), chosen_[i], nearest_[i]);
     }
   }
 
@@ -165,6 +167,7 @@ class Scatter::Population {
     instance.tint = instance.tint * placed.tint;
     if (shape_.max.y > 0.f) instance.sway = kind_.sway * size / (shape_.max.y * shape_.max.y);
     chosen_[level].push_back(instance);
+    nearest_[level] = std::min(nearest_[level], distance);
   }
 
   ScatterKind kind_;
@@ -186,6 +189,9 @@ class Scatter::Population {
   // Kept between frames for their memory.
   std::vector<std::pair<float, const Patch*>> nearestFirst_;
   std::vector<std::vector<Instance>> chosen_;  ///< By level.
+  /// By level, the distance of its nearest chosen instance: a level of trees all far behind a house is drawn after
+  /// the house, so that the pixels that it hides are never shaded.
+  std::vector<float> nearest_;
   std::vector<ScatterInstance> grown_;
 };
 

@@ -110,6 +110,9 @@ TEST_F(LandscapeTest, ScatterChoosesLevelsAndCulls) {
   ASSERT_EQ(list.solids.size(), 2u);
   EXPECT_EQ(list.solids[0].instanceCount, 2);
   EXPECT_EQ(list.solids[1].instanceCount, 2);
+  // Each level is drawn in the order of its nearest pine, not of where the level starts.
+  EXPECT_NEAR(list.solids[0].distance, 10.f, 0.01f);
+  EXPECT_NEAR(list.solids[1].distance, 60.f, 0.01f);
 }
 
 TEST_F(LandscapeTest, ScatterFindsAThingNearByWhoseOriginStandsFarAway) {

@@ -235,8 +235,51 @@ TEST_F(PictureTest, ACameraPictureOverTheWholeScreenIsCopiedThereUnderTheInterfa
       EXPECT_TRUE(Near(AtPixel(25, 5), {}, 0.01f));
       EXPECT_TRUE(Near(AtPixel(150, 110), {}, 0.01f));
     }
-    // The untinted one is copied, the tinted one drawn.
-    EXPECT_EQ(calls[1], calls[0] + 1) << quality;
+    // The untinted one is copied, or smoothed straight onto the screen, which also leaves out the quad below it; the
+    // tinted one is drawn.
+    EXPECT_EQ(calls[1], calls[0] + (quality == 3 ? 2 : 1)) << quality;
+  }
+}
+
+TEST_F(PictureTest, ABackdropIsFinishedOnTheScreenItselfUnlessItIsShownElsewhereToo) {
+  camera_.target = std::make_shared<RenderTexture>(kScreen, 4);
+  MeshRenderer& square = Place({}, Square(1), Unlit(kRed));
+  const Rect whole{{0, 0}, {1, 1}};
+  bool thumbnail = false;
+  FlatBatch screen;
+  FlatBatch::Wanted().Bind([&](FlatQueue& queue) {
+    screen.Clear();
+    screen.Use(camera_.target.get());
+    screen.AddQuad({{0, 0}, kScreen}, whole, kWhite);
+    screen.Use(nullptr);
+    screen.AddQuad({{150, 0}, {160, 10}}, whole, kGreen);
+    screen.Use(camera_.target.get());
+    if (thumbnail) screen.AddQuad({{0, 0}, {20, 20}}, whole, kWhite);
+    queue.push_back(&screen);
+  });
+
+  // Smoothed, which needs no copy, multisampled and plain; smoothed once more with a second view of the same picture.
+  const struct {
+    int quality;
+    bool thumbnail;
+    int copies;
+  } kCases[] = {{3, false, 0}, {4, false, 1}, {1, false, 1}, {3, true, 1}, {2, false, 0}};
+  float x = -3.f;
+  for (const auto& [quality, withThumbnail, copies] : kCases) {
+    Quality::SetLevel(quality);
+    thumbnail = withThumbnail;
+    square.Owner().SetPosition({x, 1, 5});
+    RunFrames(1);
+    // Again within the frame, as for a screenshot after the swap: the picture is not left in its texture.
+    for (int draw = 0; draw < 2; ++draw) {
+      Draw();
+      const std::string context = fmt::format("quality {}, thumbnail {}, draw {}", quality, withThumbnail, draw);
+      EXPECT_TRUE(Shows({x, 1, 5}, kRed)) << context;
+      EXPECT_TRUE(Shows({x - 1.5f, 1, 5}, kBlack)) << context;
+      EXPECT_TRUE(Near(AtPixel(155, 5), {0, 1, 0}, 0.01f)) << context;
+      EXPECT_EQ(picture_->LastFrame().screenCopies, copies) << context;
+    }
+    x += 1.5f;
   }
 }
 

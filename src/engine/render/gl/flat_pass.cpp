@@ -28,6 +28,15 @@ bool IsWholeScreenPicture(const FlatBatch& batch, const FlatBatch::Run& run, Int
   return area.min == Vec2{0, 0} && area.max == Vec2(screen);
 }
 
+/// How many runs of the queue show that texture.
+int TimesShown(const FlatQueue& queue, const Texture* texture) {
+  int times = 0;
+  for (const FlatBatch* batch : queue) {
+    times += int(std::ranges::count(batch->Runs(), texture, &FlatBatch::Run::texture));
+  }
+  return times;
+}
+
 void Scissor(const Rect& clip) {
   constexpr float kBeyondAnyScreen = 32768.f;
   const Int2 min = glm::round(glm::clamp(clip.min, 0.f, kBeyondAnyScreen));
@@ -45,18 +54,34 @@ FlatPass::FlatPass(Gpu& gpu) : gpu_(gpu) {
   Feed(kColour, 4, GL_UNSIGNED_BYTE, sizeof(FlatVertex), offsetof(FlatVertex, colour));
 }
 
-void FlatPass::Draw(const FlatBatch& batch, const Mat4& toClip, Clipping clipping, bool blended) {
-  if (batch.Runs().empty()) return;
+const RenderTexture* FlatPass::FindBackdrop(const FlatQueue& queue, Int2 screen) {
+  for (size_t b = 0; b < queue.size(); ++b) {
+    const FlatBatch& batch = *queue[b];
+    if (batch.placement) continue;
+    for (size_t r = 0; r < batch.Runs().size(); ++r) {
+      const FlatBatch::Run& run = batch.Runs()[r];
+      if (!IsWholeScreenPicture(batch, run, screen) || TimesShown(queue, run.texture) != 1) continue;
+      backdropBatch_ = b;
+      backdropRun_ = r;
+      return static_cast<const RenderTexture*>(run.texture);
+    }
+  }
+  return nullptr;
+}
+
+void FlatPass::Draw(const FlatBatch& batch, const Mat4& toClip, Clipping clipping, bool blended, size_t firstRun) {
+  if (batch.Runs().size() <= firstRun) return;
   glBindVertexArray(array_);
   Upload(GL_ARRAY_BUFFER, vertices_, batch.Vertices());
   Upload(GL_ELEMENT_ARRAY_BUFFER, indices_, batch.Indices());
   glDisable(GL_CULL_FACE);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-  for (const FlatBatch::Run& run : batch.Runs()) {
+  for (const FlatBatch::Run& run : std::span(batch.Runs()).subspan(firstRun)) {
     if (screen_ && IsOpaquePicture(batch, run) && IsWholeScreenPicture(batch, run, *screen_)) {
       glDisable(GL_SCISSOR_TEST);
       CopyToScreen(static_cast<const RenderTexture&>(*run.texture));
+      ++gpu_.stats.screenCopies;
       glBindVertexArray(array_);
       continue;
     }
@@ -74,12 +99,13 @@ void FlatPass::Draw(const FlatBatch& batch, const Mat4& toClip, Clipping clippin
   glDisable(GL_BLEND);
 }
 
-void FlatPass::DrawOnScreen(const FlatQueue& queue, Int2 size) {
+void FlatPass::DrawOnScreen(const FlatQueue& queue, Int2 size, bool backdropShown) {
   const Mat4 toClip = Compose({-1, -1, 0}, {}, {2.f / Vec2(size), 1.f});
   glDisable(GL_DEPTH_TEST);
   screen_ = size;
-  for (const FlatBatch* batch : queue) {
-    if (!batch->placement) Draw(*batch, toClip, Clipping::kByScissor, true);
+  for (size_t b = backdropShown ? backdropBatch_ : 0; b < queue.size(); ++b) {
+    const size_t firstRun = backdropShown && b == backdropBatch_ ? backdropRun_ + 1 : 0;
+    if (!queue[b]->placement) Draw(*queue[b], toClip, Clipping::kByScissor, true, firstRun);
   }
   screen_.reset();
 }

@@ -13,7 +13,12 @@ class FlatPass {
  public:
   explicit FlatPass(Gpu& gpu);
 
-  void DrawOnScreen(const FlatQueue& queue, Int2 size);
+  /// The camera's picture that the screen's batches show whole, pixel for pixel, untinted and nowhere else, if any.
+  /// Since its copy covers all that comes before it, the camera may finish it straight onto the screen instead.
+  const RenderTexture* FindBackdrop(const FlatQueue& queue, Int2 screen);
+  /// `backdropShown` when the picture that FindBackdrop found is on the screen already: it and all before it are
+  /// left out.
+  void DrawOnScreen(const FlatQueue& queue, Int2 size, bool backdropShown = false);
   /// Those that are placed on a layer that the view's camera sees.
   void DrawInWorld(const FlatQueue& queue, const View& view);
   /// Replaces the whole viewport.
@@ -22,7 +27,8 @@ class FlatPass {
  private:
   enum class Clipping { kByScissor, kByShader };
 
-  void Draw(const FlatBatch& batch, const Mat4& toClip, Clipping clipping, bool blended);
+  /// From the run numbered `firstRun`.
+  void Draw(const FlatBatch& batch, const Mat4& toClip, Clipping clipping, bool blended, size_t firstRun = 0);
 
   Gpu& gpu_;
   std::optional<Int2> screen_;  ///< While drawing on a screen of that size.
@@ -30,6 +36,8 @@ class FlatPass {
   Buffer vertices_;
   Buffer indices_;
   FlatQueue inWorld_;
+  /// Where FindBackdrop found it, in the queue and in that batch.
+  size_t backdropBatch_ = 0, backdropRun_ = 0;
   FlatBatch filling_;
 };
 
