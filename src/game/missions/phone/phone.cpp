@@ -38,6 +38,11 @@ std::string ClaimGoldKey(std::string_view slot) { return std::string(slot) + "Cl
 std::string ClaimXpKey(std::string_view slot) { return std::string(slot) + "ClaimXp"; }
 /// 1 while a mission's last step runs by itself; it outlives a visit that ends before the mission completes.
 std::string HeldKey(std::string_view slot) { return std::string(slot) + "Completing"; }
+/// The save slot of the mission being tracked, written the moment it is tracked, so that a game that is killed comes
+/// back into it.
+constexpr std::string_view kTrackedKey = "TrackedMission";
+/// Seconds into the visit: after the second setting of the locks.
+constexpr float kResumeTrackedSeconds = 1.2f;
 
 void ShowOnlyChild(const Object& parent, size_t index) {
   for (int i = 0; i < parent.ChildCount(); ++i) parent.Child(i).SetActive(size_t(i) == index);
@@ -69,6 +74,7 @@ void Telefon::OnStart() {
     if (LevelSystem::instance) LevelSystem::instance->levelledUp.Bind(LevelRewards, &PhoneLvlSystem::AllGiftsReceipt);
   }
   if (!ResumeHeld()) ResumeClaim();
+  CallAfter("ResumeTracked", kResumeTrackedSeconds, &Telefon::ResumeTracked);
   CallEvery(kShowNextStep, 0.f, kNextStepSeconds, &Telefon::ShowNextStep);
 }
 
@@ -98,6 +104,19 @@ bool Telefon::ResumeHeld() {
     return true;
   }
   return false;
+}
+
+void Telefon::ResumeTracked() {
+  const std::string slot = Preferences::GetString(kTrackedKey);
+  if (slot.empty() || tracked_ || isSideMission_ || callingNow_) return;
+  for (const Place place : AllPlaces()) {
+    const MissionConfig& mission = ConfigOf(place);
+    if (mission.saveSlot != slot) continue;
+    if (mission.IsDone() || mission.locked) break;
+    Track(place);
+    return SetMissionConfiguration();
+  }
+  Preferences::Remove(kTrackedKey);
 }
 
 std::vector<Telefon::Place> Telefon::AllPlaces() const {
@@ -244,6 +263,7 @@ void Telefon::StartTracking(Object* missionButton) {
 
 void Telefon::Track(Place place) {
   tracked_ = place;
+  Preferences::SetString(kTrackedKey, ConfigOf(place).saveSlot);
   isSideMission_ = false;
   enableCalls = false;
   ShowMarkers(place);
@@ -332,6 +352,7 @@ void Telefon::StopSideMission() {
 void Telefon::StopTracking() {
   if (callingNow_ || !tracked_ || held_) return;
   tracked_.reset();
+  Preferences::Remove(kTrackedKey);
   OtherExtentions::SetActive(JobButton, false);
   ShowNextStep();
   HideArrow();

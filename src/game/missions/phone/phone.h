@@ -185,6 +185,9 @@ class Telefon : public engine::Component {
   void ResumeClaim();
   /// Completes a mission held until completed that the player left before it was; false when there is none.
   bool ResumeHeld();
+  /// Tracks again the mission that was tracked when the map was last left, however it was left, unless it has since
+  /// been done or locked.
+  void ResumeTracked();
   /// The tracked mission's start panel, with its steps as they stand and what the claim pays.
   void ShowTrackedCard() const;
   /// For each introduction line of the mission, whether the game now stands where its step is finished.
