@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kTitleRow = 0, kAmountRow = 1;
+constexpr int kTitleRow = 0, kAmountRow = 1, kPicture = 2;
 constexpr float kNoticeSeconds = 5.f;
 
 void SetRow(Object& row, std::string_view text, bool shown) {
@@ -21,13 +21,17 @@ void SetRow(Object& row, std::string_view text, bool shown) {
 
 void KOV_NotificationManager::CallNotification(const Arguments& args) {
   const Object& panel = Owner().Child(0);
+  bool pays = false;
   for (const auto& argument : args) {
     if (const auto* title = std::get_if<std::string>(&argument)) {
       SetRow(panel.Child(kTitleRow), *title, true);
     } else {
       SetRow(panel.Child(kAmountRow), fmt::format("+{}", std::get<int>(argument)), true);
+      pays = true;
     }
   }
+  // A notice that pays nothing shows no gift.
+  if (panel.ChildCount() > kPicture) panel.Child(kPicture).SetActive(pays);
   StartRoutine(Display());
 }
 

@@ -7,8 +7,9 @@
 
 #include "engine/scene/component.h"
 
-/// The reward pop-up. Its child 0 is the panel, whose children 0 and 1 are the title row and the amount row; each row's
-/// child 0 has its Text.
+/// The reward pop-up, which also tells of things that pay nothing. Its child 0 is the panel, whose children 0 and 1 are
+/// the title row and the amount row; each row's child 0 has its Text. A child 2, if any, is the picture that shows
+/// beside an amount.
 class KOV_NotificationManager : public engine::Component {
  public:
   /// A string is the title and an int the amount.

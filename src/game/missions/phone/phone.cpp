@@ -14,6 +14,7 @@
 #include "game/foundation/indexing.h"
 #include "game/foundation/object_helpers.h"
 #include "game/foundation/ui/menus.h"
+#include "game/foundation/ui/notices.h"
 #include "game/missions/hud/checklist.h"
 #include "game/missions/hud/guidance_arrow.h"
 #include "game/missions/hud/mission_panels.h"
@@ -113,11 +114,14 @@ void Telefon::ResumeTracked() {
     const MissionConfig& mission = ConfigOf(place);
     if (mission.saveSlot != slot) continue;
     if (mission.IsDone() || mission.locked) break;
-    Track(place);
-    return SetMissionConfiguration();
+    Follow(place);
+    SetMissionConfiguration();
+    return KOV_NotificationManager::OnCallNotification.Raise({ResumedNotice});
   }
-  Preferences::Remove(kTrackedKey);
+  ForgetTracked();
 }
+
+void Telefon::ForgetTracked() { Preferences::Remove(kTrackedKey); }
 
 std::vector<Telefon::Place> Telefon::AllPlaces() const {
   std::vector<Place> places;
@@ -262,13 +266,18 @@ void Telefon::StartTracking(Object* missionButton) {
 }
 
 void Telefon::Track(Place place) {
+  Follow(place);
+  ShowTrackedCard();
+}
+
+void Telefon::Follow(Place place) {
   tracked_ = place;
+  _missionCanvas->FollowMission(ConfigOf(place)._canvasConfig);
   Preferences::SetString(kTrackedKey, ConfigOf(place).saveSlot);
   isSideMission_ = false;
   enableCalls = false;
   ShowMarkers(place);
   SetActiveEnvironments(false);
-  ShowTrackedCard();
   OtherExtentions::SetActive(JobButton, true);
   ShowNextStep();
 }
@@ -352,7 +361,7 @@ void Telefon::StopSideMission() {
 void Telefon::StopTracking() {
   if (callingNow_ || !tracked_ || held_) return;
   tracked_.reset();
-  Preferences::Remove(kTrackedKey);
+  ForgetTracked();
   OtherExtentions::SetActive(JobButton, false);
   ShowNextStep();
   HideArrow();
@@ -382,6 +391,8 @@ void Telefon::Complete() {
   const MissionConfig& mission = ConfigOf(*tracked_);
   held_ = false;
   Preferences::Remove(HeldKey(mission.saveSlot));
+  // Before anything that may stop short: a finished job is never taken up again.
+  ForgetTracked();
   Common::OnSetPogressionSave.Raise(mission._canvasConfig.progressionType);
   Common::OnUpdateVisuals.Raise();
   _missionCanvas->PassMission();
