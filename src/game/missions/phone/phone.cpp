@@ -113,7 +113,9 @@ void Telefon::ResumeTracked() {
   for (const Place place : AllPlaces()) {
     const MissionConfig& mission = ConfigOf(place);
     if (mission.saveSlot != slot) continue;
-    if (mission.IsDone() || mission.locked) break;
+    // Done or locked since, it is not taken up. The key stays until another job is tracked, so that a save spoilt
+    // elsewhere loses nothing more.
+    if (mission.IsDone() || mission.locked) return;
     Follow(place);
     SetMissionConfiguration();
     return KOV_NotificationManager::OnCallNotification.Raise({ResumedNotice});
