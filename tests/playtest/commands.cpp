@@ -152,6 +152,16 @@ Action TravelTo(Words& words) {
   return [=](Session& session) { kTravel(session, target, metres); };
 }
 
+Action DriveViaTarget(Words& words) {
+  constexpr float kNearEnough = 5.f;
+  const std::string target = words.Text("a target");
+  // drive-via T [METRES] [aside METRES]
+  const bool asideFirst = words.Accept("aside");
+  const float metres = asideFirst ? kNearEnough : words.NumberOr(kNearEnough);
+  const float aside = asideFirst || words.Accept("aside") ? words.Number("metres aside") : 0.f;
+  return [=](Session& session) { DriveVia(session, target, metres, aside); };
+}
+
 Action CraneOverTarget(Words& words) {
   constexpr float kNearEnough = 0.3f;
   const std::string target = words.Text("a target");
@@ -284,7 +294,7 @@ const std::map<std::string, Action (*)(Words&)> kCommands = {
     {"tilt", Tilt},
     {"walk-to", TravelTo<WalkTo>},
     {"drive-to", TravelTo<DriveTo>},
-    {"drive-via", TravelTo<DriveVia, 5>},
+    {"drive-via", DriveViaTarget},
     {"back-to", TravelTo<BackTo, 1>},
     {"back-beside", TravelTo<BackBeside, 1>},
     {"crane-over", CraneOverTarget},

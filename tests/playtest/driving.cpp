@@ -65,13 +65,17 @@ class Control {
 
 class Driver {
  public:
-  Driver(Session& session, const std::string& target, float within, Manner manner)
+  Driver(Session& session, const std::string& target, float within, Manner manner, float aside = 0.f)
       : session_(session),
         car_(Target("@car").Get<Qz::CarController>()),
         goal_(Target(target)),
         name_(target),
         within_(within),
         manner_(manner) {
+    if (aside != 0.f) {
+      const Vec3 way = Flattened(goal_->Position() - car_->Owner().Position());
+      if (glm::length(way) > 0.f) aside_ = Vec3{way.z, 0.f, -way.x} * (aside / glm::length(way));
+    }
     if (manner_ == Manner::kReverseAlong) {
       // The line is the trailer's, as it stands, or else the car's; the end is the point of it abeam the target.
       const Ref<Object> trailer = car_->ConnectedTrailer() ? &car_->ConnectedTrailer()->Owner() : nullptr;
@@ -103,7 +107,7 @@ class Driver {
     const bool fromHitch = reversing && car_->TrailerConnectorPosition;
     const Vec3 from = fromHitch ? car_->TrailerConnectorPosition->Position() : car.Position();
     // Backing along a line, the hitch steers for a point well beyond its end, which keeps the trailer on it.
-    const Vec3 goal = abeam_ ? *abeam_ - line_ * kAlongLead : goal_->Position();
+    const Vec3 goal = abeam_ ? *abeam_ - line_ * kAlongLead : goal_->Position() + aside_;
     return Euler(0, -car.Angles().y, 0) * Flattened(goal - from);
   }
   float Distance() const {
@@ -242,6 +246,7 @@ class Driver {
   std::string name_;
   float within_;
   Manner manner_;
+  Vec3 aside_{};               ///< From the target to the point driven to.
   std::optional<Vec3> abeam_;  ///< Where a reverse along a line ends.
   Vec3 line_{};                ///< That line's way ahead.
 
@@ -267,8 +272,8 @@ void DriveTo(Session& session, const std::string& target, float metres) {
   Driver(session, target, metres, Manner::kStop).Drive();
 }
 
-void DriveVia(Session& session, const std::string& target, float metres) {
-  Driver(session, target, metres, Manner::kPass).Drive();
+void DriveVia(Session& session, const std::string& target, float metres, float aside) {
+  Driver(session, target, metres, Manner::kPass, aside).Drive();
 }
 
 void BackTo(Session& session, const std::string& target, float metres) {

@@ -131,6 +131,19 @@ void Guard(Object& object, Vec3 centre, Vec3 size) {
   object.Add<BoxCollider>(size, centre).SetLayer(layer::kFootGuard);
 }
 
+/// Metres across a wooden fence's trigger: the wood's own width and, on each side, what a car at kOutrun m/s covers in
+/// a physics step of 0.02 s.
+constexpr float kOutrun = 35.f;
+constexpr float kTriggerWidth = 0.25f + 2.f * kOutrun * 0.02f;
+constexpr float kPostWidth = 0.2f;
+
+/// What a whole wooden fence's post and wood stop, a car or the player on foot, as they look: along z from `span.x`
+/// (its middle) over `span.y` metres.
+void Solid(Object& object, WoodenFence kind, Vec2 span) {
+  const float height = kind == WoodenFence::kPickets ? 1.1f : 1.2f;
+  object.Add<BoxCollider>(Vec3{0.25f, height, span.y}, Vec3{0.04f, height * 0.5f, span.x});
+}
+
 /// The panel from `from` to `to`: the pose along it, and the stretch of the modelled panel that fills it.
 void PlacePanel(Object& panel, Vec3 from, Vec3 to) {
   panel.SetPose(from, LookRotation(to - from));
@@ -148,17 +161,18 @@ Object& AddWoodenFence(Object& parent, WoodenFence kind, const std::vector<Vec3>
     Object& plank = root.AddChild("Plank");
     PlacePanel(plank, posts[i - 1], posts[i]);
     Show(plank, panelMesh);
-    // A car sets it off a little before it reaches the wood, so that the pieces are there for it to push.
-    plank.Add<BoxCollider>(Vec3{0.9f, 1.3f, kPanel}, Vec3{0, 0.6f, kPanel * 0.5f})
+    // A car fast enough sets it off before it reaches the wood, even in the one physics step that brings it there
+    // at kOutrun, so that the pieces are there for it to push.
+    plank.Add<BoxCollider>(Vec3{kTriggerWidth, 1.3f, kPanel}, Vec3{0, 0.6f, kPanel * 0.5f})
         .SetTrigger(true)
         .SetLayer(layer::kTrigger);
-    Guard(plank, {0, 0.55f, kPanel * 0.5f}, {0.15f, 1.1f, kPanel});
+    Solid(plank, kind, {kPanel * 0.5f, kPanel});
     plank.Add<Trigger>().fenceSpawner = root;
   }
   Object& end = root.AddChild("Post");
   end.SetPose(posts.back(), LookRotation(posts.back() - posts[posts.size() - 2]));
   Show(end, Cached("end post " + NameOf(kind), kind == WoodenFence::kPickets ? Model(PicketPost) : Model(RailPost)));
-  Guard(end, {0, 0.55f, 0}, {0.2f, 1.1f, 0.2f});
+  Solid(end, kind, {0, kPostWidth});
   return root;
 }
 

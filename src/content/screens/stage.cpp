@@ -84,6 +84,7 @@ Object& AddRewardNotice(Object& screen) {
       ui::Label(amountRow, "Amount", ui::Inside(), "", {ui::type::kTitle, ui::colour::kAmber, Font::kBlack});
   Object& gift = ui::Picture(panel, "Gift", {ui::kLeft, {18, 0}, {68, 68}}, ui::picture::GiftBox()).Owner();
   ui::Upright(gift, {ui::kLeft, {10, 0}, {44, 44}});
+  manager.gift = gift;
   manager.panel = panel;
   return panel;
 }

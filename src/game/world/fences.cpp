@@ -5,7 +5,9 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/foundation/common.h"
+#include "game/foundation/layers.h"
 #include "game/vehicles/framework/car_controller.h"
+#include "game/vehicles/framework/trailer_controller.h"
 #include "game/world/impact_sounds.h"
 #include "game/world/world_tags.h"
 
@@ -14,6 +16,11 @@ using namespace engine;
 namespace {
 
 bool IsPlayer(const Collider& other) { return other.HasTag(world_tag::kPlayer); }
+
+/// The player's car, or a trailer's hull: a solid plank that the car broke through must not catch what it tows.
+bool IsPlayerOrTowed(const Collider& other) {
+  return IsPlayer(other) || (other.Layer() == layer::kVehicle && other.Owner().GetAbove<Qz::TrailerController>());
+}
 
 void SetCollidersEnabled(Object& object, bool enabled) {
   for (const Ref<Collider>& collider : object.GetAll<Collider>()) collider->SetEnabled(enabled);
@@ -76,9 +83,23 @@ Routine fenceDest::Breakage() {
 }
 
 void Trigger::OnTriggerBegin(Collider& other) {
-  if (!IsPlayer(other) || !fenceSpawner) return;
+  if (!IsPlayerOrTowed(other) || !fenceSpawner) return;
   const Ref<Body> body = other.AttachedBody();
-  if (!body || body->Speed() <= kBreakingSpeed) return;
+  if (body && body->Speed() > kBreakingSpeed) Break(other);
+}
+
+void Trigger::OnTriggerStay(Collider& other) {
+  if (!IsPlayerOrTowed(other) || !fenceSpawner) return;
+  const Ref<Body> body = other.AttachedBody();
+  if (!body) return;
+  // The plank's own x is across it: a body on either side heads for it when it moves against that side.
+  const Vec3 across = Owner().Right();
+  const float side = glm::dot(body->Position() - Owner().Position(), across);
+  const float towards = -glm::dot(body->Velocity(), across) * (side < 0.f ? -1.f : 1.f);
+  if (towards > kBreakingSpeed) Break(other);
+}
+
+void Trigger::Break(Collider& other) {
   const Ref<fenceDest> fence = fenceSpawner->Get<fenceDest>();
   if (fence && fence->TriggerEnter) fence->TriggerEnter(Owner(), other.Owner().Forward());
 }

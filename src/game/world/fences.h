@@ -44,7 +44,9 @@ class fenceDest : public engine::Component {
   bool Age(engine::Object& broken, float& timer, float delta);
 };
 
-/// On each plank of a wooden fence: breaks it when the player's car comes through at more than 0.9 m/s.
+/// On each plank of a wooden fence: breaks it when the player's car, or what it tows, comes through at more than
+/// 0.9 m/s. The plank is solid, so a slower car stops against it; one that crept up to it and then drives at it breaks
+/// it still, as long as it heads for the plank rather than away.
 class Trigger : public engine::Component {
  public:
   static constexpr float kBreakingSpeed = 0.9f;  ///< m/s
@@ -53,6 +55,8 @@ class Trigger : public engine::Component {
 
  private:
   void OnTriggerBegin(engine::Collider& other) override;
+  void OnTriggerStay(engine::Collider& other) override;
+  void Break(engine::Collider& other);
 };
 
 /// A fence whose boards hang loose: the first touch of the player's car arms every board, and each board then falls

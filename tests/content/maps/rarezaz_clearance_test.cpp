@@ -136,4 +136,40 @@ TEST_F(RarezazClearance, ASignpostsBoardsAreSolidAsItsPostIs) {
   EXPECT_GT(posts, 2);
 }
 
+TEST_F(RarezazClearance, BesideTheFirstJobsTracksEveryTwoTrunksLeaveAWayThrough) {
+  // A newcomer who leaves the track by 15 m with the trailer behind, and steers between two trees, gets through:
+  // no two trunks there leave a gap between their barks narrower than a car with its trailer.
+  constexpr float kWander = 15.f, kLeastGap = 4.f;
+  const Ref<Object> trees = FindNamed("Trees");
+  ASSERT_TRUE(trees);
+  const auto& roads = content::rarezaz::Land().plan.roads;
+  std::vector<std::pair<Vec2, float>> near;
+  for (const Ref<CapsuleCollider>& trunk : trees->GetAll<CapsuleCollider>()) {
+    if (trunk->Layer() != trees->Layer()) continue;
+    const Vec3 at = trees->PointToWorld(trunk->Centre());
+    for (const std::string_view name : {"MillTrack", "ForestTrack"}) {
+      const auto road = std::ranges::find(roads, name, &content::land::Road::name);
+      ASSERT_NE(road, roads.end()) << name;
+      float edge = 1e9f;
+      for (size_t i = 1; i < road->centre.size(); ++i)
+        edge = std::min(edge, FromSegment({at.x, at.z}, road->centre[i - 1], road->centre[i]) - road->width * 0.5f);
+      if (edge > kWander + kLeastGap) continue;
+      near.push_back({{at.x, at.z}, trunk->Radius()});
+      break;
+    }
+  }
+  float narrowest = 1e9f;
+  for (size_t i = 0; i < near.size(); ++i) {
+    for (size_t j = i + 1; j < near.size(); ++j) {
+      const float gap = glm::distance(near[i].first, near[j].first) - near[i].second - near[j].second;
+      narrowest = std::min(narrowest, gap);
+      EXPECT_GE(gap, kLeastGap) << "trunks at " << near[i].first.x << " " << near[i].first.y << " and "
+                                << near[j].first.x << " " << near[j].first.y;
+    }
+  }
+  fmt::print("{} trunks within {:.0f} m of the first job's tracks; the narrowest way between two is {:.2f} m\n",
+             near.size(), kWander + kLeastGap, narrowest);
+  EXPECT_GT(near.size(), 50u) << "the tracks run through woods";
+}
+
 }  // namespace

@@ -196,6 +196,10 @@ const std::vector<StoredKey> kStoredKeys = [] {
       {"IronStationStock", 20},
       {"TrailerName/QuestType", 1},
       {"TrailerName/LoadCount", 5},
+      // A job left tracked, with the bed trailer coupled, however the game ended.
+      {"TrackedMission", std::string("StoneMine")},
+      {"StoneMineLog", 5},
+      {"Trailer/Hitched", 1},
       // A vehicle of another kind, whose keys are read by code of its own.
       {"MotorbikeFuelAmount", 10.f},
       {"Motorbike_mudAmount", 0.2f},

@@ -251,6 +251,51 @@ TEST_F(PhoneTest, AJobHeldUntilCompletedIsNeitherStoppedNorLostWhenLeftAndPaysOn
   }
 }
 
+// A job goes on after the map is left however it ends, but only while it is open: done, stopped or claimed, it is
+// not taken up again. Taken up, it opens no start panel over the controls.
+TEST_F(PhoneTest, ATrackedJobGoesOnNextVisitWithoutItsPanelAndAFinishedOneNever) {
+  struct Case {
+    const char* how;
+    void (*leave)(Telefon&);
+    bool goesOn;
+  };
+  const Case cases[] = {
+      {"left tracked", [](Telefon&) {}, true},
+      {"stopped", [](Telefon& phone) { phone.StopTracking(); }, false},
+      {"passed, unclaimed", [](Telefon& phone) { phone.SetMissionCompleted(true); }, false},
+      {"passed and claimed",
+       [](Telefon& phone) {
+         phone.SetMissionCompleted(true);
+         phone.SetMissionCompleted(false);
+       },
+       false},
+      {"done since, the key left behind", [](Telefon&) { Preferences::SetInt("First", 1); }, false},
+  };
+  for (const Case& each : cases) {
+    Preferences::RemoveAll();
+    Scenes::Load("Phone");
+    RunFrames(2);
+    phone = Telefon::instance;
+    phone->StartTracking(phone->Missions[0].missionButtons[0]);
+    each.leave(*phone);
+    Scenes::Load("Phone");
+    RunSeconds(2);
+    phone = Telefon::instance;
+    EXPECT_EQ(phone->GetActiveMission().saveSlot, each.goesOn ? "First" : "") << each.how;
+    EXPECT_EQ(Root("First").IsActiveSelf(), each.goesOn) << each.how;
+    EXPECT_FALSE(phone->_missionCanvas->_missionStartPanel->IsActiveSelf()) << each.how;
+    // And once more: what was forgotten stays forgotten, what goes on goes on.
+    Scenes::Load("Phone");
+    RunSeconds(2);
+    EXPECT_EQ(Telefon::instance->GetActiveMission().saveSlot, each.goesOn ? "First" : "") << each.how;
+    if (!each.goesOn) continue;
+    // Passed after going on, it pays what it lists.
+    balance::kGold.Set(0);
+    Telefon::instance->SetMissionCompleted(true);
+    EXPECT_EQ(balance::kGold.Get(), 100);
+  }
+}
+
 TEST_F(PhoneTest, TheRewardsBadgeShowsFromTheStartWhileARewardWaits) {
   const Ref<Object> badge = phone->LevelRewards->LvlPinch;
   EXPECT_FALSE(badge->IsActiveSelf()) << "no level is left behind yet";

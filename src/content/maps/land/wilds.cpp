@@ -1,5 +1,7 @@
 #include "content/maps/land/wilds.h"
 
+#include <unordered_map>
+
 #include "content/kit/mesh/library.h"
 #include "content/kit/noise.h"
 #include "content/maps/land/landscape.h"
@@ -46,6 +48,11 @@ constexpr float kStoneSpacing = 9.f;
 /// metres, or runs straight on out of a bend, finds open ground, not a trunk.
 constexpr float kTreeClearance = 6.5f;
 constexpr float kStoneClearance = 4.5f;
+/// Within this many metres of the edges of roads and yards, where a newcomer wanders off the line with a trailer in
+/// tow, two trunks stand either this far apart between their barks or not at all: a car with its trailer that finds
+/// its way between them gets through, rather than wedging.
+constexpr float kWanderReach = 25.f;
+constexpr float kPassage = 4.f;
 constexpr float kMostStretch = 1.2f;   ///< Of a stone across, beyond its size.
 constexpr float kUnreachable = 535.f;  ///< Beyond the bounds nothing needs a collider.
 
@@ -99,7 +106,7 @@ class Planter {
     const float copse = SmoothStep(0.45f, 0.8f, Noise(place / 34.f, 30));
     const bool open = clearance > kTreeClearance && land_.relief.FromRunOffs(place) > kTreeClearance &&
                       land_.relief.FromVerges(place) > 0.f;
-    if (open && random_.Chance(woods * 0.8f + copse * 0.3f + 0.012f)) {
+    if (open && random_.Chance(woods * 0.8f + copse * 0.3f + 0.012f) && !Wedges(place, clearance)) {
       PlantTree(TreeFor(place, woods), place);
     } else if (random_.Chance(0.05f + woods * 0.25f + copse * 0.25f + (clearance < 7.f ? 0.2f : 0.f))) {
       const bool fallen = woods > 0.7f && clearance > 5.f && random_.Chance(0.2f);
@@ -135,6 +142,33 @@ class Planter {
  private:
   static bool IsReachable(Vec2 place) { return std::max(std::abs(place.x), std::abs(place.y)) < kUnreachable; }
 
+  struct Trunk {
+    Vec2 place;
+    float radius;
+  };
+  /// Squares as wide as the farthest two trunks are checked for a passage: only the nine around a place matter.
+  static constexpr float kPassageCell = kPassage + 2.f;
+  static glm::i64vec2 SquareOf(Vec2 place) { return glm::i64vec2(glm::floor(place / kPassageCell)); }
+  static std::int64_t CellOf(glm::i64vec2 square) { return (square.x << 32) ^ (square.y & 0xffffffff); }
+  static std::int64_t CellOf(Vec2 place) { return CellOf(SquareOf(place)); }
+  /// Whether a trunk here would leave too narrow a way beside one already standing, where a car may wander. A trunk
+  /// is at most a metre across, so its own radius is taken as that.
+  bool Wedges(Vec2 place, float clearance) const {
+    constexpr float kWidestTrunk = 0.5f;
+    if (clearance >= kWanderReach || !IsReachable(place)) return false;
+    const glm::i64vec2 square = SquareOf(place);
+    for (std::int64_t dz = -1; dz <= 1; ++dz) {
+      for (std::int64_t dx = -1; dx <= 1; ++dx) {
+        const auto found = passages_.find(CellOf(square + glm::i64vec2{dx, dz}));
+        if (found == passages_.end()) continue;
+        for (const Trunk& trunk : found->second) {
+          if (glm::distance(trunk.place, place) - trunk.radius - kWidestTrunk < kPassage) return true;
+        }
+      }
+    }
+    return false;
+  }
+
   /// Conifers take the heights and the deep woods; each species keeps to stands of its own.
   Kind TreeFor(Vec2 place, float woods) {
     if (random_.Chance(0.012f)) return kDeadTree;
@@ -160,8 +194,9 @@ class Planter {
     const ScatterInstance tree = Place(kind, place, size * Vec3{1, random_.Range(0.9f, 1.15f), 1}, Foliage(), false);
     terrain_.AddFarShade(place + shadeOffset * size, 3.6f * size, 0.75f);
     if (!IsReachable(place)) return;
-    trees_.Add<CapsuleCollider>(kSpecies[kind].trunkRadius * size, kTrunkHeight,
-                                tree.position + kUp * (kTrunkHeight * 0.5f - 1.f));
+    const float trunk = kSpecies[kind].trunkRadius * size;
+    trees_.Add<CapsuleCollider>(trunk, kTrunkHeight, tree.position + kUp * (kTrunkHeight * 0.5f - 1.f));
+    passages_[CellOf(place)].push_back({place, trunk});
     AddCrown(tree.position, kSpecies[kind].crown * size, tree.scale.y / size);
   }
 
@@ -196,6 +231,8 @@ class Planter {
   std::vector<Vec3> stoneHull_;
   float stoneReach_ = 0.f;  ///< Metres across the ground from a stone's middle to its farthest point, at size 1.
   Random random_{0};        ///< Drawn from for the square being sown.
+  /// The trunks that can be reached, by square of kPassageCell.
+  std::unordered_map<std::int64_t, std::vector<Trunk>> passages_;
 };
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "content/vehicles/vehicle.h"
 #include "engine/render/camera.h"
 #include "game/foundation/layers.h"
+#include "game/machines/trailers/kept_hitch.h"
 #include "game/vehicles/framework/game_controller.h"
 #include "game/world/visibility.h"
 
@@ -68,7 +69,7 @@ void Furnish(Scene& scene, const land::Map&) {
     AddAtSpot(scene, place, place, {0, 0.5f, 0}).SetTag(Qz::GameController::kRespawnTag);
   AddAtSpot(scene, "BoatMooring", "Boat").SetTag(Qz::GameController::kAfloatRespawnTag);
   vehicles::Motorbike().build(AddAtSpot(scene, "Motorbike", "Motorbike"));
-  vehicles::BedTrailer().build(AddAtSpot(scene, "Trailer", "BedTrailer"));
+  vehicles::BedTrailer().build(AddAtSpot(scene, "Trailer", "BedTrailer").Add<KeptHitch>().Owner());
   AddTowingSites(scene);
   AddTrailerBay(scene);
   AddWorkSites(scene);

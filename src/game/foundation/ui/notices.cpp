@@ -19,13 +19,17 @@ void SetRow(Text& text, std::string_view value, bool shown) {
 }  // namespace
 
 void KOV_NotificationManager::CallNotification(const Arguments& args) {
+  bool pays = false;
   for (const auto& argument : args) {
     if (const auto* text = std::get_if<std::string>(&argument)) {
       SetRow(*title, *text, true);
     } else {
       SetRow(*amount, fmt::format("+{}", std::get<int>(argument)), true);
+      pays = true;
     }
   }
+  // A notice that pays nothing shows no gift.
+  if (gift) gift->SetActive(pays);
   StartRoutine(Display());
 }
 

@@ -11,11 +11,13 @@ namespace engine {
 class Text;
 }
 
-/// The reward pop-up: a panel with a title row and an amount row, each shown only when a notice has one.
+/// The reward pop-up: a panel with a title row and an amount row, each shown only when a notice has one. It also tells
+/// of things that pay nothing, and then shows no gift.
 class KOV_NotificationManager : public engine::Component {
  public:
   engine::Ref<engine::Object> panel;
   engine::Ref<engine::Text> title, amount;  ///< Each on a row of the panel, which shows while it has a value.
+  engine::Ref<engine::Object> gift;         ///< Optional: the picture beside an amount.
 
   /// A string is the title and an int the amount.
   using Arguments = std::vector<std::variant<std::string, int>>;

@@ -44,7 +44,9 @@ void TakeController::SetProperties() {
   int delivered = 0, total = 0;
   for (Requirement& requirement : info.Requirements) {
     if (info.saveSlot.empty()) break;
-    requirement.currentStack = Clamp(Preferences::GetInt(KeyOf(requirement)), 0, requirement.required);
+    // The game never stores more than is asked for: a greater count is a spoilt save, and delivers nothing.
+    const int stored = Preferences::GetInt(KeyOf(requirement));
+    requirement.currentStack = stored > requirement.required ? 0 : std::max(stored, 0);
     if (requirement.text) requirement.text->SetValue(DeliveryCounter(requirement.required, requirement.currentStack));
     delivered += requirement.currentStack;
     total += requirement.required;

@@ -32,7 +32,9 @@ class MissionCanvas : public engine::Component {
   /// Shows the start panel. Each line whose step is finished shows a tick and is dimmed, and the first other one is
   /// highlighted as the next; with no list of finished steps no line is either.
   void TrackMission(const MissionCanvasConfig& config, const std::vector<bool>& finished = {});
-  /// For the mission last tracked.
+  /// Makes it the mission that the panels are for, and shows neither.
+  void FollowMission(const MissionCanvasConfig& config) { config_ = config; }
+  /// For the mission last tracked or followed.
   void PassMission();
   /// The passed panel of a mission passed before, whose listed rewards were paid then.
   void ShowPassedAgain(const MissionCanvasConfig& config);

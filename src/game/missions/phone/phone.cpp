@@ -14,6 +14,7 @@
 #include "game/foundation/indexing.h"
 #include "game/foundation/object_helpers.h"
 #include "game/foundation/ui/menus.h"
+#include "game/foundation/ui/notices.h"
 #include "game/missions/hud/checklist.h"
 #include "game/missions/hud/guidance_arrow.h"
 #include "game/missions/hud/mission_panels.h"
@@ -38,6 +39,11 @@ std::string ClaimGoldKey(std::string_view slot) { return std::string(slot) + "Cl
 std::string ClaimXpKey(std::string_view slot) { return std::string(slot) + "ClaimXp"; }
 /// 1 while a mission's last step runs by itself; it outlives a visit that ends before the mission completes.
 std::string HeldKey(std::string_view slot) { return std::string(slot) + "Completing"; }
+/// The save slot of the mission being tracked, written the moment it is tracked, so that a game that is killed comes
+/// back into it.
+constexpr std::string_view kTrackedKey = "TrackedMission";
+/// Seconds into the visit: after the second setting of the locks.
+constexpr float kResumeTrackedSeconds = 1.2f;
 
 void ShowOnlyChild(const Object& parent, size_t index) {
   for (int i = 0; i < parent.ChildCount(); ++i) parent.Child(i).SetActive(size_t(i) == index);
@@ -69,6 +75,7 @@ void Telefon::OnStart() {
     if (LevelSystem::instance) LevelSystem::instance->levelledUp.Bind(LevelRewards, &PhoneLvlSystem::AllGiftsReceipt);
   }
   if (!ResumeHeld()) ResumeClaim();
+  CallAfter("ResumeTracked", kResumeTrackedSeconds, &Telefon::ResumeTracked);
   CallEvery(kShowNextStep, 0.f, kNextStepSeconds, &Telefon::ShowNextStep);
 }
 
@@ -99,6 +106,24 @@ bool Telefon::ResumeHeld() {
   }
   return false;
 }
+
+void Telefon::ResumeTracked() {
+  const std::string slot = Preferences::GetString(kTrackedKey);
+  if (slot.empty() || tracked_ || isSideMission_ || callingNow_) return;
+  for (const Place place : AllPlaces()) {
+    const MissionConfig& mission = ConfigOf(place);
+    if (mission.saveSlot != slot) continue;
+    // Done or locked since, it is not taken up. The key stays until another job is tracked, so that a save spoilt
+    // elsewhere loses nothing more.
+    if (mission.IsDone() || mission.locked) return;
+    Follow(place);
+    SetMissionConfiguration();
+    return KOV_NotificationManager::OnCallNotification.Raise({ResumedNotice});
+  }
+  ForgetTracked();
+}
+
+void Telefon::ForgetTracked() { Preferences::Remove(kTrackedKey); }
 
 std::vector<Telefon::Place> Telefon::AllPlaces() const {
   std::vector<Place> places;
@@ -243,12 +268,18 @@ void Telefon::StartTracking(Object* missionButton) {
 }
 
 void Telefon::Track(Place place) {
+  Follow(place);
+  ShowTrackedCard();
+}
+
+void Telefon::Follow(Place place) {
   tracked_ = place;
+  _missionCanvas->FollowMission(ConfigOf(place)._canvasConfig);
+  Preferences::SetString(kTrackedKey, ConfigOf(place).saveSlot);
   isSideMission_ = false;
   enableCalls = false;
   ShowMarkers(place);
   SetActiveEnvironments(false);
-  ShowTrackedCard();
   OtherExtentions::SetActive(JobButton, true);
   ShowNextStep();
 }
@@ -332,6 +363,7 @@ void Telefon::StopSideMission() {
 void Telefon::StopTracking() {
   if (callingNow_ || !tracked_ || held_) return;
   tracked_.reset();
+  ForgetTracked();
   OtherExtentions::SetActive(JobButton, false);
   ShowNextStep();
   HideArrow();
@@ -361,6 +393,8 @@ void Telefon::Complete() {
   const MissionConfig& mission = ConfigOf(*tracked_);
   held_ = false;
   Preferences::Remove(HeldKey(mission.saveSlot));
+  // Before anything that may stop short: a finished job is never taken up again.
+  ForgetTracked();
   Common::OnSetPogressionSave.Raise(mission._canvasConfig.progressionType);
   Common::OnUpdateVisuals.Raise();
   _missionCanvas->PassMission();

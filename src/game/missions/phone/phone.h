@@ -60,6 +60,8 @@ class Telefon : public engine::Component {
   /// found.
   engine::Ref<engine::Object> NextStep;
   std::string NoJobHint;
+  /// The notice of a job taken up again on coming back to the map, in place of its start panel over the controls.
+  std::string ResumedNotice = "Back on the job";
   engine::Ref<PhoneLvlSystem> LevelRewards;  ///< Its badge is kept up to date from the start, page open or not.
 
   // Calls
@@ -185,12 +187,20 @@ class Telefon : public engine::Component {
   void ResumeClaim();
   /// Completes a mission held until completed that the player left before it was; false when there is none.
   bool ResumeHeld();
+  /// Tracks again the mission that was tracked when the map was last left, however it was left, unless it has since
+  /// been done or locked. Its start panel stays shut: a notice says the job goes on, and the step line what is next.
+  void ResumeTracked();
   /// The tracked mission's start panel, with its steps as they stand and what the claim pays.
   void ShowTrackedCard() const;
   /// For each introduction line of the mission, whether the game now stands where its step is finished.
   static std::vector<bool> FinishedSteps(const MissionConfig& mission);
   void ShowStepLine(std::string_view line);
+  /// Tracks the mission and shows its start panel.
   void Track(Place place);
+  /// Tracks the mission, noting it in the save at once, without opening its start panel.
+  void Follow(Place place);
+  /// Forgets the tracked mission in the save: done, stopped or abandoned, it is not taken up again.
+  static void ForgetTracked();
   void SetMissionConfiguration();
   void Complete();
   void Claim();
