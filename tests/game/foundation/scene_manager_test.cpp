@@ -147,14 +147,25 @@ TEST_F(TimeTest, ARepeatingTimerCountsAndEndsWithItsHost) {
   EXPECT_EQ(calls, (std::vector{0, 1}));
 }
 
-TEST_F(TimeTest, TimedSlowMotionHoldsThenRecovers) {
-  NewObject("Scaler").Add<KOV_TimeScaler>().SetTimeScaleWithSeconds(1.f);
-  RunFrames(24);
-  EXPECT_TRUE(Near(ScaleStepAndVolume(), {0.05f, 0.002f, 1.f}, 1e-5f));
-  RunFrames(100);
-  EXPECT_NEAR(Time::Scale(), 0.85f, 0.01f);
-  RunFrames(22);
-  EXPECT_TRUE(Near(ScaleStepAndVolume(), {1.f, 0.04f, 1.f}, 1e-5f));
+// The physics step is scaled from the game's own and given back exactly, whatever it was: a slow motion that left
+// another step behind would change every later physics step's work (a tipping bed would pour at half the rate).
+TEST_F(TimeTest, TimedSlowMotionHoldsThenRecoversTheGamesOwnStep) {
+  for (const float step : {0.02f, 0.01f}) {
+    Time::SetPhysicsStep(step);
+    auto& scaler = NewObject("Scaler").Add<KOV_TimeScaler>();
+    scaler.SetTimeScaleWithSeconds(1.f);
+    RunFrames(24);
+    EXPECT_TRUE(Near(ScaleStepAndVolume(), {0.05f, 0.05f * step, 1.f}, 1e-6f)) << step;
+    RunFrames(100);
+    EXPECT_NEAR(Time::Scale(), 0.85f, 0.01f) << step;
+    EXPECT_NEAR(Time::PhysicsStep(), Time::Scale() * step, 1e-6f) << step;
+    RunFrames(22);
+    EXPECT_TRUE(Near(ScaleStepAndVolume(), {1.f, step, 1.f}, 1e-6f)) << step;
+    scaler.SetTimeScaleWithSeconds(1.f);
+    RunFrames(150);
+    EXPECT_EQ(Time::PhysicsStep(), step) << "a second slow motion";
+    scaler.Owner().SetActive(false);
+  }
 }
 
 TEST_F(TimeTest, AScalerThatGoesTakesItsSlowMotionAlong) {
@@ -164,15 +175,15 @@ TEST_F(TimeTest, AScalerThatGoesTakesItsSlowMotionAlong) {
   auto& held = NewObject("Held").Add<KOV_TimeScaler>();
   held.ManualSetTimeScale();
   held.SetEnabled(false);
-  EXPECT_TRUE(Near(ScaleStepAndVolume(), {1.f, 0.04f, 1.f}, 1e-5f)) << "switched off while slowed";
+  EXPECT_TRUE(Near(ScaleStepAndVolume(), {1.f, 0.02f, 1.f}, 1e-6f)) << "switched off while slowed";
 
   auto& scaler = NewObject("Scaler").Add<KOV_TimeScaler>();
   scaler.ManualSetTimeScale();
-  EXPECT_TRUE(Near(ScaleStepAndVolume(), {0.05f, 0.002f, 0.3f}, 1e-5f));
+  EXPECT_TRUE(Near(ScaleStepAndVolume(), {0.05f, 0.001f, 0.3f}, 1e-6f));
   scaler.ManualResetTimeScale();
   RunFrames(5);
   scaler.Owner().SetActive(false);
-  EXPECT_TRUE(Near(ScaleStepAndVolume(), {1.f, 0.04f, 1.f}, 1e-5f));
+  EXPECT_TRUE(Near(ScaleStepAndVolume(), {1.f, 0.02f, 1.f}, 1e-6f));
   EXPECT_FALSE(KOV_TimeScaler::Instance);
 }
 
