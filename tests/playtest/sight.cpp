@@ -1,5 +1,7 @@
 #include "playtest/sight.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
 #include "engine/physics/queries.h"
@@ -20,6 +22,13 @@ constexpr float kChest = 1.2f;      // Metres over the character's feet.
 constexpr float kNearPlane = 0.1f;  // Metres around the camera that nothing may reach into.
 constexpr float kBodyRoom = 0.45f;  // Metres from the line up the character's middle, from the knees to the crown.
 constexpr float kKnees = 0.4f, kCrown = 1.8f;
+// Cover: a grid of lines through the view, and the share of them that meet something nearer than what the camera
+// follows, past which the picture reads as one colour. The ground is left out, which always lies between. Drawn leaves
+// reach past the shapes that stand for them, by up to a metre and a half at an oak's side and a spruce's skirt, so
+// they are met by a ball of some of that size.
+constexpr int kCoverColumns = 9, kCoverRows = 6;
+constexpr float kMostCovered = 0.3f;  // Of the lines.
+constexpr float kLeafSpread = 0.6f;   // Metres.
 
 int blockedFrames = 0;
 std::string lastBlocker = "none";
@@ -45,6 +54,37 @@ std::string Named(const Collider& collider) {
   return collider.Owner().Path() + (collider.Layer() == layer::kFoliage ? " (leaves)" : "");
 }
 
+/// What covers too much of the view in front of what the camera follows, or nothing.
+template <typename Excused>
+std::string NearCover(Vec3 eye, const Seen& seen, const Excused& excused) {
+  const Ref<Camera> camera = Camera::Main();
+  const LayerMask solid = (seen.countsBodies ? kOnFoot : kLandAndLeaves) & ~MaskOf(layer::kFoliage, layer::kGround);
+  const float reach = glm::distance(eye, seen.point);
+  const Vec2 screen = camera->ScreenSize();
+  std::array<Hit, 8> hits;
+  const Collider* most = nullptr;
+  int covered = 0;
+  const auto meets = [&](int count) {
+    for (int i = count; i-- > 0;) {
+      if (!excused(*hits[i].collider)) return most = hits[i].collider.Get(), true;
+    }
+    return false;
+  };
+  for (int column = 0; column < kCoverColumns; ++column) {
+    for (int row = 0; row < kCoverRows; ++row) {
+      const Vec2 at{(float(column) + 0.5f) / kCoverColumns, (float(row) + 0.5f) / kCoverRows};
+      const Ray line{eye, camera->ScreenRay(at * screen).direction};
+      const QueryFilter leaves{MaskOf(layer::kFoliage), Triggers::kIgnore};
+      if (meets(RaycastAll(line, reach, hits, {solid, Triggers::kIgnore})) ||
+          meets(SphereCastAll(line, kLeafSpread, std::max(0.f, reach - kLeafSpread), hits, leaves))) {
+        ++covered;
+      }
+    }
+  }
+  if (float(covered) <= kMostCovered * kCoverColumns * kCoverRows) return {};
+  return fmt::format("{} covers {} of {} lines of the view", Named(*most), covered, kCoverColumns * kCoverRows);
+}
+
 std::string Blocker(Vec3 eye, const Seen& seen) {
   const Ref<Object> trailer = PlayerObject("@trailer");
   const auto excused = [&](const Collider& collider) {
@@ -60,6 +100,7 @@ std::string Blocker(Vec3 eye, const Seen& seen) {
   for (int i = RaycastAll({eye, line}, glm::length(line), hits, {mask, Triggers::kIgnore}); i-- > 0;) {
     if (!excused(*hits[i].collider)) return Named(*hits[i].collider);
   }
+  if (const std::string cover = NearCover(eye, seen, excused); !cover.empty()) return cover;
   if (seen.countsBodies) {
     const Vec3 knees = seen.except->Position() + kUp * kKnees, up = kUp * (kCrown - kKnees);
     const float along = Clamp01(glm::dot(eye - knees, up) / glm::dot(up, up));

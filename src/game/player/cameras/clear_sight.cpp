@@ -61,7 +61,8 @@ ClearSight::Stand ClearSight::StandOn(Vec3 target, Vec3 line, float length, floa
 }
 
 bool ClearSight::IsInside(Vec3 point, const Object* except) const {
-  return CheckSphere(point, kNearPlaneRoom, {blockers, Triggers::kIgnore, except});
+  return CheckSphere(point, kNearPlaneRoom, {blockers & ~leaves, Triggers::kIgnore, except}) ||
+         CheckSphere(point, kNearPlaneRoom + leafRoom, {blockers & leaves, Triggers::kIgnore, except});
 }
 
 void ClearSight::Reset() {
@@ -71,11 +72,12 @@ void ClearSight::Reset() {
 }
 
 float ClearSight::FreeLength(Vec3 target, Vec3 direction, float length, const Object* except) const {
-  const QueryFilter filter{blockers, Triggers::kIgnore, except};
   std::array<Hit, kHitsKept> hits;
   float free = length;
   // A sphere that starts against a wall does not see it, so a thin line goes too.
-  const auto nearestStill = [&](float swept, float room) {
+  const auto nearestStill = [&](float swept, float room, LayerMask layers) {
+    if (layers == 0) return free;
+    const QueryFilter filter{layers, Triggers::kIgnore, except};
     for (int i = swept == 0.f ? RaycastAll({target, direction}, length, hits, filter)
                               : SphereCastAll({target, direction}, swept, length, hits, filter);
          i-- > 0;) {
@@ -85,8 +87,10 @@ float ClearSight::FreeLength(Vec3 target, Vec3 direction, float length, const Ob
     }
     return free;
   };
-  nearestStill(radius, 0.f);
-  nearestStill(0.f, radius);
+  nearestStill(radius, 0.f, blockers & ~leaves);
+  nearestStill(0.f, radius, blockers & ~leaves);
+  nearestStill(radius + leafRoom, 0.f, blockers & leaves);
+  nearestStill(0.f, radius + leafRoom, blockers & leaves);
   return free;
 }
 

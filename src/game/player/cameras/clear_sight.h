@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/layer_mask.h"
+#include "game/foundation/layers.h"
 
 namespace engine {
 class Object;
@@ -23,6 +24,10 @@ class ClearSight {
   };
 
   engine::LayerMask blockers = 0;
+  /// Those of them that stand for leaves. Drawn leaves reach past such a shape, which keeps inside them so that air
+  /// does not push the camera about: the camera keeps `leafRoom` farther from it than from a wall.
+  engine::LayerMask leaves = engine::MaskOf(layer::kFoliage);
+  float leafRoom = 1.f;  ///< Metres.
   float radius = 0.35f;  ///< Metres kept free around the line, so that the near plane stays out of walls and leaves.
   float closest = 1.5f;  ///< Metres from the target under which the camera rises rather than come nearer.
   /// Metres from the target that the camera never comes within, even where it can stand nowhere clear on its line:
