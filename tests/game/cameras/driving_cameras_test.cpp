@@ -127,7 +127,9 @@ TEST_F(MapCameraTest, RisesOverTheGroundButNotOntoATrunkThatItComesInFrontOf) {
   EXPECT_LT(Angle(camera.Forward(), target - camera.Position()), 1.f);
 }
 
-TEST_F(MapCameraTest, AnOrbitIsHeldUntilFiveSecondsOfDrivingAndReversingTurnsItRound) {
+// Reversing keeps the view behind the car, so that the player sees where it backs to, instead of turning it round to
+// the car's nose.
+TEST_F(MapCameraTest, AnOrbitIsHeldUntilFiveSecondsOfDrivingAndReversingBringsItBackBehind) {
   Swipe({{{400, 400}, {700, 400}}});
   RunSeconds(6.f);
   Cruise(5.f, 4.5f);
@@ -135,7 +137,7 @@ TEST_F(MapCameraTest, AnOrbitIsHeldUntilFiveSecondsOfDrivingAndReversingTurnsItR
   Cruise(5.f, 2.f);
   EXPECT_NEAR(Yaw(), 0.f, 1.f);
   Cruise(-5.f, 3.5f);
-  EXPECT_NEAR(std::abs(Yaw()), 180.f, 1.f);
+  EXPECT_NEAR(Yaw(), 0.f, 1.f);  // Not round to the nose.
 }
 
 TEST_F(MapCameraTest, APinchZoomsWithinTheCarsLimitsAndDoesNotOrbit) {

@@ -82,6 +82,6 @@ class MyCamera : public TouchOrbitCamera {
   engine::Vec3 refRotation;
   engine::Vec3 _orbitAngles;  ///< The orbit's angles now, easing toward `_rootLocalRotation`.
   float _resetTimer = 0.f;    ///< Seconds of driving, in one direction, since the last orbit or swing.
-  int _lastDirection = 0;     ///< The way the car drove when the view last swung back: 1 forward, -1 backward.
+  int _lastDirection = 1;     ///< The way the car drove when the view last swung back: 1 forward, -1 backward.
   int _drivenDirection = 0;   ///< The way the car last moved: 1 forward, -1 backward.
 };
