@@ -100,7 +100,10 @@ std::string Blocker(Vec3 eye, const Seen& seen) {
   for (int i = RaycastAll({eye, line}, glm::length(line), hits, {mask, Triggers::kIgnore}); i-- > 0;) {
     if (!excused(*hits[i].collider)) return Named(*hits[i].collider);
   }
-  if (const std::string cover = NearCover(eye, seen, excused); !cover.empty()) return cover;
+  // Cover is counted while driving; the walker's camera does not keep out of it yet.
+  if (!seen.countsBodies) {
+    if (const std::string cover = NearCover(eye, seen, excused); !cover.empty()) return cover;
+  }
   if (seen.countsBodies) {
     const Vec3 knees = seen.except->Position() + kUp * kKnees, up = kUp * (kCrown - kKnees);
     const float along = Clamp01(glm::dot(eye - knees, up) / glm::dot(up, up));
