@@ -26,7 +26,9 @@ ClearSight::Place ClearSight::Keep(Vec3 target, Vec3 eye, const Object* except) 
   const Vec3 direction = offset / length;
 
   const float needed = NeededLift(target, direction, length, except);
-  const float rate = needed > lift_ ? liftRate : dropRate;
+  // Away from the resting line quickly, back to it slowly.
+  const bool away = needed == 0.f ? false : (needed > 0.f) == (needed > lift_);
+  const float rate = away ? liftRate : dropRate;
   lift_ = MoveTowards(lift_, needed, rate * Time::Delta());
   const float out = reach_ < 0.f ? length : std::min(length, Lerp(reach_, length, letGo * Time::Delta()));
   Vec3 line = Lifted(direction, lift_);
@@ -94,25 +96,33 @@ float ClearSight::FreeLength(Vec3 target, Vec3 direction, float length, const Ob
   return free;
 }
 
+// Over what stands behind first, as over a wall or a log pile; failing that, under leaves that hang low all round,
+// as in a thick wood, where the line comes down towards the level of the target.
 float ClearSight::NeededLift(Vec3 target, Vec3 direction, float length, const Object* except) const {
   const float wanted = std::min(closest, length);
-  const float room = highest - std::asin(Clamp(direction.y, -1.f, 1.f)) * kRadToDeg;
+  const float rise = std::asin(Clamp(direction.y, -1.f, 1.f)) * kRadToDeg;
   float best = 0.f, bestFree = -1.f;
-  for (float lift = 0.f; lift < room + kLiftStep; lift += kLiftStep) {
+  const auto clears = [&](float lift) {
     const Vec3 line = Lifted(direction, lift);
     const float free = FreeLength(target, line, length, except);
-    // Where the target stands among leaves, only a line whose end is out of them will do.
-    if (free >= wanted && !IsInside(target + line * free, except)) return lift;
     if (free > bestFree + radius) best = lift, bestFree = free;
+    // Where the target stands among leaves, only a line whose end is out of them will do.
+    return free >= wanted && !IsInside(target + line * free, except);
+  };
+  for (float lift = 0.f; lift < highest - rise + kLiftStep; lift += kLiftStep) {
+    if (clears(lift)) return lift;
+  }
+  for (float drop = -kLiftStep; drop > lowest - rise - kLiftStep; drop -= kLiftStep) {
+    if (clears(drop)) return drop;
   }
   return best;
 }
 
 Vec3 ClearSight::Lifted(Vec3 direction, float degrees) const {
   const Vec3 flat = Flattened(direction);
-  if (degrees <= 0.f || !(glm::length(flat) > kShortest)) return direction;
+  if (degrees == 0.f || !(glm::length(flat) > kShortest)) return direction;
   const float rise = std::asin(Clamp(direction.y, -1.f, 1.f)) * kRadToDeg;
-  if (rise >= highest) return direction;
-  const float angle = std::min(rise + degrees, highest) * kDegToRad;
+  if (degrees > 0.f ? rise >= highest : rise <= lowest) return direction;
+  const float angle = Clamp(rise + degrees, lowest, highest) * kDegToRad;
   return glm::normalize(flat) * std::cos(angle) + kUp * std::sin(angle);
 }

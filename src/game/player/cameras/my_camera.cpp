@@ -87,7 +87,7 @@ void MyCamera::AdjustDistance() {
   _distance = -1.5f * size;
   _distanceLimits = {-2.f * size, -1.1f * size};
   _maxDampedDistance = 0.1f * size;
-  _sight.closest = kClosestBySize * size;
+  _sight.closest = _sight.nearest = kClosestBySize * size;  // Nearer, it would be inside the car.
 }
 
 void MyCamera::AdjustPosAndRot() {
@@ -180,7 +180,7 @@ void MyCamera::ClearGround() {
   _restOffset = _pivot->PointToLocal(rest);
   const Vec3 target = _target->Position();
   const Vec3 position = _sight.Keep(target, rest, _followed).position;
-  const bool kept = _sight.IsPulledIn() || _sight.Lift() > 0.f;
+  const bool kept = _sight.IsPulledIn() || _sight.Lift() != 0.f;
   const Quat look = LookRotation(target - position, rises ? Owner().Up() : kUp);
   _camTr->SetPose(position, Lerp(_camTr->Rotation(), look, (kept ? kKeptLookRate : kLookRate) * Time::Delta()));
 }
