@@ -164,6 +164,28 @@ TEST_F(MapCameraTest, TheViewButtonVisitsEachPointAndComesBack) {
   EXPECT_FALSE(rig->b_parentIsOverridingNow);
 }
 
+// With the car's nose against a trunk the bumper's view would stand inside it: the chase view stands in for it, until
+// the bumper is clear again for a moment.
+TEST_F(MapCameraTest, AMountedViewThatStandsInSomethingGivesWayToTheChaseView) {
+  const Ref<Object> mount = camera.Parent();
+  const Ref<Object> bumper = car->Owner().Child("Camera Points").Child("Bumper");
+  const auto changer = FindFirst<KOV_CameraChanger>();
+  Object& trunk = Block(bumper->Position(), Vec3{0.6f, 6.f, 0.6f}, layer::kDefault);
+  changer->SetCameraPos();  // The driver's seat.
+  changer->SetCameraPos();
+  RunFrames(2);
+  EXPECT_TRUE(changer->IsStandingIn());
+  EXPECT_EQ(camera.Parent(), mount);
+  EXPECT_FALSE(rig->b_parentIsOverridingNow);
+
+  trunk.Destroy();
+  RunSeconds(0.25f);
+  EXPECT_EQ(camera.Parent(), mount) << "not before it has stood clear for a moment";
+  RunSeconds(0.5f);
+  EXPECT_FALSE(changer->IsStandingIn());
+  EXPECT_TRUE(Near(camera.Position(), bumper->Position()));
+}
+
 TEST_F(MapCameraTest, TakesTheCameraBackUnlessItIsLentOrThePlayerIsOnFoot) {
   const Ref<Object> mount = camera.Parent();
   auto& lender = NewObject("Lender").Add<KOV_CameraReparent>();
