@@ -96,8 +96,8 @@ float ClearSight::FreeLength(Vec3 target, Vec3 direction, float length, const Ob
   return free;
 }
 
-// Over what stands behind first, as over a wall or a log pile; failing that, under leaves that hang low all round,
-// as in a thick wood, where the line comes down towards the level of the target.
+// The least turn of the line that clears, over what stands behind, as over a wall or a log pile, or under it, as under
+// the low boughs of a thick wood, where the line comes down towards the level of the target; a lift before a drop.
 float ClearSight::NeededLift(Vec3 target, Vec3 direction, float length, const Object* except) const {
   const float wanted = std::min(closest, length);
   const float rise = std::asin(Clamp(direction.y, -1.f, 1.f)) * kRadToDeg;
@@ -109,11 +109,11 @@ float ClearSight::NeededLift(Vec3 target, Vec3 direction, float length, const Ob
     // Where the target stands among leaves, only a line whose end is out of them will do.
     return free >= wanted && !IsInside(target + line * free, except);
   };
-  for (float lift = 0.f; lift < highest - rise + kLiftStep; lift += kLiftStep) {
-    if (clears(lift)) return lift;
-  }
-  for (float drop = -kLiftStep; drop > lowest - rise - kLiftStep; drop -= kLiftStep) {
-    if (clears(drop)) return drop;
+  if (clears(0.f)) return 0.f;
+  const float most = std::max(highest - rise, rise - lowest);
+  for (float turn = kLiftStep; turn < most + kLiftStep; turn += kLiftStep) {
+    if (turn < highest - rise + kLiftStep && clears(turn)) return turn;
+    if (turn < rise - lowest + kLiftStep && clears(-turn)) return -turn;
   }
   return best;
 }
