@@ -1,5 +1,7 @@
 #include "playtest/sight.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
 #include "engine/physics/queries.h"
@@ -20,6 +22,12 @@ constexpr float kChest = 1.2f;      // Metres over the character's feet.
 constexpr float kNearPlane = 0.1f;  // Metres around the camera that nothing may reach into.
 constexpr float kBodyRoom = 0.45f;  // Metres from the line up the character's middle, from the knees to the crown.
 constexpr float kKnees = 0.4f, kCrown = 1.8f;
+// Cover: a grid of lines through the view, and the share of them that meet something nearer than what the camera
+// follows, past which the picture reads as one colour. The ground is left out, which always lies between. Leaves lie
+// inside the shapes that stand for them but sway in the breeze, so they are met by a ball of that size.
+constexpr int kCoverColumns = 9, kCoverRows = 6;
+constexpr float kMostCovered = 0.3f;  // Of the lines.
+constexpr float kLeafSway = 0.3f;     // Metres.
 
 int blockedFrames = 0;
 std::string lastBlocker = "none";
@@ -28,6 +36,9 @@ struct Seen {
   Vec3 point;
   const Object* except;
   bool countsBodies;
+  /// The car's own box while the camera follows it from outside, in the car's space; else empty. The views mounted on
+  /// the car, the driver's seat among them, are where they are meant to be.
+  Bounds body;
 };
 
 /// The character's chest while the camera hangs below the character, else the middle of the car that the player drives.
@@ -37,12 +48,46 @@ std::optional<Seen> Followed(const Object& camera) {
   const Ref<Object> car = PlayerObject("@car");
   const Qz::CarController* driven = car ? car->Get<Qz::CarController>().Get() : nullptr;
   if (!driven || !driven->IsPlayerVehicle) return std::nullopt;
-  return Seen{car->PointToWorld(driven->Bounds().Centre()), car, false};
+  const Bounds body = camera.IsWithin(*car) ? Bounds{} : driven->Bounds();
+  return Seen{car->PointToWorld(driven->Bounds().Centre()), car, false, body};
 }
 
-/// Its object's path, and whether it stands for leaves, which share the object of their trunk.
+/// Its object's path, and whether it stands for leaves.
 std::string Named(const Collider& collider) {
   return collider.Owner().Path() + (collider.Layer() == layer::kFoliage ? " (leaves)" : "");
+}
+
+/// What covers too much of the view in front of what the camera follows, or nothing.
+template <typename Excused>
+std::string NearCover(Vec3 eye, const Seen& seen, const Excused& excused) {
+  const Ref<Camera> camera = Camera::Main();
+  const LayerMask solid = (seen.countsBodies ? kOnFoot : kLandAndLeaves) & ~MaskOf(layer::kFoliage, layer::kGround);
+  const float reach = glm::distance(eye, seen.point);
+  const Vec2 screen = camera->ScreenSize();
+  std::array<Hit, 8> hits;
+  const Collider* most = nullptr;
+  int covered = 0;
+  // Leaves over the camera are the wood's roof: seen from below, they hide neither what it follows nor the way.
+  const auto meets = [&](int count, bool belowOnly) {
+    for (int i = count; i-- > 0;) {
+      if (excused(*hits[i].collider) || (belowOnly && hits[i].point.y > eye.y)) continue;
+      return most = hits[i].collider.Get(), true;
+    }
+    return false;
+  };
+  for (int column = 0; column < kCoverColumns; ++column) {
+    for (int row = 0; row < kCoverRows; ++row) {
+      const Vec2 at{(float(column) + 0.5f) / kCoverColumns, (float(row) + 0.5f) / kCoverRows};
+      const Ray line{eye, camera->ScreenRay(at * screen).direction};
+      const QueryFilter leaves{MaskOf(layer::kFoliage), Triggers::kIgnore};
+      if (meets(RaycastAll(line, reach, hits, {solid, Triggers::kIgnore}), false) ||
+          meets(SphereCastAll(line, kLeafSway, std::max(0.f, reach - kLeafSway), hits, leaves), true)) {
+        ++covered;
+      }
+    }
+  }
+  if (float(covered) <= kMostCovered * kCoverColumns * kCoverRows) return {};
+  return fmt::format("{} covers {} of {} lines of the view", Named(*most), covered, kCoverColumns * kCoverRows);
 }
 
 std::string Blocker(Vec3 eye, const Seen& seen) {
@@ -60,6 +105,8 @@ std::string Blocker(Vec3 eye, const Seen& seen) {
   for (int i = RaycastAll({eye, line}, glm::length(line), hits, {mask, Triggers::kIgnore}); i-- > 0;) {
     if (!excused(*hits[i].collider)) return Named(*hits[i].collider);
   }
+  if (const std::string cover = NearCover(eye, seen, excused); !cover.empty()) return cover;
+  if (seen.body.Contains(seen.except->PointToLocal(eye))) return "the camera is inside the car";
   if (seen.countsBodies) {
     const Vec3 knees = seen.except->Position() + kUp * kKnees, up = kUp * (kCrown - kKnees);
     const float along = Clamp01(glm::dot(eye - knees, up) / glm::dot(up, up));

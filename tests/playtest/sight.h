@@ -7,8 +7,8 @@ namespace playtest {
 
 /// Looks once, after a frame.
 void WatchSight();
-/// The frames so far in which something solid or leafy stood between the camera and the player, the camera was inside
-/// something, or inside the character.
+/// The frames so far in which something solid or leafy stood between the camera and the player or covered most of the
+/// view in front of them, the camera was inside something, or inside the character.
 int BlockedFrames();
 /// What blocked the sight last, or "none".
 std::string LastBlocker();

@@ -75,6 +75,7 @@ void AddMapCamera(Scene& scene) {
   auto& changer = rig.Add<KOV_CameraChanger>();
   changer._camera = camera;
   changer._initalCameraTransform = mount;
+  changer._sightBlockers = kBlocksSight;
 }
 
 }  // namespace content::cameras

@@ -44,7 +44,8 @@ void Boughs(Builder& b, float foot, float top, float radius, int tips, int seed)
   const Colour needles = Lerp(kNeedles, Rgb(0x5C8A48), foot / 10.f);
   b.Paint(needles)
       .Loft({Path(rim.size(), kUp * (foot + radius * 0.25f)), rim, Path(rim.size(), kUp * top)})
-      .PaintFacing(-kUp, needles.Shaded(0.8f), 70);
+      .PaintFacing(-kUp, needles.Shaded(0.8f), 70)
+      .Solid();
 }
 
 /// The clumps are listed largest first. Farther off, fewer and fatter ones stand in for them.
@@ -57,7 +58,8 @@ void Crown(Builder& b, Range range, Colour leaves, const std::vector<Clump>& clu
         .Lathe({{0, -1.1f}, {0.95f, -0.35f}, {0.62f, 0.7f}, {0, 0.9f}}, Axis::kY, 4)
         .Deform([&](Vec3 p) { return whole.Centre() + p * half; })
         .Smooth(180)
-        .ShadeDown(0.75f);
+        .ShadeDown(0.75f)
+        .Solid();
     return;
   }
   const bool near = range == Range::kNear;
@@ -71,7 +73,8 @@ void Crown(Builder& b, Range range, Colour leaves, const std::vector<Clump>& clu
                                         : 1.22f),
               0.22f, i + 1, detail)
         .ShadeDown(0.8f)
-        .Mottle(0.07f);
+        .Mottle(0.07f)
+        .Solid();
   }
 }
 
@@ -93,7 +96,7 @@ Shape& Blade(Builder& b, Vec3 foot, Vec3 tip, float width) {
 void Spruce(Builder& b, Range range) {
   constexpr float kHeight = 11.5f;
   if (range == Range::kFar) {
-    b.Paint(Rgb(0x4A7A47)).Cone(kUp * 0.6f, kUp * kHeight, 3.f, 0, 4, Ends::kOpen).Smooth(180).ShadeDown(0.75f);
+    b.Paint(Rgb(0x4A7A47)).Cone(kUp * 0.6f, kUp * kHeight, 3.f, 0, 4, Ends::kOpen).Smooth(180).ShadeDown(0.75f).Solid();
     return;
   }
   Trunk(b.Paint(kBark), range, kUp * 3.6f, 0.27f);
@@ -102,7 +105,8 @@ void Spruce(Builder& b, Range range) {
       b.Paint(Lerp(kNeedles, Rgb(0x5C8A48), tier.x / 9.f))
           .Cone(kUp * tier.x, kUp * tier.y, tier.z, 0, 6, tier.x < 3.f ? Ends::kCapped : Ends::kOpen)
           .Flat()
-          .ShadeDown(0.88f);
+          .ShadeDown(0.88f)
+          .Solid();
     }
     return;
   }

@@ -1,4 +1,6 @@
 // What grows and lies about in the wild. Everything stands on its origin and reaches a little below it, for slopes.
+// A tree's leaves are its solid shapes, one for each clump of leaves or storey of boughs, so that the Builder's Hulls
+// give what a crown's colliders must hold.
 #pragma once
 
 #include "content/kit/mesh/builder.h"

@@ -127,7 +127,9 @@ TEST_F(MapCameraTest, RisesOverTheGroundButNotOntoATrunkThatItComesInFrontOf) {
   EXPECT_LT(Angle(camera.Forward(), target - camera.Position()), 1.f);
 }
 
-TEST_F(MapCameraTest, AnOrbitIsHeldUntilFiveSecondsOfDrivingAndReversingTurnsItRound) {
+// Reversing keeps the view behind the car, so that the player sees where it backs to, instead of turning it round to
+// the car's nose.
+TEST_F(MapCameraTest, AnOrbitIsHeldUntilFiveSecondsOfDrivingAndReversingBringsItBackBehind) {
   Swipe({{{400, 400}, {700, 400}}});
   RunSeconds(6.f);
   Cruise(5.f, 4.5f);
@@ -135,7 +137,7 @@ TEST_F(MapCameraTest, AnOrbitIsHeldUntilFiveSecondsOfDrivingAndReversingTurnsItR
   Cruise(5.f, 2.f);
   EXPECT_NEAR(Yaw(), 0.f, 1.f);
   Cruise(-5.f, 3.5f);
-  EXPECT_NEAR(std::abs(Yaw()), 180.f, 1.f);
+  EXPECT_NEAR(Yaw(), 0.f, 1.f);  // Not round to the nose.
 }
 
 TEST_F(MapCameraTest, APinchZoomsWithinTheCarsLimitsAndDoesNotOrbit) {
@@ -160,6 +162,28 @@ TEST_F(MapCameraTest, TheViewButtonVisitsEachPointAndComesBack) {
   button.Get<Button>()->clicked.Raise();
   EXPECT_EQ(camera.Parent(), mount);
   EXPECT_FALSE(rig->b_parentIsOverridingNow);
+}
+
+// With the car's nose against a trunk the bumper's view would stand inside it: the chase view stands in for it, until
+// the bumper is clear again for a moment.
+TEST_F(MapCameraTest, AMountedViewThatStandsInSomethingGivesWayToTheChaseView) {
+  const Ref<Object> mount = camera.Parent();
+  const Ref<Object> bumper = car->Owner().Child("Camera Points").Child("Bumper");
+  const auto changer = FindFirst<KOV_CameraChanger>();
+  Object& trunk = Block(bumper->Position(), Vec3{0.6f, 6.f, 0.6f}, layer::kDefault);
+  changer->SetCameraPos();  // The driver's seat.
+  changer->SetCameraPos();
+  RunFrames(2);
+  EXPECT_TRUE(changer->IsStandingIn());
+  EXPECT_EQ(camera.Parent(), mount);
+  EXPECT_FALSE(rig->b_parentIsOverridingNow);
+
+  trunk.Destroy();
+  RunSeconds(0.25f);
+  EXPECT_EQ(camera.Parent(), mount) << "not before it has stood clear for a moment";
+  RunSeconds(0.5f);
+  EXPECT_FALSE(changer->IsStandingIn());
+  EXPECT_TRUE(Near(camera.Position(), bumper->Position()));
 }
 
 TEST_F(MapCameraTest, TakesTheCameraBackUnlessItIsLentOrThePlayerIsOnFoot) {

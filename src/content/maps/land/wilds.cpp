@@ -5,11 +5,11 @@
 #include "content/kit/mesh/library.h"
 #include "content/kit/noise.h"
 #include "content/maps/land/landscape.h"
+#include "content/maps/land/tree_colliders.h"
 #include "content/props/nature.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/scatter.h"
-#include "game/foundation/layers.h"
 
 namespace content::land {
 
@@ -25,21 +25,14 @@ struct Species {
   float middleFrom, farFrom, seenTo;  ///< Metres. Without a far range, `farFrom` is 0.
   float sway;
   float trunkRadius;  ///< 0 is no tree.
-  Vec3 crown;         ///< The foot, top and radius of the capsule that stands for its leaves, in metres; 0 is none.
 };
 
-// The crowns keep inside the leaves, a little short of their tips, so that a camera is not pushed about by air.
 constexpr Species kSpecies[kKindCount] = {
-    {props::Spruce, 52, 170, 1000, 0.2f, 0.3f, {2.3f, 11.f, 2.4f}},
-    {props::Pine, 48, 130, 620, 0.3f, 0.28f, {6.6f, 12.8f, 2.5f}},
-    {props::Oak, 52, 130, 700, 0.15f, 0.38f, {3.4f, 9.2f, 3.1f}},
-    {props::Maple, 52, 130, 700, 0.15f, 0.36f, {3.1f, 9.f, 2.6f}},
-    {props::Birch, 45, 115, 560, 0.3f, 0.2f, {4.1f, 9.6f, 1.7f}},
-    {props::DeadTree, 45, 110, 260, 0, 0.27f, {}},
-    {props::Bush, 40, 0, 150, 0.04f, 0, {}},
-    {props::Windfall, 30, 0, 80, 0, 0, {}},
-    {props::Boulder, 38, 0, 170, 0, 0, {}},
-    {props::Boulder, 90, 0, 620, 0, 0, {}},
+    {props::Spruce, 52, 170, 1000, 0.2f, 0.3f}, {props::Pine, 48, 130, 620, 0.3f, 0.28f},
+    {props::Oak, 52, 130, 700, 0.15f, 0.38f},   {props::Maple, 52, 130, 700, 0.15f, 0.36f},
+    {props::Birch, 45, 115, 560, 0.3f, 0.2f},   {props::DeadTree, 45, 110, 260, 0, 0.27f},
+    {props::Bush, 40, 0, 150, 0.04f, 0},        {props::Windfall, 30, 0, 80, 0, 0},
+    {props::Boulder, 38, 0, 170, 0, 0},         {props::Boulder, 90, 0, 620, 0, 0},
 };
 
 constexpr float kTreeSpacing = 6.4f;
@@ -71,11 +64,15 @@ class Planter {
   Planter(Object& wilds, const Landscape& land, Terrain& terrain)
       : wilds_(wilds),
         trees_(wilds.AddChild("Trees")),
+        crowns_(wilds.AddChild("Crowns")),
         rocks_(wilds.AddChild("Rocks")),
         land_(land),
         terrain_(terrain),
         scatter_(wilds.Add<Scatter>()) {
-    for (const Species& species : kSpecies) scatter_.AddKind(KindOf(species));
+    for (const Species& species : kSpecies) {
+      scatter_.AddKind(KindOf(species));
+      colliders_.emplace_back(species.model, species.trunkRadius);
+    }
     const auto stone = mesh::Make([](mesh::Builder& b) { props::Boulder(b, Range::kNear); });
     for (Vec3 point : stone->positions) {
       if (std::ranges::find(stoneHull_, point) == stoneHull_.end()) stoneHull_.push_back(point);
@@ -188,28 +185,13 @@ class Planter {
   }
 
   void PlantTree(Kind kind, Vec2 place) {
-    constexpr float kTrunkHeight = 7.f;
     const Vec2 shadeOffset{3.f, 4.f};
     const float size = random_.Range(0.75f, 1.3f);
     const ScatterInstance tree = Place(kind, place, size * Vec3{1, random_.Range(0.9f, 1.15f), 1}, Foliage(), false);
     terrain_.AddFarShade(place + shadeOffset * size, 3.6f * size, 0.75f);
     if (!IsReachable(place)) return;
-    const float trunk = kSpecies[kind].trunkRadius * size;
-    trees_.Add<CapsuleCollider>(trunk, kTrunkHeight, tree.position + kUp * (kTrunkHeight * 0.5f - 1.f));
-    passages_[CellOf(place)].push_back({place, trunk});
-    AddCrown(tree.position, kSpecies[kind].crown * size, tree.scale.y / size);
-  }
-
-  /// A collider on the layer that only cameras look for, beside the trunk's. `stretch` is how much taller than wide
-  /// the tree grew.
-  /// Its foot keeps over the roofs of cars parked below, whose camera looks from under the leaves at a point a little
-  /// below their roof: were that point inside the crown, nothing could see it.
-  void AddCrown(Vec3 foot, Vec3 crown, float stretch) {
-    constexpr float kOverRoofs = 3.f;  // Metres over the foot of the trunk.
-    const float low = std::max(crown.x * stretch, kOverRoofs), top = crown.y * stretch;
-    const float radius = std::min(crown.z, (top - low) * 0.5f);
-    if (radius <= 0.f) return;
-    trees_.Add<CapsuleCollider>(radius, top - low, foot + kUp * ((low + top) * 0.5f)).SetLayer(layer::kFoliage);
+    passages_[CellOf(place)].push_back({place, kSpecies[kind].trunkRadius * size});
+    colliders_[kind].AddTo(trees_, crowns_, tree.position, tree.rotation, tree.scale);
   }
 
   ScatterInstance Place(Kind kind, Vec2 place, Vec3 scale, Colour tint, bool lying) {
@@ -221,13 +203,15 @@ class Planter {
   }
 
   Object& wilds_;
-  /// Holds the trunks and crowns of every tree that can be reached, as colliders: thousands of trees need no object
+  /// Hold the trunks and the crowns of every tree that can be reached, as colliders: thousands of trees need no object
   /// each.
   Object& trees_;
+  Object& crowns_;
   Object& rocks_;  ///< Likewise the boulders, whose hulls are in the map's space.
   const Landscape& land_;
   Terrain& terrain_;
   Scatter& scatter_;
+  std::vector<TreeColliders> colliders_;  ///< By kind.
   std::vector<Vec3> stoneHull_;
   float stoneReach_ = 0.f;  ///< Metres across the ground from a stone's middle to its farthest point, at size 1.
   Random random_{0};        ///< Drawn from for the square being sown.

@@ -26,7 +26,9 @@ ClearSight::Place ClearSight::Keep(Vec3 target, Vec3 eye, const Object* except) 
   const Vec3 direction = offset / length;
 
   const float needed = NeededLift(target, direction, length, except);
-  const float rate = needed > lift_ ? liftRate : dropRate;
+  // Away from the resting line quickly, back to it slowly.
+  const bool away = needed == 0.f ? false : (needed > 0.f) == (needed > lift_);
+  const float rate = away ? liftRate : dropRate;
   lift_ = MoveTowards(lift_, needed, rate * Time::Delta());
   const float out = reach_ < 0.f ? length : std::min(length, Lerp(reach_, length, letGo * Time::Delta()));
   Vec3 line = Lifted(direction, lift_);
@@ -61,7 +63,8 @@ ClearSight::Stand ClearSight::StandOn(Vec3 target, Vec3 line, float length, floa
 }
 
 bool ClearSight::IsInside(Vec3 point, const Object* except) const {
-  return CheckSphere(point, kNearPlaneRoom, {blockers, Triggers::kIgnore, except});
+  return CheckSphere(point, kNearPlaneRoom, {blockers & ~leaves, Triggers::kIgnore, except}) ||
+         CheckSphere(point, kNearPlaneRoom + leafRoom, {blockers & leaves, Triggers::kIgnore, except});
 }
 
 void ClearSight::Reset() {
@@ -71,11 +74,12 @@ void ClearSight::Reset() {
 }
 
 float ClearSight::FreeLength(Vec3 target, Vec3 direction, float length, const Object* except) const {
-  const QueryFilter filter{blockers, Triggers::kIgnore, except};
   std::array<Hit, kHitsKept> hits;
   float free = length;
   // A sphere that starts against a wall does not see it, so a thin line goes too.
-  const auto nearestStill = [&](float swept, float room) {
+  const auto nearestStill = [&](float swept, float room, LayerMask layers) {
+    if (layers == 0) return free;
+    const QueryFilter filter{layers, Triggers::kIgnore, except};
     for (int i = swept == 0.f ? RaycastAll({target, direction}, length, hits, filter)
                               : SphereCastAll({target, direction}, swept, length, hits, filter);
          i-- > 0;) {
@@ -85,30 +89,40 @@ float ClearSight::FreeLength(Vec3 target, Vec3 direction, float length, const Ob
     }
     return free;
   };
-  nearestStill(radius, 0.f);
-  nearestStill(0.f, radius);
+  nearestStill(radius, 0.f, blockers & ~leaves);
+  nearestStill(0.f, radius, blockers & ~leaves);
+  nearestStill(radius + leafRoom, 0.f, blockers & leaves);
+  nearestStill(0.f, radius + leafRoom, blockers & leaves);
   return free;
 }
 
+// The least turn of the line that clears, over what stands behind, as over a wall or a log pile, or under it, as under
+// the low boughs of a thick wood, where the line comes down towards the level of the target; a lift before a drop.
 float ClearSight::NeededLift(Vec3 target, Vec3 direction, float length, const Object* except) const {
   const float wanted = std::min(closest, length);
-  const float room = highest - std::asin(Clamp(direction.y, -1.f, 1.f)) * kRadToDeg;
+  const float rise = std::asin(Clamp(direction.y, -1.f, 1.f)) * kRadToDeg;
   float best = 0.f, bestFree = -1.f;
-  for (float lift = 0.f; lift < room + kLiftStep; lift += kLiftStep) {
+  const auto clears = [&](float lift) {
     const Vec3 line = Lifted(direction, lift);
     const float free = FreeLength(target, line, length, except);
-    // Where the target stands among leaves, only a line whose end is out of them will do.
-    if (free >= wanted && !IsInside(target + line * free, except)) return lift;
     if (free > bestFree + radius) best = lift, bestFree = free;
+    // Where the target stands among leaves, only a line whose end is out of them will do.
+    return free >= wanted && !IsInside(target + line * free, except);
+  };
+  if (clears(0.f)) return 0.f;
+  const float most = std::max(highest - rise, rise - lowest);
+  for (float turn = kLiftStep; turn < most + kLiftStep; turn += kLiftStep) {
+    if (turn < highest - rise + kLiftStep && clears(turn)) return turn;
+    if (turn < rise - lowest + kLiftStep && clears(-turn)) return -turn;
   }
   return best;
 }
 
 Vec3 ClearSight::Lifted(Vec3 direction, float degrees) const {
   const Vec3 flat = Flattened(direction);
-  if (degrees <= 0.f || !(glm::length(flat) > kShortest)) return direction;
+  if (degrees == 0.f || !(glm::length(flat) > kShortest)) return direction;
   const float rise = std::asin(Clamp(direction.y, -1.f, 1.f)) * kRadToDeg;
-  if (rise >= highest) return direction;
-  const float angle = std::min(rise + degrees, highest) * kDegToRad;
+  if (degrees > 0.f ? rise >= highest : rise <= lowest) return direction;
+  const float angle = Clamp(rise + degrees, lowest, highest) * kDegToRad;
   return glm::normalize(flat) * std::cos(angle) + kUp * std::sin(angle);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/layer_mask.h"
+#include "game/foundation/layers.h"
 
 namespace engine {
 class Object;
@@ -11,7 +12,8 @@ class Object;
 /// the camera is pulled in along its line to the target at once; when what stands there is so near behind the target
 /// that the camera would come closer than `closest`, the line is lifted until it passes over it. Both let go slowly,
 /// so the camera glides back out instead of popping to and fro as trunks go by. Where the target itself stands among
-/// leaves, the line is lifted until the camera is out of them.
+/// leaves, the line is lifted until the camera is out of them. Where no lift clears, as under the boughs of a thick
+/// wood, the line is dropped towards the level of the target instead.
 ///
 ///     const ClearSight::Place place = sight.Keep(target, restingEye, &car);
 ///     mount.SetPose(place.position, place.turn * restingRotation);
@@ -23,15 +25,20 @@ class ClearSight {
   };
 
   engine::LayerMask blockers = 0;
-  float radius = 0.35f;  ///< Metres kept free around the line, so that the near plane stays out of walls and leaves.
-  float closest = 1.5f;  ///< Metres from the target under which the camera rises rather than come nearer.
+  /// Those of them that stand for leaves. The drawn leaves lie inside such a shape but sway in the breeze, which at
+  /// the heights that a camera reaches moves them by up to `leafRoom`: the camera keeps that much farther from them.
+  engine::LayerMask leaves = engine::MaskOf(layer::kFoliage);
+  float leafRoom = 0.05f;  ///< Metres.
+  float radius = 0.35f;    ///< Metres kept free around the line, so that the near plane stays out of walls and leaves.
+  float closest = 1.5f;    ///< Metres from the target under which the camera rises rather than come nearer.
   /// Metres from the target that the camera never comes within, even where it can stand nowhere clear on its line:
   /// what it follows fills them, as a character does around its chest.
   float nearest = 0.f;
   float letGo = 1.5f;              ///< The share a second of the way back out that the camera goes.
   float liftRate = 120.f;          ///< Degrees a second by which the line rises...
   float dropRate = 30.f;           ///< ...and comes down again.
-  float highest = 75.f;            ///< Degrees over the horizon that the line may be lifted to.
+  float highest = 75.f;            ///< Degrees over the horizon that the line may be lifted to...
+  float lowest = 3.f;              ///< ...or dropped to, where no lift clears what stands there.
   bool looksThroughBodies = true;  ///< Passes over what moves, which at speed would only shake the camera.
 
   /// Where the camera may stand this frame: on the line from `target` towards `eye`, where it would rest, lifted as
@@ -40,7 +47,7 @@ class ClearSight {
   /// Forgets the pull and the lift, as when the camera jumps to a new target.
   void Reset();
 
-  float Lift() const { return lift_; }  ///< Degrees.
+  float Lift() const { return lift_; }  ///< Degrees; below 0 while the line is dropped.
   bool IsPulledIn() const { return pulledIn_; }
 
  private:

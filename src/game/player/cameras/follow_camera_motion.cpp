@@ -124,7 +124,7 @@ void CameraController::CheckObstacles() {
   constexpr float kClosestBySize = 0.7f;  // A little more than half the length, so that it never enters the car.
   sight_.blockers = ObstacleMask;
   sight_.radius = DistanceToObstacle;
-  sight_.closest = kClosestBySize * CombinedSize();
+  sight_.closest = sight_.nearest = kClosestBySize * CombinedSize();
   const ClearSight::Place place =
       sight_.Keep(Owner().Position(), CameraParentTransform->Position(), Car() ? &Car()->Owner() : nullptr);
   CameraParentTransform->SetPose(place.position, place.turn * CameraParentTransform->Rotation());

@@ -95,7 +95,9 @@ void MyCamera::AdjustDistance() {
   _distance = -1.5f * size - towed;
   _distanceLimits = {-2.f * size - towed, -1.1f * size - towed};
   _maxDampedDistance = 0.1f * size;
+  // Nearer, it would be inside the car; a tall trailer keeps it farther.
   _sight.closest = kClosestBySize * size + towed;
+  _sight.nearest = kClosestBySize * size;
 }
 
 void MyCamera::AdjustPosAndRot() {
@@ -189,26 +191,25 @@ void MyCamera::ClearGround() {
   _restOffset = _pivot->PointToLocal(rest);
   const Vec3 target = _target->Position();
   const Vec3 position = _sight.Keep(target, rest, _followed).position;
-  const bool kept = _sight.IsPulledIn() || _sight.Lift() > 0.f;
+  const bool kept = _sight.IsPulledIn() || _sight.Lift() != 0.f;
   const Quat look = LookRotation(target - position, rises ? Owner().Up() : kUp);
   _camTr->SetPose(position, Lerp(_camTr->Rotation(), look, (kept ? kKeptLookRate : kLookRate) * Time::Delta()));
 }
 
+// Reversing does not turn the view round to the car's nose: from behind the car the player sees where it backs to,
+// a trailer's hitch most of all, which the car would hide from in front. So both ways the view swings back behind the
+// car, soon after a change of direction and after a while of driving on.
 void MyCamera::Recentre() {
-  constexpr float kLeastSpeed = 0.5f, kForwardSeconds = 5.f, kReverseSeconds = 2.5f, kAfterReverseSeconds = 0.6f;
+  constexpr float kLeastSpeed = 0.5f, kForwardSeconds = 5.f, kAfterTurnSeconds = 0.6f;
   if (!_rb || _rb->Speed() <= kLeastSpeed) return;
   const int direction = carController->VehicleDirection();
   if (direction == 0) return;
-  // A change of direction starts the count again: a look back comes after a while of reversing, and the way ahead
-  // comes back soon after driving on, since the player cannot drive looking at the car's nose.
   if (direction != _drivenDirection) _resetTimer = 0.f;
   _drivenDirection = direction;
   _resetTimer += Time::Delta();
-  const bool fromReverse = direction == 1 && _lastDirection == -1;
-  const float limit = direction == -1 ? kReverseSeconds : fromReverse ? kAfterReverseSeconds : kForwardSeconds;
+  const float limit = direction != _lastDirection ? kAfterTurnSeconds : kForwardSeconds;
   if (_resetTimer <= limit) return;
   Vec3 goal = _initalRootRotation;
-  if (direction == -1) goal.y += 180.f;
   // The nearest way round to the goal, wherever drags have left the yaw.
   goal.y = _orbitAngles.y + DeltaAngle(_orbitAngles.y, goal.y);
   _rootLocalRotation = goal;

@@ -12,8 +12,8 @@ class TrailerController;
 }  // namespace Qz
 
 /// The main driving camera of a map. It follows the car's "TPSCameraTarget", orbits and zooms by touch, rises over the
-/// ground, and swings back behind the car after a while of driving. While it has a car it takes the scene camera in
-/// every frame, unless that is borrowed.
+/// ground, and swings back behind the car after a while of driving, forwards or backwards. While it has a car it takes
+/// the scene camera in every frame, unless that is borrowed.
 ///
 /// Below its object hang, each as child 0 of the last: the orbit pivot, the distance arm and the camera's mount.
 class MyCamera : public TouchOrbitCamera {
@@ -87,6 +87,6 @@ class MyCamera : public TouchOrbitCamera {
   engine::Vec3 refRotation;
   engine::Vec3 _orbitAngles;  ///< The orbit's angles now, easing toward `_rootLocalRotation`.
   float _resetTimer = 0.f;    ///< Seconds of driving, in one direction, since the last orbit or swing.
-  int _lastDirection = 0;     ///< The way the view was last swung: 1 ahead, -1 back.
+  int _lastDirection = 1;     ///< The way the car drove when the view last swung back: 1 forward, -1 backward.
   int _drivenDirection = 0;   ///< The way the car last moved: 1 forward, -1 backward.
 };
