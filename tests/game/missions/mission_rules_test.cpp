@@ -79,14 +79,14 @@ TEST_F(MissionRulesTest, AScriptEndsOnceForItsOwnMissionHoweverOftenItRan) {
 
 TEST_F(MissionRulesTest, ADropOffPointReadsItsCountsBackAndKnowsWhatItLacks) {
   Preferences::SetInt("HouseLog", 12);
-  Preferences::SetInt("HouseStone", 99);  // More than asked: a damaged save.
+  Preferences::SetInt("HouseStone", 99);  // More than the game ever stores: a spoilt save, which delivered nothing.
   TakeController& point =
       *Build("DropOff", [](Object& object) {
          object.Add<TakeController>().info = {
              "House", {{.type = QuestType::Log, .required = 15}, {.type = QuestType::Stone, .required = 5}}};
        }).Get<TakeController>();
   EXPECT_TRUE(point.GetRequiredElement(QuestType::Log));
-  EXPECT_FALSE(point.GetRequiredElement(QuestType::Stone));
+  EXPECT_TRUE(point.GetRequiredElement(QuestType::Stone));
   EXPECT_FALSE(point.GetRequiredElement(QuestType::Iron));
   EXPECT_EQ(point.GetRequiredElement().type, QuestType::Log);
   EXPECT_EQ(point.GetRequiredElement().currentStack, 12);
@@ -94,6 +94,10 @@ TEST_F(MissionRulesTest, ADropOffPointReadsItsCountsBackAndKnowsWhatItLacks) {
   EXPECT_FALSE(Preferences::Has("House"));
 
   Preferences::SetInt("HouseLog", 15);
+  point.SetProperties();
+  EXPECT_EQ(point.GetRequiredElement().type, QuestType::Stone);
+  EXPECT_FALSE(point.RequiredElemtPassed());
+  Preferences::SetInt("HouseStone", 5);
   point.SetProperties();
   EXPECT_TRUE(point.RequiredElemtPassed());
   EXPECT_EQ(point.GetRequiredElement().type, QuestType::None);
