@@ -1,6 +1,8 @@
-// What keeps a car that misses a bridge out of the river: rails that funnel each approach onto the deck, starting in
-// line with the bridge's own railings, and a row of posts along both banks either side of it, where the ground is
-// still dry.
+// What keeps a car that misses a bridge or a ford out of the deep river: rails that funnel each of a bridge's
+// approaches onto its deck, starting in line with its own railings, and rows of posts along both banks either side of
+// a bridge or a ford, where the ground is still dry.
+#include <functional>
+
 #include "content/kit/mesh/palette.h"
 #include "content/kit/noise.h"
 #include "content/maps/land/landscape.h"
@@ -114,28 +116,54 @@ void GuardApproaches(const Landscape& land, const Bridge& bridge, std::vector<Wo
   }
 }
 
-/// Outward from the river's middle at `place`, the first dry ground, if it is near enough.
-std::optional<Vec2> BankTop(const Landscape& land, Vec2 place, Vec2 outward) {
+/// Outward from the river's middle at `place`, the first ground at least `rise` over the water, if it is near enough.
+std::optional<Vec2> BankTop(const Landscape& land, Vec2 place, Vec2 outward, float rise) {
   constexpr float kStep = 0.5f;
   for (float out = kStep; out < kFarthestBank; out += kStep) {
     const Vec2 at = place + outward * out;
-    if (land.relief.HeightAt(at) >= kWaterLevel + kDryRise) return at;
+    if (land.relief.HeightAt(at) >= kWaterLevel + rise) return at;
   }
   return std::nullopt;
 }
 
-void GuardBanks(const Landscape& land, const Bridge& bridge, std::vector<Work>& works) {
+/// Posts along both banks within `kBankReach` of `middle`, each on the first ground `rise` over the water, but none
+/// where `kept` is true nor on a road. Neighbouring posts are joined by rails, so that a car cannot squeeze between
+/// them, their stop reaching out over the water.
+void GuardBanks(const Landscape& land, Vec2 middle, float rise, const std::function<bool(Vec2)>& kept,
+                std::vector<Work>& works) {
+  constexpr float kLongestRail = 2.6f;  ///< Metres between posts that a rail still joins.
   const Line river = Respaced(land.plan.river, kPostSpacing);
+  std::optional<Vec3> last[2];
   for (size_t i = 1; i < river.size(); ++i) {
-    if (glm::distance(river[i], bridge.middle) > kBankReach) continue;
     const Vec2 direction = glm::normalize(river[i] - river[i - 1]);
-    for (const float side : {-1.f, 1.f}) {
-      const std::optional<Vec2> top = BankTop(land, river[i], Vec2{direction.y, -direction.x} * side);
-      if (!top || bridge.OnDeck(*top) || NearARoad(land, *top)) continue;
+    for (const int side : {0, 1}) {
+      const Vec2 outward = Vec2{direction.y, -direction.x} * (side == 0 ? -1.f : 1.f);
+      const std::optional<Vec2> top =
+          glm::distance(river[i], middle) > kBankReach ? std::nullopt : BankTop(land, river[i], outward, rise);
+      if (!top || kept(*top) || NearARoad(land, *top)) {
+        last[side].reset();
+        continue;
+      }
       const Vec3 at = land.OnGround(*top);
       works.push_back({*top, [at, seed = int(works.size())](Builder& builder) { Post(builder, at, seed); }});
+      if (last[side] && glm::distance(*last[side], at) < kLongestRail) {
+        works.push_back({*top, [a = *last[side], at, outward, seed = int(works.size())](Builder& builder) {
+                           RailPanel(builder, a, at, -outward, seed);
+                         }});
+      }
+      last[side] = at;
     }
   }
+}
+
+/// A yard laid below the water on the river is a ford. Its shallows stay open, and the deep water up and down the
+/// river from it, which looks the same from the forest, is fenced by posts where the shore is just dry, since the land
+/// round a ford lies low.
+void GuardFord(const Landscape& land, const Site& ford, std::vector<Work>& works) {
+  constexpr float kShoreRise = 0.35f;  ///< Metres over the water.
+  constexpr float kOpen = 2.f;         ///< Metres round the ford's yard that keep no post.
+  GuardBanks(
+      land, ford.centre, kShoreRise, [&](Vec2 place) { return ford.Depth(place) > -kOpen; }, works);
 }
 
 }  // namespace
@@ -147,7 +175,12 @@ void PlanRiverGuards(const Landscape& land, std::vector<Work>& works) {
     const float yaw = placement.yaw * kDegToRad;
     const Bridge bridge{placement.place, {std::sin(yaw), std::cos(yaw)}};
     GuardApproaches(land, bridge, works);
-    GuardBanks(land, bridge, works);
+    GuardBanks(
+        land, bridge.middle, kDryRise, [&](Vec2 place) { return bridge.OnDeck(place); }, works);
+  }
+  for (const Site& site : land.plan.sites) {
+    if (site.height < kWaterLevel && land.relief.FromRiver(site.centre) < site.size.x * 0.5f)
+      GuardFord(land, site, works);
   }
 }
 
