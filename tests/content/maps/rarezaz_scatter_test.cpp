@@ -47,7 +47,8 @@ TEST_F(RarezazScatter, NothingStandsSunkOrFloats) {
     }
     // Sunk: the foot below all of the ground round it. Floating: above all of it.
     const float off = std::max(lowest - instance.position.y, instance.position.y - highest);
-    if (off > worst) worst = off, worstAt = fmt::format("kind {} at {:.1f} {:.1f}", kind, place.x, place.y);
+    const float gap = std::abs(instance.position.y - terrain->HeightAt(place));
+    if (gap > worst) worst = gap, worstAt = fmt::format("kind {} at {:.1f} {:.1f}", kind, place.x, place.y);
     if (off > kMostOff && ++wrong <= 20) {
       ADD_FAILURE() << "kind " << kind << " at " << place.x << " " << place.y << " stands " << instance.position.y
                     << " over ground from " << lowest << " to " << highest;
@@ -55,7 +56,8 @@ TEST_F(RarezazScatter, NothingStandsSunkOrFloats) {
   });
   EXPECT_GT(things, 1000);
   EXPECT_EQ(wrong, 0);
-  fmt::print("{} things scattered; the farthest off the ground is {:.2f} m, {}\n", things, worst, worstAt);
+  fmt::print("{} things scattered; the farthest foot from the ground under it is {:.3f} m off, {}\n", things, worst,
+             worstAt);
 }
 
 }  // namespace

@@ -116,6 +116,17 @@ void GuardApproaches(const Landscape& land, const Bridge& bridge, std::vector<Wo
   }
 }
 
+/// The point of the river's middle line nearest to `place`.
+Vec2 NearestOnRiver(const Landscape& land, Vec2 place) {
+  const Line& river = land.plan.river;
+  Vec2 nearest = river.front();
+  for (size_t i = 1; i < river.size(); ++i) {
+    const Vec2 on = Lerp(river[i - 1], river[i], NearestAlong(river[i - 1], river[i], place));
+    if (glm::distance(on, place) < glm::distance(nearest, place)) nearest = on;
+  }
+  return nearest;
+}
+
 /// Outward from the river's middle at `place`, the first ground at least `rise` over the water, if it is near enough.
 std::optional<Vec2> BankTop(const Landscape& land, Vec2 place, Vec2 outward, float rise) {
   constexpr float kStep = 0.5f;
@@ -162,8 +173,11 @@ void GuardBanks(const Landscape& land, Vec2 middle, float rise, const std::funct
 void GuardFord(const Landscape& land, const Site& ford, std::vector<Work>& works) {
   constexpr float kShoreRise = 0.35f;  ///< Metres over the water.
   constexpr float kOpen = 2.f;         ///< Metres round the ford's yard that keep no post.
-  GuardBanks(
-      land, ford.centre, kShoreRise, [&](Vec2 place) { return ford.Depth(place) > -kOpen; }, works);
+  constexpr float kDeep = 1.f;         ///< Metres of water in the river's middle from which its shore is fenced.
+  const auto open = [&](Vec2 place) {
+    return ford.Depth(place) > -kOpen || land.relief.HeightAt(NearestOnRiver(land, place)) > kWaterLevel - kDeep;
+  };
+  GuardBanks(land, ford.centre, kShoreRise, open, works);
 }
 
 }  // namespace
