@@ -53,6 +53,12 @@ class Scatter::Population {
     return removed;
   }
 
+  void ForEach(const std::function<void(const ScatterInstance&)>& visit) const {
+    for (const auto& [cell, patch] : patches_) {
+      for (const Member& member : patch.members) visit(member.instance);
+    }
+  }
+
   int Count() const {
     int count = 0;
     for (const auto& [cell, patch] : patches_) count += int(patch.members.size());
@@ -214,6 +220,13 @@ int Scatter::RemoveAround(Vec2 place, float radius) {
   for (const auto& population : populations_)
     removed += population->IsCover() ? 0 : population->RemoveAround(place, radius);
   return removed;
+}
+
+void Scatter::ForEachInstance(const std::function<void(int kind, const ScatterInstance&)>& visit) const {
+  for (int kind = 0; kind < int(populations_.size()); ++kind) {
+    if (populations_[size_t(kind)]->IsCover()) continue;
+    populations_[size_t(kind)]->ForEach([&](const ScatterInstance& instance) { visit(kind, instance); });
+  }
 }
 
 int Scatter::InstanceCount() const {

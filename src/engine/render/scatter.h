@@ -40,6 +40,9 @@ class Scatter : public Renderer {
   /// Takes away what was added within `radius` of a place (world x and z), and says how many.
   int RemoveAround(Vec2 place, float radius);
   int InstanceCount() const;
+  /// Shows `visit` every instance that was added, with the number of its kind; not the ground cover. For checking, not
+  /// for every frame.
+  void ForEachInstance(const std::function<void(int kind, const ScatterInstance&)>& visit) const;
 
   /// Ground cover, too dense to keep for a whole map: it is grown in small patches as a camera comes near, and
   /// forgotten behind it. Keep its `maxDistance` to some tens of metres.

@@ -16,6 +16,7 @@ using namespace engine;
 namespace {
 
 constexpr int kPaintedSpots = 1024;
+constexpr float kDeepColourAt = 1.3f;  ///< Metres of depth at which the sea and the river show their deep colour.
 
 void ReportGroundTypes(Object& object, const Landscape& land) {
   auto& entity = object.Add<Qz::TerrainGroundEntity>();
@@ -55,6 +56,9 @@ void AddSea(Object& map, Terrain& terrain) {
   auto& water = sea.Add<Water>();
   water.size = Vec2{kToTheHorizon};
   water.terrain = &terrain;
+  // Fully deep-coloured where it would reach over a car's air intake, so that a channel too deep to drive reads dark
+  // beside the pale shallows of a ford.
+  water.deepAt = kDeepColourAt;
 
   // One zone for the whole map, since a car in two would drown twice as fast. All dry land lies above it.
   Object& deep = sea.AddChild("DeepWater").SetTag("WaterOverZone");
