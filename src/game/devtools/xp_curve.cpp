@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -96,7 +98,9 @@ void XpVisualiser::BuildScale(int lastValue) {
     const bool thick = line == kScaleLines / 2 || line == kScaleLines;
     const float thickness = thick ? kThickLine : kThinLine;
     AddBlock(*scale_, fmt::format("Line{}", line), {0, height - thickness / 2}, {room.x, thickness}, kBlack);
-    AddLabel(*scale_, fmt::format("Scale{}", line), {-kLabelGap, height}, {1, 0.5f}, lastValue * line / kScaleLines);
+    // A steep curve ends near the largest int, of which even a few eighths overflow.
+    const auto value = int(std::int64_t{lastValue} * line / kScaleLines);
+    AddLabel(*scale_, fmt::format("Scale{}", line), {-kLabelGap, height}, {1, 0.5f}, value);
   }
 }
 

@@ -2,6 +2,9 @@
 // moves, and the sliders' readouts.
 #include "game/devtools/xp_curve.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -85,6 +88,14 @@ TEST_F(XpCurve, AMovedSliderOrAnotherTopLevelDrawsItAgain) {
   RunFrames(2);
   EXPECT_FALSE(Bar(0));
   EXPECT_EQ(Label("Scale8"), "0");
+
+  // A steep curve ends near the largest int: its scale's lines are still the eighths of its last value.
+  curve->maxLevel = 200;
+  power->SetValue(6);
+  RunFrames(2);
+  const std::int64_t top = LevelSystem::XpNeeded(200, 150, 6, 14);
+  ASSERT_GT(top, std::numeric_limits<int>::max() / 8);
+  EXPECT_EQ(Label("Scale7"), fmt::format("{}", top * 7 / 8));
 }
 
 TEST_F(XpCurve, TheTextSizeButtonsResizeEveryLabel) {
