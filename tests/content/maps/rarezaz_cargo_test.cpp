@@ -2,6 +2,7 @@
 // a boat, whose save a placed machine keeps, and what the load card shows at the farm's drop-off point.
 #include "content/catalogue.h"
 #include "content/maps/rarezaz/layout.h"
+#include "content/maps/rarezaz_fixture.h"
 #include "content/screens/phone/mission_screens.h"
 #include "engine/physics/body.h"
 #include "engine/scene/scenes.h"
@@ -27,15 +28,8 @@ using namespace engine;
 
 namespace {
 
-class RarezazCargo : public EngineTest {
+class RarezazCargo : public RarezazTest {
  protected:
-  void Open() {
-    content::RegisterAll();
-    Scenes::Load("Rarezaz");
-    RunSeconds(0.5f);
-    ASSERT_EQ(Scenes::Active().Name(), "Rarezaz");
-  }
-
   static Qz::CarController& Named(std::string_view name) {
     const Ref<Object> object = FindNamed(name);
     EXPECT_TRUE(object) << name;
@@ -71,7 +65,7 @@ class RarezazCargo : public EngineTest {
 };
 
 TEST_F(RarezazCargo, OnFootTheArrowLeadsToThePlayersOwnCarNotToTheMachineDrivenLast) {
-  Open();
+  OpenRarezaz();
   Qz::CarController& own = *Qz::GameController::Instance->OwnCar;
   KOV_MissionController::Instance->SetActiveMissionGO("StoneMine");
   RunSeconds(0.2f);
@@ -87,7 +81,7 @@ TEST_F(RarezazCargo, EveryPlacedMachineHasANameOfItsOwnSoThePlayersTipperKeepsIt
   Preferences::SetInt("Vh_8", 1);
   Preferences::SetInt("SelectedKOVVehicle", tipper);
   Preferences::SetFloat("Vh_8FuelAmount", 12.f);
-  Open();
+  OpenRarezaz();
   const Qz::CarController& own = *Qz::GameController::Instance->OwnCar;
   ASSERT_EQ(own.Owner().Name(), "Vh_8");
   for (const Ref<Qz::CarController>& car : FindAll<Qz::CarController>()) {
@@ -100,7 +94,7 @@ TEST_F(RarezazCargo, EveryPlacedMachineHasANameOfItsOwnSoThePlayersTipperKeepsIt
 }
 
 TEST_F(RarezazCargo, ARescueTakesTheBoatBackOntoTheWaterAtItsJetty) {
-  Open();
+  OpenRarezaz();
   Qz::CarController& boat = Named("Boat");
   GetIn(boat);
   Put(boat, content::rarezaz::Spot("JettyFoot").position + Vec3{-8, 0, 4}, 0);  // Up on the beach.
@@ -112,7 +106,7 @@ TEST_F(RarezazCargo, ARescueTakesTheBoatBackOntoTheWaterAtItsJetty) {
 }
 
 TEST_F(RarezazCargo, ARescueMidJobLeavesTheCarTrailerAndLoadNearTheJob) {
-  Open();
+  OpenRarezaz();
   Qz::CarController& car = *Qz::GameController::Instance->OwnCar;
   GetIn(car);
   Qz::TrailerController& trailer = *FindNamed("Trailer")->Get<Qz::TrailerController>();
@@ -137,7 +131,7 @@ TEST_F(RarezazCargo, ARescueMidJobLeavesTheCarTrailerAndLoadNearTheJob) {
 }
 
 TEST_F(RarezazCargo, TheLoadCardShowsBalesAndCaneAtTheFarmAndTheirDeliveryCompletesIt) {
-  Open();
+  OpenRarezaz();
   Qz::TrailerController& trailer = *FindNamed("LoaderTrailer")->Get<Qz::TrailerController>();
   TrailerLoad& load = *trailer.Owner().GetBelow<TrailerLoad>();
   const Ref<ResourceManager> prompt = FindFirst<ResourceManager>();
@@ -165,7 +159,7 @@ TEST_F(RarezazCargo, TheLoadCardShowsBalesAndCaneAtTheFarmAndTheirDeliveryComple
 
 // However the engine stops or starts (a rescue, water, an empty tank, a start that fails), the button offers the other.
 TEST_F(RarezazCargo, TheStartButtonFollowsTheEngine) {
-  Open();
+  OpenRarezaz();
   Qz::CarController& car = *Qz::GameController::Instance->OwnCar;
   GetIn(car);
   KOV_InteractManager& panel = *KOV_InteractManager::Instance;

@@ -6,6 +6,7 @@
 #include "content/maps/land/landscape.h"
 #include "content/maps/land/plan.h"
 #include "content/maps/rarezaz/layout.h"
+#include "content/maps/rarezaz_fixture.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/scenes.h"
@@ -42,14 +43,9 @@ std::pair<float, std::string> FromRoads(Vec2 place, float runOff = 0.f) {
   return nearest;
 }
 
-class RarezazClearance : public EngineTest {
+class RarezazClearance : public RarezazTest {
  protected:
-  void SetUp() override {
-    content::RegisterAll();
-    Scenes::Load("Rarezaz");
-    RunSeconds(0.5f);
-    ASSERT_EQ(Scenes::Active().Name(), "Rarezaz");
-  }
+  void SetUp() override { OpenRarezaz(); }
 };
 
 TEST_F(RarezazClearance, NoTrunkOrBoulderStandsWithinTheClearanceOfAnyRoad) {

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "content/catalogue.h"
+#include "content/maps/rarezaz_fixture.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/search.h"
 #include "engine/scene/time.h"
@@ -12,14 +13,9 @@ using namespace engine;
 
 namespace {
 
-class RarezazDaylight : public EngineTest {
+class RarezazDaylight : public RarezazTest {
  protected:
-  void SetUp() override {
-    content::RegisterAll();
-    Scenes::Load("Rarezaz");
-    RunSeconds(0.5f);
-    ASSERT_EQ(Scenes::Active().Name(), "Rarezaz");
-  }
+  void SetUp() override { OpenRarezaz(); }
 };
 
 TEST_F(RarezazDaylight, AFirstVisitStaysInDaylightForHalfAnHour) {

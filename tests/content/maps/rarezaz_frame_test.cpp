@@ -1,5 +1,6 @@
 // What a frame of Rarezaz asks of the engine while the player stands still in the home yard.
 #include "content/catalogue.h"
+#include "content/maps/rarezaz_fixture.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "support/engine_test.h"
@@ -8,14 +9,9 @@ using namespace engine;
 
 namespace {
 
-class RarezazAtRest : public EngineTest {
+class RarezazAtRest : public RarezazTest {
  protected:
-  void SetUp() override {
-    content::RegisterAll();
-    Scenes::Load("Rarezaz");
-    RunSeconds(2);
-    ASSERT_EQ(Scenes::Active().Name(), "Rarezaz");
-  }
+  void SetUp() override { OpenRarezaz(2.f); }
 };
 
 // The coins and question marks turn, but their zones stand still: a zone that turned would be tested again against

@@ -1,5 +1,6 @@
 // Rarezaz's small map as a driver glances at it: the car's own icon shows which way the car heads.
 #include "content/catalogue.h"
+#include "content/maps/rarezaz_fixture.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -13,13 +14,10 @@ using namespace engine;
 
 namespace {
 
-class RarezazMapIcons : public EngineTest {};
+class RarezazMapIcons : public RarezazTest {};
 
 TEST_F(RarezazMapIcons, TheCarsIconOnTheTileIsLongNarrowAndPointed) {
-  content::RegisterAll();
-  Scenes::Load("Rarezaz");
-  RunSeconds(0.5f);
-  ASSERT_EQ(Scenes::Active().Name(), "Rarezaz");
+  OpenRarezaz();
   const Ref<Object> icon = FindNamed("PlayerIcon", Include::kInactiveToo);
   const Ref<Object> camera = FindNamed(MiniMap::kCameraName, Include::kInactiveToo);
   const Ref<Object> tile = FindNamed("MiniMapTile", Include::kInactiveToo);

@@ -3,6 +3,7 @@
 
 #include "content/catalogue.h"
 #include "content/maps/rarezaz/layout.h"
+#include "content/maps/rarezaz_fixture.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/table.h"
 #include "game/world/track_routes.h"
@@ -12,13 +13,10 @@ using namespace engine;
 
 namespace {
 
-class RarezazRoutes : public EngineTest {
+class RarezazRoutes : public RarezazTest {
  protected:
   void SetUp() override {
-    content::RegisterAll();
-    Scenes::Load("Rarezaz");
-    RunSeconds(0.5f);
-    ASSERT_EQ(Scenes::Active().Name(), "Rarezaz");
+    OpenRarezaz();
     ASSERT_TRUE(TrackRoutes::instance);
   }
 };

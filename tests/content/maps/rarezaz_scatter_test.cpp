@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/catalogue.h"
+#include "content/maps/rarezaz_fixture.h"
 #include "engine/render/scatter.h"
 #include "engine/render/terrain.h"
 #include "engine/scene/scenes.h"
@@ -13,14 +14,9 @@ using namespace engine;
 
 namespace {
 
-class RarezazScatter : public EngineTest {
+class RarezazScatter : public RarezazTest {
  protected:
-  void SetUp() override {
-    content::RegisterAll();
-    Scenes::Load("Rarezaz");
-    RunSeconds(0.5f);
-    ASSERT_EQ(Scenes::Active().Name(), "Rarezaz");
-  }
+  void SetUp() override { OpenRarezaz(); }
 };
 
 TEST_F(RarezazScatter, NothingStandsSunkOrFloats) {

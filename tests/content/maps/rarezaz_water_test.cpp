@@ -2,6 +2,7 @@
 #include "content/catalogue.h"
 #include "content/maps/land/landscape.h"
 #include "content/maps/rarezaz/layout.h"
+#include "content/maps/rarezaz_fixture.h"
 #include "engine/render/water.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/search.h"
@@ -11,14 +12,9 @@ using namespace engine;
 
 namespace {
 
-class RarezazWater : public EngineTest {
+class RarezazWater : public RarezazTest {
  protected:
-  void SetUp() override {
-    content::RegisterAll();
-    Scenes::Load("Rarezaz");
-    RunSeconds(0.5f);
-    ASSERT_EQ(Scenes::Active().Name(), "Rarezaz");
-  }
+  void SetUp() override { OpenRarezaz(); }
 };
 
 TEST_F(RarezazWater, TheChannelShowsItsDeepColourAndTheFordItsShallowOne) {
