@@ -53,9 +53,16 @@ int main() {
                           .data = Json::Record({{"wire", RoomCore::kWireVersion}, {"game", "1"}})});
     players.back()->Send({.kind = Kind::kJoinOrCreate, .name = "Bench", .data = kPlayers});
   }
+  // The service numbers players in the order their joins reach it, which need not be the order they were sent in.
+  std::vector<int> numbers(kPlayers, 0);
   int welcomed = 0;
   for (const auto until = Clock::now() + std::chrono::seconds(5); welcomed < kPlayers && Clock::now() < until;) {
-    for (const auto& heard : Pump(players, Kind::kWelcome)) welcomed += int(heard.size());
+    const auto heard = Pump(players, Kind::kWelcome);
+    for (int i = 0; i < kPlayers; ++i) {
+      if (heard[i].empty()) continue;
+      numbers[i] = heard[i].front().sender;
+      ++welcomed;
+    }
   }
   if (welcomed < kPlayers) {
     fmt::print("rooms: only {} of {} players got into the room\n", welcomed, kPlayers);
@@ -67,12 +74,12 @@ int main() {
   std::vector<double> trips;
   for (int i = 0; i < kRoundTrips; ++i) {
     const auto start = Clock::now();
-    players[0]->Send({Kind::kCall, "Ping", {1, 1}, Json::Array({i})});
+    players[0]->Send({Kind::kCall, "Ping", {numbers[0], 1}, Json::Array({i})});
     bool answered = false;
     while (!answered && Clock::now() - start < std::chrono::seconds(2)) {
       const auto heard = Pump(players, Kind::kCall);
       if (std::ranges::any_of(heard[1], [](const NetMessage& call) { return call.name == "Ping"; })) {
-        players[1]->Send({Kind::kCall, "Pong", {2, 1}, Json::Array({i})});
+        players[1]->Send({Kind::kCall, "Pong", {numbers[1], 1}, Json::Array({i})});
       }
       answered = std::ranges::any_of(heard[0], [](const NetMessage& call) { return call.name == "Pong"; });
     }
@@ -89,7 +96,7 @@ int main() {
     if (Clock::now() >= nextPose) {
       nextPose += kPoseInterval;
       x += 1.f;
-      for (int i = 0; i < kPlayers; ++i) players[i]->Send({Kind::kPose, "", {i + 1, 1}, PoseAt(x)});
+      for (int i = 0; i < kPlayers; ++i) players[i]->Send({Kind::kPose, "", {numbers[i], 1}, PoseAt(x)});
       posesSent += kPlayers;
     }
     for (const auto& heard : Pump(players, Kind::kPose)) posesHeard += int(heard.size());
