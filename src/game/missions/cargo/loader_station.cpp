@@ -58,10 +58,14 @@ void Deneme::OnTriggerEnd(Collider& other) {
   if (configured_ && CarOf(other)) ResourceManager::OnResetResource.Raise();
 }
 
+bool Deneme::HoldsOtherCargo(const DenemeGorev& bed) const {
+  return bed.myQuestType != missionInfo.questType && bed.loadCount > 0;
+}
+
 void Deneme::Serve(DenemeGorev& bed) {
-  if (bed.myQuestType != missionInfo.questType && bed.loadCount > 0) bed.UnloadCargo(0);
-  if (bed.loadCount >= DenemeGorev::kCapacity) return;
-  if (ignoreIncreament) {
+  if (!HoldsOtherCargo(bed) && bed.loadCount >= DenemeGorev::kCapacity) return;
+  if (ignoreIncreament) {  // It loads on arrival, so it takes what was there on arrival too.
+    if (HoldsOtherCargo(bed)) bed.UnloadCargo(0);
     bed.EnableContainer(true);
     return Announce(questType);
   }
@@ -72,6 +76,8 @@ void Deneme::Serve(DenemeGorev& bed) {
 }
 
 void Deneme::Load(DenemeGorev& bed) {
+  // A bed holds one cargo: what another station loaded goes when the player takes this one, never by driving through.
+  if (HoldsOtherCargo(bed)) bed.UnloadCargo(0);
   const int stock = std::max(Preferences::GetInt(missionInfo.MissionName), 0), before = bed.loadCount;
   bed.EnableCargo(missionInfo.questType, Clamp(stock, 1, DenemeGorev::kCapacity));
   Announce(missionInfo.questType);

@@ -16,7 +16,8 @@ struct MissionInformation {
 };
 
 /// A loader station, beside its trigger. Its stock grows by one every four seconds. When a car tows a bed in it offers
-/// a load, having first emptied a bed that holds something else. It ignores the scene's first two seconds.
+/// a load; a bed that holds something else is emptied only when that load is taken. It ignores the scene's first two
+/// seconds.
 class Deneme : public engine::Component {
  public:
   MissionInformation missionInfo;
@@ -32,6 +33,7 @@ class Deneme : public engine::Component {
 
   engine::Routine RefreshStack();
   void SetStock(int stock);
+  bool HoldsOtherCargo(const DenemeGorev& bed) const;
   void Serve(DenemeGorev& bed);
   void Load(DenemeGorev& bed);
   void Announce(QuestType type) const;
