@@ -21,9 +21,7 @@ void Say(std::string_view line) {
   std::fflush(stdout);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   std::string bind = "127.0.0.1";
   int port = 7350;
   double idleExit = 0;
@@ -40,23 +38,29 @@ int main(int argc, char** argv) {
     return app.exit(error) == 0 ? 0 : 2;
   }
 
+  std::signal(SIGINT, AskToStop);
+  std::signal(SIGTERM, AskToStop);
+  engine::RoomServer server(bind, port);
+  server.log = Say;
+  Say(fmt::format("listening {}", server.Address()));
+  double idle = 0;
+  while (!stopAsked && (idleExit <= 0 || idle < idleExit)) {
+    const auto start = std::chrono::steady_clock::now();
+    server.Serve(kServeSlice);
+    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    idle = server.ConnectionCount() > 0 ? 0 : idle + spent;
+  }
+  Say(stopAsked ? "stopping" : "stopping: nobody came");
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   try {
-    std::signal(SIGINT, AskToStop);
-    std::signal(SIGTERM, AskToStop);
-    engine::RoomServer server(bind, port);
-    server.log = Say;
-    Say(fmt::format("listening {}", server.Address()));
-    double idle = 0;
-    while (!stopAsked && (idleExit <= 0 || idle < idleExit)) {
-      const auto start = std::chrono::steady_clock::now();
-      server.Serve(kServeSlice);
-      const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      idle = server.ConnectionCount() > 0 ? 0 : idle + spent;
-    }
-    Say(stopAsked ? "stopping" : "stopping: nobody came");
-    return 0;
+    return Run(argc, argv);
   } catch (const std::exception& failure) {
-    fmt::print(stderr, "quorrin-rooms: {}\n", failure.what());
+    std::fprintf(stderr, "quorrin-rooms: %s\n", failure.what());
     return 1;
   }
 }

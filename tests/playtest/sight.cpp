@@ -105,7 +105,7 @@ std::string Blocker(Vec3 eye, const Seen& seen) {
   for (int i = RaycastAll({eye, line}, glm::length(line), hits, {mask, Triggers::kIgnore}); i-- > 0;) {
     if (!excused(*hits[i].collider)) return Named(*hits[i].collider);
   }
-  if (const std::string cover = NearCover(eye, seen, excused); !cover.empty()) return cover;
+  if (std::string cover = NearCover(eye, seen, excused); !cover.empty()) return cover;
   if (seen.body.Contains(seen.except->PointToLocal(eye))) return "the camera is inside the car";
   if (seen.countsBodies) {
     const Vec3 knees = seen.except->Position() + kUp * kKnees, up = kUp * (kCrown - kKnees);

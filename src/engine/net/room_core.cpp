@@ -163,7 +163,7 @@ void RoomCore::Admit(Client& client, Room& room) {
   for (int suffix = client.number; taken(client.roomUserId); ++suffix) {
     client.roomUserId = fmt::format("{}#{}", client.userId, suffix);
   }
-  const auto tell = [&](NetMessage message) { outlet_.Deliver(client.connection, message); };
+  const auto tell = [&](const NetMessage& message) { outlet_.Deliver(client.connection, message); };
   tell({.kind = Kind::kRoom, .name = room.name, .data = room.limit});
   const NetMessage joined{.kind = Kind::kJoined, .name = client.roomUserId, .sender = client.number};
   for (const Client* member : room.members) {
@@ -261,7 +261,7 @@ void RoomCore::Relay(Room& room, const NetMessage& message, bool toSender, bool 
   if (keep && room.history.size() < kHistoryLimit) room.history.push_back(message);
 }
 
-void RoomCore::Refuse(int connection, std::string why) {
+void RoomCore::Refuse(int connection, const std::string& why) {
   outlet_.Deliver(connection, {.kind = Kind::kRefused, .name = why});
   Close(connection);
   outlet_.Cut(connection, why);

@@ -64,7 +64,7 @@ class RoomCore {
   void Play(Client& client, NetMessage message);
   bool MayMove(const Room& room, int sender, ViewId view) const;
   void Relay(Room& room, const NetMessage& message, bool toSender, bool keep);
-  void Refuse(int connection, std::string why);
+  void Refuse(int connection, const std::string& why);
   Room* FindRoom(const std::string& game, const std::string& name);
   Room* OpenRoom(const std::string& game) const;
   Room& MakeRoom(const std::string& game, std::string name, int limit);

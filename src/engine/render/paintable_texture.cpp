@@ -169,7 +169,7 @@ void PaintableTexture::ShowLive(std::span<const PaintStamp> stamps) {
   RepaintLive(std::exchange(liveTexels_, {}));
 }
 
-void PaintableTexture::RepaintLive(Texels dirty) {
+void PaintableTexture::RepaintLive(const Texels& dirty) {
   if (!texture_) return;
   // Where the last live stamps were goes back to the baked paint first.
   Bitmap& pixels = texture_->Edit(dirty.begin, dirty.end - dirty.begin);

@@ -63,7 +63,7 @@ class PaintableTexture : public Component {
   Texels Project(const PaintStamp& stamp);
   /// Lays the scratch layer over `target` there and clears it again.
   void LayOver(Bitmap& target, const Texels& texels);
-  void RepaintLive(Texels dirty);
+  void RepaintLive(const Texels& dirty);
 
   std::shared_ptr<Texture> texture_;
   Bitmap base_, baked_, layer_;

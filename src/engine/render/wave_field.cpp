@@ -1,5 +1,7 @@
 #include "engine/render/wave_field.h"
 
+#include <cmath>
+
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -8,7 +10,7 @@ namespace {
 constexpr float kStill = 1.f / 512.f;  // Below this everywhere, the water shows as level.
 constexpr float kSlopeScale = 4.f;     // Slopes are shown this much steeper, to use the picture's few levels.
 
-std::uint8_t Coded(float signedShare) { return std::uint8_t(Clamp01(signedShare * 0.5f + 0.5f) * 255.f + 0.5f); }
+std::uint8_t Coded(float signedShare) { return std::uint8_t(std::lround(Clamp01(signedShare * 0.5f + 0.5f) * 255.f)); }
 
 }  // namespace
 

@@ -11,7 +11,7 @@ namespace {
 
 /// Casts the ray, draws it to its hit or its full length, and logs the hit's distance.
 std::optional<Hit> CastShown(LineRenderer& line, Ray ray, float length, const Object& except) {
-  const std::optional<Hit> hit = Raycast(ray, length, {kAllLayers, Triggers::kIgnore, &except});
+  std::optional<Hit> hit = Raycast(ray, length, {kAllLayers, Triggers::kIgnore, &except});
   line.points = {ray.origin, hit ? hit->point : ray.At(length)};
   if (hit) LogInfo("{}", hit->distance);
   return hit;

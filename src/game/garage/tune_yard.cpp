@@ -21,8 +21,8 @@ namespace {
 
 constexpr float kFurthest = 10000.f;  // Metres; a record placed farther is unreadable.
 
-/// A placed prop's small canvas: its edit button, then its two placement handles.
-constexpr int kEditButton = 0, kMoveHandle = 1, kTurnHandle = 2;
+/// A placed prop's small canvas: its edit button, then its two placement handles, moving and turning.
+constexpr int kEditButton = 0, kTurnHandle = 2;
 
 void Mount(Object& object, Object& mount) {
   object.SetParent(&mount, Keep::kLocalPose);

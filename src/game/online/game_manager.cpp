@@ -108,9 +108,7 @@ void GameManager::Spawn() {
   if (car) OnPlayerCarSpawnEvent.Raise(*car);
 }
 
-void GameManager::AddPlayerObject(int player, std::array<Ref<Object>, 2> objects) {
-  playerObjects[player] = std::move(objects);
-}
+void GameManager::AddPlayerObject(int player, std::array<Ref<Object>, 2> objects) { playerObjects[player] = objects; }
 
 void GameManager::OnPlayerCountChanged(const NetPlayer& player) {
   LogInfo("{} came or went", player.nickname);

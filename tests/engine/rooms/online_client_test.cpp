@@ -36,7 +36,7 @@ Json At(Vec3 position) { return Json::Record({{"position", position}, {"angles",
 int FreePort() {
   const int probe = socket(AF_INET, SOCK_DGRAM, 0);
   sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-  bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  EXPECT_EQ(bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   socklen_t size = sizeof address;
   getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
   close(probe);

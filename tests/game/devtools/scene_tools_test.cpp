@@ -14,7 +14,7 @@ using SceneTools = EngineTest;
 
 TEST_F(SceneTools, TheCanvasManagerCopiesEachScreenUnderItselfWhenTheSceneStarts) {
   int built = 0;
-  const auto screen = [&](std::string name) { return Template{name, [&](Object&) { ++built; }}; };
+  const auto screen = [&](std::string name) { return Template{std::move(name), [&](Object&) { ++built; }}; };
   Object& manager = Build("Canvases", [&](Object& root) {
     root.Add<CanvasManager>().canvases = {screen("Pause"), screen("Hud")};
   });

@@ -13,7 +13,7 @@ namespace {
 class MenuUITest : public EngineTest {
  protected:
   MenuUITest() {
-    Object& root = Build("MenuUI", [this](Object& object) {
+    Object& root = Build("MenuUI", [](Object& object) {
       MenuUI& built = object.Add<MenuUI>();
       const auto part = [&object](const std::string& name) -> Object& { return object.AddChild(name); };
       built.NotiGift = part("NotiGift");

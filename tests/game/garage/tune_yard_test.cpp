@@ -34,7 +34,7 @@ class TuneYardTest : public EngineTest {
  protected:
   void Open(int selectedYard = 0) {
     Preferences::SetInt(tune_yard::kSelectedYard, selectedYard);
-    Object& root = Build("TuneYard", [this](Object& scene) {
+    Object& root = Build("TuneYard", [](Object& scene) {
       TuneYardSelector& controller = scene.Add<TuneYardSelector>();
       controller.PropTemplates = {Prop("Cone", 0), Prop("Ramp", 1)};
       controller.propFiyat = {100, 200};

@@ -131,8 +131,8 @@ TrailUI& AddTrailPanel(Object& parent, std::string name, bool flag) {
 }
 
 template <class Manager, class Ui>
-void AddTrails(Site& site, Object& root, std::string name, std::vector<Object*>& trails, std::vector<Object*>& starts,
-               Object*& uiObject) {
+void AddTrails(Site& site, Object& root, const std::string& name, std::vector<Object*>& trails,
+               std::vector<Object*>& starts, Object*& uiObject) {
   Object& world = root.AddChild(name + "World");
   auto& container = world.AddChild(name + "Starts").Add<TrailPointContainer>();
   auto& manager = world.Add<Manager>();

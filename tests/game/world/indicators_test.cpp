@@ -250,7 +250,7 @@ TEST_F(IndicatorsTest, TheMarkerOfTheNextGoalShowsAtAnyDistanceUntilItIsReached)
 
 TEST_F(IndicatorsTest, WhileTheGoalIsOneOfSeveralTrailersOnlyItsMarkerShows) {
   // Two trailers side by side, 50 m off; the goal is the first one's bed.
-  const auto trailer = [this](std::string name, float x) {
+  const auto trailer = [](std::string name, float x) {
     return Build(std::move(name),
                  [x](Object& root) {
                    root.SetPosition({x, 0, 50});

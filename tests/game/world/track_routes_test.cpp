@@ -107,7 +107,7 @@ TEST_F(TrackRoutesTest, ARoughTrailIsTakenOnlyWhereItSavesEnough) {
   // 100 m of trail against 180 m round by the road.
   const std::pair<float, Vec3> cases[] = {{1.5f, {30, 0, 0}}, {2.f, {0, 0, 30}}};
   for (const auto& [roughness, steer] : cases) {
-    Build("Rough", [&](Object& root) {
+    Build("Rough", [&, roughness = roughness](Object& root) {
       TrackRoutes& rough = root.Add<TrackRoutes>();
       rough.AddRoad(std::vector<Vec3>{{0, 0, 0}, {0, 0, 40}, {100, 0, 40}, {100, 0, 0}}, 8.f);
       rough.AddRoad(std::vector<Vec3>{{0, 0, 0}, {100, 0, 0}}, 5.f, roughness);

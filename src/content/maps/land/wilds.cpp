@@ -62,8 +62,7 @@ ScatterKind KindOf(const Species& species) {
 class Planter {
  public:
   Planter(Object& wilds, const Landscape& land, Terrain& terrain)
-      : wilds_(wilds),
-        trees_(wilds.AddChild("Trees")),
+      : trees_(wilds.AddChild("Trees")),
         crowns_(wilds.AddChild("Crowns")),
         rocks_(wilds.AddChild("Rocks")),
         land_(land),
@@ -202,7 +201,6 @@ class Planter {
     return instance;
   }
 
-  Object& wilds_;
   /// Hold the trunks and the crowns of every tree that can be reached, as colliders: thousands of trees need no object
   /// each.
   Object& trees_;

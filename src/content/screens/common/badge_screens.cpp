@@ -49,7 +49,8 @@ Popup AddPopup(Object& stand, std::string name, std::string_view caption, Sprite
   Object& chip = ui::Panel(stand, std::move(name), ui::Sized(kChip.x, kChip.y).Hidden(), ui::colour::kGlass);
   ui::Upright(chip, ui::Sized(kUprightChip.x, kUprightChip.y));
   chip.Get<Image>()->catches = Graphic::Catch::kNothing;
-  Object& picture = ui::Picture(chip, "Icon", {ui::kLeft, {12, 0}, {40, 40}}, icon, ui::colour::kAmber).Owner();
+  Object& picture =
+      ui::Picture(chip, "Icon", {ui::kLeft, {12, 0}, {40, 40}}, std::move(icon), ui::colour::kAmber).Owner();
   ui::Upright(picture, {ui::kLeft, {8, 0}, {32, 32}});
   // Two words break into two lines where the chip is narrow.
   Object& words = ui::Label(chip, "Caption", {ui::kLeft, {62, 0}, {120, 44}}, caption,

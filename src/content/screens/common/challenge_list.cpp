@@ -118,9 +118,9 @@ Object& AddChallengesScreen(Object& parent, MenuActiver& menus) {
   }
   const float half = (900.f - 48.f - 16.f) / 2.f;
   // Upright, below the summary: the list to do gets the larger share.
-  constexpr float kUprightFirst = 52 + 3 * kUprightSummaryRow + 2 * 10 + 8, kUprightToDo = 160;
-  constexpr float kUprightSecond = kUprightFirst + 34 + kUprightToDo + 8;
-  Object& open = AddList(body, "ChallengeScroll", "TO DO", 0, half, kUprightFirst, kUprightToDo);
+  constexpr float kUprightOpenTop = 52 + 3 * kUprightSummaryRow + 2 * 10 + 8, kUprightOpenHeight = 160;
+  constexpr float kUprightSecond = kUprightOpenTop + 34 + kUprightOpenHeight + 8;
+  Object& open = AddList(body, "ChallengeScroll", "TO DO", 0, half, kUprightOpenTop, kUprightOpenHeight);
   menu.CompletedScroll =
       AddList(body, "CompletedScroll", "DONE", half + 16.f, half, kUprightSecond, kUprightBody - kUprightSecond - 34);
   ForEachChallenge([&](const Table& row) {

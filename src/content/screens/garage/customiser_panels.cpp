@@ -109,10 +109,8 @@ struct SliderLine {
   void (Customiser::*setRear)(float);
 };
 
-// Sizes are scales of the wheel's look, within what a car's saved look may hold (a big truck's stock wheels are
-// well over twice the look's own size); camber is in degrees, travel in metres and the damper's rate in newtons for
+// Sizes are scales of the wheel's look; camber is in degrees, travel in metres and the damper's rate in newtons for
 // each metre a second.
-constexpr Vec2 kWheelScales{0.8f, 4.f};
 const SliderLine kSizeLines[] = {
     {"Width",
      "WIDTH",

@@ -34,7 +34,7 @@ float PanelHeight(int count, int columns, float item) { return 56 + Across(Lines
 float UprightSide(float item) { return Across(kUprightColumns, item) + kUprightPadding; }
 
 /// The catalogue's panel, its heading, and its grid of `count` items, which the caller fills.
-Object& AddCatalogue(Object& screen, const char* name, const char* caption, Vec2 at, Anchor anchor, int count,
+Object& AddCatalogue(Object& screen, const char* name, const char* caption, Vec2 at, const Anchor& anchor, int count,
                      float item) {
   const Vec2 size{Across(kColumns, item) + 32, PanelHeight(count, kColumns, item)};
   const Vec2 upright{UprightSide(item), PanelHeight(count, kUprightColumns, item)};

@@ -17,7 +17,7 @@ using namespace engine;
 namespace {
 
 constexpr char kUserName[] = "UserName";
-constexpr int kNameChild = 1, kCarChild = 2, kTimeChild = 3;
+constexpr int kNameChild = 1;  // Then the car and the time.
 constexpr Colour kPlayerRow{1, 1, 1, 1}, kPlayerText{0, 0, 0, 1};
 
 /// Fisher-Yates, from the last item down.

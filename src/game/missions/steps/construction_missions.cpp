@@ -22,7 +22,8 @@ using namespace engine;
 // --- What the construction missions share ---
 
 void ConstructionMission::GorevBitti() {
-  KOV_GorevSistem::GorevBitti();
+  // Not the haul's own end, which would hide the job before its building stands.
+  KOV_GorevSistem::GorevBitti();  // NOLINT(bugprone-parent-virtual-call)
   raising_ = true;
   // The slot is written already: the job is paid when its building stands, on this visit or, if left, the next.
   if (Telefon::instance) Telefon::instance->HoldUntilCompleted();

@@ -227,7 +227,7 @@ std::optional<Pose> KOV_InteractManager::RescuePose(const Qz::CarController& car
   const Qz::TrailerController* trailer = car.ConnectedTrailer().Get();
   const bool goalIsTheRig = IsWithin(goal, car.Owner()) || (trailer && IsWithin(goal, trailer->Owner()));
   if (goal && !goalIsTheRig && !car.Owner().Get<Boat_Controller>()) {
-    if (const std::optional<Pose> roadside = RescuePoseTowards(car, goal->Position())) return roadside;
+    if (std::optional<Pose> roadside = RescuePoseTowards(car, goal->Position())) return roadside;
   }
   const Ref<Object> place = RescuePlace(car);
   if (!place) return std::nullopt;
