@@ -117,9 +117,9 @@ void AddMast(Scene& scene) {
   tie.rigidParams = {RopeBodySettings{{}, 1.f, 1.f}, RopeBodySettings{body, 1.f, 1.f}};
   tie.transformParams = top;
 
-  auto& raised = AddZone(fallen, "MastRaised", foot.position + kUp * (kMastLength - 1.6f), Vec3{1.6f, 1.8f, 1.6f})
-                     .Add<MastRaiseTrigger>();
-  raised.mast = body;
+  AddZone(fallen, "MastRaised", foot.position + kUp * (kMastLength - 1.6f), Vec3{1.6f, 1.8f, 1.6f})
+      .SetTag(DikilenOBJs::kTriggerTag);
+  auto& raised = mast.Add<DikilenOBJs>();
   raised.hinge = hinge;
   raised.SaveSlot = script.SaveSlot;
 
