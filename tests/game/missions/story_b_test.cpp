@@ -1,5 +1,5 @@
-// The jobs that end by their own slot, the tow points' order, the scrap run's dump, the claim needle's zones and what
-// it pays, and the notices' panels.
+// The jobs that end by their own slot, the raised mast, the tow points' order, the scrap run's dump, the claim needle's
+// zones and what it pays, and the notices' panels.
 #include <gtest/gtest.h>
 
 #include "engine/physics/body.h"
@@ -11,6 +11,7 @@
 #include "game/foundation/common.h"
 #include "game/machines/ropes/crane_points.h"
 #include "game/missions/hud/notices.h"
+#include "game/missions/mission_controller.h"
 #include "game/missions/side/scrap_job.h"
 #include "game/missions/side/tow_points.h"
 #include "game/missions/steps/rescue_missions.h"
@@ -53,6 +54,46 @@ TEST_F(StoryB, AJobWithoutADropOffEndsOnlyWhenItsOwnSlotIsDone) {
   EXPECT_FALSE(mast.IsActive());
   EXPECT_EQ(challenges, 1);
   EXPECT_TRUE(ford.IsActive());  // The phone puts it away; the tow point has hidden the car.
+}
+
+// A raised thing reaching its trigger: it stays up and its job is done, only while that job is the one tracked and
+// only at the trigger tagged for it, and once.
+TEST_F(StoryB, ARaisedThingEndsItsJobAtItsTriggerOnlyWhileThatJobIsTracked) {
+  struct Case {
+    const char* tracked;
+    bool tagged, ends;
+  };
+  for (const Case& each : {Case{"RaiseMast", true, true}, Case{"StoneMine", true, false}, Case{"", true, false},
+                           Case{"RaiseMast", false, false}}) {
+    SCOPED_TRACE(std::string(each.tracked) + (each.tagged ? " tagged" : " untagged"));
+    Restart();
+    int ends = 0;
+    Object& tracker = Build("Tracker", [](Object&) {});
+    Common::OnGorevBitti.Bind(&tracker, [&] { ++ends; });
+    auto& missions =
+        *Build("Missions", [](Object& root) { root.Add<KOV_MissionController>(); }).Get<KOV_MissionController>();
+    missions.SetActiveMissionGO(each.tracked);
+    Object& spot = Build("Raised", [&](Object& zone) {
+      zone.Add<BoxCollider>(Vec3{4}).SetTrigger(true);
+      if (each.tagged) zone.SetTag(DikilenOBJs::kTriggerTag);
+    });
+    Object& mast = Build("Mast", [](Object& pole) {
+      pole.Add<Body>(40.f);
+      pole.Add<BoxCollider>(Vec3{0.4f, 6.f, 0.4f});
+      pole.Add<DikilenOBJs>().SaveSlot = "RaiseMast";
+    });
+    mast.SetPosition({0, 0, 50});
+    RunFrames(2);
+    mast.SetPosition(spot.Position());
+    RunFrames(3);
+    mast.SetPosition({0, 0, 50});
+    RunFrames(2);
+    mast.SetPosition(spot.Position());
+    RunFrames(3);
+    EXPECT_EQ(Preferences::GetInt("RaiseMast"), each.ends ? 1 : 0);
+    EXPECT_EQ(ends, each.ends ? 1 : 0);
+    EXPECT_EQ(mast.Get<Body>()->IsKinematic(), each.ends);
+  }
 }
 
 // Points reached out of order: each hides, the arrow goes to the one after it in the list, and the last listed leads

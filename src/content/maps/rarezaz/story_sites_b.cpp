@@ -10,6 +10,7 @@
 #include "engine/physics/joint.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "game/foundation/layers.h"
 #include "game/machines/ropes/attach_point.h"
 #include "game/machines/ropes/crane_points.h"
@@ -116,9 +117,9 @@ void AddMast(Scene& scene) {
   tie.rigidParams = {RopeBodySettings{{}, 1.f, 1.f}, RopeBodySettings{body, 1.f, 1.f}};
   tie.transformParams = top;
 
-  auto& raised = AddZone(fallen, "MastRaised", foot.position + kUp * (kMastLength - 1.6f), Vec3{1.6f, 1.8f, 1.6f})
-                     .Add<MastRaiseTrigger>();
-  raised.mast = body;
+  AddZone(fallen, "MastRaised", foot.position + kUp * (kMastLength - 1.6f), Vec3{1.6f, 1.8f, 1.6f})
+      .SetTag(DikilenOBJs::kTriggerTag);
+  auto& raised = mast.Add<DikilenOBJs>();
   raised.hinge = hinge;
   raised.SaveSlot = script.SaveSlot;
 
@@ -278,12 +279,21 @@ constexpr NoticeArea kNotices[] = {
 };
 
 void AddNotices(Scene& scene) {
-  Object& screen = ui::Screen(scene.Add("TransportNotices"), ui::order::kMarkers + 2);
+  // Over the HUD, in the gap it leaves: along a wide screen between the first row's counters and the briefcase, above
+  // the job's line; across an upright one between the job's line and the counters and map below it.
+  const ui::Place kWide{ui::kTop, {0, -96}, {400, 68}};
+  constexpr float kUprightTop = -294.f, kUprightHeight = 52.f;
+  Object& screen = ui::SafeArea(ui::Screen(scene.Add("TransportNotices"), ui::order::kHud + 2));
   auto& manager = screen.Add<TransportNotifyManager>();
   for (const char* panel : {"LoaderNotice", "SandNotice"}) {
     const auto words = std::ranges::find(kNotices, std::string_view(panel), &NoticeArea::panel)->words;
-    Object& plate = ui::Panel(screen, panel, {ui::kTop, {0, -130}, {620, 72}});
-    ui::Label(plate, "Words", {ui::kCentre, {}, {590, 60}}, words, {.size = ui::type::kBody});
+    Object& plate = ui::Panel(screen, panel, kWide);
+    ui::Upright(plate, {ui::kAlongTop, {0, kUprightTop}, {-2 * ui::kMargin, kUprightHeight}});
+    plate.Get<Image>()->catches = Graphic::Catch::kNothing;
+    Object& label = ui::Label(plate, "Words", ui::Inside({.left = 12, .bottom = 4, .right = 12, .top = 4}), words,
+                              {.size = ui::type::kBody, .wraps = true})
+                        .Owner();
+    ui::Upright(label, ui::Inside({.left = 12, .bottom = 2, .right = 12, .top = 2}));
     plate.SetActive(false);
     manager._transpotUIs.emplace_back(plate);
   }

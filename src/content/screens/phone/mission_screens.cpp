@@ -246,7 +246,7 @@ Object& Card(Object& screen, std::string name, Vec2 size) {
 }
 
 /// Upright, a card is as wide as the narrowest upright screen allows, and its portrait stands above its words.
-constexpr float kUprightCardWidth = 526.f;
+constexpr float kUprightCardWidth = 496.f;
 constexpr float kUprightInner = kUprightCardWidth - 2 * 26.f;
 
 /// A portrait with its backdrop, at the card's left, or at its top while upright.

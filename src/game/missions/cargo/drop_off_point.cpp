@@ -77,8 +77,10 @@ void TakeController::Complete() {
 }
 
 void TakeController::MissionActivated() {
-  const bool tracked = Common::GetActiveMission && !Common::GetActiveMission().saveSlot.empty();
-  if (!tracked || ActiveMissionName() != info.saveSlot || !DeliveryItems::Instance) return;
+  // The tracked job is known before its objects are switched on, and the controller's name only after: a point that
+  // its script asks while it starts still finds its job.
+  const bool tracked = Common::GetActiveMission && Common::GetActiveMission().saveSlot == info.saveSlot;
+  if (!tracked || info.saveSlot.empty() || !DeliveryItems::Instance) return;
   for (const Requirement& each : info.Requirements) {
     DeliveryItems::Instance->SetDeliveredItemText(NameOf(each.type), each.required, each.currentStack);
   }

@@ -335,6 +335,8 @@ void Telefon::ShowJobCard() {
 
 void Telefon::SetMissionConfiguration() {
   const MissionConfig& mission = ConfigOf(*tracked_);
+  // A job switched to in place of another lists only its own cargo, not what the other still wanted.
+  DeliveryItems::Instance->ResetDeliverdItems();
   DeliveryItems::Instance->AddDeliveredItems(mission.delivredItems);
   KOV_MissionController::Instance->SetActiveMissionGO(mission.saveSlot);
   Common::OnMissionActivated.Raise();

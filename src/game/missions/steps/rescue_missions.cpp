@@ -8,6 +8,7 @@
 #include "game/machines/motion.h"
 #include "game/machines/ropes/stuck_car.h"
 #include "game/missions/mission_config.h"
+#include "game/missions/mission_controller.h"
 #include "game/missions/phone/phone.h"
 #include "game/missions/side/tow_points.h"
 #include "game/vehicles/framework/car_controller.h"
@@ -77,15 +78,17 @@ bool KaraniDuzelt::IsFinished(StepEnd end) const {
   }
 }
 
-void MastRaiseTrigger::OnStart() {
+void DikilenOBJs::OnStart() {
   if (hinge) hinge->Connect(nullptr);
 }
 
-void MastRaiseTrigger::OnTriggerBegin(Collider& other) {
-  if (raised_ || !mast || other.AttachedBody() != mast.Get()) return;
+void DikilenOBJs::OnTriggerBegin(Collider& other) {
+  const KOV_MissionController* missions = KOV_MissionController::Instance.Get();
+  const bool tracked = missions && missions->GetActiveMissionName() == SaveSlot;
+  if (raised_ || !other.HasTag(kTriggerTag) || !tracked) return;
   raised_ = true;
-  mast->SetKinematic(true);  // It stays up without the rope.
-  ReleaseWinchesHolding(mast->Owner());
+  if (Body* body = Owner().Get<Body>().Get()) body->SetKinematic(true);  // It stays up without the rope.
+  ReleaseWinchesHolding(Owner());
   Preferences::SetInt(SaveSlot, 1);
   Common::OnGorevBitti.Raise();
 }

@@ -7,7 +7,6 @@
 #include "game/missions/steps/mission_step.h"
 
 namespace engine {
-class Body;
 class HingeJoint;
 }  // namespace engine
 class MissionPointContainer;
@@ -46,13 +45,15 @@ class StuckedCar_1 : public KOV_Gorev_Sistem::KOV_GorevSistem {
   bool IsFinished(StepEnd end) const override;
 };
 
-/// Around where the top of a raised mast stands: when the mast reaches it, the winch lets go, the job's slot is done
-/// and its end is announced.
-class MastRaiseTrigger : public engine::Component {
+/// On a thing to be raised (dikilen: set upright), such as the lookout's mast, with the body it moves by: once it
+/// reaches the trigger tagged "TriggerPoint" where it stands raised, while its job is the one tracked, it stays up,
+/// the winch lets go of it, the job's slot is done and its end is announced.
+class DikilenOBJs : public engine::Component {
  public:
-  engine::Ref<engine::Body> mast;
-  engine::Ref<engine::HingeJoint> hinge;  ///< Its foot's; tied to the ground as it lies when the job first runs.
+  static constexpr std::string_view kTriggerTag = "TriggerPoint";
+
   std::string SaveSlot;
+  engine::Ref<engine::HingeJoint> hinge;  ///< Its foot's; tied to the ground as it lies when the job first runs.
 
  private:
   void OnStart() override;
