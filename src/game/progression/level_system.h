@@ -63,6 +63,7 @@ class LevelSystem : public engine::Component {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
 
   engine::Routine RunBar();
   void StepBar();
