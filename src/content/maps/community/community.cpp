@@ -9,6 +9,7 @@
 #include "content/maps/community/race.h"
 #include "content/maps/land/map.h"
 #include "content/maps/land/scenery.h"
+#include "content/screens/phone/mission_screens.h"
 #include "content/screens/stage.h"
 #include "content/vehicles/fleet.h"
 #include "content/vehicles/vehicle.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/resources.h"
 #include "game/foundation/scene_manager.h"
 #include "game/foundation/ui/ui_sounds.h"
+#include "game/missions/hud/guidance_arrow.h"
 #include "game/online/game_manager.h"
 #include "game/online/online_car.h"
 #include "game/online/room_controls.h"
@@ -46,12 +48,14 @@ std::vector<Ref<Object>> AddSpawnPoints(Scene& scene, const land::Map& map) {
   return points;
 }
 
-/// The own character gets the camera and the on-foot controls; the copies of the others' characters get neither.
-void TakeCharge(Scene& scene, Object& camera, Object& character) {
+/// The own character gets the camera, the on-foot controls and the guidance arrow over its head; the copies of the
+/// others' characters get none of them.
+void TakeCharge(Scene& scene, Object& camera, MissionHelper_Arrow& arrow, Object& character) {
   CharCont& walker = *character.Get<CharCont>();
   camera.SetParent(walker.CameraParentGO);
   camera.SetLocalPose({}, {});
   walker.Input = characters::AddWalkControls(scene, walker);
+  screens::HoverOverWalker(arrow, scene, character);
 }
 
 /// Top right, below the wallet: leave the room, and stop the car. Leaving is no back button: the back key pauses here,
@@ -80,10 +84,11 @@ void Furnish(Scene& scene, const land::Map& map) {
   host.SpawnTransforms = AddSpawnPoints(scene, map);
   host.OnPlayerCarSpawnEvent.Bind(game, &Qz::GameController::SetOnlineCar);
   Object& camera = stage.camera.Owner();
-  host.OnPlayerCharacterSpawnEvent.Bind(
-      [&scene, camera = Ref<Object>(camera)](Object& character) { TakeCharge(scene, *camera, character); });
+  MissionHelper_Arrow& arrow = screens::AddGuidanceArrow(camera, scene);
+  host.OnPlayerCharacterSpawnEvent.Bind([&scene, camera = Ref<Object>(camera), arrow = Ref<MissionHelper_Arrow>(arrow)](
+                                            Object& character) { TakeCharge(scene, *camera, *arrow, character); });
   AddRoomControls(scene);
-  AddRace(scene, map, host);
+  AddRace(scene, map, host, arrow);
 }
 
 }  // namespace

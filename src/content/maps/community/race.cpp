@@ -8,6 +8,7 @@
 #include "content/maps/modes/course_kit.h"
 #include "engine/net/net_view.h"
 #include "game/foundation/relays/tag_relays.h"
+#include "game/missions/hud/guidance_arrow.h"
 #include "game/missions/modes/track_points.h"
 #include "game/online/game_manager.h"
 #include "game/online/online_race.h"
@@ -113,7 +114,7 @@ Course AddCourse(Scene& scene, const land::Map& map) {
 
 }  // namespace
 
-void AddRace(Scene& scene, const land::Map& map, GameManager& host) {
+void AddRace(Scene& scene, const land::Map& map, GameManager& host, MissionHelper_Arrow& arrow) {
   Object& roomObject = scene.Add("OnlineMissionManager");
   roomObject.Add<NetView>().id = {0, kRoomObjectSerial};
   auto& race = roomObject.Add<OnlineMissionManager>();
@@ -160,12 +161,20 @@ void AddRace(Scene& scene, const land::Map& map, GameManager& host) {
   race.OnEndPointEvent.Bind(race, [button = Ref<Object>(times.Owner())](bool first) {
     if (!first) button->SetActive(true);
   });
+  // The chain aims the arrow at each arch as it comes; after the last, it points to the finish line, and then nowhere.
   Object& finish = course.finish;
-  course.chain.AfterTargetPointsFinishedEvent.Bind(race, [gate = Ref<Object>(finish)] { gate->SetActive(true); });
+  course.chain.AfterTargetPointsFinishedEvent.Bind(
+      race, [gate = Ref<Object>(finish), arrow = Ref<MissionHelper_Arrow>(arrow)] {
+        gate->SetActive(true);
+        arrow->SetTarget(gate.Get());
+      });
   auto& crossed = finish.Add<OnTriggerEnterWithTagWithMine>();
   crossed.Tag = world_tag::kPlayer;
   crossed.OnTriggetEnterEvent.Bind(race, &OnlineMissionManager::EndPointTriggered);
-  crossed.OnTriggetEnterEvent.Bind(race, [gate = Ref<Object>(finish)] { gate->SetActive(false); });
+  crossed.OnTriggetEnterEvent.Bind(race, [gate = Ref<Object>(finish), arrow = Ref<MissionHelper_Arrow>(arrow)] {
+    gate->SetActive(false);
+    arrow->SetTarget(nullptr);
+  });
 }
 
 }  // namespace content::community
