@@ -16,6 +16,7 @@
 #include "engine/net/net_view.h"
 #include "engine/render/camera.h"
 #include "engine/scene/resources.h"
+#include "game/foundation/flow/scene_names.h"
 #include "game/foundation/scene_manager.h"
 #include "game/foundation/ui/ui_sounds.h"
 #include "game/missions/hud/guidance_arrow.h"
@@ -96,11 +97,14 @@ void Furnish(Scene& scene, const land::Map& map) {
 SceneBuild Build(Scene& scene) { return land::BuildMap(scene, kPlan, Furnish); }
 
 void RegisterResources() {
+  Net::ShareScene(scene_name::kCommunityMap);
+  Net::ShareTemplate(kPlayerTemplate);
   Resources::Register<Template>(kPlayerTemplate, [] {
     return Template{kPlayerTemplate, [](Object& root) { characters::BuildOnlineWalker(root, land::kWaterLevel); }};
   });
   for (const KOV_Vehicles::Entry& entry : KOV_Vehicles::kRoster) {
     const std::string key = entry.key;
+    Net::ShareTemplate(GameManager::kOnlineCarFolder + key);
     Resources::Register<Template>(GameManager::kOnlineCarFolder + key, [key] {
       const Template car = vehicles::Car(key);
       // The view first: the car's seat relays through it, when it is there as the car is built.
