@@ -26,6 +26,14 @@ constexpr Vec2 kPanelSize{400, 150};
 constexpr Vec2 kBoardSize{440, 560};
 constexpr Vec2 kUprightBoardSize{340, 560};
 constexpr float kRowHeight = 38.f;
+constexpr Vec2 kClockSize{190, 64};
+constexpr Vec2 kArrowMarkSize{64, 40};  ///< The guidance arrow's mark, which stands at the top in the middle.
+/// Wide, the clock stands left of the arrow's mark, and the board's button left of the clock.
+constexpr float kClockAt = -(kArrowMarkSize.x / 2 + ui::kGap + kClockSize.x / 2);
+constexpr float kBoardButtonAt = kClockAt - (kClockSize.x / 2 + ui::kGap + 32);
+/// Upright, the clock stands at the left below the driving tools, and the mark over it, clear of the level bar.
+constexpr float kUprightClockAt = 120;
+constexpr float kUprightMarkAt = kUprightClockAt + kClockSize.y / 2 + ui::kGap + kArrowMarkSize.y / 2;
 
 struct RacePanel {
   Object& root;
@@ -112,6 +120,11 @@ Course AddCourse(Scene& scene, const land::Map& map) {
   return {setter, finish};
 }
 
+/// The arrow's mark shares the top with the race's clock, beside it rather than under it.
+void MakeRoomForTheArrowsMark(MissionHelper_Arrow& arrow) {
+  ui::Upright(*arrow.TargetImage, {ui::kLeft, {ui::kMargin, kUprightMarkAt}, kArrowMarkSize});
+}
+
 }  // namespace
 
 void AddRace(Scene& scene, const land::Map& map, GameManager& host, MissionHelper_Arrow& arrow) {
@@ -124,7 +137,10 @@ void AddRace(Scene& scene, const land::Map& map, GameManager& host, MissionHelpe
   race.readyCountText = panel.count;
   KOV_Timer* clock = nullptr;
   // Upright, the top is the driving tools': the clock takes the ready panel's place, which it leaves.
-  ui::Upright(course::AddClock(hud, clock), {ui::kLeft, {ui::kMargin, 120}, {190, 64}});
+  Object& pill = course::AddClock(hud, clock);
+  pill.Get<Widget>()->SetAnchoredPosition({kClockAt, -ui::kMargin});
+  ui::Upright(pill, {ui::kLeft, {ui::kMargin, kUprightClockAt}, kClockSize});
+  MakeRoomForTheArrowsMark(arrow);
   race._timer = clock;
   race.onlineFinishUI = AddFinishBoard(scene);
   const Course course = AddCourse(scene, map);
@@ -154,9 +170,9 @@ void AddRace(Scene& scene, const land::Map& map, GameManager& host, MissionHelpe
     }
   });
   // Beside the clock: the board, for whoever wants a look, once it has two times.
-  Button& times = ui::Button(hud, "OpenFinishBoard", {ui::kTop, {-140, -ui::kMargin}, {64, 64}, false},
+  Button& times = ui::Button(hud, "OpenFinishBoard", {ui::kTop, {kBoardButtonAt, -ui::kMargin}, {64, 64}, false},
                              {.icon = ui::icon::kTrophy, .tone = ui::Tone::kGlass, .round = true});
-  ui::Upright(times.Owner(), {ui::kLeft, {ui::kMargin + 190 + ui::kGap, 120}, {64, 64}});
+  ui::Upright(times.Owner(), {ui::kLeft, {ui::kMargin + kClockSize.x + ui::kGap, kUprightClockAt}, {64, 64}});
   times.clicked.Bind(*race.onlineFinishUI, &OnlineFinishUI::Open);
   race.OnEndPointEvent.Bind(race, [button = Ref<Object>(times.Owner())](bool first) {
     if (!first) button->SetActive(true);
