@@ -17,6 +17,8 @@ constexpr std::size_t kMostProperties = 64;  ///< Keys a player may publish.
 /// hears them whole.
 constexpr std::size_t kMostPropertyBytes = 16 * 1024;
 
+std::size_t BytesOf(const NetMessage& message) { return message.name.size() + message.data.Write().size(); }
+
 std::size_t BytesOf(const std::vector<Json::Member>& properties) {
   std::size_t bytes = 0;
   for (const auto& [key, value] : properties) bytes += key.size() + value.Write().size();
@@ -82,6 +84,17 @@ struct RoomCore::Room {
   int lastNumber = 0;
   std::vector<Client*> members;  ///< In the order of joining: the first is the master.
   std::vector<NetMessage> history;
+  std::size_t historyBytes = 0;  ///< Of the names and data kept.
+
+  /// Takes from the history what passes the test.
+  template <class Test>
+  void Forget(const Test& test) {
+    std::erase_if(history, [this, &test](const NetMessage& kept) {
+      if (!test(kept)) return false;
+      historyBytes -= BytesOf(kept);
+      return true;
+    });
+  }
   std::string scene;  ///< The master's, once it chose one.
 
   bool IsFull() const { return int(members.size()) >= limit; }
@@ -220,7 +233,7 @@ void RoomCore::Leave(Client& client) {
   Room& room = *client.room;
   const int number = client.number;
   std::erase(room.members, &client);
-  std::erase_if(room.history, [number](const NetMessage& kept) { return kept.sender == number; });
+  room.Forget([number](const NetMessage& kept) { return kept.sender == number; });
   client.room = nullptr;
   client.number = 0;
   client.nickname.clear();
@@ -290,13 +303,17 @@ void RoomCore::Relay(Room& room, const NetMessage& message, bool toSender, bool 
   // of cars all evening still leaves late joiners the latest of it, in order.
   if (message.kind == Kind::kCall) {
     const std::string arguments = message.data.Write();
-    std::erase_if(room.history, [&message, &arguments](const NetMessage& kept) {
+    room.Forget([&message, &arguments](const NetMessage& kept) {
       return kept.kind == Kind::kCall && kept.sender == message.sender && kept.view == message.view &&
              kept.name == message.name && kept.target == message.target && kept.data.Write() == arguments;
     });
   }
   // Beyond the cap a message still reaches those present, but late joiners miss it.
-  if (room.history.size() < kHistoryLimit) room.history.push_back(message);
+  const std::size_t bytes = BytesOf(message);
+  if (room.history.size() < kHistoryLimit && room.historyBytes + bytes <= kHistoryBytes) {
+    room.history.push_back(message);
+    room.historyBytes += bytes;
+  }
 }
 
 void RoomCore::Refuse(int connection, std::string why) {

@@ -293,6 +293,21 @@ TEST_F(RoomCoreTest, CallsReachTheirTargetsAndTheHistoryForLateJoinersIsCapped) 
   core.Take(bob, {.kind = Kind::kJoinOrCreate, .name = "OnlineMap1", .data = 10});
   EXPECT_EQ(NumberOf(bob), 5);
   EXPECT_FALSE(out.cut.contains(bob));
+
+  // Large calls are capped by their bytes too, well before their count.
+  for (int i = 0; i < 200; ++i) {
+    core.Take(bob, {.kind = Kind::kCall,
+                    .name = "Big",
+                    .view = {5, 1},
+                    .data = Json::Array({i, std::string(8000, 'b')}),
+                    .target = CallTarget::kOthersBuffered});
+  }
+  std::size_t bytes = 0;
+  const auto kept = out.Take(Enter("eve"), Kind::kCall);
+  for (const NetMessage& call : kept) bytes += call.data.Write().size();
+  EXPECT_GT(kept.size(), 100u);
+  EXPECT_LT(kept.size(), 200u);
+  EXPECT_LE(bytes, RoomCore::kHistoryBytes);
 }
 
 }  // namespace
