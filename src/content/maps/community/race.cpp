@@ -28,9 +28,10 @@ constexpr Vec2 kUprightBoardSize{340, 560};
 constexpr float kRowHeight = 38.f;
 constexpr Vec2 kClockSize{190, 64};
 constexpr Vec2 kArrowMarkSize{64, 40};  ///< The guidance arrow's mark, which stands at the top in the middle.
+constexpr Vec2 kBoardButtonSize{64, 64};
 /// Wide, the clock stands left of the arrow's mark, and the board's button left of the clock.
 constexpr float kClockAt = -(kArrowMarkSize.x / 2 + ui::kGap + kClockSize.x / 2);
-constexpr float kBoardButtonAt = kClockAt - (kClockSize.x / 2 + ui::kGap + 32);
+constexpr float kBoardButtonAt = kClockAt - (kClockSize.x / 2 + ui::kGap + kBoardButtonSize.x / 2);
 /// Upright, the clock stands at the left below the driving tools, and the mark over it, clear of the level bar.
 constexpr float kUprightClockAt = 120;
 constexpr float kUprightMarkAt = kUprightClockAt + kClockSize.y / 2 + ui::kGap + kArrowMarkSize.y / 2;
@@ -170,9 +171,10 @@ void AddRace(Scene& scene, const land::Map& map, GameManager& host, MissionHelpe
     }
   });
   // Beside the clock: the board, for whoever wants a look, once it has two times.
-  Button& times = ui::Button(hud, "OpenFinishBoard", {ui::kTop, {kBoardButtonAt, -ui::kMargin}, {64, 64}, false},
-                             {.icon = ui::icon::kTrophy, .tone = ui::Tone::kGlass, .round = true});
-  ui::Upright(times.Owner(), {ui::kLeft, {ui::kMargin + kClockSize.x + ui::kGap, kUprightClockAt}, {64, 64}});
+  Button& times =
+      ui::Button(hud, "OpenFinishBoard", {ui::kTop, {kBoardButtonAt, -ui::kMargin}, kBoardButtonSize, false},
+                 {.icon = ui::icon::kTrophy, .tone = ui::Tone::kGlass, .round = true});
+  ui::Upright(times.Owner(), {ui::kLeft, {ui::kMargin + kClockSize.x + ui::kGap, kUprightClockAt}, kBoardButtonSize});
   times.clicked.Bind(*race.onlineFinishUI, &OnlineFinishUI::Open);
   race.OnEndPointEvent.Bind(race, [button = Ref<Object>(times.Owner())](bool first) {
     if (!first) button->SetActive(true);
