@@ -78,12 +78,17 @@ class Net {
   /// forgotten, so that the next room does not hear it.
   static void Unpublish(const std::string& name);
 
-  /// Makes a copy of the Template resource of that name on every client, present and future, with a NetView on its root
-  /// that this client owns. It goes when this client leaves. None outside a room, or for an unknown name.
+  /// Lets the rooms make copies of the Template resource of that name. A peer names the template of what it spawns, so
+  /// a client makes copies only of those shared, never of whatever else the game has a template for.
+  static void ShareTemplate(std::string templateName);
+  /// Makes a copy of the shared Template resource of that name on every client, present and future, with a NetView on
+  /// its root that this client owns. It goes when this client leaves. None outside a room, or for a name not shared.
   static Ref<Object> Spawn(const std::string& templateName, Vec3 position, Quat rotation);
 
-  /// On the master only: loads the scene here and on every client of the room, late joiners too. What the room sends
-  /// after it waits until the scene has begun. False elsewhere.
+  /// Lets the room's master take this client into the scene of that name; it follows into no other.
+  static void ShareScene(std::string name);
+  /// On the master only: loads the shared scene here and on every client of the room, late joiners too. What the room
+  /// sends after it waits until the scene has begun. False elsewhere, or for a scene not shared.
   static bool LoadScene(const std::string& name);
 
   static Event<>& Connected();

@@ -17,10 +17,8 @@ Json WritePose(Vec3 position, Quat rotation) {
 }
 
 std::optional<Pose> ReadPose(const Json& data) {
-  const auto position = data["position"].AsVec3();
-  const auto angles = data["angles"].AsVec3();
-  if (!position || !angles) return {};
-  return Pose{*position, Euler(*angles)};
+  if (!IsPose(data)) return {};
+  return Pose{*data["position"].AsVec3(), Euler(*data["angles"].AsVec3())};
 }
 
 /// A null value takes the property away.
@@ -123,7 +121,7 @@ void NetClient::Handle(const NetMessage& message) {
 }
 
 void NetClient::FollowScene(const std::string& name) {
-  if (Scenes::Active().Name() == name) return;
+  if (!sharedScenes_.contains(name) || Scenes::Active().Name() == name) return;
   sceneLoad_ = Scenes::LoadAsync(name);
 }
 
@@ -203,6 +201,7 @@ NetView* NetClient::FindView(ViewId id) const {
 }
 
 Ref<Object> NetClient::MakeCopy(const std::string& templateName, ViewId id, Pose pose) {
+  if (!sharedTemplates_.contains(templateName)) return nullptr;
   const auto source = Resources::Load<Template>(templateName);
   if (!source) return nullptr;
   const auto build = [&](Object& root) {
@@ -310,8 +309,10 @@ void Net::LeaveRoom() {
   if (wasInRoom) client.left_.Raise();
 }
 
+void Net::ShareScene(std::string name) { NetClient::Get().sharedScenes_.insert(std::move(name)); }
+
 bool Net::LoadScene(const std::string& name) {
-  if (!IsMaster()) return false;
+  if (!IsMaster() || !NetClient::Get().sharedScenes_.contains(name)) return false;
   NetClient::Get().Send({.kind = Kind::kScene, .name = name});
   NetClient::Get().FollowScene(name);
   return true;
@@ -344,9 +345,13 @@ void Net::Unpublish(const std::string& name) {
   client.Send({.kind = Kind::kProperties, .data = Json::Record({{name, Json()}})});
 }
 
+void Net::ShareTemplate(std::string templateName) { NetClient::Get().sharedTemplates_.insert(std::move(templateName)); }
+
 Ref<Object> Net::Spawn(const std::string& templateName, Vec3 position, Quat rotation) {
-  if (!InRoom() || !Resources::Load<Template>(templateName)) return nullptr;
   NetClient& client = NetClient::Get();
+  if (!InRoom() || !client.sharedTemplates_.contains(templateName) || !Resources::Load<Template>(templateName)) {
+    return nullptr;
+  }
   const ViewId id{client.localNumber_, ++client.lastSerial_};
   // Announced first, so that calls which the copy sends as it is created find their receivers.
   client.Send({.kind = Kind::kSpawn, .name = templateName, .view = id, .data = WritePose(position, rotation)});

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <deque>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/service.h"
@@ -60,6 +62,7 @@ class NetClient : public Service<NetClient> {
   NetPlayer outside_;  ///< The local player while not in a room.
   std::vector<NetPlayer> players_;
   std::vector<Ref<NetView>> views_;
+  std::set<std::string, std::less<>> sharedTemplates_, sharedScenes_;
   int lastSerial_ = 0;
   Event<> connectedEvent_, joined_, left_;
   Event<const std::string&> disconnected_, joinFailed_;

@@ -51,6 +51,11 @@ struct NetMessage {
   int sender = 0;  ///< Filled in by the room.
 };
 
+/// How far from the origin a networked object may stand, in metres: a peer's pose beyond is no pose.
+inline constexpr float kFarthestPose = 100'000.f;
+/// Whether the data is a pose, {"position": xyz, "angles": xyz} in metres and degrees, within kFarthestPose.
+bool IsPose(const Json& data);
+
 /// One player's line to a room, reliable and in order but for poses, which may be lost and never arrive out of
 /// order. What is sent in one frame arrives in one frame. Destroying it leaves the room.
 class RoomLink {

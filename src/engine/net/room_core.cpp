@@ -3,17 +3,47 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 namespace {
 
 using Kind = NetMessage::Kind;
 
-constexpr std::size_t kMostProperties = 64;  ///< Keys a player may publish.
-
 bool IsName(const std::string& text) { return !text.empty() && text.size() <= RoomCore::kLongestName; }
 
-bool IsPose(const Json& data) { return data["position"].AsVec3() && data["angles"].AsVec3(); }
+constexpr std::size_t kMostProperties = 64;  ///< Keys a player may publish.
+/// Bytes of all of a player's properties, as written: what one packet of theirs could carry, so that a newcomer always
+/// hears them whole.
+constexpr std::size_t kMostPropertyBytes = 16 * 1024;
+
+std::size_t BytesOf(const NetMessage& message) { return message.name.size() + message.data.Write().size(); }
+
+std::size_t BytesOf(const std::vector<Json::Member>& properties) {
+  std::size_t bytes = 0;
+  for (const auto& [key, value] : properties) bytes += key.size() + value.Write().size();
+  return bytes;
+}
+
+/// The properties with the changes in the record; none when a key is no name, or they would grow past their caps. A
+/// null value takes the property away.
+std::optional<std::vector<Json::Member>> Changed(std::vector<Json::Member> properties, const Json& record) {
+  for (std::size_t i = 0; i < record.Names().size(); ++i) {
+    const std::string& key = record.Names()[i];
+    const Json& value = record.Items()[i];
+    if (!IsName(key)) return std::nullopt;
+    const auto known = std::ranges::find(properties, key, &Json::Member::first);
+    if (value.IsNull()) {
+      if (known != properties.end()) properties.erase(known);
+    } else if (known != properties.end()) {
+      known->second = value;
+    } else {
+      properties.emplace_back(key, value);
+    }
+  }
+  if (properties.size() > kMostProperties || BytesOf(properties) > kMostPropertyBytes) return std::nullopt;
+  return properties;
+}
 
 bool IsBuffered(CallTarget target) {
   return target == CallTarget::kAllBuffered || target == CallTarget::kOthersBuffered;
@@ -22,6 +52,11 @@ bool IsBuffered(CallTarget target) {
 bool IsToAll(CallTarget target) { return target == CallTarget::kAll || target == CallTarget::kAllBuffered; }
 
 }  // namespace
+
+bool IsPose(const Json& data) {
+  const auto position = data["position"].AsVec3();
+  return position && data["angles"].AsVec3() && glm::all(glm::lessThanEqual(glm::abs(*position), Vec3{kFarthestPose}));
+}
 
 std::string Printable(std::string text) {
   for (char& letter : text) {
@@ -49,6 +84,17 @@ struct RoomCore::Room {
   int lastNumber = 0;
   std::vector<Client*> members;  ///< In the order of joining: the first is the master.
   std::vector<NetMessage> history;
+  std::size_t historyBytes = 0;  ///< Of the names and data kept.
+
+  /// Takes from the history what passes the test.
+  template <class Test>
+  void Forget(const Test& test) {
+    std::erase_if(history, [this, &test](const NetMessage& kept) {
+      if (!test(kept)) return false;
+      historyBytes -= BytesOf(kept);
+      return true;
+    });
+  }
   std::string scene;  ///< The master's, once it chose one.
 
   bool IsFull() const { return int(members.size()) >= limit; }
@@ -187,7 +233,7 @@ void RoomCore::Leave(Client& client) {
   Room& room = *client.room;
   const int number = client.number;
   std::erase(room.members, &client);
-  std::erase_if(room.history, [number](const NetMessage& kept) { return kept.sender == number; });
+  room.Forget([number](const NetMessage& kept) { return kept.sender == number; });
   client.room = nullptr;
   client.number = 0;
   client.nickname.clear();
@@ -209,18 +255,13 @@ void RoomCore::Play(Client& client, NetMessage message) {
       if (message.name.size() > kLongestName) return;
       client.nickname = message.name;
       return Relay(room, message, false, false);
-    case Kind::kProperties:
-      if (!message.data.IsRecord()) return;
-      for (std::size_t i = 0; i < message.data.Names().size(); ++i) {
-        const std::string& key = message.data.Names()[i];
-        const auto known = std::ranges::find(client.properties, key, &Json::Member::first);
-        if (known != client.properties.end()) {
-          known->second = message.data.Items()[i];
-        } else if (client.properties.size() < kMostProperties) {
-          client.properties.emplace_back(key, message.data.Items()[i]);
-        }
-      }
+    case Kind::kProperties: {
+      // A change is taken whole or not at all, so that everyone's copy stays the same as the room's.
+      auto changed = message.data.IsRecord() ? Changed(client.properties, message.data) : std::nullopt;
+      if (!changed) return;
+      client.properties = std::move(*changed);
       return Relay(room, message, false, false);
+    }
     case Kind::kSpawn: {
       const auto same = [&message](const NetMessage& kept) {
         return kept.kind == Kind::kSpawn && kept.view == message.view;
@@ -257,8 +298,22 @@ void RoomCore::Relay(Room& room, const NetMessage& message, bool toSender, bool 
   for (const Client* member : room.members) {
     if (toSender || member->number != message.sender) outlet_.Deliver(member->connection, message);
   }
+  if (!keep) return;
+  // The same call said again by the same player moves to the end rather than piling up: a driver who gets in and out
+  // of cars all evening still leaves late joiners the latest of it, in order.
+  if (message.kind == Kind::kCall) {
+    const std::string arguments = message.data.Write();
+    room.Forget([&message, &arguments](const NetMessage& kept) {
+      return kept.kind == Kind::kCall && kept.sender == message.sender && kept.view == message.view &&
+             kept.name == message.name && kept.target == message.target && kept.data.Write() == arguments;
+    });
+  }
   // Beyond the cap a message still reaches those present, but late joiners miss it.
-  if (keep && room.history.size() < kHistoryLimit) room.history.push_back(message);
+  const std::size_t bytes = BytesOf(message);
+  if (room.history.size() < kHistoryLimit && room.historyBytes + bytes <= kHistoryBytes) {
+    room.history.push_back(message);
+    room.historyBytes += bytes;
+  }
 }
 
 void RoomCore::Refuse(int connection, const std::string& why) {

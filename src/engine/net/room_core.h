@@ -37,7 +37,9 @@ class RoomCore {
   static constexpr int kWireVersion = 1;
   static constexpr int kMostPlayers = 16;            ///< The largest limit a room may ask for.
   static constexpr std::size_t kHistoryLimit = 512;  ///< Spawns and buffered calls kept per room.
-  static constexpr std::size_t kLongestName = 64;    ///< Bytes of a user id, nickname, room, template or call name.
+  /// Bytes of their names and data, all told: what a newcomer hears at once, and what a room may hold of memory.
+  static constexpr std::size_t kHistoryBytes = 1024 * 1024;
+  static constexpr std::size_t kLongestName = 64;  ///< Bytes of a user id, nickname, room, template or call name.
 
   explicit RoomCore(RoomOutlet& outlet);
   ~RoomCore();

@@ -17,6 +17,7 @@
 #include "game/foundation/flow/scene_names.h"
 #include "game/garage/garage.h"
 #include "game/machines/tags.h"
+#include "game/online/launcher.h"
 #include "game/player/cameras/my_camera.h"
 #include "game/vehicles/framework/car_controller.h"
 #include "game/vehicles/framework/rig/player_controller.h"
@@ -150,3 +151,5 @@ void VHX_CarSelectionExample::OpenScene() {
 void VHX_CarSelectionExample::OpenSceneDelayed(float seconds) {
   CallAfter("OpenScene", seconds, [] { OpenScene(); });
 }
+
+void VHX_CarSelectionExample::SelectOnlineMap(int index) { Launcher::SelectOnlineMap(index); }

@@ -64,6 +64,8 @@ class VHX_CarSelectionExample : public engine::Component {
   static void OpenScene();
   /// The same after `seconds`.
   void OpenSceneDelayed(float seconds);
+  /// Bound to the online panel's map buttons: the map whose room Connect joins.
+  static void SelectOnlineMap(int index);
 };
 
 /// Remembers the active scene as the way back.

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/net/net.h"
+#include "engine/net/room_core.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/search.h"
@@ -111,8 +112,17 @@ void GameManager::Spawn() {
 void GameManager::AddPlayerObject(int player, std::array<Ref<Object>, 2> objects) { playerObjects[player] = objects; }
 
 void GameManager::OnPlayerCountChanged(const NetPlayer& player) {
-  LogInfo("{} came or went", player.nickname);
+  LogInfo("{} came or went", Printable(player.nickname));
   nextPlayerID = int(Net::Players().size()) - 1;
+  if (Net::IsMaster()) LoadArena();
+}
+
+void GameManager::LoadArena() {
+  if (Net::IsMaster()) {
+    LogInfo("The master keeps the arena with {} players", Net::Players().size());
+  } else {
+    LogError("Only the room's master loads the arena");
+  }
 }
 
 void GameManager::LeaveRoom() { Net::LeaveRoom(); }

@@ -32,6 +32,8 @@ class GameManager : public engine::Component {
   /// By a player's number: their character and car.
   std::map<int, std::array<engine::Ref<engine::Object>, 2>> playerObjects;
   engine::Event<engine::Object&> OnPlayerCarSpawnEvent;
+  /// For the scene to bind; nothing raises it, as the others' cars come as the room's copies.
+  engine::Event<engine::Object&> OnOtherCarSpawnEvent;
   /// The local player's own character, for the scene to give it the controls and the camera.
   engine::Event<engine::Object&> OnPlayerCharacterSpawnEvent;
 
@@ -42,6 +44,8 @@ class GameManager : public engine::Component {
   /// The first spawn point from the one the player count gives, going round, whose car point has no car within
   /// kCarClearance; -1 when every one has.
   int GetAvaliableSpawnPoint(int first) const;
+  /// Loads nothing: the room's master only notes that it would, and anyone else that it may not.
+  void LoadArena();
   /// The selected car's template.
   static std::string SelectedCarTemplate();
 

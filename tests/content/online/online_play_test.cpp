@@ -17,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/customisation/clothes.h"
+#include "game/customisation/customization_store.h"
 #include "game/foundation/flow/scene_names.h"
 #include "game/online/game_manager.h"
 #include "game/online/launcher.h"
@@ -180,6 +181,60 @@ TEST_F(OnlinePlay, PlayersSeeEachOthersNamesClothesAndSeatedDrivers) {
   });
   EXPECT_EQ(heard["_Head"].AsInt(), 2);
   EXPECT_EQ(heard["_Rim"].AsInt(), 3);
+}
+
+// Bea, the room's master, publishes what no game would and calls what she may not: this client shows her car and
+// character as best it can, keeps its own player to itself, and runs on without a fault.
+TEST_F(OnlinePlay, AHostilePeersValuesAndCallsAreShruggedOff) {
+  RoomLink& bea = Peer("bea", "OnlineMap1");
+  bea.Send({.kind = Kind::kScene, .name = scene_name::kCommunityMap});
+  const std::vector<Json> wild{-99, 2147483647, "x", 1e30f, -1e30f, Json::Array({1}), Json::Record({{"a", 1}}), true};
+  std::vector<Json::Member> record;
+  std::vector<std::string> keys{"_Rim",
+                                "_Tire",
+                                "_TireWord",
+                                "_Cover",
+                                "_BodyColor",
+                                "Brake",
+                                "Tork",
+                                "Engine",
+                                "_Head",
+                                "_Body",
+                                "_Bottom",
+                                "_Shoe",
+                                "PlayerIsReady",
+                                "_DecalList",
+                                "_FrontSuspensionsDistance",
+                                "_RearSuspensionsSpring"};
+  for (const char* key : VHX_Customization::customiserParts) keys.emplace_back(key);
+  for (const char* key : VHX_Customization::carFlags) keys.emplace_back(key);
+  for (std::size_t i = 0; i < keys.size(); ++i) record.emplace_back(keys[i], wild[i % wild.size()]);
+  record.emplace_back("_DecalList", R"({"list":[{"slot":1e30}, 7, "x"])");
+  bea.Send({.kind = Kind::kProperties, .data = Json::Record(record)});
+  constexpr ViewId kCar{1, 1}, kCharacter{1, 2};
+  bea.Send({Kind::kSpawn, "OnlineCars/Vh_0", kCar, At(CarPoint(0))});
+  bea.Send({Kind::kSpawn, content::community::kPlayerTemplate, kCharacter, At(CarPoint(0) + Vec3{0, 0, -8})});
+  for (const Json& emoji : wild) bea.Send({Kind::kCall, "SetEmojiRPC", kCharacter, Json::Array({emoji})});
+  bea.Send({Kind::kCall, "KOV_GenericRPC", kCar, Json::Array({"not an array"}), CallTarget::kAll});
+  bea.Send({Kind::kCall, "KOV_GenericRPC", kCar, Json::Array({Json::Array({7})}), CallTarget::kAll});
+
+  Launcher::SelectOnlineMap(1);
+  Panel().Connect();
+  ASSERT_TRUE(Play([] { return Scenes::Active().Name() == scene_name::kCommunityMap && GameManager::LocalCharacter; }));
+  const int me = Net::LocalPlayer().number;
+  // Calls on this player's own objects, which only this player may make.
+  for (int serial = 1; serial <= 3; ++serial) {
+    const ViewId mine{me, serial};
+    bea.Send(
+        {Kind::kCall, "KOV_GenericRPC", mine, Json::Array({Json::Array({"OnlineSetCharInCar"})}), CallTarget::kAll});
+    bea.Send({Kind::kCall, "ExitFromCarRPC", mine, Json::Array(), CallTarget::kAll});
+    bea.Send({Kind::kPose, "", mine, At({0, 500, 0})});
+  }
+  const Vec3 standing = GameManager::LocalCharacter->Position();
+  Play([] { return false; }, 2);
+  EXPECT_LT(glm::distance(GameManager::LocalCharacter->Position(), standing), 1.f);
+  EXPECT_EQ(GameManager::LocalCharacter->Parent(), nullptr) << "seated by another player";
+  EXPECT_EQ(FindAll<CharCont>().size(), 2u);
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "engine/scene/search.h"
 #include "engine/ui/text.h"
 #include "game/foundation/flow/scene_names.h"
+#include "game/foundation/relays/tag_relays.h"
+#include "game/missions/hud/guidance_arrow.h"
+#include "game/missions/modes/track_points.h"
 #include "game/online/game_manager.h"
 #include "online_fixture.h"
 
@@ -147,6 +150,29 @@ TEST_F(OnlineRace, LeavingTakesTheReadyFlagAwaySoTheNextRoomAsksAgain) {
       1);
   EXPECT_TRUE(heard.contains("_Head")) << "the player's other properties still go along";
   EXPECT_FALSE(heard.contains(OnlineMissionManager::kReadyKey));
+}
+
+// The game's arrow leads the racer through each arch in turn, then to the finish line, and goes once it is crossed.
+TEST_F(OnlineRace, TheArrowLeadsThroughEachArchToTheFinishLineAndThenGoes) {
+  const MissionHelper_Arrow& arrow = *MissionHelper_Arrow::instance;
+  ReadyPeer("bea");
+  ASSERT_TRUE(Play(Found, 5));
+  EXPECT_FALSE(arrow.target()) << "no goal before the start";
+  Race().ReadyButtonPressed();
+  ASSERT_TRUE(Play(Started, 3));
+  TrackPointSetter& chain = *FindFirst<TrackPointSetter>();
+  ASSERT_GE(chain.ArrayLength, 1);
+  for (int arch = 0; arch <= chain.ArrayLength; ++arch) {
+    ASSERT_TRUE(arrow.target()) << arch;
+    EXPECT_EQ(arrow.target().Get(), chain.TrackPoint.Get()) << arch;
+    EXPECT_LT(glm::distance(arrow.target()->Position(), chain.Locations[arch]), 0.01f) << arch;
+    chain.Advance();
+  }
+  Object& finish = *FindNamed("FinishLine");
+  EXPECT_EQ(arrow.target().Get(), &finish);
+  finish.Get<OnTriggerEnterWithTagWithMine>()->OnTriggetEnterEvent.Raise();
+  EXPECT_FALSE(arrow.target());
+  EXPECT_TRUE(Play([] { return Race().FinishTime(Net::LocalPlayer().number) != nullptr; }, 3));
 }
 
 TEST(OnlineFinishBoard, ShowsMinutesAndSecondsInTwoDigitsEach) {

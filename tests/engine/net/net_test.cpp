@@ -1,6 +1,7 @@
 #include "engine/net/local_room.h"
 #include "engine/net/net_view.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/search.h"
 #include "support/engine_test.h"
 
@@ -41,6 +42,7 @@ class NetTest : public EngineTest {
       root.Add<Ears>();
     };
     Resources::Register<Template>("Pawn", [build] { return Template{"Pawn", build}; });
+    Net::ShareTemplate("Pawn");
     peer->Send({Kind::kSpawn, "Pawn", kPeersPawn, At({1, 2, 3})});
   }
   void Join() {
@@ -95,10 +97,36 @@ TEST_F(NetTest, OnlyItsOwnerMovesOrSpawnsAnObject) {
   cheat->Send({Kind::kSpawn, "Pawn", {2, 1}, At({})});
   cheat->Send({Kind::kSpawn, "Pawn", {3, 1}, "no pose"});
   cheat->Send({Kind::kSpawn, "Unknown", {3, 2}, At({})});
+  // A template the game has but does not share with the rooms, and poses far past any map, even from the owner.
+  Resources::Register<Template>("Secret", [] { return Template{"Secret", [](Object& root) { root.Add<Ears>(); }}; });
+  cheat->Send({Kind::kSpawn, "Secret", {3, 3}, At({})});
+  cheat->Send({Kind::kSpawn, "Pawn", {3, 4}, At({0, 0, 2 * kFarthestPose})});
+  RunSeconds(1);
+  peer->Send({Kind::kPose, "", kPeersPawn, At({-2 * kFarthestPose, 0, 0})});
   RunSeconds(1);
 
   ASSERT_EQ(FindAll<Ears>().size(), 1u);
   EXPECT_TRUE(Near(FindFirst<Ears>()->Owner().Position(), {5, 0, 0}));
+  EXPECT_FALSE(Net::Spawn("Secret", {}, {}));
+}
+
+// The master takes the room into a scene the game shares with the rooms, and into no other.
+TEST_F(NetTest, TheMastersSceneIsFollowedOnlyWhenTheGameSharesIt) {
+  for (const char* name : {"Backstage", "Arena"}) {
+    Scenes::Register(name, [](Scene& scene) -> SceneBuild {
+      scene.Add("Ground");
+      co_return;
+    });
+  }
+  Net::ShareScene("Arena");
+  Join();
+  const std::string before(Scenes::Active().Name());
+  peer->Send({.kind = Kind::kScene, .name = "Backstage"});
+  RunFrames(3);
+  EXPECT_EQ(Scenes::Active().Name(), before);
+  peer->Send({.kind = Kind::kScene, .name = "Arena"});
+  RunFrames(3);
+  EXPECT_EQ(Scenes::Active().Name(), "Arena");
 }
 
 TEST_F(NetTest, LeavingTakesAPlayersObjectsAway) {

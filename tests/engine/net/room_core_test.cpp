@@ -1,8 +1,11 @@
 #include "engine/net/room_core.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <map>
+
+#include "engine/net/net_wire.h"
 
 using namespace engine;
 
@@ -175,6 +178,8 @@ TEST_F(RoomCoreTest, NobodyMovesSpawnsOrSpeaksForAnotherPlayer) {
       {.kind = Kind::kSpawn, .name = "Pawn", .view = {2, 0}, .data = At({})},
       {.kind = Kind::kSpawn, .name = "Pawn", .view = {2, 1}, .data = "no pose"},
       {.kind = Kind::kPose, .view = {2, 1}, .data = Json::Array()},
+      {.kind = Kind::kPose, .view = {2, 1}, .data = At({0, -2 * kFarthestPose, 0})},
+      {.kind = Kind::kSpawn, .name = "Pawn", .view = {2, 2}, .data = At({2 * kFarthestPose, 0, 0})},
       {.kind = Kind::kCall, .name = "Say", .view = {1, 1}, .data = "not an array"},
       {.kind = Kind::kCall, .name = "", .view = {1, 1}, .data = Json::Array()},
   };
@@ -207,6 +212,58 @@ TEST_F(RoomCoreTest, NobodyMovesSpawnsOrSpeaksForAnotherPlayer) {
   EXPECT_EQ(out.notes.back(), "eve??[2Jada left joined \"OnlineMap1?\" as player 1, 1 of 10");
 }
 
+// A change of properties is taken whole or not at all; what is kept always fits the packet that a newcomer hears it in.
+TEST_F(RoomCoreTest, APlayersPropertiesHaveNamesAndACapAndChangeWholeOrNotAtAll) {
+  const int ada = Enter("ada"), bob = Enter("bob");
+  const auto publish = [&](std::vector<Json::Member> record) {
+    core.Take(bob, {.kind = Kind::kProperties, .data = Json::Record(std::move(record))});
+    return out.Take(ada, Kind::kProperties).size();
+  };
+  const std::string decals(4000, 'd');
+  ASSERT_EQ(publish({{"_Rim", 4}, {"_DecalList", decals}}), 1u);
+  std::vector<Json::Member> tooMany;
+  for (int i = 0; i < 65; ++i) tooMany.emplace_back(fmt::format("key{}", i), i);
+  const std::vector<std::vector<Json::Member>> refused{
+      {{std::string(RoomCore::kLongestName + 1, 'k'), 1}},
+      {{"", 1}},
+      {{"_Rim", 5}, {"Huge", std::string(NetWire::kLargestFromClient, 'x')}},
+      {{"_Rim", 5}, {"A", std::string(7000, 'a')}, {"B", std::string(7000, 'b')}},
+      tooMany,
+  };
+  for (std::size_t i = 0; i < refused.size(); ++i) EXPECT_EQ(publish(refused[i]), 0u) << "case " << i;
+  EXPECT_EQ(publish({{"_Rim", Json()}}), 1u);  // Taken away.
+  EXPECT_FALSE(out.cut.contains(bob));
+
+  const auto heard = out.Take(Enter("cyd"), Kind::kProperties);
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].data.Names(), std::vector<std::string>{"_DecalList"});
+  EXPECT_EQ(heard[0].data["_DecalList"].AsString(), decals);
+}
+
+// A driver who gets in and out all evening: a late joiner still hears the last of it, in order.
+TEST_F(RoomCoreTest, ABufferedCallSaidAgainMovesToTheEndOfTheHistoryRatherThanFillingIt) {
+  const int bob = Enter("bob");
+  const auto say = [&](const char* name, ViewId view, Json arguments) {
+    core.Take(bob, {.kind = Kind::kCall,
+                    .name = name,
+                    .view = view,
+                    .data = std::move(arguments),
+                    .target = CallTarget::kOthersBuffered});
+  };
+  for (std::size_t i = 0; i < RoomCore::kHistoryLimit; ++i) {
+    say("Seat", {1, 2}, Json::Array({"In"}));
+    say("Exit", {1, 1}, Json::Array());
+  }
+  say("Seat", {1, 2}, Json::Array({"In"}));
+  say("Say", {1, 1}, Json::Array({1}));
+  say("Say", {1, 1}, Json::Array({2}));
+  std::vector<std::string> heard;
+  for (const NetMessage& call : out.Take(Enter("cyd"), Kind::kCall)) {
+    heard.push_back(call.name + call.data.Write());
+  }
+  EXPECT_EQ(heard, (std::vector<std::string>{"Exit[]", R"(Seat["In"])", "Say[1]", "Say[2]"}));
+}
+
 TEST_F(RoomCoreTest, CallsReachTheirTargetsAndTheHistoryForLateJoinersIsCapped) {
   const int ada = Enter("ada"), bob = Enter("bob");
   out.got.clear();
@@ -236,6 +293,21 @@ TEST_F(RoomCoreTest, CallsReachTheirTargetsAndTheHistoryForLateJoinersIsCapped) 
   core.Take(bob, {.kind = Kind::kJoinOrCreate, .name = "OnlineMap1", .data = 10});
   EXPECT_EQ(NumberOf(bob), 5);
   EXPECT_FALSE(out.cut.contains(bob));
+
+  // Large calls are capped by their bytes too, well before their count.
+  for (int i = 0; i < 200; ++i) {
+    core.Take(bob, {.kind = Kind::kCall,
+                    .name = "Big",
+                    .view = {5, 1},
+                    .data = Json::Array({i, std::string(8000, 'b')}),
+                    .target = CallTarget::kOthersBuffered});
+  }
+  std::size_t bytes = 0;
+  const auto kept = out.Take(Enter("eve"), Kind::kCall);
+  for (const NetMessage& call : kept) bytes += call.data.Write().size();
+  EXPECT_GT(kept.size(), 100u);
+  EXPECT_LT(kept.size(), 200u);
+  EXPECT_LE(bytes, RoomCore::kHistoryBytes);
 }
 
 }  // namespace

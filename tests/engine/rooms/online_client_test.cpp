@@ -48,7 +48,9 @@ class OnlineClientTest : public EngineTest {
  protected:
   OnlineClientTest() {
     Resources::Register<Template>("Pawn", [] { return Template{"Pawn", [](Object& root) { root.Add<Ears>(); }}; });
+    Net::ShareTemplate("Pawn");
     for (const char* name : {"Lobby", "Arena"}) {
+      Net::ShareScene(name);
       Scenes::Register(name, [](Scene& scene) -> SceneBuild {
         scene.Add("Ground");
         co_return;

@@ -267,8 +267,12 @@ class Attacker {
   bool up_ = false;
 };
 
+// The honest players play as the game does, a packet a frame and a pose beside it, while a stranger sends garbage and
+// a player of the room forges, each many packets a frame: the honest hear every call, in order.
 TEST(RoomService, MalformedOversizedAndForgedPacketsChangeNothingForTheHonestPlayers) {
-  constexpr auto kFuzzing = std::chrono::seconds(2);
+  constexpr auto kFrame = std::chrono::milliseconds(16);
+  constexpr auto kFuzzing = std::chrono::seconds(3);
+  constexpr int kHostilePerFrame = 12;  ///< Of each kind: garbage from the stranger, forgeries from the player.
   RoomsProgram program({"--port", "0", "--idle-exit", "30"});
   const int port = program.Port();
   ASSERT_GT(port, 0);
@@ -288,31 +292,34 @@ TEST(RoomService, MalformedOversizedAndForgedPacketsChangeNothingForTheHonestPla
       {Kind::kPose, "", {0, 5}, At({-99, 0, 0})},
   };
   std::mt19937 random(24);
-  Attacker attacker(port);
-  int ticks = 0;
-  const auto until = Clock::now() + kFuzzing;
-  while (Clock::now() < until) {
+  const auto garbage = [&]() {
     std::string bytes;
-    switch (random() % 4) {
+    switch (random() % 3) {
       case 0:
         for (std::size_t i = random() % 300 + 1; i > 0; --i) bytes.push_back(char(random()));
         break;
       case 1:
         bytes = "[" + good + std::string(NetWire::kLargestFromClient, ' ') + "]";
         break;
-      case 2:
+      default:
         bytes = good;
         bytes[random() % bytes.size()] = char(random());
         break;
-      default:
-        forger.Send(forgeries[random() % forgeries.size()]);
-        break;
     }
-    if (!bytes.empty()) attacker.Send(bytes, int(random() % NetWire::kChannels));
+    return bytes;
+  };
+  Attacker attacker(port);
+  int ticks = 0, forged = 0;
+  const auto start = Clock::now();
+  for (auto frame = start; Clock::now() < start + kFuzzing; frame += kFrame) {
+    for (int i = 0; i < kHostilePerFrame; ++i, ++forged) {
+      attacker.Send(garbage(), int(random() % NetWire::kChannels));
+      forger.Send(forgeries[random() % forgeries.size()]);
+    }
     ada.Send({Kind::kCall, "Tick", {1, 1}, Json::Array({ticks++})});
     ada.Send({Kind::kPose, "", {1, 1}, At({1, 0, 0})});
     bob.Pump();
-    usleep(1'000);
+    std::this_thread::sleep_until(frame + kFrame);
   }
   const auto isLastTick = [last = ticks - 1](const NetMessage& message) {
     return message.name == "Tick" && message.data.Items().at(0).AsInt() == last;
@@ -342,7 +349,8 @@ TEST(RoomService, MalformedOversizedAndForgedPacketsChangeNothingForTheHonestPla
   EXPECT_NE(program.LineMatching("cut"), "");
   EXPECT_TRUE(program.IsRunning());
   EXPECT_EQ(forger.Enter("OnlineMap1"), 4);  // The forger was never cut: it only broke rules, not the wire.
-  std::printf("%d calls served beside %d hostile packets and %d cuts\n", ticks, attacker.sent, attacker.cuts);
+  std::printf("%d calls served beside %d malformed packets, %d cuts and %d forgeries\n", ticks, attacker.sent,
+              attacker.cuts, forged);
 }
 
 // A player of the room who sends as fast as the network lets it, beside two who play as the game does, a packet a

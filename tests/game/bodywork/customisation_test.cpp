@@ -159,6 +159,7 @@ TEST_F(CustomisationTest, TheLastSlotIsSparedAndAStampWaitsForTheTimerInItsPlace
 TEST_F(CustomisationTest, OnlineTheOwnerPublishesAndACopyWearsWhatIsSound) {
   Arrive();
   Resources::Register<Template>("NetCar", [] { return content::vehicles::Car("Vh_0"); });
+  Net::ShareTemplate("NetCar");
   LocalRoom room;
   const std::unique_ptr<RoomLink> peer = room.Connect("peer");
   const std::string decals = Store::ConvertListToString(std::vector(30, kBadge));

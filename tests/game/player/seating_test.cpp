@@ -153,6 +153,8 @@ class OnlineSeatingTest : public YardTest {
                         content::vehicles::AssembleCar(root, kCarKey);
                       }};
     });
+    Net::ShareTemplate("Walker");
+    Net::ShareTemplate("Car");
     Common::OnEnterInCar.Bind([this](bool) { ++notices; });
     peer->Send({Kind::kNickname, "<b>Ada"});
     peer->Send({Kind::kSpawn, "Walker", kPeersCharacter, At({20, 0, 0})});

@@ -9,14 +9,17 @@
 #include "content/maps/community/race.h"
 #include "content/maps/land/map.h"
 #include "content/maps/land/scenery.h"
+#include "content/screens/phone/mission_screens.h"
 #include "content/screens/stage.h"
 #include "content/vehicles/fleet.h"
 #include "content/vehicles/vehicle.h"
 #include "engine/net/net_view.h"
 #include "engine/render/camera.h"
 #include "engine/scene/resources.h"
+#include "game/foundation/flow/scene_names.h"
 #include "game/foundation/scene_manager.h"
 #include "game/foundation/ui/ui_sounds.h"
+#include "game/missions/hud/guidance_arrow.h"
 #include "game/online/game_manager.h"
 #include "game/online/online_car.h"
 #include "game/online/room_controls.h"
@@ -46,12 +49,14 @@ std::vector<Ref<Object>> AddSpawnPoints(Scene& scene, const land::Map& map) {
   return points;
 }
 
-/// The own character gets the camera and the on-foot controls; the copies of the others' characters get neither.
-void TakeCharge(Scene& scene, Object& camera, Object& character) {
+/// The own character gets the camera, the on-foot controls and the guidance arrow over its head; the copies of the
+/// others' characters get none of them.
+void TakeCharge(Scene& scene, Object& camera, MissionHelper_Arrow& arrow, Object& character) {
   CharCont& walker = *character.Get<CharCont>();
   camera.SetParent(walker.CameraParentGO);
   camera.SetLocalPose({}, {});
   walker.Input = characters::AddWalkControls(scene, walker);
+  screens::HoverOverWalker(arrow, scene, character);
 }
 
 /// Top right, below the wallet: leave the room, and stop the car. Leaving is no back button: the back key pauses here,
@@ -80,10 +85,11 @@ void Furnish(Scene& scene, const land::Map& map) {
   host.SpawnTransforms = AddSpawnPoints(scene, map);
   host.OnPlayerCarSpawnEvent.Bind(game, &Qz::GameController::SetOnlineCar);
   Object& camera = stage.camera.Owner();
-  host.OnPlayerCharacterSpawnEvent.Bind(
-      [&scene, camera = Ref<Object>(camera)](Object& character) { TakeCharge(scene, *camera, character); });
+  MissionHelper_Arrow& arrow = screens::AddGuidanceArrow(camera, scene);
+  host.OnPlayerCharacterSpawnEvent.Bind([&scene, camera = Ref<Object>(camera), arrow = Ref<MissionHelper_Arrow>(arrow)](
+                                            Object& character) { TakeCharge(scene, *camera, *arrow, character); });
   AddRoomControls(scene);
-  AddRace(scene, map, host);
+  AddRace(scene, map, host, arrow);
 }
 
 }  // namespace
@@ -91,11 +97,14 @@ void Furnish(Scene& scene, const land::Map& map) {
 SceneBuild Build(Scene& scene) { return land::BuildMap(scene, kPlan, Furnish); }
 
 void RegisterResources() {
+  Net::ShareScene(scene_name::kCommunityMap);
+  Net::ShareTemplate(kPlayerTemplate);
   Resources::Register<Template>(kPlayerTemplate, [] {
     return Template{kPlayerTemplate, [](Object& root) { characters::BuildOnlineWalker(root, land::kWaterLevel); }};
   });
   for (const KOV_Vehicles::Entry& entry : KOV_Vehicles::kRoster) {
     const std::string key = entry.key;
+    Net::ShareTemplate(GameManager::kOnlineCarFolder + key);
     Resources::Register<Template>(GameManager::kOnlineCarFolder + key, [key] {
       const Template car = vehicles::Car(key);
       // The view first: the car's seat relays through it, when it is there as the car is built.

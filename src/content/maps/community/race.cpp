@@ -8,6 +8,7 @@
 #include "content/maps/modes/course_kit.h"
 #include "engine/net/net_view.h"
 #include "game/foundation/relays/tag_relays.h"
+#include "game/missions/hud/guidance_arrow.h"
 #include "game/missions/modes/track_points.h"
 #include "game/online/game_manager.h"
 #include "game/online/online_race.h"
@@ -25,6 +26,15 @@ constexpr Vec2 kPanelSize{400, 150};
 constexpr Vec2 kBoardSize{440, 560};
 constexpr Vec2 kUprightBoardSize{340, 560};
 constexpr float kRowHeight = 38.f;
+constexpr Vec2 kClockSize{190, 64};
+constexpr Vec2 kArrowMarkSize{64, 40};  ///< The guidance arrow's mark, which stands at the top in the middle.
+constexpr Vec2 kBoardButtonSize{64, 64};
+/// Wide, the clock stands left of the arrow's mark, and the board's button left of the clock.
+constexpr float kClockAt = -(kArrowMarkSize.x / 2 + ui::kGap + kClockSize.x / 2);
+constexpr float kBoardButtonAt = kClockAt - (kClockSize.x / 2 + ui::kGap + kBoardButtonSize.x / 2);
+/// Upright, the clock stands at the left below the driving tools, and the mark over it, clear of the level bar.
+constexpr float kUprightClockAt = 120;
+constexpr float kUprightMarkAt = kUprightClockAt + kClockSize.y / 2 + ui::kGap + kArrowMarkSize.y / 2;
 
 struct RacePanel {
   Object& root;
@@ -111,9 +121,14 @@ Course AddCourse(Scene& scene, const land::Map& map) {
   return {setter, finish};
 }
 
+/// The arrow's mark shares the top with the race's clock, beside it rather than under it.
+void MakeRoomForTheArrowsMark(MissionHelper_Arrow& arrow) {
+  ui::Upright(*arrow.TargetImage, {ui::kLeft, {ui::kMargin, kUprightMarkAt}, kArrowMarkSize});
+}
+
 }  // namespace
 
-void AddRace(Scene& scene, const land::Map& map, GameManager& host) {
+void AddRace(Scene& scene, const land::Map& map, GameManager& host, MissionHelper_Arrow& arrow) {
   Object& roomObject = scene.Add("OnlineMissionManager");
   roomObject.Add<NetView>().id = {0, kRoomObjectSerial};
   auto& race = roomObject.Add<OnlineMissionManager>();
@@ -123,7 +138,10 @@ void AddRace(Scene& scene, const land::Map& map, GameManager& host) {
   race.readyCountText = panel.count;
   KOV_Timer* clock = nullptr;
   // Upright, the top is the driving tools': the clock takes the ready panel's place, which it leaves.
-  ui::Upright(course::AddClock(hud, clock), {ui::kLeft, {ui::kMargin, 120}, {190, 64}});
+  Object& pill = course::AddClock(hud, clock);
+  pill.Get<Widget>()->SetAnchoredPosition({kClockAt, -ui::kMargin});
+  ui::Upright(pill, {ui::kLeft, {ui::kMargin, kUprightClockAt}, kClockSize});
+  MakeRoomForTheArrowsMark(arrow);
   race._timer = clock;
   race.onlineFinishUI = AddFinishBoard(scene);
   const Course course = AddCourse(scene, map);
@@ -153,19 +171,28 @@ void AddRace(Scene& scene, const land::Map& map, GameManager& host) {
     }
   });
   // Beside the clock: the board, for whoever wants a look, once it has two times.
-  Button& times = ui::Button(hud, "OpenFinishBoard", {ui::kTop, {-140, -ui::kMargin}, {64, 64}, false},
-                             {.icon = ui::icon::kTrophy, .tone = ui::Tone::kGlass, .round = true});
-  ui::Upright(times.Owner(), {ui::kLeft, {ui::kMargin + 190 + ui::kGap, 120}, {64, 64}});
+  Button& times =
+      ui::Button(hud, "OpenFinishBoard", {ui::kTop, {kBoardButtonAt, -ui::kMargin}, kBoardButtonSize, false},
+                 {.icon = ui::icon::kTrophy, .tone = ui::Tone::kGlass, .round = true});
+  ui::Upright(times.Owner(), {ui::kLeft, {ui::kMargin + kClockSize.x + ui::kGap, kUprightClockAt}, kBoardButtonSize});
   times.clicked.Bind(*race.onlineFinishUI, &OnlineFinishUI::Open);
   race.OnEndPointEvent.Bind(race, [button = Ref<Object>(times.Owner())](bool first) {
     if (!first) button->SetActive(true);
   });
+  // The chain aims the arrow at each arch as it comes; after the last, it points to the finish line, and then nowhere.
   Object& finish = course.finish;
-  course.chain.AfterTargetPointsFinishedEvent.Bind(race, [gate = Ref<Object>(finish)] { gate->SetActive(true); });
+  course.chain.AfterTargetPointsFinishedEvent.Bind(
+      race, [gate = Ref<Object>(finish), arrow = Ref<MissionHelper_Arrow>(arrow)] {
+        gate->SetActive(true);
+        arrow->SetTarget(gate.Get());
+      });
   auto& crossed = finish.Add<OnTriggerEnterWithTagWithMine>();
   crossed.Tag = world_tag::kPlayer;
   crossed.OnTriggetEnterEvent.Bind(race, &OnlineMissionManager::EndPointTriggered);
-  crossed.OnTriggetEnterEvent.Bind(race, [gate = Ref<Object>(finish)] { gate->SetActive(false); });
+  crossed.OnTriggetEnterEvent.Bind(race, [gate = Ref<Object>(finish), arrow = Ref<MissionHelper_Arrow>(arrow)] {
+    gate->SetActive(false);
+    arrow->SetTarget(nullptr);
+  });
 }
 
 }  // namespace content::community

@@ -86,7 +86,7 @@ void AddOnlinePanel(Object& menu) {
   for (int map = 1; map <= kOnlineMaps; ++map) {
     ui::Button(maps, fmt::format("OnlineMap{}", map), ui::Sized(112, 56),
                {.text = fmt::format("MAP {}", map), .icon = ui::icon::kMap, .tone = ui::Tone::kGlass, .textSize = 20})
-        .clicked.Bind([map] { Launcher::SelectOnlineMap(map); });
+        .clicked.Bind([map] { VHX_CarSelectionExample::SelectOnlineMap(map); });
   }
   ui::Button(controls, "Connect", {ui::kAlongBottom, {}, {0, 56}},
              {.text = "CONNECT", .icon = ui::icon::kGlobe, .tone = ui::Tone::kPrimary})

@@ -509,16 +509,25 @@ MissionScreens AddMissionScreens(Scene& scene, const std::vector<QuestType>& row
 }
 
 MissionHelper_Arrow& AddGuidanceArrow(Object& camera, Scene& scene, Object& character) {
-  MissionHelper_Arrow& guide = camera.AddChild("GuidanceArrow").Add<MissionHelper_Arrow>();
-  // Over the car's roof, or the character's head, below the chase camera's eye, so that it is seen from above.
-  guide.arrowParent = scene.Add("HoveringArrow");
+  MissionHelper_Arrow& guide = AddGuidanceArrow(camera, scene);
+  HoverOverWalker(guide, scene, character);
+  return guide;
+}
+
+void HoverOverWalker(MissionHelper_Arrow& arrow, Scene& scene, Object& character) {
   constexpr float kOverTheHead = 2.3f;  // metres over the feet; the cap's top stands at about 1.75
-  guide.onFoot = character.AddChild(std::string(MissionHelper_Arrow::kHoverPoint), {0, kOverTheHead, 0});
+  arrow.onFoot = character.AddChild(std::string(MissionHelper_Arrow::kHoverPoint), {0, kOverTheHead, 0});
   // The markers' distances are the walker's too, as the arrow's way is.
   const auto markers = std::ranges::find(scene.Roots(), "Markers", &Object::Name);
   if (markers != scene.Roots().end()) {
     if (const Ref<IndicatorManager> manager = (*markers)->Get<IndicatorManager>()) manager->walker = character;
   }
+}
+
+MissionHelper_Arrow& AddGuidanceArrow(Object& camera, Scene& scene) {
+  MissionHelper_Arrow& guide = camera.AddChild("GuidanceArrow").Add<MissionHelper_Arrow>();
+  // Over the car's roof, or the character's head, below the chase camera's eye, so that it is seen from above.
+  guide.arrowParent = scene.Add("HoveringArrow");
   guide.arrowParent->SetActive(false);
   guide.arrow =
       mesh::AddPart(*guide.arrowParent, "Pointer", mesh::Cached("guidance arrow", Arrow), mesh::Finish::kPaint);

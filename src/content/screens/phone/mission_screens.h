@@ -39,5 +39,9 @@ MissionScreens AddMissionScreens(engine::Scene& scene, const std::vector<QuestTy
 
 /// A 3D arrow that turns to the camera and hovers over the car driven or the character, with its mark on the screen.
 MissionHelper_Arrow& AddGuidanceArrow(engine::Object& camera, engine::Scene& scene, engine::Object& character);
+/// The same, for a map whose character comes later, as online: until it is given one, it hovers only over a car.
+MissionHelper_Arrow& AddGuidanceArrow(engine::Object& camera, engine::Scene& scene);
+/// The character that the arrow hovers over on foot, and whose distances the markers measure.
+void HoverOverWalker(MissionHelper_Arrow& arrow, engine::Scene& scene, engine::Object& character);
 
 }  // namespace content::screens
