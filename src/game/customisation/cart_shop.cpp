@@ -134,7 +134,7 @@ void CartShop::BuyParts(int currency) {
     Preferences::SetInt(Key(list), item);
   }
   EmptyCart();
-  Refresh();
+  RefreshAfter(Action::kPurchase);
   if (std::exchange(_requestBackToMainMenu, false)) CallAfter(kExitCall, kExitDelay, &CartShop::Exit);
   Common::OnPlayUIButtonSound.Raise(button_sound::kBought);
   KOV_TGGR::OnTGGRKontrolEvent.Raise();
@@ -154,7 +154,7 @@ void CartShop::RemovePartFromChart(const std::string& list) {
 
 void CartShop::RemoveAllParts() {
   EmptyCart();
-  Refresh();
+  RefreshAfter(Action::kClear);
 }
 
 void CartShop::ReturnToMainMenu() {
@@ -165,17 +165,19 @@ void CartShop::ReturnToMainMenu() {
     return;
   }
   Exit();
+  RefreshAfter(Action::kBack);
 }
 
 void CartShop::RemovePartsOnExit() {
   // Leaving answers the request to go back: a later purchase must not close the shop.
   _requestBackToMainMenu = false;
   EmptyCart();
-  Refresh();
+  RefreshAfter(Action::kLeave);
   CallAfter(kExitCall, kExitDelay, &CartShop::Exit);
 }
 
 void CartShop::Exit() {
+  Show(_chart, false);
   if (_customUI) _customUI->SetActive(false);
   _returnToMenuEvent.Raise();
 }
@@ -228,6 +230,18 @@ void CartShop::Refresh() {
     ShowBadges();
   }
   ChartClearAndExitActive(true);
+  ApplySavedLook();
+}
+
+void CartShop::RefreshAfter(Action action) {
+  if (RefreshesWithCar(action)) {
+    Refresh();
+    return;
+  }
+  if (action == Action::kBack) return;
+  ChartClearAndExitActive(true);
+  // What was just bought loses its lock at once, though the lists wait for the next car.
+  if (Supported()) ShowBadges();
   ApplySavedLook();
 }
 

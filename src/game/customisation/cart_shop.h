@@ -80,6 +80,9 @@ class CartShop : public engine::Component {
   /// Rebinds the items, the lock badges and the selection and puts the saved look back.
   void Refresh();
 
+  /// What the shop refreshes after: paying, clearing the cart, leaving it, and back with an empty cart.
+  enum class Action { kPurchase, kClear, kLeave, kBack };
+
   /// "1.500", "12.000", "950", "00" is never shown: prices of 1 to 9 keep two digits, as "05".
   static std::string FormatPrice(int gold);
   /// What an item's button says under its picture: its price while it is to be bought, else that it is free (to
@@ -109,8 +112,13 @@ class CartShop : public engine::Component {
   virtual engine::SpritePtr Icon(int /*list*/, int /*item*/) const { return nullptr; }
 
   void EmptyCart();
+  /// Whether the shop refreshes as for a car shown again after the action (Refresh), or only puts the saved look
+  /// back and its badges right, leaving the lists as they were (and after back, nothing). The garage's shops refresh
+  /// after all but back.
+  virtual bool RefreshesWithCar(Action action) const { return action != Action::kBack; }
 
  private:
+  void RefreshAfter(Action action);
   bool FreeOrOwned(int list, int item) const;
   void ShowRow(int list);
   void ShowTotals();
@@ -182,6 +190,8 @@ class FlagCustomManager : public CarCartShop {
   int Price(int list, int item) const override;
   bool Supported() const override;
   void Preview(int list, int item) override;
+  /// Back puts the saved flags up again too.
+  bool RefreshesWithCar(Action) const override { return true; }
 };
 
 /// The clothes shop: head, body, legs and shoes of the player's character, saved without a car's name. Its preview

@@ -82,12 +82,15 @@ class Decal_PaintManager : public DecalManager {
 };
 
 /// The three shops of the paint scene follow its spawned car instead of the browser's.
+/// The part and wheel shops rebuild their lists only when left; after paying or clearing they put the saved look back.
+/// The flag shop rebuilds after each of the three. Back with an empty cart only closes them.
 class PartManager : public CustomManager {
  public:
   void CustomCarManager_onCarSpawned(engine::Object& car) { CarManager_OnCarChanged(car); }
 
  protected:
   void FollowCar() override;
+  bool RefreshesWithCar(Action action) const override { return action == Action::kLeave; }
 };
 
 class WheelManager : public WheelCustomManager {
@@ -96,6 +99,7 @@ class WheelManager : public WheelCustomManager {
 
  protected:
   void FollowCar() override;
+  bool RefreshesWithCar(Action action) const override { return action == Action::kLeave; }
 };
 
 class FlagManager : public FlagCustomManager {
@@ -104,4 +108,5 @@ class FlagManager : public FlagCustomManager {
 
  protected:
   void FollowCar() override;
+  bool RefreshesWithCar(Action action) const override { return action != Action::kBack; }
 };
