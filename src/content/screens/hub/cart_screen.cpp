@@ -99,6 +99,8 @@ void AddCart(Object& screen, CartShop& shop, const std::vector<CartList>& lists)
 }  // namespace
 
 const float kUprightCartBottom = kUprightCartAt + kUprightCartSize.y;
+const float kCartWidth = kCartSize.x, kAboveShopTabs = ui::kMargin + kItemSize.y + 12 + 52 + ui::kGap;
+const float kUprightAboveShopTabs = kUprightTabsAt + 52 + ui::kGap;
 
 MenuActiver& AddCartShop(Object& screen, CartShop& shop, MenuActiver& hubMenus, const std::vector<CartList>& lists,
                          const char* backMenu) {
@@ -131,6 +133,9 @@ MenuActiver& AddCartShop(Object& screen, CartShop& shop, MenuActiver& hubMenus, 
     shop._contents.emplace_back(row);
   }
   AddCart(screen, shop, lists);
+  // The car, which previews each tap, stands left of the cart above the lists; upright between the cart and them.
+  AddCarRoom(screen, ui::Inside({ui::kMargin, kAboveShopTabs, ui::kMargin + kCartWidth + ui::kGap, kBelowHeading}),
+             ui::Inside({0, kUprightAboveShopTabs, 0, kUprightCartBottom + ui::kGap}));
   AddBackButton(screen, "Back").clicked.Bind(shop, &CartShop::ReturnToMainMenu);
   shop._returnToMenuEvent.Bind(hubMenus, [&hubMenus, backMenu] {
     if (backMenu) {
