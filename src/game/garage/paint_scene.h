@@ -95,18 +95,28 @@ class PartManager : public CustomManager {
 
 class WheelManager : public WheelCustomManager {
  public:
+  std::vector<std::string> _itemNames;  ///< The lists, when the scene names them; else the garage twin's.
+  engine::Ref<engine::Button> _menuButton;
+
   void CustomCarManager_onCarSpawned(engine::Object& car) { CarManager_OnCarChanged(car); }
 
  protected:
+  void OnCreate() override;
   void FollowCar() override;
+  engine::Ref<engine::Button>* MenuButton() override { return &_menuButton; }
   bool RefreshesWithCar(Action action) const override { return action == Action::kLeave; }
 };
 
 class FlagManager : public FlagCustomManager {
  public:
+  std::vector<std::string> _itemNames;  ///< The lists, when the scene names them; else the garage twin's.
+  engine::Ref<engine::Button> _menuButton;
+
   void CustomCarManager_onCarSpawned(engine::Object& car) { CarManager_OnCarChanged(car); }
 
  protected:
+  void OnCreate() override;
   void FollowCar() override;
+  engine::Ref<engine::Button>* MenuButton() override { return &_menuButton; }
   bool RefreshesWithCar(Action action) const override { return action != Action::kBack; }
 };

@@ -93,7 +93,14 @@ Shop& PaintShopTest::ShopForCar(Object& car) {
     shop._chartItems = {row};
     shop._chart = object.AddChild("Cart");
     shop._customUI = object.AddChild("Screen");
-    shop._thisMenuButton = object.AddChild("Open").Add<Button>();
+    Button& open = object.AddChild("Open").Add<Button>();
+    if constexpr (std::is_base_of_v<CustomManager, Shop>) {
+      shop._partsButton = open;
+    } else if constexpr (std::is_same_v<Shop, WheelManager> || std::is_same_v<Shop, FlagManager>) {
+      shop._menuButton = open;
+    } else {
+      shop._thisMenuButton = open;
+    }
     if constexpr (!std::is_base_of_v<CustomManager, Shop>) {
       if (shop._itemCosts.empty()) shop._itemCosts = {{"List", {0, 100, 100}}};
     }
@@ -109,10 +116,11 @@ template <class Shop>
 std::array<bool, 4> PaintShopTest::RebuildsAfterEachAction(Object& car) {
   Shop& shop = ShopForCar<Shop>(car);
   std::array<bool, 4> rebuilt{};
-  const auto after = [&shop](auto act) {
-    shop._thisMenuButton->interactable = false;
+  Button& open = *shop.Owner().Child("Open").template Get<Button>();
+  const auto after = [&open](auto act) {
+    open.interactable = false;
     act();
-    return shop._thisMenuButton->interactable;
+    return open.interactable;
   };
   rebuilt[0] = after([&shop] {
     Preferences::SetInt("GoldText", 1000);

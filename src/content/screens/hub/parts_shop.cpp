@@ -24,7 +24,7 @@ void AddPartsShop(Scene& scene, MenuActiver& menus, Object& column) {
   for (const char* caption : kCaptions) lists.push_back({caption, std::vector<SpritePtr>(kItemsPerList)});
   MenuActiver& tabs = AddCartShop(screen, shop, menus, lists);
   Button& tool = AddTool(column, "OpenParts", "PARTS", ui::icon::kWrench);
-  shop._thisMenuButton = tool;
+  shop._partsButton = tool;
   tool.clicked.Bind(shop, [&shop, &tabs, &menus] { OpenCartShop(shop, tabs, menus, "Parts"); });
 }
 

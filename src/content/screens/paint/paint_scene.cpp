@@ -108,17 +108,18 @@ void AddViewButtons(Object& main, Paint& views) {
   }
 }
 
+/// Returns the button, which the shop keeps under its own name.
 template <class Shop>
-void AddShopButton(Object& column, MenuActiver& menus, Shop& shop, MenuActiver& tabs, const char* screen,
-                   const char* caption, SpritePtr icon) {
+Ref<Button> AddShopButton(Object& column, MenuActiver& menus, Shop& shop, MenuActiver& tabs, const char* screen,
+                          const char* caption, SpritePtr icon) {
   Button& button = ui::Button(column, std::string("Open") + screen, ui::Sized(180, 64),
                               {.text = caption,
                                .icon = std::move(icon),
                                .tone = ui::Tone::kGlass,
                                .textSize = 18,
                                .sound = button_sound::kOpen});
-  shop._thisMenuButton = button;
   button.clicked.Bind(shop, [&shop, &tabs, &menus, screen] { OpenCartShop(shop, tabs, menus, screen); });
+  return button;
 }
 
 std::vector<SpritePtr> FlagIcons(int count, std::shared_ptr<Mesh> (*meshOf)(int), float yaw) {
@@ -138,7 +139,7 @@ void AddShops(Scene& scene, MenuActiver& menus) {
   for (const char* caption : kPartCaptions) partLists.push_back({caption, std::vector<SpritePtr>(kPartsPerList)});
   MenuActiver& partTabs =
       AddCartShop(AddScreen(menus, "Parts", "BODY PARTS", kViewsMenu), parts, menus, partLists, kViewsMenu);
-  AddShopButton(column, menus, parts, partTabs, "Parts", "PARTS", ui::icon::kWrench);
+  parts._partsButton = AddShopButton(column, menus, parts, partTabs, "Parts", "PARTS", ui::icon::kWrench);
 
   WheelManager& wheels = scene.Add("WheelManager").Add<WheelManager>();
   const Table prices = Table::Load("shops.json")["wheels"];
@@ -150,14 +151,15 @@ void AddShops(Scene& scene, MenuActiver& menus) {
   }
   MenuActiver& wheelTabs =
       AddCartShop(AddScreen(menus, "Wheels", "WHEELS", kViewsMenu), wheels, menus, wheelLists, kViewsMenu);
-  AddShopButton(column, menus, wheels, wheelTabs, "Wheels", "WHEELS", ui::picture::TyreWall(nullptr));
+  wheels._menuButton =
+      AddShopButton(column, menus, wheels, wheelTabs, "Wheels", "WHEELS", ui::picture::TyreWall(nullptr));
 
   FlagManager& flags = scene.Add("FlagManager").Add<FlagManager>();
   const std::vector<CartList> flagLists{{"POLE", FlagIcons(vehicles::kFlagPoles, vehicles::FlagPoleMesh, 30)},
                                         {"FLAG", FlagIcons(vehicles::kFlagCloths, vehicles::FlagClothMesh, 90)}};
   MenuActiver& flagTabs =
       AddCartShop(AddScreen(menus, "Flags", "FLAGS", kViewsMenu), flags, menus, flagLists, kViewsMenu);
-  AddShopButton(column, menus, flags, flagTabs, "Flags", "FLAGS", ui::icon::kFlag);
+  flags._menuButton = AddShopButton(column, menus, flags, flagTabs, "Flags", "FLAGS", ui::icon::kFlag);
 }
 
 /// The editor's colours in the paint view and its decals in the decal view; the car's view keeps the shops.
