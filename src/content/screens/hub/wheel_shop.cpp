@@ -143,7 +143,7 @@ void AddWheelShop(Scene& scene, MenuActiver& menus, Object& column) {
   MenuActiver& tabs = AddCartShop(screen, shop, menus, lists);
   ShowStockItems(shop, lists);
   AddGripBars(scene, screen, tabs, shop);
-  Button& tool = AddTool(column, "OpenWheels", "WHEELS", ui::picture::TyreWall(nullptr));
+  Button& tool = AddTool(column, "OpenWheels", "WHEELS", WheelItemIcons(int(WheelPart::tire), 1).front());
   shop._thisMenuButton = tool;
   tool.clicked.Bind(shop, [&shop, &tabs, &menus] { OpenCartShop(shop, tabs, menus, "Wheels"); });
 }

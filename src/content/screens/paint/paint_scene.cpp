@@ -151,8 +151,8 @@ void AddShops(Scene& scene, MenuActiver& menus) {
   }
   MenuActiver& wheelTabs =
       AddCartShop(AddScreen(menus, "Wheels", "WHEELS", kViewsMenu), wheels, menus, wheelLists, kViewsMenu);
-  wheels._menuButton =
-      AddShopButton(column, menus, wheels, wheelTabs, "Wheels", "WHEELS", ui::picture::TyreWall(nullptr));
+  wheels._menuButton = AddShopButton(column, menus, wheels, wheelTabs, "Wheels", "WHEELS",
+                                     WheelItemIcons(int(WheelPart::tire), 1).front());
 
   FlagManager& flags = scene.Add("FlagManager").Add<FlagManager>();
   const std::vector<CartList> flagLists{{"POLE", FlagIcons(vehicles::kFlagPoles, vehicles::FlagPoleMesh, 30)},
