@@ -133,9 +133,6 @@ MenuActiver& AddCartShop(Object& screen, CartShop& shop, MenuActiver& hubMenus, 
     shop._contents.emplace_back(row);
   }
   AddCart(screen, shop, lists);
-  // The car, which previews each tap, stands left of the cart above the lists; upright between the cart and them.
-  AddCarRoom(screen, ui::Inside({ui::kMargin, kAboveShopTabs, ui::kMargin + kCartWidth + ui::kGap, kBelowHeading}),
-             ui::Inside({0, kUprightAboveShopTabs, 0, kUprightCartBottom + ui::kGap}));
   AddBackButton(screen, "Back").clicked.Bind(shop, &CartShop::ReturnToMainMenu);
   shop._returnToMenuEvent.Bind(hubMenus, [&hubMenus, backMenu] {
     if (backMenu) {
@@ -145,6 +142,12 @@ MenuActiver& AddCartShop(Object& screen, CartShop& shop, MenuActiver& hubMenus, 
     }
   });
   return tabs;
+}
+
+Object& AddShopCarRoom(Object& screen) {
+  return AddCarRoom(screen,
+                    ui::Inside({ui::kMargin, kAboveShopTabs, ui::kMargin + kCartWidth + ui::kGap, kBelowHeading}),
+                    ui::Inside({0, kUprightAboveShopTabs, 0, kUprightCartBottom + ui::kGap}));
 }
 
 void OpenCartShop(CartShop& shop, MenuActiver& tabs, MenuActiver& hubMenus, const std::string& screen) {

@@ -27,6 +27,10 @@ extern const float kUprightCartBottom;
 /// Wide, the cart's width at the right, and the top of the tabs of the lists at the bottom; upright, the tabs' top.
 extern const float kCartWidth, kAboveShopTabs, kUprightAboveShopTabs;
 
+/// Where the hub frames the car while a shop of the car is open: left of the cart, above the lists; upright between
+/// the cart and them.
+engine::Object& AddShopCarRoom(engine::Object& screen);
+
 /// What the tool's button does: shows the screen on its first list, with the cart.
 void OpenCartShop(CartShop& shop, MenuActiver& tabs, MenuActiver& hubMenus, const std::string& screen);
 

@@ -141,6 +141,7 @@ void AddWheelShop(Scene& scene, MenuActiver& menus, Object& column) {
     lists.push_back({kCaptions[list], WheelItemIcons(list, int(shop._itemCosts.back().itemCosts.size()))});
   }
   MenuActiver& tabs = AddCartShop(screen, shop, menus, lists);
+  AddShopCarRoom(screen);
   ShowStockItems(shop, lists);
   AddGripBars(scene, screen, tabs, shop);
   Button& tool = AddTool(column, "OpenWheels", "WHEELS", WheelItemIcons(int(WheelPart::tire), 1).front());
