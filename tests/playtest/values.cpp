@@ -335,6 +335,17 @@ std::optional<Rect> ScreenBoxOf(const Object& object) {
   return box;
 }
 
+/// The share of the box on the screen around what is drawn of the object that lies on the screen: 1 when it is seen
+/// whole, less when it reaches past an edge; 0 when nothing of it is drawn or some of it is behind the camera.
+Value InViewOf(const Object& object) {
+  const std::optional<Rect> box = ScreenBoxOf(object);
+  const Ref<Camera> camera = Camera::Main();
+  if (!box || !camera) return 0.f;
+  const Vec2 seen = glm::max(glm::min(box->max, camera->ScreenSize()) - glm::max(box->min, Vec2{0.f}), Vec2{0.f});
+  const Vec2 whole = box->Size();
+  return whole.x > 0.f && whole.y > 0.f ? seen.x * seen.y / (whole.x * whole.y) : 0.f;
+}
+
 /// How opaque it looks: the product of the widget groups at and above it.
 Value AlphaOf(const Object& object) {
   float alpha = 1.f;
@@ -568,6 +579,7 @@ const std::map<std::string, Value (*)(const Object&)> kOfAnObject = {
     {"particles", ParticlesOf},
     {"drawn", DrawnOf},
     {"covering", CoveringOf},
+    {"in-view", InViewOf},
     {"engine-health", EngineHealthOf},
     {"over", OverOf},
     {"alpha", AlphaOf},

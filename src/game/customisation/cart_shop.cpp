@@ -3,6 +3,7 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "engine/animation/tween.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -36,6 +37,7 @@ void Show(const Ref<Object>& object, bool shown) {
 // The engine
 
 void CartShop::OnCreate() {
+  for (int list = 0; list < int(_partNames.size()); ++list) _partIndexDict[_partNames[list]] = list;
   for (const Ref<MenuActiver>& menus : _menuActiver)
     menus->OnMenuChanged.Bind(this, &CartShop::MenuActiver_OnMenuChanged);
   _chartCosts.assign(_partNames.size(), 0);
@@ -69,8 +71,8 @@ int CartShop::ItemCount(int list) const {
 }
 
 void CartShop::MenuActiver_OnMenuChanged(const std::string& menu) {
-  const auto found = std::ranges::find(_partNames, menu);
-  _currentMenuIndex = found == _partNames.end() ? -1 : int(found - _partNames.begin());
+  const auto found = _partIndexDict.find(menu);
+  _currentMenuIndex = found == _partIndexDict.end() ? -1 : found->second;
 }
 
 void CartShop::ChangePart(int index) {
@@ -134,16 +136,16 @@ void CartShop::BuyParts(int currency) {
     Preferences::SetInt(Key(list), item);
   }
   EmptyCart();
-  Refresh();
+  RefreshAfter(Action::kPurchase);
   if (std::exchange(_requestBackToMainMenu, false)) CallAfter(kExitCall, kExitDelay, &CartShop::Exit);
   Common::OnPlayUIButtonSound.Raise(button_sound::kBought);
   KOV_TGGR::OnTGGRKontrolEvent.Raise();
 }
 
 void CartShop::RemovePartFromChart(const std::string& list) {
-  const auto found = std::ranges::find(_partNames, list);
-  if (found == _partNames.end()) return;
-  const int index = int(found - _partNames.begin());
+  const auto found = _partIndexDict.find(list);
+  if (found == _partIndexDict.end()) return;
+  const int index = found->second;
   Restore(index, SavedItem(index));
   _chartPartIndexes[index] = -1;
   _chartCosts[index] = 0;
@@ -154,7 +156,7 @@ void CartShop::RemovePartFromChart(const std::string& list) {
 
 void CartShop::RemoveAllParts() {
   EmptyCart();
-  Refresh();
+  RefreshAfter(Action::kClear);
 }
 
 void CartShop::ReturnToMainMenu() {
@@ -165,17 +167,19 @@ void CartShop::ReturnToMainMenu() {
     return;
   }
   Exit();
+  RefreshAfter(Action::kBack);
 }
 
 void CartShop::RemovePartsOnExit() {
   // Leaving answers the request to go back: a later purchase must not close the shop.
   _requestBackToMainMenu = false;
   EmptyCart();
-  Refresh();
+  RefreshAfter(Action::kLeave);
   CallAfter(kExitCall, kExitDelay, &CartShop::Exit);
 }
 
 void CartShop::Exit() {
+  Show(_chart, false);
   if (_customUI) _customUI->SetActive(false);
   _returnToMenuEvent.Raise();
 }
@@ -222,12 +226,24 @@ void CartShop::ShowBadges() {
 
 void CartShop::Refresh() {
   const bool supported = Supported();
-  if (_thisMenuButton) _thisMenuButton->interactable = supported;
+  if (Ref<Button>* button = MenuButton(); button && *button) (*button)->interactable = supported;
   if (supported) {
     BindItems();
     ShowBadges();
   }
   ChartClearAndExitActive(true);
+  ApplySavedLook();
+}
+
+void CartShop::RefreshAfter(Action action) {
+  if (RefreshesWithCar(action)) {
+    Refresh();
+    return;
+  }
+  if (action == Action::kBack) return;
+  ChartClearAndExitActive(true);
+  // What was just bought loses its lock at once, though the lists wait for the next car.
+  if (Supported()) ShowBadges();
   ApplySavedLook();
 }
 
@@ -260,9 +276,13 @@ void CarCartShop::FollowCar() { CarManager::OnCarChanged.Bind(this, &CarCartShop
 void CarCartShop::CarManager_OnCarChanged(Object& car) {
   // Rows of one car must never be paid under another's name.
   if (_carRoot != &car) EmptyCart();
+  TakeCar(car);
+  Refresh();
+}
+
+void CarCartShop::TakeCar(Object& car) {
   _carRoot = car;
   _car = car.GetBelow<Qz::KOV_CarController>();
-  Refresh();
 }
 
 std::string CarCartShop::KeyPrefix() const { return _car ? _car->CarName() : std::string(); }
@@ -282,18 +302,18 @@ bool CarSupports(const Ref<Object>& carRoot, CustomiserModules kind) {
   return module && module->ContainsModule(kind);
 }
 
-int PriceIn(const std::vector<WheelCustomManager::ItemCosts>& costs, int list, int item) {
+int PriceIn(const std::vector<ShopItemCosts>& costs, int list, int item) {
   const std::vector<int>& prices = costs.at(list).itemCosts;
   return item < int(prices.size()) ? prices[item] : 0;
 }
 
-int PricesIn(const std::vector<WheelCustomManager::ItemCosts>& costs, int list) {
+int PricesIn(const std::vector<ShopItemCosts>& costs, int list) {
   return list < int(costs.size()) ? int(costs[list].itemCosts.size()) : 0;
 }
 
 }  // namespace
 
-void CheckPrices(const CartShop& shop, const std::vector<WheelCustomManager::ItemCosts>& costs) {
+void CheckPrices(const CartShop& shop, const std::vector<ShopItemCosts>& costs) {
   for (int list = 0; list < int(shop._partNames.size()); ++list) {
     const int buttons = list < int(shop._contents.size()) ? shop._contents[list]->ChildCount() : 0;
     if (PricesIn(costs, list) < buttons) {
@@ -305,27 +325,50 @@ void CheckPrices(const CartShop& shop, const std::vector<WheelCustomManager::Ite
 
 // Body parts
 
-CustomManager::CustomManager() {
-  _partNames.assign(VHX_Customization::carParts.begin(), VHX_Customization::carParts.end());
+const std::vector<std::string> CustomManager::_carPartNames(VHX_Customization::carParts.begin(),
+                                                            VHX_Customization::carParts.end());
+
+CustomManager::CustomManager() { _partNames = _carPartNames; }
+
+void CustomManager::TakeCar(Object& car) {
+  CarCartShop::TakeCar(car);
+  _parts = _car ? _car->changable_part : nullptr;
+  _lastCarName = car.Name();
+}
+
+void CustomManager::OpenMenu(bool open) {
+  if (_bottomMenu) TweenPositionAxis(*_bottomMenu, 1, open ? kBottomMenuDrop : 0.f, kBottomMenuSeconds);
+}
+
+void CustomManager::CheckUI(int index) {
+  ShowBadges();
+  if (index == -1) return;
+  for (int list = 0; list < int(_contents.size()); ++list) {
+    const int count = ItemCount(list);
+    if (index >= count) continue;
+    for (int item = 0; item < count; ++item) {
+      _contents[list]->Child(item).Child(cart_layout::kItemSelected).SetActive(item == index);
+    }
+  }
 }
 
 namespace {
 
-const CarParts* GroupOf(const Ref<Qz::KOV_CarController>& car, int list) {
-  if (!car || !car->changable_part) return nullptr;
-  const std::vector<CarParts>& groups = car->changable_part->carParts;
+const CarParts* GroupOf(const Ref<KOV_ChangableParts>& parts, int list) {
+  if (!parts) return nullptr;
+  const std::vector<CarParts>& groups = parts->carParts;
   return list < int(groups.size()) ? &groups[list] : nullptr;
 }
 
 }  // namespace
 
 int CustomManager::OfferedItems(int list) const {
-  const CarParts* group = GroupOf(_car, list);
+  const CarParts* group = GroupOf(_parts, list);
   return group ? int(group->UIData.size()) : 0;
 }
 
 int CustomManager::Price(int list, int item) const {
-  const CarParts* group = GroupOf(_car, list);
+  const CarParts* group = GroupOf(_parts, list);
   if (!group || item >= int(group->UIData.size())) return 0;
   const UIItemData& data = group->UIData[item];
   return data.isDefault ? 0 : data.GoldFiyat;
@@ -339,7 +382,7 @@ void CustomManager::Preview(int list, int item) {
 }
 
 SpritePtr CustomManager::Icon(int list, int item) const {
-  const CarParts* group = GroupOf(_car, list);
+  const CarParts* group = GroupOf(_parts, list);
   return group && item < int(group->UIData.size()) ? group->UIData[item].Resimler : nullptr;
 }
 
@@ -349,7 +392,9 @@ void CustomManager::Restore(int list, int item) {
 
 // Wheels
 
-WheelCustomManager::WheelCustomManager() { _partNames = {"Tire", "Rim", "Worded", "Cover"}; }
+const std::vector<std::string> WheelCustomManager::_carPartNames{"Tire", "Rim", "Worded", "Cover"};
+
+WheelCustomManager::WheelCustomManager() { _partNames = _carPartNames; }
 
 void WheelCustomManager::OnCreate() {
   CheckPrices(*this, _itemCosts);

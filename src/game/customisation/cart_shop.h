@@ -9,6 +9,7 @@
 // the selected item (0 when nothing is saved) and p + L + i holds 1 once item i is owned.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "engine/ui/sprite.h"
 
 class MenuActiver;
+class KOV_ChangableParts;
 
 namespace engine {
 class Button;
@@ -37,6 +39,15 @@ inline constexpr int kRowPrice = 3;
 inline constexpr int kRowRemove = 4;
 }  // namespace cart_layout
 
+/// A list's gold prices, item by item: 0 is free, kOwnedByAll owned by every player.
+struct ShopItemCosts {
+  std::string name;
+  std::vector<int> itemCosts;
+
+  ShopItemCosts(std::string name, std::vector<int> itemCosts)
+      : name(std::move(name)), itemCosts(std::move(itemCosts)) {}
+};
+
 /// The engine. Its members say what a list holds, what an item costs and how it is shown.
 class CartShop : public engine::Component {
  public:
@@ -44,10 +55,10 @@ class CartShop : public engine::Component {
   static constexpr float kExitDelay = 0.4f;
 
   std::vector<std::string> _partNames;                   ///< The lists' key names, in list order.
+  std::map<std::string, int> _partIndexDict;             ///< List name to list index, filled at creation.
   std::vector<engine::Ref<engine::Object>> _contents;    ///< Per list: the item buttons, in item order.
   std::vector<engine::Ref<MenuActiver>> _menuActiver;    ///< Their menus are named after the lists.
   engine::Ref<engine::Object> _customUI;                 ///< The shop's screen.
-  engine::Ref<engine::Button> _thisMenuButton;           ///< Opens the shop; only for what the shop supports.
   engine::Ref<engine::Object> _chart;                    ///< The cart panel.
   std::vector<engine::Ref<engine::Object>> _chartItems;  ///< Per list, its row.
   engine::Ref<engine::Text> _chartSumCostText, _chartSumCostTokenText;
@@ -80,6 +91,9 @@ class CartShop : public engine::Component {
   /// Rebinds the items, the lock badges and the selection and puts the saved look back.
   void Refresh();
 
+  /// What the shop refreshes after: paying, clearing the cart, leaving it, and back with an empty cart.
+  enum class Action { kPurchase, kClear, kLeave, kBack };
+
   /// "1.500", "12.000", "950", "00" is never shown: prices of 1 to 9 keep two digits, as "05".
   static std::string FormatPrice(int gold);
   /// What an item's button says under its picture: its price while it is to be bought, else that it is free (to
@@ -109,13 +123,21 @@ class CartShop : public engine::Component {
   virtual engine::SpritePtr Icon(int /*list*/, int /*item*/) const { return nullptr; }
 
   void EmptyCart();
+  /// Each item's lock badge, selection mark and price caption.
+  void ShowBadges();
+  /// The button that opens the shop, interactable only for what it supports; each member names its own.
+  virtual engine::Ref<engine::Button>* MenuButton() { return nullptr; }
+  /// Whether the shop refreshes as for a car shown again after the action (Refresh), or only puts the saved look
+  /// back and its badges right, leaving the lists as they were (and after back, nothing). The garage's shops refresh
+  /// after all but back.
+  virtual bool RefreshesWithCar(Action action) const { return action != Action::kBack; }
 
  private:
+  void RefreshAfter(Action action);
   bool FreeOrOwned(int list, int item) const;
   void ShowRow(int list);
   void ShowTotals();
   void BindItems();
-  void ShowBadges();
   std::string Key(int list) const;
 };
 
@@ -131,6 +153,8 @@ class CarCartShop : public CartShop {
   virtual void FollowCar();
   std::string KeyPrefix() const override;
   void ApplySavedLook() override;
+  /// Takes the car's facade and object; a member may take more of it.
+  virtual void TakeCar(engine::Object& car);
 
   engine::Ref<Qz::KOV_CarController> _car;
   engine::Ref<engine::Object> _carRoot;
@@ -139,7 +163,20 @@ class CarCartShop : public CartShop {
 /// The body-part shop: the car's part groups, priced by the car.
 class CustomManager : public CarCartShop {
  public:
+  /// The record's part names, which are the lists, in the order of the car's part groups.
+  static const std::vector<std::string> _carPartNames;
+  engine::Ref<KOV_ChangableParts> _parts;  ///< The part groups of the car on show.
+  std::string _lastCarName;                ///< The car taken last.
+  engine::Ref<engine::Button> _partsButton;
+  engine::Ref<engine::Object> _bottomMenu;  ///< The bar that OpenMenu moves.
+  static constexpr float kBottomMenuDrop = -226, kBottomMenuSeconds = 0.2f;
+
   CustomManager();
+  /// Moves the bottom menu bar down by kBottomMenuDrop while open, back to 0 when not.
+  void OpenMenu(bool open);
+  /// The lock badges and selection again: with -1 each list's saved item is selected, with another index that item
+  /// in every list that has it.
+  void CheckUI(int index);
 
  protected:
   int OfferedItems(int list) const override;
@@ -148,16 +185,17 @@ class CustomManager : public CarCartShop {
   void Preview(int list, int item) override;
   void Restore(int list, int item) override;
   engine::SpritePtr Icon(int list, int item) const override;
+  engine::Ref<engine::Button>* MenuButton() override { return &_partsButton; }
+  void TakeCar(engine::Object& car) override;
 };
 
 /// The wheel shop: tyre, rim, lettering and cover, by the WheelPart order.
 class WheelCustomManager : public CarCartShop {
  public:
-  struct ItemCosts {
-    std::string name;
-    std::vector<int> itemCosts;
-  };
+  using ItemCosts = ShopItemCosts;
+  static const std::vector<std::string> _carPartNames;  ///< "Tire", "Rim", "Worded", "Cover".
   std::vector<ItemCosts> _itemCosts;  ///< Per list. Fewer prices than item buttons is a fault at creation.
+  engine::Ref<engine::Button> _thisMenuButton;
 
   WheelCustomManager();
 
@@ -167,12 +205,20 @@ class WheelCustomManager : public CarCartShop {
   int Price(int list, int item) const override;
   bool Supported() const override;
   void Preview(int list, int item) override;
+  engine::Ref<engine::Button>* MenuButton() override { return &_thisMenuButton; }
+};
+
+/// A car's shop whose lists are priced by tables of its own.
+class ShoppingSystemBase : public CarCartShop {
+ public:
+  using ItemCosts = ShopItemCosts;
+  std::vector<ItemCosts> _itemCosts;  ///< Per list.
 };
 
 /// The flag shop: list 0 the poles, list 1 the cloths, with prices of its own.
-class FlagCustomManager : public CarCartShop {
+class FlagCustomManager : public ShoppingSystemBase {
  public:
-  std::vector<WheelCustomManager::ItemCosts> _itemCosts;
+  engine::Ref<engine::Button> _thisMenuButton;
 
   FlagCustomManager();
 
@@ -182,13 +228,16 @@ class FlagCustomManager : public CarCartShop {
   int Price(int list, int item) const override;
   bool Supported() const override;
   void Preview(int list, int item) override;
+  engine::Ref<engine::Button>* MenuButton() override { return &_thisMenuButton; }
+  /// Back puts the saved flags up again too.
+  bool RefreshesWithCar(Action) const override { return true; }
 };
 
 /// The clothes shop: head, body, legs and shoes of the player's character, saved without a car's name. Its preview
 /// dresses the figure that listens to Common::OnChangeCloth.
 class CharacterCustomManager : public CartShop {
  public:
-  std::vector<WheelCustomManager::ItemCosts> _itemCosts;
+  std::vector<ShopItemCosts> _itemCosts;
 
   CharacterCustomManager();
 
@@ -206,4 +255,4 @@ class CharacterCustomManager : public CartShop {
 };
 
 /// Raises a fault naming the list when it has fewer prices than item buttons.
-void CheckPrices(const CartShop& shop, const std::vector<WheelCustomManager::ItemCosts>& costs);
+void CheckPrices(const CartShop& shop, const std::vector<ShopItemCosts>& costs);

@@ -1,5 +1,6 @@
 #include "game/customisation/clothes.h"
 
+#include "engine/core/random.h"
 #include "engine/net/net_view.h"
 #include "engine/storage/preferences.h"
 #include "game/foundation/common.h"
@@ -62,7 +63,14 @@ void CharacterCutom::OnDisabled() {
 void CharacterCutom::OnStart() {
   if (isCustomisation) return;
   if (isOnline) return DressAsPublished();
+  if (OverrideCustom) return DressAtRandom();
   DressAsSaved();
+}
+
+void CharacterCutom::DressAtRandom() {
+  for (int category = 0; category < kCategories; ++category) {
+    ChangeCloth(category, Dice().Range(0, int(Items(category).size())));
+  }
 }
 
 void CharacterCutom::DressAsPublished() {

@@ -28,6 +28,7 @@ class CharacterCutom : public engine::Component {
   static constexpr std::array<const char*, kCategories> _ItemMenus{"_Head", "_Body", "_Bottom", "_Shoe"};
 
   bool isCustomisation = false;  ///< The clothes shop's figure: dressed by its previews and purchases.
+  bool OverrideCustom = false;   ///< Not the player: wears a garment of each category picked at random.
   /// A character in a room: the player's own publishes the saved choices, the copies of the others' wear what their
   /// owners published.
   bool isOnline = false;
@@ -40,6 +41,7 @@ class CharacterCutom : public engine::Component {
   /// The saved choices; a category with nothing saved keeps what it wears.
   void DressAsSaved();
   void DressAsPublished();
+  void DressAtRandom();
 
  private:
   void OnEnabled() override;

@@ -34,6 +34,19 @@ void MenuUI::GiftKontrol(int) {
   }
 }
 
+void MenuUI::AdsGift(int entry) {
+  const int k = entry - kFirstEntry;
+  if (k < 0 || k >= std::ssize(Gifts)) return;
+  balance::Of(pickups[size_t(k)]).Add(1);
+  TGGRKontrol();
+  GiftKontrol();
+}
+
+void MenuUI::CashGift() {
+  balance::kGold.Add(kCashGift);
+  TGGRKontrol();
+}
+
 void MenuUI::GiftsAnim(int entry) {
   const int k = entry - kFirstEntry;
   // One box at a time: a second would take over the first one's reward.

@@ -111,6 +111,12 @@ class MenuUI : public engine::Component {
   void GiftKontrol(int unused = 0);
   /// Opens a box of entry 4, 5 or 6; ignored while another opens.
   void GiftsAnim(int entry);
+  /// One more box of entry 4, 5 or 6, without an advert; no screen offers it, as nothing would stop it giving boxes
+  /// without end.
+  void AdsGift(int entry);
+  static constexpr int kCashGift = 500;
+  /// kCashGift gold; no screen offers it, for the same reason.
+  void CashGift();
   bool IsOpeningGift() const { return openingGift_; }
 
   void MusicUpgrade();
@@ -122,6 +128,9 @@ class MenuUI : public engine::Component {
   void StopSounds();
   /// Hides the tracks the player does not own.
   void Kontrol();
+  static constexpr float kCarWait = 3.f;  ///< Seconds VKontrol waits for a car on the stand.
+  /// Waits frame by frame, up to kCarWait, for the car on the stand, then shows the radio's choices.
+  engine::Routine VKontrol();
 
   static bool OwnsTrack(int track);
 

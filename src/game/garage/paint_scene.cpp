@@ -115,6 +115,16 @@ void WheelManager::FollowCar() {
   CustomCarManager::onCarSpawned.Bind(this, &WheelManager::CustomCarManager_onCarSpawned);
 }
 
+void WheelManager::OnCreate() {
+  if (!_itemNames.empty()) _partNames = _itemNames;
+  WheelCustomManager::OnCreate();
+}
+
+void FlagManager::OnCreate() {
+  if (!_itemNames.empty()) _partNames = _itemNames;
+  FlagCustomManager::OnCreate();
+}
+
 void FlagManager::FollowCar() {
   CustomCarManager::onCarSpawned.Bind(this, &FlagManager::CustomCarManager_onCarSpawned);
 }

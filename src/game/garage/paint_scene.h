@@ -82,26 +82,41 @@ class Decal_PaintManager : public DecalManager {
 };
 
 /// The three shops of the paint scene follow its spawned car instead of the browser's.
+/// The part and wheel shops rebuild their lists only when left; after paying or clearing they put the saved look back.
+/// The flag shop rebuilds after each of the three. Back with an empty cart only closes them.
 class PartManager : public CustomManager {
  public:
   void CustomCarManager_onCarSpawned(engine::Object& car) { CarManager_OnCarChanged(car); }
 
  protected:
   void FollowCar() override;
+  bool RefreshesWithCar(Action action) const override { return action == Action::kLeave; }
 };
 
 class WheelManager : public WheelCustomManager {
  public:
+  std::vector<std::string> _itemNames;  ///< The lists, when the scene names them; else the garage twin's.
+  engine::Ref<engine::Button> _menuButton;
+
   void CustomCarManager_onCarSpawned(engine::Object& car) { CarManager_OnCarChanged(car); }
 
  protected:
+  void OnCreate() override;
   void FollowCar() override;
+  engine::Ref<engine::Button>* MenuButton() override { return &_menuButton; }
+  bool RefreshesWithCar(Action action) const override { return action == Action::kLeave; }
 };
 
 class FlagManager : public FlagCustomManager {
  public:
+  std::vector<std::string> _itemNames;  ///< The lists, when the scene names them; else the garage twin's.
+  engine::Ref<engine::Button> _menuButton;
+
   void CustomCarManager_onCarSpawned(engine::Object& car) { CarManager_OnCarChanged(car); }
 
  protected:
+  void OnCreate() override;
   void FollowCar() override;
+  engine::Ref<engine::Button>* MenuButton() override { return &_menuButton; }
+  bool RefreshesWithCar(Action action) const override { return action != Action::kBack; }
 };

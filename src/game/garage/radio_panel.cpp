@@ -3,6 +3,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/scene/time.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -69,6 +70,17 @@ void MenuUI::Kontrol() {
   for (int t = 0; t < kTrackCount; ++t) {
     if (musicTracks[size_t(t)].item) musicTracks[size_t(t)].item->SetActive(OwnsTrack(t));
   }
+}
+
+Routine MenuUI::VKontrol() {
+  for (float waited = 0; !carController; waited += Time::Delta()) {
+    if (waited >= kCarWait) {
+      LogError("Vehicle Is Not Found in MenuUI : VKontrol Method");
+      co_return;
+    }
+    co_await NextFrame();
+  }
+  MusicKontrol();
 }
 
 void MenuUI::MusicSelectKontrol() {

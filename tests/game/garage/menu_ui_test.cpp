@@ -82,6 +82,19 @@ TEST_F(MenuUITest, OneBoxOpensAtATimeAndPaysItsOwnKind) {
   EXPECT_FALSE(menu->NotiGift->IsActiveSelf());
 }
 
+TEST_F(MenuUITest, TheFreeBoxAndGoldAddToTheirEntryAndBalance) {
+  menu->AdsGift(5);
+  EXPECT_EQ(Preferences::GetInt("PlayerMysteryBox"), 1);
+  EXPECT_EQ(menu->Gifts[1].counter->Value(), "1");
+  EXPECT_TRUE(menu->Gifts[1].openButton->interactable);
+  EXPECT_TRUE(menu->NotiGift->IsActiveSelf());
+  menu->AdsGift(7);  // No such entry.
+  EXPECT_EQ(Preferences::GetInt("PlayerChest"), 0);
+  const int gold = Preferences::GetInt("GoldText");
+  menu->CashGift();
+  EXPECT_EQ(Preferences::GetInt("GoldText"), gold + MenuUI::kCashGift);
+}
+
 TEST_F(MenuUITest, TheRadioOffersOwnedTracksAndMarksOnlyTheChosen) {
   Preferences::SetInt("Music1", 1);
   Preferences::SetInt("Music3", 1);

@@ -30,13 +30,15 @@ constexpr int kGarageFrameRate = 30;
 constexpr float kCameraPitch = 9.f;  // Down at the bays' cars.
 const Vec2 kArrowSize{84, 84};
 constexpr float kBelowLevelBar = -96.f;
-/// Upright, the exchange stands in a column at the right below the view switch, and the car in the room left of it,
+/// Upright, the exchange stands in a column at the right below the view switch, and the car in the room below it,
 /// above the cars to park; the bay arrows flank the bottom button.
-constexpr float kUprightExchangeAt = 356.f, kExchangeWidth = 190.f;
-constexpr float kUprightPickerAt = 120.f, kPickerRow = 64.f + 8.f;
+constexpr float kUprightExchangeAt = 356.f, kExchangeWidth = 190.f, kUprightExchangeHeight = 3 * 64 + 2 * 8;
+constexpr float kPickerAt = 106.f, kUprightPickerAt = 120.f, kPickerRow = 64.f + 8.f;
 constexpr Vec2 kSelectSize{260, 72}, kBuyBaySize{280, 84};
-/// Where a bay's car stands in the bay camera's view of a wide screen, in shares of it.
-const Rect kCarInView{{0.36f, 0.32f}, {0.62f, 0.68f}};
+/// Where a bay's car stands in the bay camera's view of a wide screen, in shares of it: as wide about the bay's middle
+/// as the biggest of them, the Mammoth, which stands left of the middle and reaches higher than the others, so that a
+/// room framed for it holds every car whole and the bay stays in the middle of the room.
+const Rect kCarInView{{0.22f, 0.27f}, {0.78f, 0.87f}};
 
 Button& AddArrow(Object& view, std::string name, const ui::Anchor& side, float inward, SpritePtr icon) {
   return ui::Button(view, std::move(name), {side, {inward, 40}, kArrowSize},
@@ -70,8 +72,8 @@ void AddViewSwitch(Object& view, const char* name, const char* caption, SpritePt
 /// caption and the button that empties the bay.
 Object& AddCarPicker(Object& controls, Garage& garage) {
   const ui::Anchor acrossBottom{{0, 0}, {1, 0}, {0.5f, 0}};
-  ScrollView& scroll =
-      ui::ScrollList(controls, "carImages", {acrossBottom, {0, 106}, {-2 * ui::kMargin, 64}}, Layout::Flow::kRow, 8);
+  ScrollView& scroll = ui::ScrollList(controls, "carImages", {acrossBottom, {0, kPickerAt}, {-2 * ui::kMargin, 64}},
+                                      Layout::Flow::kRow, 8);
   ui::Upright(scroll.Owner(), {acrossBottom, {0, kUprightPickerAt}, {-2 * ui::kMargin, kPickerRow - 8}});
   Object& row = scroll.content->Owner();
   ui::Label(row, "Caption", ui::Sized(130, 64), "PARK HERE",
@@ -89,9 +91,14 @@ Object& AddCarPicker(Object& controls, Garage& garage) {
 
 /// The room that the bays' controls leave the car in view, which the camera frames it in.
 void FrameBay(Object& map, Camera& camera) {
-  Object& window = ui::Group(map, "CarWindow", {{kCarInView.min, kCarInView.max, {0.5f, 0.5f}}, {}, {}});
-  constexpr float kAbove = kUprightExchangeAt, kBelow = kUprightPickerAt + kPickerRow + ui::kGap;
-  ui::Upright(window, ui::Inside({0, kBelow, ui::kMargin + kExchangeWidth + ui::kGap, kAbove}));
+  // Wide, between the arrows, below the top line of buttons and the exchange, above the cars to park.
+  const float kBesideArrows = ui::kMargin + kArrowSize.x + ui::kGap, kBelowTopLine = -kBelowLevelBar + 72 + ui::kGap;
+  constexpr float kAbovePicker = kPickerAt + 64 + ui::kGap;
+  Object& window = ui::Group(map, "CarWindow", ui::Inside({kBesideArrows, kAbovePicker, kBesideArrows, kBelowTopLine}));
+  // Upright, across the screen below the exchange's column, above the cars to park.
+  constexpr float kBelowExchange = kUprightExchangeAt + kUprightExchangeHeight + ui::kGap;
+  constexpr float kAbovePickerUpright = kUprightPickerAt + kPickerRow + ui::kGap;
+  ui::Upright(window, ui::Inside({0, kAbovePickerUpright, 0, kBelowExchange}));
   ViewWindow& framing = window.Add<ViewWindow>();
   framing.camera = camera;
   framing.windows = {window.Get<Widget>()};
@@ -144,7 +151,8 @@ void AddExchange(Object& map, Garage& garage) {
   // Below the wallet.
   Object& column =
       ui::Row(map, "Exchange", {ui::kTopRight, {-ui::kMargin, kBelowLevelBar}, {3 * kExchangeWidth + 2 * 8, 64}}, 8);
-  ui::Upright(column, {ui::kTopRight, {-ui::kMargin, -kUprightExchangeAt}, {kExchangeWidth, 3 * 64 + 2 * 8}}, 1);
+  ui::Upright(column, {ui::kTopRight, {-ui::kMargin, -kUprightExchangeAt}, {kExchangeWidth, kUprightExchangeHeight}},
+              1);
   const struct {
     const char* name;
     SpritePtr goods, currency;

@@ -99,6 +99,8 @@ void AddCart(Object& screen, CartShop& shop, const std::vector<CartList>& lists)
 }  // namespace
 
 const float kUprightCartBottom = kUprightCartAt + kUprightCartSize.y;
+const float kCartWidth = kCartSize.x, kAboveShopTabs = ui::kMargin + kItemSize.y + 12 + 52 + ui::kGap;
+const float kUprightAboveShopTabs = kUprightTabsAt + 52 + ui::kGap;
 
 MenuActiver& AddCartShop(Object& screen, CartShop& shop, MenuActiver& hubMenus, const std::vector<CartList>& lists,
                          const char* backMenu) {
@@ -140,6 +142,12 @@ MenuActiver& AddCartShop(Object& screen, CartShop& shop, MenuActiver& hubMenus, 
     }
   });
   return tabs;
+}
+
+Object& AddShopCarRoom(Object& screen) {
+  return AddCarRoom(screen,
+                    ui::Inside({ui::kMargin, kAboveShopTabs, ui::kMargin + kCartWidth + ui::kGap, kBelowHeading}),
+                    ui::Inside({0, kUprightAboveShopTabs, 0, kUprightCartBottom + ui::kGap}));
 }
 
 void OpenCartShop(CartShop& shop, MenuActiver& tabs, MenuActiver& hubMenus, const std::string& screen) {

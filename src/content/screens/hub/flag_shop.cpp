@@ -50,6 +50,7 @@ void AddFlagShop(Scene& scene, MenuActiver& menus, Object& column) {
   FlagCustomManager& shop = scene.Add("Flag Shop").Add<FlagCustomManager>();
   const std::vector<CartList> lists{{"POLE", PoleIcons()}, {"FLAG", ClothIcons()}};
   MenuActiver& tabs = AddCartShop(screen, shop, menus, lists);
+  AddShopCarRoom(screen);
   Button& tool = AddTool(column, "OpenFlags", "FLAGS", ui::icon::kFlag);
   shop._thisMenuButton = tool;
   tool.clicked.Bind(shop, [&shop, &tabs, &menus] { OpenCartShop(shop, tabs, menus, "Flags"); });

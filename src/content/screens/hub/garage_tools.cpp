@@ -19,6 +19,10 @@ constexpr int kWideColumns = 2, kWideLines = 4, kUprightColumns = 3, kUprightLin
 
 float Span(int count, float each) { return float(count) * each + float(count - 1) * kToolGap; }
 
+/// Wide, the car stands between its left arrow and the tools, above its name plate (see AddNamePlate); upright
+/// between the wallet and the plate, as in the hub's own room.
+constexpr float kArrowRoom = ui::kMargin + 84 + ui::kGap, kAbovePlate = 48 + 92 + ui::kGap;
+
 }  // namespace
 
 Object& AddToolColumn(Object& garageMenu) {
@@ -29,6 +33,9 @@ Object& AddToolColumn(Object& garageMenu) {
   Layout& layout = *tools.Get<Layout>();
   layout.columns = kWideColumns;
   layout.align = {0.5f, 1};
+  const float besideTools = ui::kMargin + 96 + Span(kWideColumns, kToolSize.x) + ui::kGap;
+  AddCarRoom(garageMenu, ui::Inside({kArrowRoom, kAbovePlate, besideTools, kBelowHeading}),
+             ui::Inside({0, kUprightAbovePlate, 0, kUprightBelowWallet}));
   ui::Upright(tools,
               {ui::kBottom,
                {0, ui::kMargin + 76 + 8 + 16 + 8},

@@ -51,13 +51,8 @@ constexpr Vec2 kShopSize{104, 88};
 /// Upright, the line stands this far below the top, under the wallet's three lines.
 constexpr float kUprightShopsAt = 320.f;
 
-/// Where the car stands in the hub camera's view of a wide screen, in shares of it.
-const Rect kCarInView{{0.3f, 0.16f}, {0.76f, 0.84f}};
-/// Upright, the car stands between the line of what is got and spent and its name plate: see AddShopLine and
-/// AddNamePlate.
-constexpr float kUprightCarTop = kUprightShopsAt + kShopSize.y + ui::kGap, kUprightCarBottom = 366 + 92;
-/// Upright, the wallet's three lines end this far down: see BuildHub.
-constexpr float kUprightBelowWallet = 148 + 3 * 48 + 2 * 8 + ui::kGap;
+/// Upright, the car stands between the line of what is got and spent and its name plate: see AddShopLine.
+constexpr float kUprightCarTop = kUprightShopsAt + kShopSize.y + ui::kGap;
 
 /// The room that the menus of the car leave it, which the camera frames it in: in the main menu between the line of
 /// what is got and spent and the name plate, in the Garage and the Showroom between the wallet and the plate. Every
@@ -67,17 +62,32 @@ void FrameCar(MenuActiver& menus, Camera& camera) {
   ViewWindow& framing = camera.Owner().Add<ViewWindow>();
   framing.camera = camera;
   framing.subject = kCarInView;
-  const ui::Place wide{{kCarInView.min, kCarInView.max, {0.5f, 0.5f}}, {}, {}};
+  const ui::Place& wide = kWholeScreensRoom;
   Object& window = ui::Group(mainMenu, "CarWindow", wide);
-  ui::Upright(window, ui::Inside({0, kUprightCarBottom, 0, kUprightCarTop}));
+  ui::Upright(window, ui::Inside({0, kUprightAbovePlate, 0, kUprightCarTop}));
   // The Garage and the Showroom show the plate too, below the wallet's three lines.
   Object& beside = ui::Group(menus.Owner(), "CarWindowBesidePlate", wide.Hidden());
-  ui::Upright(beside, ui::Inside({0, kUprightCarBottom, 0, kUprightBelowWallet}));
+  ui::Upright(beside, ui::Inside({0, kUprightAbovePlate, 0, kUprightBelowWallet}));
   menus.OnMenuChanged.Bind(
       beside, [&beside](const std::string& shown) { beside.SetActive(shown == "Garage" || shown == "Showroom"); });
   framing.windows = {window.Get<Widget>(), beside.Get<Widget>()};
   // The camera's field suits a wide screen: an upright one sees as much across.
   camera.leastAspect = Canvas::kReferenceSize.x / Canvas::kReferenceSize.y;
+}
+
+void GatherRooms(Object& object, std::vector<Ref<Widget>>& rooms) {
+  for (Object* child : object.Children()) {
+    if (child->Name() == kCarRoom) rooms.emplace_back(child->Get<Widget>());
+    GatherRooms(*child, rooms);
+  }
+}
+
+/// The rooms that the screens leave the car go before the hub's own: the first shown frames it.
+void FrameCarInScreensRooms(MenuActiver& menus, Camera& camera) {
+  ViewWindow& framing = *camera.Owner().Get<ViewWindow>();
+  std::vector<Ref<Widget>> rooms;
+  GatherRooms(menus.Owner(), rooms);
+  framing.windows.insert(framing.windows.begin(), rooms.begin(), rooms.end());
 }
 
 void AddMenuTile(Object& mainMenu, MenuActiver& menus, int slot, const std::string& menu, const char* caption,
@@ -232,6 +242,7 @@ SceneBuild BuildHub(Scene& scene) {
   AddClothesShop(scene, menus, spawnPoint);
   AddProfile(scene, menus.Owner(), stage.settings);
   AddMainMenuPanels(scene, menus);
+  FrameCarInScreensRooms(menus, stage.camera);
   // Last, over the car's caption.
   AddChallengesScreen(menus.Owner(), menus);
   AddProfilePanel(scene, menus.Owner().Child(MenuActiver::kRootMenu));

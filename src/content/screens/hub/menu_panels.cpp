@@ -16,6 +16,12 @@ Object& AddScreen(MenuActiver& menus, const std::string& name, std::string_view 
   return screen;
 }
 
+Object& AddCarRoom(Object& screen, const ui::Place& wide, const ui::Place& upright) {
+  Object& room = ui::Group(screen, kCarRoom, wide);
+  ui::Upright(room, upright);
+  return room;
+}
+
 ui::Place PlayerPlace(int slot) {
   // Narrow enough for the smallest upright screen: the name shrinks rather than push the others off.
   constexpr std::array<float, 3> kWidths{176, 134, 134};

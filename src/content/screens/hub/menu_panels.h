@@ -20,6 +20,21 @@ engine::Button& AddBackButton(engine::Object& screen, std::string name);
 engine::Object& AddMenuScreen(MenuActiver& menus, const std::string& name, std::string_view heading,
                               const std::string& backTo);
 
+/// Where the hub's camera frames the car while `screen` is open, wide and upright: the room that the screen's own
+/// panels leave it. A hidden place leaves the framing to the hub's own rooms. The hub takes every screen's room once
+/// its menus are built (FrameCarInScreensRooms).
+engine::Object& AddCarRoom(engine::Object& screen, const ui::Place& wide, const ui::Place& upright);
+inline constexpr char kCarRoom[] = "CarRoom";
+/// Below a screen's heading, and above its back button.
+inline constexpr float kBelowHeading = 130, kAboveBackButton = ui::kMargin + 76 + ui::kGap;
+/// Where the car stands in the hub camera's view of the whole screen, in shares of it.
+inline const engine::Rect kCarInView{{0.3f, 0.16f}, {0.76f, 0.84f}};
+/// The room that leaves the car where the view of the whole screen shows it: for a screen with no room to spare.
+inline const ui::Place kWholeScreensRoom{{kCarInView.min, kCarInView.max, {0.5f, 0.5f}}, {}, {}};
+/// Upright, the car's name plate ends this high (see AddNamePlate), and the wallet's three lines this far down (see
+/// BuildHub).
+inline constexpr float kUprightAbovePlate = 366 + 92, kUprightBelowWallet = 148 + 3 * 48 + 2 * 8 + ui::kGap;
+
 /// The main menu's line of what is the player's own, below the level bar, the same whichever way the phone is held:
 /// 0 the name, 1 the profile, 2 the clothes.
 ui::Place PlayerPlace(int slot);

@@ -180,18 +180,16 @@ void AddHandles(Object& screen, DecalManager& editor) {
   editor.decalTransformer = ring.Owner();
 }
 
-/// Upright, the catalogues stand where the camera brings the chosen decal: while its handle is out they step aside,
-/// and the decal's buttons stay.
-void StepAsideUpright(Object& screen, DecalManager& editor) {
-  std::vector<Ref<Object>> aside;
-  for (const char* name : {"Colours", "SaveBodyColor", "Decals"}) aside.push_back(screen.Child(name));
+}  // namespace
+
+void StepAsideUpright(Object& colours, Object& decals, DecalManager& editor) {
+  const std::vector<Ref<Object>> aside{colours.Child("Colours"), colours.Child("SaveBodyColor"),
+                                       decals.Child("Decals")};
   editor.OnHandleShown.Bind(editor, [aside](bool shown) {
     const Int2 size = ThisDevice().screen;
     for (const Ref<Object>& each : aside) each->SetActive(!shown || size.y <= size.x);
   });
 }
-
-}  // namespace
 
 void AddPaintEditorPanels(Object& colours, Object& decals, DecalManager& editor) {
   const Table prices = Table::Load("bodywork.json")["paint"];
@@ -212,7 +210,7 @@ void AddPaintEditor(Scene& scene, MenuActiver& menus, Object& column) {
   DecalManager& editor = scene.Add("DecalManager").Add<DecalManager>();
   Object& screen = AddToolScreen(menus, kScreen, "PAINT");
   AddPaintEditorPanels(screen, screen, editor);
-  StepAsideUpright(screen, editor);
+  StepAsideUpright(screen, screen, editor);
   ui::Button(screen, "ClosePaint", {ui::kBottomLeft, Vec2{ui::kMargin}, {190, 76}},
              {.text = "BACK", .icon = ui::icon::kBack, .sound = button_sound::kBack})
       .clicked.Bind(menus, [&menus] { CloseTool(menus); });

@@ -23,8 +23,9 @@ void AddPartsShop(Scene& scene, MenuActiver& menus, Object& column) {
   // The car on show gives each button its picture.
   for (const char* caption : kCaptions) lists.push_back({caption, std::vector<SpritePtr>(kItemsPerList)});
   MenuActiver& tabs = AddCartShop(screen, shop, menus, lists);
+  AddShopCarRoom(screen);
   Button& tool = AddTool(column, "OpenParts", "PARTS", ui::icon::kWrench);
-  shop._thisMenuButton = tool;
+  shop._partsButton = tool;
   tool.clicked.Bind(shop, [&shop, &tabs, &menus] { OpenCartShop(shop, tabs, menus, "Parts"); });
 }
 

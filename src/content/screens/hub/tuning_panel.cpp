@@ -78,6 +78,9 @@ void AddTuningPanel(Scene& scene, MenuActiver& menus, Object& column) {
   Object& card =
       ui::Panel(screen, "Sliders", {ui::kLeft, {ui::kMargin, kPanelDrop}, kPanelSize}, ui::colour::kGlass, 18);
   ui::Upright(card, {ui::kTop, {0, -320}, kUprightPanelSize});
+  // Wide, the car stands right of the sliders, whose changes it shows; upright they leave it no room.
+  AddCarRoom(screen, ui::Inside({ui::kMargin + kPanelSize.x + ui::kGap, ui::kMargin, ui::kMargin, kBelowHeading}),
+             kWholeScreensRoom);
   const float frontX = kCaptionWidth, rearX = kCaptionWidth + kSliderWidth + kValueWidth + 10;
   Object& front = ui::Label(card, "Front", {ui::kTopLeft, {16 + frontX, -12}, {kSliderWidth, 30}}, "FRONT",
                             {.size = kLettering, .font = Font::kBlack})

@@ -135,6 +135,9 @@ void AddUpgradesScreen(MenuActiver& menus, MenuUI& menu) {
   const Table plan = Table::Load("upgrades.json");
   Object& card = ui::Panel(screen, "UpgradesCard", {ui::kBottomRight, {-ui::kMargin, 150}, {kCardWidth, 404}});
   ui::Upright(card, {ui::kTop, {0, -320}, {kUprightCardWidth, kUprightCardHeight}});
+  // Wide, the car stands left of the card, above the back button; upright the card leaves it no room.
+  AddCarRoom(screen, ui::Inside({ui::kMargin, kAboveBackButton, ui::kMargin + kCardWidth + ui::kGap, kBelowHeading}),
+             kWholeScreensRoom);
   Object& list = ui::Column(card, "Rows", {ui::kAlongTop, {0, -14}, {-32, 5 * kRowHeight + 4 * 6}}, 6);
   for (const RowPlan& row : kRows) AddRow(list, menu, row, plan["rows"]);
   Object& exchange = ui::Label(card, "ExchangeCaption", {ui::kAlongBottom, {0, 76}, {-32, 24}}, "EXCHANGE",
@@ -146,7 +149,12 @@ void AddUpgradesScreen(MenuActiver& menus, MenuUI& menu) {
 
 void AddWashScreen(MenuActiver& menus, MenuUI& menu) {
   Object& screen = AddMenuScreen(menus, "Wash", "WASH", "Garage");
-  Object& card = ui::Panel(screen, "WashCard", {ui::kBottomRight, {-ui::kMargin, 150}, {420, 170}});
+  const Vec2 cardSize{420, 170};
+  constexpr float kCardAt = 150;
+  Object& card = ui::Panel(screen, "WashCard", {ui::kBottomRight, {-ui::kMargin, kCardAt}, cardSize});
+  // The car that is washed stands left of the card; upright above it, below the wallet.
+  AddCarRoom(screen, ui::Inside({ui::kMargin, kAboveBackButton, ui::kMargin + cardSize.x + ui::kGap, kBelowHeading}),
+             ui::Inside({0, kCardAt + cardSize.y + ui::kGap, 0, kUprightBelowWallet}));
   ui::Label(card, "Note", {ui::kAlongTop, {0, -14}, {-32, 56}}, "Hose the mud off the car on the stand.",
             {.size = 20, .font = Font::kMedium, .wraps = true});
   ui::Button(card, "WashCar", {ui::kBottom, {0, 16}, {260, 72}},

@@ -2,6 +2,7 @@
 #include "content/kit/ui/item_icons.h"
 #include "content/screens/hub/cart_screen.h"
 #include "content/screens/hub/garage_tools.h"
+#include "content/screens/hub/menu_panels.h"
 #include "content/vehicles/items/wheel_items.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/scenes.h"
@@ -91,7 +92,18 @@ void AddGripBars(Scene& scene, Object& screen, MenuActiver& tabs, WheelCustomMan
     bars.items.emplace_back(treadItem);
     tyres.Child(item).Get<Button>()->clicked.Bind(bars, [&bars, &treadItem] { bars.WheelChanged(treadItem); });
   }
-  tabs.OnMenuChanged.Bind(panel, [&panel](const std::string& list) { panel.SetActive(list == "Tire"); });
+  // Beside the tyres, the car stands between the bars and the cart (upright, where the cart's room leaves it, behind
+  // the bars); first of the screen's rooms, so that it wins while it is shown.
+  constexpr float kGripBarsWidth = 300;
+  Object& room = AddCarRoom(screen,
+                            ui::Inside({ui::kMargin + kGripBarsWidth + ui::kGap, kAboveShopTabs,
+                                        ui::kMargin + kCartWidth + ui::kGap, kBelowHeading}),
+                            ui::Inside({0, kUprightAboveShopTabs, 0, kUprightCartBottom + ui::kGap}));
+  room.SetSiblingIndex(0);
+  tabs.OnMenuChanged.Bind(panel, [&panel, &room](const std::string& list) {
+    panel.SetActive(list == "Tire");
+    room.SetActive(list == "Tire");
+  });
 }
 
 }  // namespace
@@ -129,9 +141,10 @@ void AddWheelShop(Scene& scene, MenuActiver& menus, Object& column) {
     lists.push_back({kCaptions[list], WheelItemIcons(list, int(shop._itemCosts.back().itemCosts.size()))});
   }
   MenuActiver& tabs = AddCartShop(screen, shop, menus, lists);
+  AddShopCarRoom(screen);
   ShowStockItems(shop, lists);
   AddGripBars(scene, screen, tabs, shop);
-  Button& tool = AddTool(column, "OpenWheels", "WHEELS", ui::picture::TyreWall(nullptr));
+  Button& tool = AddTool(column, "OpenWheels", "WHEELS", WheelItemIcons(int(WheelPart::tire), 1).front());
   shop._thisMenuButton = tool;
   tool.clicked.Bind(shop, [&shop, &tabs, &menus] { OpenCartShop(shop, tabs, menus, "Wheels"); });
 }

@@ -187,7 +187,7 @@ void AddWorkshopScreen(MenuActiver& menus, Object& column, const WorkshopRigs& r
   AddGraph(screen, ui);
   if (const Ref<Object> paint = menus.Owner().FindChild(kPaintScreen)) ui.DecalUI = paint;
 
-  AddTool(column, "OpenWorkshop", "WORKSHOP", ui::icon::kWrench)
+  AddTool(column, "OpenWorkshop", "WORKSHOP", ui::icon::kConstruction)
       .clicked.Bind(menus, &MenuActiver::OpenMenuByName, std::string(kScreen));
   // The paint editor's screen is the workshop's decal panel; any other place leaves the rigs at rest.
   menus.OnMenuChanged.Bind(ui, [&ui, &rigs = rigs.manager](const std::string& menu) {

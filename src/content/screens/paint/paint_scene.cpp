@@ -13,6 +13,7 @@
 #include "content/vehicles/items/wheel_items.h"
 #include "engine/render/camera.h"
 #include "engine/storage/table.h"
+#include "engine/ui/canvas.h"
 #include "game/customisation/changable_wheel.h"
 #include "game/foundation/flow/loading_screens.h"
 #include "game/foundation/flow/scene_names.h"
@@ -81,37 +82,44 @@ MenuActiver& AddMenus(Scene& scene) {
   return menus;
 }
 
-/// The views' switches at the bottom right, clear of the decal slots in the middle.
+/// The views' switches at the bottom right, clear of the decal slots in the middle. Upright, the back button and the
+/// slots leave no room beside them: the switches stand narrower above the back button, left of the decal's buttons
+/// and below the colours' save button.
+constexpr float kUprightSwitchWidth = 84, kUprightSwitchHeight = 56, kUprightViewsAt = ui::kMargin + 76 + 6;
 void AddViewButtons(Object& main, Paint& views) {
   constexpr Vec2 kSwitch{104, 64};
   Object& row =
       ui::Row(main, "Views", {ui::kBottomRight, Vec2{-ui::kMargin, ui::kMargin}, {3 * kSwitch.x + 16, 64}}, 8);
+  ui::Upright(row,
+              {ui::kBottomLeft, {ui::kMargin, kUprightViewsAt}, {3 * kUprightSwitchWidth + 16, kUprightSwitchHeight}});
   for (const auto& [name, caption, icon, show] :
        {std::tuple{"DefaultMode", "CAR", ui::icon::kCar, &Paint::DefaultMode},
         std::tuple{"PaintMode", "PAINT", ui::icon::kPaint, &Paint::PaintMode},
         std::tuple{"DecalMode", "DECALS", ui::icon::kStar, &Paint::DecalMode}}) {
-    ui::Button(row, name, ui::Sized(kSwitch.x, kSwitch.y),
-               {.text = caption,
-                .icon = icon,
-                .tone = ui::Tone::kGlass,
-                .stacked = true,
-                .textSize = 16,
-                .sound = button_sound::kSelect})
-        .clicked.Bind(views, show);
+    Button& button = ui::Button(row, name, ui::Sized(kSwitch.x, kSwitch.y),
+                                {.text = caption,
+                                 .icon = icon,
+                                 .tone = ui::Tone::kGlass,
+                                 .stacked = true,
+                                 .textSize = 16,
+                                 .sound = button_sound::kSelect});
+    ui::Upright(button.Owner(), ui::Sized(kUprightSwitchWidth, kUprightSwitchHeight));
+    button.clicked.Bind(views, show);
   }
 }
 
+/// Returns the button, which the shop keeps under its own name.
 template <class Shop>
-void AddShopButton(Object& column, MenuActiver& menus, Shop& shop, MenuActiver& tabs, const char* screen,
-                   const char* caption, SpritePtr icon) {
+Ref<Button> AddShopButton(Object& column, MenuActiver& menus, Shop& shop, MenuActiver& tabs, const char* screen,
+                          const char* caption, SpritePtr icon) {
   Button& button = ui::Button(column, std::string("Open") + screen, ui::Sized(180, 64),
                               {.text = caption,
                                .icon = std::move(icon),
                                .tone = ui::Tone::kGlass,
                                .textSize = 18,
                                .sound = button_sound::kOpen});
-  shop._thisMenuButton = button;
   button.clicked.Bind(shop, [&shop, &tabs, &menus, screen] { OpenCartShop(shop, tabs, menus, screen); });
+  return button;
 }
 
 std::vector<SpritePtr> FlagIcons(int count, std::shared_ptr<Mesh> (*meshOf)(int), float yaw) {
@@ -124,14 +132,14 @@ std::vector<SpritePtr> FlagIcons(int count, std::shared_ptr<Mesh> (*meshOf)(int)
 void AddShops(Scene& scene, MenuActiver& menus) {
   Object& main = menus.Owner().Child(MenuActiver::kRootMenu);
   Object& column = ui::Column(main, "Shops", {ui::kRight, {-ui::kMargin, 0}, {180, 3 * 64 + 2 * 8}}, 8);
-  ui::Upright(column, {ui::kTopRight, {-ui::kMargin, -264}, {180, 3 * 64 + 2 * 8}});
+  ui::Upright(column, {ui::kTopRight, {-ui::kMargin, -kUprightBelowWallet}, {180, 3 * 64 + 2 * 8}});
 
   PartManager& parts = scene.Add("PartManager").Add<PartManager>();
   std::vector<CartList> partLists;
   for (const char* caption : kPartCaptions) partLists.push_back({caption, std::vector<SpritePtr>(kPartsPerList)});
   MenuActiver& partTabs =
       AddCartShop(AddScreen(menus, "Parts", "BODY PARTS", kViewsMenu), parts, menus, partLists, kViewsMenu);
-  AddShopButton(column, menus, parts, partTabs, "Parts", "PARTS", ui::icon::kWrench);
+  parts._partsButton = AddShopButton(column, menus, parts, partTabs, "Parts", "PARTS", ui::icon::kWrench);
 
   WheelManager& wheels = scene.Add("WheelManager").Add<WheelManager>();
   const Table prices = Table::Load("shops.json")["wheels"];
@@ -143,14 +151,15 @@ void AddShops(Scene& scene, MenuActiver& menus) {
   }
   MenuActiver& wheelTabs =
       AddCartShop(AddScreen(menus, "Wheels", "WHEELS", kViewsMenu), wheels, menus, wheelLists, kViewsMenu);
-  AddShopButton(column, menus, wheels, wheelTabs, "Wheels", "WHEELS", ui::picture::TyreWall(nullptr));
+  wheels._menuButton = AddShopButton(column, menus, wheels, wheelTabs, "Wheels", "WHEELS",
+                                     WheelItemIcons(int(WheelPart::tire), 1).front());
 
   FlagManager& flags = scene.Add("FlagManager").Add<FlagManager>();
   const std::vector<CartList> flagLists{{"POLE", FlagIcons(vehicles::kFlagPoles, vehicles::FlagPoleMesh, 30)},
                                         {"FLAG", FlagIcons(vehicles::kFlagCloths, vehicles::FlagClothMesh, 90)}};
   MenuActiver& flagTabs =
       AddCartShop(AddScreen(menus, "Flags", "FLAGS", kViewsMenu), flags, menus, flagLists, kViewsMenu);
-  AddShopButton(column, menus, flags, flagTabs, "Flags", "FLAGS", ui::icon::kFlag);
+  flags._menuButton = AddShopButton(column, menus, flags, flagTabs, "Flags", "FLAGS", ui::icon::kFlag);
 }
 
 /// The editor's colours in the paint view and its decals in the decal view; the car's view keeps the shops.
@@ -159,6 +168,7 @@ void AddEditor(MenuActiver& menus, Paint& views, Decal_PaintManager& editor) {
   Object& paintView = ui::Group(main, "PaintView", ui::Inside().Hidden());
   Object& decalView = ui::Group(main, "DecalView", ui::Inside().Hidden());
   AddPaintEditorPanels(paintView, decalView, editor);
+  StepAsideUpright(paintView, decalView, editor);
   const Ref<Object> shops = main.Child("Shops");
   views.OnViewChanged.Bind(editor, [&editor, &paintView, &decalView, shops](int view) {
     paintView.SetActive(view == Paint::kPaint);
@@ -177,6 +187,8 @@ SceneBuild BuildPaintScene(Scene& scene) {
   co_yield 0.2f;
   Object& stand = AddWorkshop(scene);
   stage.camera.fieldOfView = 45;
+  // The field suits a wide screen: an upright one sees as much across, so that the car stays whole.
+  stage.camera.leastAspect = Canvas::kReferenceSize.x / Canvas::kReferenceSize.y;
   CustomCarManager& cars = scene.Add("CustomCarManager").Add<CustomCarManager>();
   cars._spawnPoint = stand;
   co_yield 0.6f;
@@ -192,7 +204,9 @@ SceneBuild BuildPaintScene(Scene& scene) {
 
   Object& overShop = ui::SafeArea(ui::Screen(scene.Add("Balances"), ui::order::kShop + 1));
   Object& wallet = AddWallet(overShop, stage.shop, {ui::kTopRight, {-ui::kMargin - 76, -ui::kMargin}});
-  ui::Upright(wallet, {ui::kTop, {0, -148}, {3 * 172 + 2 * 8, 104}}, 3);
+  // Upright, below the heading, in three lines of two, as in the hub: three of the widest chip would not fit the
+  // narrowest upright screen.
+  ui::Upright(wallet, {ui::kTop, {0, -148}, {2 * 172 + 8, 3 * 48 + 2 * 8}}, 2);
 }
 
 }  // namespace content::screens
