@@ -33,7 +33,7 @@ constexpr float kLeafSway = 0.3f;     // Metres.
 // the foot of the picture, cut open by the near plane.
 constexpr float kTowedRoom = 1.f;  // Metres.
 
-int blockedFrames = 0;
+int blockedFrames = 0, towedFrames = 0;
 std::string lastBlocker = "none";
 // What is drawn of the trailer that the player's car tows, taken again when the trailer changes.
 DrawnShape towedShape;
@@ -155,10 +155,13 @@ void WatchSight() {
   std::string blocker = Blocker(camera->Owner().Position(), *seen);
   if (blocker.empty()) return;
   ++blockedFrames;
+  if (blocker.find("the towed trailer or its load") != std::string::npos) ++towedFrames;
   lastBlocker = std::move(blocker);
 }
 
 int BlockedFrames() { return blockedFrames; }
+
+int TowedFrames() { return towedFrames; }
 
 std::string LastBlocker() { return lastBlocker; }
 

@@ -11,6 +11,8 @@ void WatchSight();
 /// and the player or covered most of the view in front of them, the camera was inside something, or inside the
 /// character, or the car was out of the view.
 int BlockedFrames();
+/// Those of them in which the towed trailer or its load was what blocked it.
+int TowedFrames();
 /// What blocked the sight last, or "none".
 std::string LastBlocker();
 

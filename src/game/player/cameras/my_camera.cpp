@@ -86,6 +86,7 @@ void MyCamera::Aim(Object& vehicle, std::string_view targetName) {
 }
 
 void MyCamera::AdjustDistance() {
+  constexpr float kTowedShare = 0.6f;
   if (!carController) return;
   const float size = float(RoundToInt(carController->Size()));
   // The camera stands behind the whole rig, as far behind the trailer as it would behind the car alone: nearer, it
@@ -95,7 +96,7 @@ void MyCamera::AdjustDistance() {
   _towed = _driving ? carController->ConnectedTrailer() : nullptr;
   _towedShape.Take(_towed ? &_towed->Owner() : nullptr);
   const bool tall = _towed && _towed->Bounds().Size().y > carController->Bounds().Size().y;
-  const float towed = _towed ? _towed->Size() : 0.f;
+  const float towed = _towed ? kTowedShare * _towed->Size() : 0.f;
   _distance = -1.5f * size - towed;
   _distanceLimits = {-2.f * size - towed, -1.1f * size - towed};
   _maxDampedDistance = 0.1f * size;
