@@ -522,6 +522,7 @@ const std::map<std::string, Value (*)()> kOfTheGame = {
     {"prefs", AllPreferences},
     {"blocked-frames", []() -> Value { return BlockedFrames(); }},
     {"blocker", []() -> Value { return LastBlocker(); }},
+    {"towed-blocked-frames", []() -> Value { return TowedFrames(); }},
 };
 
 /// Metres across the ground from the point the guidance arrow turns to, while it shows, to the object.
