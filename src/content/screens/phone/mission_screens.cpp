@@ -262,7 +262,7 @@ void AddStartPanel(Object& screen, MissionCanvas& canvas) {
   ui::Upright(card, {ui::kCentre, {}, {kUprightCardWidth, 780}});
   canvas._missionStartPanel = card.Parent();
   canvas._missionStartCharacterImage = AddPortrait(card, 20);
-  AddCardTitle(card, "NEW JOB");
+  canvas._startTitle = AddCardTitle(card, canvas.newJobTitle).Get<Text>();
   canvas._startProgressionIcons = AddProgressionIcons(card, {ui::kTopRight, {-28, -26}, {52, 52}});
   Object& lines = ui::Column(card, "Introductions", {ui::kTopLeft, {272, -92}, {450, 240}}, 8);
   ui::Upright(lines, {ui::kTopLeft, {26, -332}, {450, 240}});

@@ -21,9 +21,10 @@ void ShowReward(Object& slot, const MissionReward* reward) {
 
 }  // namespace
 
-void MissionCanvas::TrackMission(const MissionCanvasConfig& config, const std::vector<bool>& finished) {
+void MissionCanvas::TrackMission(const MissionCanvasConfig& config, const std::vector<bool>& finished, bool running) {
   config_ = config;
   ShowPanel(false);
+  if (_startTitle) _startTitle->SetValue(running ? runningJobTitle : newJobTitle);
   _missionStartCharacterImage->sprite = config._characterSpite;
   ShowLines(finished);
   for (int slot = 0; slot < _misssionStartRewardsLayout->ChildCount(); ++slot) {

@@ -321,16 +321,16 @@ std::vector<bool> Telefon::FinishedSteps(const MissionConfig& mission) {
   return finished;
 }
 
-void Telefon::ShowTrackedCard() const {
+void Telefon::ShowTrackedCard(bool running) const {
   const MissionConfig& mission = ConfigOf(*tracked_);
-  _missionCanvas->TrackMission(mission._canvasConfig, FinishedSteps(mission));
+  _missionCanvas->TrackMission(mission._canvasConfig, FinishedSteps(mission), running);
   const std::string rewards = mission_pay::RewardsText(mission._canvasConfig);
   _missionCanvas->ShowClaim((rewards.empty() ? "Claim " : "Then claim ") + MissionClaim::Of(mission).Text());
 }
 
 void Telefon::ShowJobCard() {
   if (!tracked_ || isSideMission_ || MissionCompleted->IsActiveSelf()) return;
-  ShowTrackedCard();
+  ShowTrackedCard(true);
 }
 
 void Telefon::SetMissionConfiguration() {
