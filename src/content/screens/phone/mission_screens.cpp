@@ -197,6 +197,16 @@ ResourceManager& AddLoadPrompt(Object& screen) {
   prompt._unLoadButton =
       ui::Button(card, "UnloadButton", button.Hidden(),
                  {.text = "UNLOAD", .icon = ui::icon::kUnload, .tone = ui::Tone::kPrimary, .round = true});
+  // Over the card's head, where a driver rolling through the bay looks for the button: to stop there, or, once the
+  // button has gone with the bay, that the bay is behind.
+  Object& hint = ui::ButtonFace(card, "StopHint", {ui::kTop, {0, -12}, {276, 64}, false},
+                                {.text = "Stop here to LOAD",
+                                 .icon = ui::icon::kStop,
+                                 .tone = ui::Tone::kPrimary,
+                                 .round = true,
+                                 .textSize = ui::type::kBody});
+  hint.Get<Image>()->catches = Graphic::Catch::kNothing;
+  prompt._stopHint = hint;
   // Every cargo that anything offers or takes: stations, drop-off points, crane-loaded trailers and pallets.
   for (int type = 1; type <= int(QuestType::Sand); ++type)
     prompt._resourceSprites[QuestType(type)] = CargoIcon(QuestType(type));
