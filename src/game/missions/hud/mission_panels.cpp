@@ -111,7 +111,9 @@ void RewardItemScale::DORewardScale(Object& target, float scale, float time) {
 void ScrollMission::OnFrame() {
   constexpr float kDrainPerSecond = 0.1f;
   scrollBar->SetFill(scrollBar->Fill() - kDrainPerSecond * Time::Delta());
-  if (scrollBar->Fill() == 0.f) Owner().SetActive(false);
+  if (scrollBar->Fill() > 0.f) return;
+  Owner().SetActive(false);
+  ranOut.Raise();
 }
 
 void ScrollMission::OnDisabled() { scrollBar->SetFill(1.f); }

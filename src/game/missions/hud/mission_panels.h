@@ -79,6 +79,7 @@ class MissionPassedClaimerFinger : public engine::Component {
 class ScrollMission : public engine::Component {
  public:
   engine::Ref<engine::Image> scrollBar;
+  engine::Event<> ranOut;  ///< Once it has put its panel away.
 
  private:
   void OnFrame() override;

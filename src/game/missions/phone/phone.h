@@ -78,6 +78,8 @@ class Telefon : public engine::Component {
   /// the call screen, and the offered job's start card follows when the call ends.
   void AnswerCall();
   void RejectCall();
+  /// Ends a ringing call as its red button does: the notification goes and the phone rings again at its next call time.
+  void DeclineRing();
   /// Lets a call lapse once this has been called for four seconds' worth of steps. A lapsed call puts its notification
   /// away, and the phone rings again at its next call time.
   void Incalling();
