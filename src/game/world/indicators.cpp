@@ -123,6 +123,7 @@ Vec2 Indicator::ShownBetween() const {
   constexpr float kEver = std::numeric_limits<float>::infinity();
   if (LeadsTo()) return {0.f, kEver};
   if (onlyAsGoal && IndicatorManager::Instance && IndicatorManager::Instance->Goal()) return {kEver, kEver};
+  if (onlyOnFoot && machine::DrivenCar()) return {kEver, kEver};
   if (givesWay && IndicatorManager::Instance->LeadsToAnotherBeside(*this)) return {kEver, kEver};
   return Min_MaxDistances;
 }

@@ -36,6 +36,9 @@ class Indicator : public engine::Component {
   /// It stands for a job's place or thing, such as a station, a drop-off point or a trailer: while the player has a
   /// goal it shows only when it leads there, so that no marker leads elsewhere than the guidance arrow.
   bool onlyAsGoal = false;
+  /// It stands for a vehicle to get into: while the player drives it hides, unless it leads to the player's goal, so
+  /// that a driver does not take another car's marker for his own.
+  bool onlyOnFoot = false;
 
   /// True hides it at once.
   void EnableIndicator(bool hide);

@@ -1,12 +1,15 @@
 #include "game/world/indicators.h"
 
 #include "content/vehicles/fittings/markers.h"
+#include "engine/physics/body.h"
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/missions/hud/guidance_arrow.h"
+#include "game/vehicles/framework/car_controller.h"
+#include "game/vehicles/framework/rig/player_controller.h"
 #include "support/engine_test.h"
 
 using namespace engine;
@@ -224,6 +227,29 @@ TEST_F(IndicatorsTest, ItFadesOutsideItsDistancesAndStaysHiddenForItsOwner) {
   target->Owner().Destroy();
   RunFrames(3);
   EXPECT_EQ(manager->Owner().ChildCount(), 0);
+}
+
+TEST_F(IndicatorsTest, AnotherCarsMarkerHidesWhileThePlayerDrivesUnlessItLeadsToTheGoal) {
+  target->Owner().SetPosition({0, 0, 150});
+  RunSeconds(1.5f);
+  ASSERT_EQ(Alpha(), 1.f);  // on foot, the car to get into is marked
+  Object& driven = Build("Driven", [](Object& root) {
+    root.Add<Body>().SetKinematic(true);
+    root.Add<Qz::CarController>().overrideUpdates = true;
+  });
+  auto& rig = NewObject("Rig").Add<Qz::PlayerController>();
+  rig.EnterInCar(driven.Get<Qz::CarController>());
+  RunSeconds(1.5f);
+  EXPECT_EQ(Alpha(), 0.f);  // in a car, another car's marker is no marker of his
+  auto& arrow = NewObject("Arrow").Add<MissionHelper_Arrow>();
+  arrow.arrow = arrow.Owner().AddChild("Pointer");
+  arrow.SetTarget(&target->Owner());
+  RunSeconds(1.5f);
+  EXPECT_EQ(Alpha(), 1.f);  // unless the job sends him to it
+  arrow.SetTarget(nullptr);
+  rig.ExitFromCar();
+  RunSeconds(1.5f);
+  EXPECT_EQ(Alpha(), 1.f);
 }
 
 TEST_F(IndicatorsTest, TheMarkerOfTheNextGoalShowsAtAnyDistanceUntilItIsReached) {

@@ -58,21 +58,21 @@ Object& AddIcon(Object& parent, std::string name, const mesh::Model& model) {
   return icon;
 }
 
-/// Long and narrow, so that its heading shows at a glance: a dark rim that holds it apart from the route's amber and
-/// the sunlit ground, and a blue core, the colour of the car's badge.
+/// A round puck with a nose, the way a map marks where you are: the nose shows the heading at a glance, and the round
+/// body keeps it from reading as the mouse's pointer. A dark rim holds it apart from the route's amber and the sunlit
+/// ground, and its blue core is the colour of the car's badge.
 void Arrow(mesh::Builder& b) {
   constexpr Vec3 kFacing{0, 0, -1};
-  constexpr float kSize = 1.5f;  // some 14 m from nose to tail: over 20 pixels on the tile, a little over the badge
+  constexpr float kSize = 1.5f;  // some 16 m from nose to tail: over 20 pixels on the tile, a little over the badge
   auto scaled = b.At({}, {}, Vec3{kSize});
-  const auto chevron = [&](float grow, float depth) {
-    return mesh::Path{{0, 5.6f + grow * 1.6f, depth},
-                      {-3.2f - grow, -3.6f - grow * 0.9f, depth},
-                      {0, -1.4f - grow * 0.9f, depth},
-                      {3.2f + grow, -3.6f - grow * 0.9f, depth}};
+  const auto nose = [](float grow, float depth) {
+    return mesh::Path{{0, 6.8f + grow * 1.4f, depth}, {-2.6f - grow, 2.4f, depth}, {2.6f + grow, 2.4f, depth}};
   };
-  b.Paint(Rgb(0x1B2630)).Polygon(chevron(1.f, 0.2f), kFacing);
-  b.Paint(kWhite).Polygon(chevron(0.f, 0.1f), kFacing);
-  b.Paint(Rgb(0x2D7FD3)).Polygon(chevron(-1.3f, 0.f), kFacing);
+  b.Paint(Rgb(0x1B2630)).Polygon(nose(0.8f, 0.3f), kFacing);
+  b.Paint(Rgb(0x1B2630)).Polygon(mesh::Ring(4.4f, 20, 0.3f), kFacing);
+  b.Paint(kWhite).Polygon(nose(0.f, 0.2f), kFacing);
+  b.Paint(kWhite).Polygon(mesh::Ring(3.7f, 20, 0.2f), kFacing);
+  b.Paint(Rgb(0x2D7FD3)).Polygon(mesh::Ring(2.8f, 20, 0.1f), kFacing);
 }
 
 void CarBadge(mesh::Builder& b) {

@@ -253,8 +253,12 @@ void AddCardBoard(Scene& scene, Object& hud, PickupableItemActiver& spawner) {
   for (int slot = 0; slot < kCardSlots; ++slot) board.Cards.push_back(AddBoardCard(grid, slot, board).Owner());
   board.cardFlipSource = dialog.card.Add<SoundSource>();
 
+  // A little card back with its question mark, as the cards look in the valley and on the board: no sign for help.
   Button& open = ui::Button(hud, "OpenCards", {ui::kTopLeft, {kFindsLeft, -kFindsButtonLine}, Vec2{kFindsButton}},
-                            {.icon = ui::icon::kHelp, .tone = ui::Tone::kGlass, .round = true, .sound = 1});
+                            {.tone = ui::Tone::kGlass, .round = true, .sound = 1});
+  Object& cardBack = ui::Panel(open.Owner(), "CardBack", {ui::kCentre, {}, {30, 40}}, ui::colour::kBlue, 6);
+  cardBack.SetLocalAngles({0, 0, -8});
+  ui::Title(cardBack, "Mark", ui::Inside(), "?", ui::type::kHeading);
   // Upright, at the left of the line where the car's supplies stand at the right, and a finger's width at the least.
   ui::Upright(open.Owner(), {ui::kTopLeft, {ui::kMargin, -driving::upright::kSuppliesLine}, Vec2{kFindsButton}});
   open.clicked.Bind(dialog.root, &Object::SetActive, true);
