@@ -20,9 +20,8 @@ namespace {
 /// width.
 constexpr float kApart = 15.f;
 
-/// Still on a job's way, to be moved: course 1 runs along the coast road to the bridge job, and flag trail 0 down the
-/// dune track that the hotel's timber takes.
-const std::set<std::string> kNotYetMoved = {"Parkour1", "FlagTrail0"};
+/// Still on a job's way, to be moved: course 1 runs along the coast road that the bridge job takes.
+const std::set<std::string> kNotYetMoved = {"Parkour1"};
 
 struct Leg {
   std::string from, to;
