@@ -27,11 +27,13 @@ struct Leg {
   std::string from, to;
 };
 
-/// Each way a job sends the player: from home to every loader station and drop-off point, and from each station of a
-/// job's cargo to its drop-off point.
+/// Each way a job sends the player: from home to every loader station and drop-off point, from each station of a
+/// job's cargo to its drop-off point, from home to every spot of a job without cargo, and the scrap job's round, which
+/// its crane truck drives from the scrapyard to the field by the mill and back.
 std::vector<Leg> JobLegs() {
   const Table missions = Table::Load("missions.json");
-  std::vector<Leg> legs;
+  const Table sites = Table::Load("rarezaz.json")["sites"];
+  std::vector<Leg> legs{{"CraneTruck", "ScrapField"}, {"ScrapField", "CraneDropOff"}};
   std::map<std::string, std::string> stations;
   for (const Table& station : missions["stations"].Items()) {
     stations[station["type"].String()] = station["spot"].String();
@@ -39,7 +41,13 @@ std::vector<Leg> JobLegs() {
   }
   for (const Table& contact : missions["contacts"].Items()) {
     for (const Table& mission : contact["missions"].Items()) {
-      if (!mission.Has("cargo")) continue;
+      if (!mission.Has("cargo")) {
+        const Table site = sites[mission["site"].String()];
+        if (site.Has("spots")) {
+          for (const std::string& spot : site["spots"].Keys()) legs.push_back({"CarStart", spot});
+        }
+        continue;
+      }
       const std::string dropOff = mission["saveSlot"].String() + "DropOff";
       legs.push_back({"CarStart", dropOff});
       for (const Table& cargo : mission["cargo"].Items()) {
