@@ -45,6 +45,7 @@ void SetUpLayers() {
   for (int other = 0; other < kLayerCount; ++other) {
     Physics::SetLayersCollide(layer::kSplinters, other, HasLayer(kSplintersTouch, other));
     Physics::SetLayersCollide(layer::kFootGuard, other, other == layer::kCharacter);
+    Physics::SetLayersCollide(layer::kCarReach, other, other == layer::kVehicle);
   }
 }
 
