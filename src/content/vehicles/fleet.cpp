@@ -46,6 +46,7 @@ void SetUpLayers() {
     Physics::SetLayersCollide(layer::kSplinters, other, HasLayer(kSplintersTouch, other));
     Physics::SetLayersCollide(layer::kFootGuard, other, other == layer::kCharacter);
     Physics::SetLayersCollide(layer::kCarReach, other, other == layer::kVehicle);
+    Physics::SetLayersCollide(layer::kCrops, other, other == layer::kTrigger);
   }
 }
 

@@ -22,5 +22,7 @@ inline constexpr int kMapIcons = 14;   ///< What only the map's camera draws: th
 /// The reach of what only a vehicle sets off, such as a fence's planks or a lamp: it sees vehicles alone, so that
 /// the many that stand side by side, in the sound zones, cost nothing while they wait.
 inline constexpr int kCarReach = 15;
+/// The clumps of a field's crop, which only a harvester's intake (a trigger) takes: thousands stand side by side.
+inline constexpr int kCrops = 16;
 
 }  // namespace layer
