@@ -47,6 +47,7 @@ void SetUpLayers() {
     Physics::SetLayersCollide(layer::kFootGuard, other, other == layer::kCharacter);
     Physics::SetLayersCollide(layer::kCarReach, other, other == layer::kVehicle);
     Physics::SetLayersCollide(layer::kCrops, other, other == layer::kTrigger);
+    Physics::SetLayersCollide(layer::kPlayerZone, other, other == layer::kCharacter || other == layer::kVehicle);
   }
 }
 

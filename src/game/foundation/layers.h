@@ -24,5 +24,8 @@ inline constexpr int kMapIcons = 14;   ///< What only the map's camera draws: th
 inline constexpr int kCarReach = 15;
 /// The clumps of a field's crop, which only a harvester's intake (a trigger) takes: thousands stand side by side.
 inline constexpr int kCrops = 16;
+/// Zones that listen for the player alone, on foot or at the wheel, such as the music's: they see the walker and
+/// vehicles, not the loads and props that stand in them.
+inline constexpr int kPlayerZone = 17;
 
 }  // namespace layer
