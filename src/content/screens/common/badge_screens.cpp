@@ -156,8 +156,10 @@ void AddScoreTable(Scene& scene) {
   table.Bedges = bedges;
 
   Object& hud = ui::SafeArea(ui::Screen(scene.Add("ScoreButton"), ui::order::kHud + 1));
-  // Under the map's tile: the phone's line holds the finds, and below the phone stands the job's checklist.
-  Button& open = ui::Button(hud, "OpenScoreTable", {ui::kTopLeft, {ui::kMargin + 3, -452}, {64, 64}},
+  // Beside the foot of the map's tile: the phone's line holds the finds, below the phone stands the job's checklist,
+  // and under the tile there is no room clear of the walking stick.
+  constexpr float kTileRight = ui::kMargin + 180.f, kTileFoot = 262.f + 180.f;
+  Button& open = ui::Button(hud, "OpenScoreTable", {ui::kTopLeft, {kTileRight + ui::kGap, -(kTileFoot - 64)}, {64, 64}},
                             {.icon = ui::icon::kTrophy, .tone = ui::Tone::kGlass, .round = true, .sound = 1});
   // Upright, in the supplies' line, beside the cards' button at its left.
   ui::Upright(open.Owner(), {ui::kTopLeft, {ui::kMargin + 64 + ui::kGap, -driving::upright::kSuppliesLine}, {64, 64}});
