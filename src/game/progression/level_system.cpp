@@ -36,11 +36,6 @@ void LevelSystem::OnCreate() {
   GiftParentPosition = RewardIcon().LocalPosition();
 }
 
-void LevelSystem::OnStart() {
-  // A level earned in a visit that ended before its bar had filled is given now, not at the next grant.
-  if (!is_funMap && maxLevel != float(level) && EarnedShare() >= kLevelUpFill) StartRoutine(RunBar());
-}
-
 int LevelSystem::CalculateNextLevelXp() const {
   return XpNeeded(level, additionMultiplier, powerMultiplier, divisionMultiplier);
 }

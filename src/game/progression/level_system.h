@@ -63,7 +63,6 @@ class LevelSystem : public engine::Component {
 
  private:
   void OnCreate() override;
-  void OnStart() override;
 
   engine::Routine RunBar();
   void StepBar();

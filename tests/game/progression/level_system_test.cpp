@@ -87,22 +87,6 @@ TEST_F(LevelSystemTest, ALargeGrantCarriesOverSeveralLevels) {
   EXPECT_FALSE(levels.Owner().Child(5).IsActive());
 }
 
-TEST_F(LevelSystemTest, XpStoredPastTheNeedByAnEarlierVisitLevelsUpAsTheSceneStarts) {
-  // The last visit ended while the bar still crept towards a job's 150 XP.
-  Preferences::SetFloat("PlayerXp", 150.f);
-  LevelSystem& levels = StartAt(1);
-  EXPECT_EQ(levels.XpText->Value(), "150/39");
-  RunSeconds(20.f);
-  EXPECT_EQ(levels.level, 3);
-  EXPECT_EQ(levels.currentXp, 30.f);
-  EXPECT_EQ(Preferences::GetInt("PlayerLevel"), 3);
-  // Short of the need, nothing happens by itself.
-  Preferences::SetFloat("PlayerXp", 20.f);
-  EXPECT_EQ(StartAt(1).XpText->Value(), "20/39");
-  RunSeconds(5.f);
-  EXPECT_EQ(Preferences::GetInt("PlayerLevel"), 1);
-}
-
 TEST_F(LevelSystemTest, FunMapsTheTopLevelAndAZeroNeedNeverLevelUp) {
   LevelSystem &fun = StartAt(1), &top = StartAt(50), &flat = StartAt(1, 0.f);
   fun.is_funMap = true;
