@@ -1,6 +1,6 @@
 // The tune yard without its scenery: three yards, the last without a manager, two props to place, one bought; the
 // drop lands in the yard shown, ids out of range keep the props beside their records, only bought icons drag again,
-// and a prop in two no-build zones is refused until it has left both.
+// a prop in two no-build zones is refused until it has left both, and a drop onto the pond is refused.
 #include "game/garage/tune_yard.h"
 
 #include "engine/physics/collider.h"
