@@ -211,7 +211,7 @@ Object& AddTile(Object& area, const std::shared_ptr<RenderTexture>& picture) {
 void AddHints(Object& area) {
   Object& hints = ui::Column(area, "Hints", {ui::kLeft, {ui::kMargin, 0}, {250, 200}}, 6);
   // Upright, between the map and the progress panel below it.
-  ui::Upright(hints, {ui::kBottom, {0, ui::kMargin + kUprightProgressHeight + ui::kGap}, {360, 160}});
+  ui::Upright(hints, {ui::kBottom, {0, ui::kMargin + kUprightProgressHeight + ui::kGap}, {360, 150}});
   ui::Title(hints, "Title", ui::Sized(250, 52), "MAP", ui::type::kTitle, ui::kAlignLeft);
   for (const char* hint : {"Drag to look around", "Pinch to zoom", "Hold to set a waypoint"}) {
     ui::Label(hints, "Hint", ui::Sized(250, 30), hint, {.size = ui::type::kBody, .align = ui::kAlignLeft});
@@ -223,9 +223,10 @@ void AddPanel(Object& screen, Object& tile, const MapParts& parts) {
   Object& panel = ui::Scrim(screen, "MapPanel", false);
   Object& area = ui::SafeArea(panel);
   Object& frame = ui::Panel(area, "MapFrame", {ui::kCentre, {}, {612, 612}}, kWhite, 22.f);
-  // Upright, below the HUD's top two lines, the hints and the progress panel below it.
-  constexpr float kUprightTop = driving::upright::kToolsLine + driving::kToolSize + ui::kGap;
-  ui::Upright(frame, {ui::kTop, {0, -kUprightTop}, {400, 400}});
+  // Upright, below the level bar's line and all but the width of the narrowest phone's screen (510 units), so that two
+  // fingers spread across the screen both pinch the map; the hints and the progress panel stand below it.
+  constexpr float kUprightMap = 490;
+  ui::Upright(frame, {ui::kTop, {0, -driving::upright::kToolsLine}, Vec2{kUprightMap}});
   Object& window = ui::Group(frame, "Window", ui::Inside(6));
   window.Add<Mask>().cornerRadius = 17.f;
   Object& image = ui::Group(window, "MapImage");
@@ -241,10 +242,10 @@ void AddPanel(Object& screen, Object& tile, const MapParts& parts) {
   marker._minimapIconPos = parts.waypoint.Get<MinimapIconPos>();
   AddHints(area);
 
-  // Beside the map's top right corner; upright, at the right of the HUD's second line, clear of the pause button.
+  // Beside the map's top right corner; upright, in the screen's.
   Button& close = ui::Button(area, "CloseMap", {ui::kCentre, {354, 274}, {64, 64}},
                              {.icon = ui::icon::kClose, .tone = ui::Tone::kGlass, .round = true, .sound = 2});
-  ui::Upright(close.Owner(), {ui::kTopRight, {-ui::kMargin, -driving::upright::kToolsLine}, {64, 64}});
+  ui::Upright(close.Owner(), {ui::kTopRight, {-16, -16}, {64, 64}});
   close.clicked.Bind(panel, &Object::SetActive, false);
   tile.Add<Button>().clicked.Bind(panel, &Object::SetActive, true);
 }
