@@ -212,7 +212,7 @@ constexpr int kUprightCardColumns = 3;
 constexpr Vec2 kBoardCard{112, 150};
 constexpr Vec2 kUprightCards{kUprightCardColumns * kBoardCard.x + (kUprightCardColumns - 1) * ui::kGap,
                              4 * kBoardCard.y + 3 * ui::kGap};
-constexpr Vec2 kUprightBoard{462, kUprightCards.y + 30 + ui::kGap + 76 + 20 + ui::kMargin};
+constexpr Vec2 kUprightBoard{ui::kUprightDialogWidth, kUprightCards.y + 30 + ui::kGap + 76 + 20 + ui::kMargin};
 
 /// A card on the board: a button whose child 0 turns, with the back (child 0) and the faces (child 1) below it.
 PickupCardGUI& AddBoardCard(Object& grid, int slot, PickupCardsUI& board) {

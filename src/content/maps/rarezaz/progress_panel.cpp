@@ -60,7 +60,7 @@ void AddProgressPanel(Scene& scene) {
   Object& card =
       ui::Panel(area, "MapProgress", {ui::kRight, {-ui::kMargin, -40}, {kWidth, 420}}, ui::colour::kPanel, ui::kRadius);
   // Wide, the two blocks stand one over the other; upright, side by side, their rows narrower.
-  constexpr float kUprightWidth = 462.f, kInside = 16.f;
+  constexpr float kUprightWidth = ui::kUprightDialogWidth, kInside = 16.f;
   constexpr float kUprightBlock = (kUprightWidth - 2 * kInside - ui::kGap) / 2;
   ui::Upright(card, {ui::kBottom, {0, ui::kMargin}, {kUprightWidth, kUprightProgressHeight}});
   Object& blocks = ui::Column(card, "Rows", ui::Inside(kInside), 6);

@@ -110,7 +110,7 @@ constexpr float kRowHeight = 38.f, kRowGap = 4.f;
 /// Wide, the card hangs below the level bar at the top left, which stands in front of it.
 constexpr Vec2 kTableSize{760, 600}, kTableAt{0, -30};
 /// Upright, the card takes the width of the narrowest phone's screen but for its margins, and its rows close up.
-constexpr Vec2 kUprightTableSize{462, 600};
+constexpr Vec2 kUprightTableSize{ui::kUprightDialogWidth, 600};
 constexpr float kUprightRow = kUprightTableSize.x - 2 * ui::kMargin;
 constexpr float kUprightFollow = 96.f, kUprightScore = 76.f;
 

@@ -17,7 +17,7 @@ namespace {
 constexpr float kBadge = 96.f, kToy = 104.f;
 /// Upright, the card takes the width of the narrowest phone's screen but for its margins and hangs below the wallet's
 /// lines, which stand in front of it; the toys stand in two rows under the badges.
-constexpr Vec2 kUprightCard{462, 620};
+constexpr Vec2 kUprightCard{ui::kUprightDialogWidth, 620};
 constexpr float kUprightBody = kUprightCard.x - 2 * ui::kMargin;
 constexpr int kUprightToyColumns = 3;
 constexpr float kUprightShelf = 2 * kToy + ui::kGap;
