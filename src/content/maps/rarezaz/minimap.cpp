@@ -4,6 +4,8 @@
 #include "content/kit/mesh/library.h"
 #include "content/kit/ui/widgets.h"
 #include "content/maps/rarezaz/layout.h"
+#include "content/maps/rarezaz/progress_panel.h"
+#include "content/screens/driving/hud_parts.h"
 #include "engine/render/camera.h"
 #include "engine/render/lines.h"
 #include "engine/render/mesh_renderer.h"
@@ -208,7 +210,8 @@ Object& AddTile(Object& area, const std::shared_ptr<RenderTexture>& picture) {
 
 void AddHints(Object& area) {
   Object& hints = ui::Column(area, "Hints", {ui::kLeft, {ui::kMargin, 0}, {250, 200}}, 6);
-  ui::Upright(hints, {ui::kBottom, {0, ui::kMargin}, {360, 150}});
+  // Upright, between the map and the progress panel below it.
+  ui::Upright(hints, {ui::kBottom, {0, ui::kMargin + kUprightProgressHeight + ui::kGap}, {360, 150}});
   ui::Title(hints, "Title", ui::Sized(250, 52), "MAP", ui::type::kTitle, ui::kAlignLeft);
   for (const char* hint : {"Drag to look around", "Pinch to zoom", "Hold to set a waypoint"}) {
     ui::Label(hints, "Hint", ui::Sized(250, 30), hint, {.size = ui::type::kBody, .align = ui::kAlignLeft});
@@ -220,7 +223,10 @@ void AddPanel(Object& screen, Object& tile, const MapParts& parts) {
   Object& panel = ui::Scrim(screen, "MapPanel", false);
   Object& area = ui::SafeArea(panel);
   Object& frame = ui::Panel(area, "MapFrame", {ui::kCentre, {}, {612, 612}}, kWhite, 22.f);
-  ui::Upright(frame, {ui::kCentre, {0, 60}, {540, 540}});
+  // Upright, below the level bar's line and all but the width of the narrowest phone's screen (510 units), so that two
+  // fingers spread across the screen both pinch the map; the hints and the progress panel stand below it.
+  constexpr float kUprightMap = 490;
+  ui::Upright(frame, {ui::kTop, {0, -driving::upright::kToolsLine}, Vec2{kUprightMap}});
   Object& window = ui::Group(frame, "Window", ui::Inside(6));
   window.Add<Mask>().cornerRadius = 17.f;
   Object& image = ui::Group(window, "MapImage");
