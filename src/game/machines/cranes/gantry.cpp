@@ -99,9 +99,9 @@ void KOV_CraneHarbour::LeaveControls() {
 }
 
 void KOV_CraneHarbour::ShowWalkControls(bool shown) const {
+  // Only the buttons: seated, the whole of the walking controls hides above them, and shows again on getting out.
   const Ref<CharCont> character = LocalCharacter();
-  // Seated, the car's controls stand in their place.
-  if (!character || !character->Input || character->inCar) return;
+  if (!character || !character->Input) return;
   const Ref<Object> controls = character->Input->PfrentForUI;
   if (!controls) return;
   if (const Ref<Object> buttons = controls->FindChild(kWalkButtons)) buttons->SetActive(shown);
