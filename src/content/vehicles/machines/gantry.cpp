@@ -3,6 +3,7 @@
 #include "content/kit/mesh/library.h"
 #include "content/kit/ui/shapes.h"
 #include "content/kit/ui/widgets.h"
+#include "content/screens/driving/hud_parts.h"
 #include "content/vehicles/machines/machine_sounds.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -30,8 +31,8 @@ constexpr float kWheelRadius = 0.45f;
 constexpr float kSpreaderLength = 6.1f;
 constexpr float kContainerHeight = 2.59f;
 const Colour kGantryPaint = Rgb(0xD9542C);
-// The on-screen controls: a key as the driving panel's, and the groups they stand in.
-const Vec2 kKeySize{84, 76}, kCrossSize{268, 160}, kPairSize{176, 160};
+// The groups that the on-screen controls' keys stand in.
+const Vec2 kCrossSize{268, 160}, kPairSize{176, 160};
 
 void DrawRails(Builder& b, float length, float span) {
   b.Paint(kSteel).Mirrored([&] {
@@ -134,10 +135,6 @@ void AddKeyCard(Object& screen, KOV_CraneHarbour& gantry) {
   gantry.worked.Bind(card, &Object::SetActive);
 }
 
-ui::ButtonLook Captioned(const char* text, SpritePtr icon, ui::Tone tone = ui::Tone::kGlass) {
-  return {.text = text, .icon = std::move(icon), .tone = tone, .stacked = true};
-}
-
 /// The buttons held to move it, in two groups as the loader trailer's crane has them: a cross at the left for the
 /// portal along its rails and the trolley across, and at the right the spreader's pair beside the grab.
 void AddMotionKeys(Object& pad, KOV_CraneHarbour& gantry) {
@@ -161,8 +158,8 @@ void AddMotionKeys(Object& pad, KOV_CraneHarbour& gantry) {
       {"SpreaderUp", "RAISE", ui::icon::kCollapse, Motion::kSpreader, 1, {46, 42}},
   };
   const auto add = [&](Object& group, const Key& key) {
-    auto& button =
-        ui::Button<Qz::ButtonCustom>(group, key.name, {ui::kCentre, key.at, kKeySize}, Captioned(key.text, key.icon));
+    auto& button = ui::Button<Qz::ButtonCustom>(group, key.name, {ui::kCentre, key.at, driving::kFunctionSize},
+                                                driving::Captioned(key.text, key.icon));
     button.OnPointerDownAction.Bind(gantry, &KOV_CraneHarbour::Hold, key.motion, key.direction);
     button.OnPointerUpAction.Bind(gantry, &KOV_CraneHarbour::LetGo, key.motion);
   };
@@ -172,10 +169,11 @@ void AddMotionKeys(Object& pad, KOV_CraneHarbour& gantry) {
   for (const Key& key : kSpreader) add(right, key);
 
   // One place, two looks: what a tap does now.
-  const ui::Place grabAt{ui::kCentre, {-46, 0}, kKeySize};
-  Button& grab = ui::Button(right, "GrabButton", grabAt, Captioned("GRAB", ui::icon::kLink, ui::Tone::kPrimary));
-  Button& letGo =
-      ui::Button(right, "LetGoButton", grabAt.Hidden(), Captioned("LET GO", ui::icon::kUnlink, ui::Tone::kDanger));
+  const ui::Place grabAt{ui::kCentre, {-46, 0}, driving::kFunctionSize};
+  Button& grab =
+      ui::Button(right, "GrabButton", grabAt, driving::Captioned("GRAB", ui::icon::kLink, ui::Tone::kPrimary));
+  Button& letGo = ui::Button(right, "LetGoButton", grabAt.Hidden(),
+                             driving::Captioned("LET GO", ui::icon::kUnlink, ui::Tone::kDanger));
   for (Button* button : {&grab, &letGo}) button->clicked.Bind(gantry, &KOV_CraneHarbour::ToggleGrab);
   gantry.grabbing.Bind(right, [&grab, &letGo](bool grabbing) {
     grab.Owner().SetActive(!grabbing);

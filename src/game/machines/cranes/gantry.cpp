@@ -108,7 +108,7 @@ void KOV_CraneHarbour::ShowWalkControls(bool shown) const {
 }
 
 void KOV_CraneHarbour::FaceCrane(CharCont& character) const {
-  const Vec3 way = Arm->Position() - character.VistrelCameraTarget->Position();
+  const Vec3 way = Arm->Position() - character.Owner().Position();
   const float yaw = std::atan2(way.x, way.z) * kRadToDeg;
   character.Owner().SetAngles({0.f, yaw, 0.f});
   character._vistrelTargetYaw = yaw;

@@ -74,8 +74,8 @@ class KOV_CraneHarbour : public engine::Component {
   /// Gives the keys back.
   void LeaveControls();
   bool IsWorked() const { return worked_; }
-  /// A button held down: its motion runs in `direction` (-1 or 1, as the second key of the pair or the first) while
-  /// the controls are worked, until the button is let go.
+  /// A button held down: while the controls are worked, its motion runs as its key's does, 1 as the up arrow, D or W
+  /// and -1 as the down arrow, A or S, until the button is let go.
   void Hold(Motion motion, int direction);
   void LetGo(Motion motion) { Hold(motion, 0); }
   /// What X does: grabs or lets go, once the grab has touched a container and is not resting.
