@@ -114,7 +114,16 @@ void KOV_CraneHarbour::FaceCrane(CharCont& character) const {
   character._vistrelTargetYaw = yaw;
 }
 
-void KOV_CraneHarbour::Hold(Motion motion, int direction) { held_[motion] = Clamp(direction, -1, 1); }
+void KOV_CraneHarbour::Hold(Motion motion, int direction) { held_[motion] = Clamp(direction, -1, 1) * AsSeen(motion); }
+
+int KOV_CraneHarbour::AsSeen(Motion motion) const {
+  const Ref<CharCont> character = LocalCharacter();
+  if (motion == kSpreader || !character || !character->VistrelCameraTarget) return 1;
+  const Object& view = *character->VistrelCameraTarget;
+  const float along =
+      motion == kTravel ? glm::dot(view.Forward(), Owner().Forward()) : glm::dot(view.Right(), Owner().Right());
+  return along < 0.f ? -1 : 1;
+}
 
 void KOV_CraneHarbour::ToggleGrab() {
   if (!worked_ || !trigger->IsAttachable()) return;

@@ -74,8 +74,10 @@ class KOV_CraneHarbour : public engine::Component {
   /// Gives the keys back.
   void LeaveControls();
   bool IsWorked() const { return worked_; }
-  /// A button held down: while the controls are worked, its motion runs as its key's does, 1 as the up arrow, D or W
-  /// and -1 as the down arrow, A or S, until the button is let go.
+  /// A button held down: while the controls are worked, its motion runs until the button is let go, 1 up or the way
+  /// the player looks or to the right as the player sees it, -1 the other way. On foot the player may stand on either
+  /// side, so the way is taken from the character's view as the button goes down; without a character it is the
+  /// way of the keys, 1 as the up arrow, D or W.
   void Hold(Motion motion, int direction);
   void LetGo(Motion motion) { Hold(motion, 0); }
   /// What X does: grabs or lets go, once the grab has touched a container and is not resting.
@@ -94,6 +96,9 @@ class KOV_CraneHarbour : public engine::Component {
   void ShowWalkControls(bool shown) const;
   /// Turns the character, and its view behind it, to the spreader: the crane is worked by sight.
   void FaceCrane(CharCont& character) const;
+  /// 1 when the player's view looks along the motion's axis (the portal's z for travel, its x for the trolley), -1
+  /// when against it.
+  int AsSeen(Motion motion) const;
 
   int held_[kMotions] = {};
   bool grabbing_ = false;
