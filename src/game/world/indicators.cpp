@@ -180,7 +180,8 @@ Routine ObjectIndicator::Register() {
 }
 
 void ObjectIndicator::OnEnabled() {
-  if (marker_) marker_->EnableIndicator(false);
+  // Back as its owner last left it: a warning hidden until it is due stays hidden when its car is put back.
+  if (marker_) marker_->EnableIndicator(hidden_.value_or(!enableInStart));
 }
 
 void ObjectIndicator::OnDisabled() {

@@ -252,6 +252,20 @@ TEST_F(IndicatorsTest, AnotherCarsMarkerHidesWhileThePlayerDrivesUnlessItLeadsTo
   EXPECT_EQ(Alpha(), 1.f);
 }
 
+TEST_F(IndicatorsTest, PutAwayAndBackAMarkerIsAsItsOwnerLastLeftIt) {
+  target->Owner().SetPosition({0, 0, 100});
+  for (const bool hidden : {true, false}) {
+    target->EnableIndicator(hidden);
+    RunSeconds(1.5f);
+    target->Owner().SetActive(false);
+    RunFrames(2);
+    EXPECT_EQ(Alpha(), 0.f) << hidden;
+    target->Owner().SetActive(true);
+    RunSeconds(1.5f);
+    EXPECT_EQ(Alpha(), hidden ? 0.f : 1.f) << hidden;
+  }
+}
+
 TEST_F(IndicatorsTest, TheMarkerOfTheNextGoalShowsAtAnyDistanceUntilItIsReached) {
   auto& arrow = NewObject("Arrow").Add<MissionHelper_Arrow>();
   arrow.arrow = arrow.Owner().AddChild("Pointer");
