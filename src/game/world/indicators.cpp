@@ -66,11 +66,16 @@ void Indicator::SetAlphas(float alpha) {
   for (const Ref<WidgetGroup>& part : CanvasRenderers) part->alpha = alpha;
 }
 
-void Indicator::SetPosition(Vec2 position) {
-  if (!isEnabled && _alphaIsZero) return;
+Vec2 Indicator::StepTowards(Vec2 position) const {
   // One that has been out of sight appears where it belongs instead of sliding there.
-  const float blend = std::exchange(placed_, true) ? kFollowRate * Time::Delta() : 1.f;
-  if (!isTooFar) Owner().SetPosition(Lerp(Owner().Position(), Vec3(position, 0.f), blend));
+  const float blend = placed_ ? std::min(kFollowRate * Time::Delta(), 1.f) : 1.f;
+  return Lerp(Vec2(Owner().Position()), position, blend);
+}
+
+void Indicator::SetPosition(Vec2 position, bool jump) {
+  if (!isEnabled && _alphaIsZero) return;
+  if (!isTooFar) Owner().SetPosition(Vec3(jump ? position : StepTowards(position), 0.f));
+  placed_ = true;
   Watch();
 }
 
@@ -220,6 +225,14 @@ void Show(const Indicator& record, bool shown) {
   if (record.indicator) record.indicator->SetActive(shown);
 }
 
+/// Whether a marker of that footprint at `at` lies over any of the boxes.
+bool Covers(const std::vector<Rect>& boxes, Vec2 at, const Rect& footprint) {
+  return std::ranges::any_of(boxes, [&](const Rect& box) {
+    return at.x + footprint.max.x > box.min.x && at.x + footprint.min.x < box.max.x &&
+           at.y + footprint.max.y > box.min.y && at.y + footprint.min.y < box.max.y;
+  });
+}
+
 bool Holds(const std::vector<Indicator>& records, const std::string& name) {
   return std::ranges::count(records, name, &Indicator::name) > 0;
 }
@@ -355,7 +368,8 @@ void IndicatorManager::OnLateFrame() {
     }
     const Rect box = footprint(*marker);
     const Vec2 at = ClearSpot(MarkerPosition(marker->TargetPosition()), box);
-    marker->SetPosition(at);
+    // It glides to its spot, but never under the HUD: where the way there runs beneath it, it goes at once.
+    marker->SetPosition(at, Covers(hud_, marker->StepTowards(at), box));
     if (marker->IsShown()) taken_.push_back({at + box.min, at + box.max});
   }
 }
@@ -396,12 +410,7 @@ void IndicatorManager::LookAtWorld() {
 }
 
 Vec2 IndicatorManager::ClearSpot(Vec2 wanted, const Rect& footprint) const {
-  const auto isClear = [&](Vec2 at) {
-    return std::ranges::none_of(taken_, [&](const Rect& box) {
-      return at.x + footprint.max.x > box.min.x && at.x + footprint.min.x < box.max.x &&
-             at.y + footprint.max.y > box.min.y && at.y + footprint.min.y < box.max.y;
-    });
-  };
+  const auto isClear = [&](Vec2 at) { return !Covers(taken_, at, footprint); };
   const Rect frame = Frame();
   const Vec2 centre = frame.Centre();
   const float way = glm::distance(wanted, centre);

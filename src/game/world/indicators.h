@@ -47,8 +47,10 @@ class Indicator : public engine::Component {
   void SetIndicatorParams(engine::Ref<engine::Object> target, engine::Ref<engine::Object> camera);
   void SetCamera(engine::Object& camera) { CameraTransform = camera; }
   void SetAlphas(float alpha);
-  /// One step towards a screen point.
-  void SetPosition(engine::Vec2 position);
+  /// Where one step towards a screen point takes it: it glides there, or goes at once after being out of sight.
+  engine::Vec2 StepTowards(engine::Vec2 position) const;
+  /// One step towards a screen point; `jump` puts it there at once.
+  void SetPosition(engine::Vec2 position, bool jump = false);
   /// Measures and fades without moving.
   void Watch();
 

@@ -105,6 +105,27 @@ TEST_F(IndicatorsTest, MarkersAtAnEdgeKeepClearOfTheHudAndOfEachOther) {
   EXPECT_NEAR(first.Position().x, 1280 - manager->OutOfSightOffset, 1.f);
 }
 
+TEST_F(IndicatorsTest, AMarkerNeverGlidesUnderTheHudOnItsWayAlongAnEdge) {
+  // A panel at the middle of the right edge, as the hitch and winch buttons stand; the target swings from below it
+  // to above it and back, as it does while the chase camera turns round behind the car.
+  Object& hud = NewObject("Hud");
+  hud.Add<Canvas>(Canvas::Space::kScreen, 0);
+  Object& panel = AddWidget(hud, "Panel", Anchor::At(1, 0.5f), {-20, 0}, {120, 150}).Owner();
+  panel.Add<Image>();
+  RunFrames(1);
+  const Rect controls = panel.Get<Widget>()->ScreenRect();
+  for (const float side : {1.f, -1.f, 1.f}) {
+    target->Owner().SetPosition({90, 25 * side, 10});
+    for (int frame = 0; frame < 60; ++frame) {
+      RunFrames(1);
+      ASSERT_FALSE(Overlap(Box(Marker()), controls)) << "frame " << frame << " going " << side;
+    }
+    // Settled beside the panel, on the target's side of it.
+    EXPECT_GT(Marker().Position().x, controls.min.x);
+    EXPECT_GT((Marker().Position().y - 360.f) * side, 0.f);
+  }
+}
+
 TEST_F(IndicatorsTest, AMarkerKeepsClearOfTheHudInEachCorner) {
   // A box in each corner, as the wallet, the pause button, the minimap and the pedals stand.
   Object& hud = NewObject("Hud");
