@@ -367,7 +367,7 @@ void IndicatorManager::OnLateFrame() {
       continue;
     }
     const Rect box = footprint(*marker);
-    const Vec2 at = ClearSpot(MarkerPosition(marker->TargetPosition()), box);
+    const Vec2 at = SpotFor(MarkerPosition(marker->TargetPosition()), box);
     // It glides to its spot, but never under the HUD: where the way there runs beneath it, it goes at once.
     marker->SetPosition(at, Covers(hud_, marker->StepTowards(at), box));
     if (marker->IsShown()) taken_.push_back({at + box.min, at + box.max});
@@ -409,8 +409,16 @@ void IndicatorManager::LookAtWorld() {
   }
 }
 
-Vec2 IndicatorManager::ClearSpot(Vec2 wanted, const Rect& footprint) const {
-  const auto isClear = [&](Vec2 at) { return !Covers(taken_, at, footprint); };
+Vec2 IndicatorManager::SpotFor(Vec2 wanted, const Rect& footprint) const {
+  if (const std::optional<Vec2> clear = ClearSpot(wanted, footprint, taken_)) return *clear;
+  // Nothing is free, as when a close camera over the car's roof has the car fill the view: then the car and the
+  // other markers give way, and the HUD alone is kept clear.
+  return ClearSpot(wanted, footprint, hud_).value_or(wanted);
+}
+
+std::optional<Vec2> IndicatorManager::ClearSpot(Vec2 wanted, const Rect& footprint,
+                                                const std::vector<Rect>& taken) const {
+  const auto isClear = [&](Vec2 at) { return !Covers(taken, at, footprint); };
   const Rect frame = Frame();
   const Vec2 centre = frame.Centre();
   const float way = glm::distance(wanted, centre);
@@ -422,7 +430,7 @@ Vec2 IndicatorManager::ClearSpot(Vec2 wanted, const Rect& footprint) const {
   // Not for one wanted in the lower half, whose target lies behind: over the car it would read as straight ahead.
   if (wanted.y >= centre.y) {
     for (float y = wanted.y; y <= frame.max.y; y += kSearchStep) {
-      if (isClear({wanted.x, y})) return {wanted.x, y};
+      if (isClear({wanted.x, y})) return Vec2{wanted.x, y};
     }
   }
   // Both ways may run through the HUD from end to end, as they do down the side where the phone, the job's figures
@@ -433,7 +441,7 @@ Vec2 IndicatorManager::ClearSpot(Vec2 wanted, const Rect& footprint) const {
     at = glm::clamp(at, frame.min, frame.max);
     if ((!nearest || glm::distance(at, wanted) < glm::distance(*nearest, wanted)) && isClear(at)) nearest = at;
   };
-  for (const Rect& box : taken_) {
+  for (const Rect& box : taken) {
     const float left = box.min.x - footprint.max.x - kClearance, right = box.max.x - footprint.min.x + kClearance;
     const float below = box.min.y - footprint.max.y - kClearance, above = box.max.y - footprint.min.y + kClearance;
     for (const float x : {left, right}) {
@@ -442,7 +450,7 @@ Vec2 IndicatorManager::ClearSpot(Vec2 wanted, const Rect& footprint) const {
     }
     for (const float y : {below, above}) consider({wanted.x, y});
   }
-  return nearest.value_or(wanted);
+  return nearest;
 }
 
 bool IndicatorManager::FindCamera() {

@@ -182,6 +182,34 @@ TEST_F(IndicatorsTest, AMarkerFindsRoomBesideAColumnOfHudPiecesAndTheMiddleTaken
   }
 }
 
+TEST_F(IndicatorsTest, WhereTheCarFillsTheViewAMarkerLiesOverItRatherThanUnderTheHud) {
+  // The camera close over the roof: the car covers the whole screen, and the HUD stands down the left from top to
+  // bottom and at the middle of the right edge.
+  Object& hud = NewObject("Hud");
+  hud.Add<Canvas>(Canvas::Space::kScreen, 0);
+  for (int row = 0; row < 6; ++row) {
+    AddWidget(hud, "Piece", Anchor::At(0, 1), {20.f, -(20.f + row * 116.f)}, {260, 110}).Owner().Add<Image>();
+  }
+  AddWidget(hud, "Panel", Anchor::At(1, 0.5f), {-20, 0}, {120, 150}).Owner().Add<Image>();
+  Ref<ObjectIndicator> car = Build("Car", [](Object& root) {
+                               root.SetPosition({0, 0, 3});
+                               auto& marker = root.Add<ObjectIndicator>();
+                               marker.indicator = content::vehicles::CarMarker();
+                               marker.body = root;
+                               marker.bodyBox = {{-20.f, -20.f, -1.f}, {20.f, 20.f, 1.f}};
+                             }).Get<ObjectIndicator>();
+  RunFrames(1);
+  car->EnableIndicator(true);
+  std::vector<Rect> boxes;
+  for (const Object* box : hud.Children()) boxes.push_back(box->Get<Widget>()->ScreenRect());
+  for (const Vec3& place : {Vec3{-80, 0, 10}, Vec3{-80, 45, 10}, Vec3{90, 0, 10}}) {
+    target->Owner().SetPosition(place);
+    RunSeconds(1.f);
+    for (const Rect& box : boxes) EXPECT_FALSE(Overlap(Box(Marker()), box)) << place.x << " " << place.y;
+    EXPECT_EQ(Marker().Position().x < 640.f, place.x < 0.f) << place.x << " " << place.y;
+  }
+}
+
 TEST_F(IndicatorsTest, MarkersKeepOffThePlayersOwnCarAndReturnOnceHeLeavesIt) {
   // The player's car fills the middle of the view, as under the chase camera; the target stands behind it.
   const Bounds carBox{{-1.f, -1.f, -2.f}, {1.f, 1.f, 2.f}};
