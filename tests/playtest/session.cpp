@@ -34,6 +34,13 @@ double MillisecondsOf(F work) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// Processor time of the calling thread.
+double ThreadMilliseconds() {
+  timespec used{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+  return double(used.tv_sec) * 1e3 + double(used.tv_nsec) * 1e-6;
+}
+
 /// A line such as "VmRSS:" of the process's status.
 double MemoryMib(std::string_view field) {
   std::ifstream status("/proc/self/status");
@@ -84,7 +91,9 @@ void Session::Step(int frames) {
     }
     const auto wallStart = std::chrono::steady_clock::now();
     const double clockStart = Clock::RealNow();
+    const double threadStart = ThreadMilliseconds();
     figures_.simMs.push_back(MillisecondsOf([&] { runtime_->RunFrame(); }));
+    figures_.simCpuMs.push_back(ThreadMilliseconds() - threadStart);
     if (drawsEveryFrame_) Draw();
     // Another process, such as the room service, answers in the world's time: the frame lasts as long as it claims.
     if (realPace_) {
@@ -102,7 +111,9 @@ void Session::PlayWindowFrame() {
   window.WaitForFrame();
   if (window.MustClose()) throw Failure("expected to play on, found the window closing");
   window.IgnoreInput();
+  const double threadStart = ThreadMilliseconds();
   figures_.simMs.push_back(MillisecondsOf([&] { runtime_->RunFrame(); }));
+  figures_.simCpuMs.push_back(ThreadMilliseconds() - threadStart);
   figures_.drawMs += MillisecondsOf([&] { window.Present(*screen_->picture); });
   CountDrawn();
   WatchSight();
@@ -223,6 +234,11 @@ void Session::PrintStats() {
   fmt::print("sim_ms_mean {:.3f}\n", std::reduce(sim.begin(), sim.end()) / double(std::max<size_t>(sim.size(), 1)));
   fmt::print("sim_ms_p99 {:.3f}\n", sim.empty() ? 0.0 : sim[sim.size() * 99 / 100]);
   fmt::print("sim_ms_max {:.3f}\n", sim.empty() ? 0.0 : sim.back());
+  std::vector<double>& simCpu = figures.simCpuMs;
+  std::ranges::sort(simCpu);
+  fmt::print("sim_cpu_ms_mean {:.3f}\n",
+             std::reduce(simCpu.begin(), simCpu.end()) / double(std::max<size_t>(simCpu.size(), 1)));
+  fmt::print("sim_cpu_ms_p99 {:.3f}\n", simCpu.empty() ? 0.0 : simCpu[simCpu.size() * 99 / 100]);
   fmt::print("draw_ms_mean {:.3f}\n", figures.drawMs / drawn);
   fmt::print("draw_calls {:.0f}\n", figures.drawCalls / drawn);
   fmt::print("triangles {:.0f}\n", figures.triangles / drawn);

@@ -60,6 +60,8 @@ class Session {
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     double startCpuSeconds = ProcessorSeconds();
     std::vector<double> simMs;
+    /// The same frames' work in the processor time of the thread that runs them, which a busy machine inflates less.
+    std::vector<double> simCpuMs;
     int drawnFrames = 0;
     double drawMs = 0, drawCalls = 0, triangles = 0, vertices = 0;
     double shadowDrawCalls = 0, shadowTriangles = 0, shadowVertices = 0;

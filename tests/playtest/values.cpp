@@ -394,7 +394,11 @@ Value OverOf(const Object& object) {
     ++drawn;
     if (!graphic.Owner().IsWithin(object) || placed.tint.a * graphic.alpha * graphic.colour.a <= 0.f) return;
     if (const Text* text = dynamic_cast<const Text*>(&graphic); text && text->Value().empty()) return;
-    own.push_back({placed.CanvasBox(), drawn});
+    // A dialog's scrim dims the whole screen behind its card: what the game keeps in front of the scrim, such as the
+    // wallet, hides nothing of the dialog.
+    const Rect box = placed.CanvasBox();
+    if (IsBackdrop(box) || IsShade(graphic, box)) return;
+    own.push_back({box, drawn});
   });
   std::set<std::string> over;
   for (const Piece& piece : Pieces()) {
@@ -522,6 +526,7 @@ const std::map<std::string, Value (*)()> kOfTheGame = {
     {"prefs", AllPreferences},
     {"blocked-frames", []() -> Value { return BlockedFrames(); }},
     {"blocker", []() -> Value { return LastBlocker(); }},
+    {"towed-blocked-frames", []() -> Value { return TowedFrames(); }},
 };
 
 /// Metres across the ground from the point the guidance arrow turns to, while it shows, to the object.

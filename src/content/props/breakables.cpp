@@ -165,7 +165,7 @@ Object& AddWoodenFence(Object& parent, WoodenFence kind, const std::vector<Vec3>
     // at kOutrun, so that the pieces are there for it to push.
     plank.Add<BoxCollider>(Vec3{kTriggerWidth, 1.3f, kPanel}, Vec3{0, 0.6f, kPanel * 0.5f})
         .SetTrigger(true)
-        .SetLayer(layer::kTrigger);
+        .SetLayer(layer::kCarReach);
     Solid(plank, kind, {kPanel * 0.5f, kPanel});
     plank.Add<Trigger>().fenceSpawner = root;
   }
@@ -199,7 +199,7 @@ Object& AddLooseBoards(Object& parent, const std::vector<Vec3>& posts) {
       plank.SetLocalScale({1, 1, glm::distance(posts[i - 1], posts[i])});
       Show(plank, board);
       plank.Add<Body>(kBoardMass).SetKinematic(true);
-      plank.Add<BoxCollider>(Vec3{0.9f, 0.4f, 1}, Vec3{0, 0, 0.5f}).SetTrigger(true).SetLayer(layer::kTrigger);
+      plank.Add<BoxCollider>(Vec3{0.9f, 0.4f, 1}, Vec3{0, 0, 0.5f}).SetTrigger(true).SetLayer(layer::kCarReach);
       plank.Add<BoxCollider>(Vec3{0.03f, 0.15f, 1}, Vec3{0.09f, 0, 0.5f}).SetLayer(layer::kSplinters);
     }
   }
@@ -233,7 +233,7 @@ Object& AddWireFence(Object& parent, const std::vector<Vec3>& posts) {
     wires.castsShadow = false;
     span.Add<BoxCollider>(Vec3{0.6f, 2.2f, length}, Vec3{0, 1.1f, length * 0.5f})
         .SetTrigger(true)
-        .SetLayer(layer::kTrigger);
+        .SetLayer(layer::kCarReach);
     Guard(span, {0, 0.6f, length * 0.5f}, {0.1f, 1.2f, length});
     span.Add<WireFenceDamer>();
   }
@@ -252,7 +252,7 @@ Object& WakingPiece(Object& parent, const std::string& name, Vec3 at, Vec3 angle
   Object& piece = parent.AddChild(name, at, angles);
   piece.Add<Body>(mass).SetKinematic(true);
   // The trigger comes first: it is the collider that the activer switches off and on.
-  piece.Add<BoxCollider>(reach, Vec3{0, reachHeight, 0}).SetTrigger(true).SetLayer(layer::kTrigger);
+  piece.Add<BoxCollider>(reach, Vec3{0, reachHeight, 0}).SetTrigger(true).SetLayer(layer::kCarReach);
   piece.Add<KOV_RigidbodyActiver>();
   Sound_Trigger& knock = piece.Add<Sound_Trigger>();
   knock.soundIndex = int(sound);
@@ -297,7 +297,7 @@ void AddCrates(Object& root) {
 void AddLamp(Object& root) {
   constexpr float kPoleMass = 70.f;
   constexpr float kReach = 1.6f;
-  root.Add<BoxCollider>(Vec3{kReach, 3.f, kReach}, Vec3{0, 1.5f, 0}).SetTrigger(true).SetLayer(layer::kTrigger);
+  root.Add<BoxCollider>(Vec3{kReach, 3.f, kReach}, Vec3{0, 1.5f, 0}).SetTrigger(true).SetLayer(layer::kCarReach);
   streetlamp& lamp = root.Add<streetlamp>();
   lamp.forcePoint = root.AddChild("ForcePoint", {0, 1, 0});
   lamp.soundIndex = int(IronSound::kPost);
@@ -312,7 +312,7 @@ void AddLamp(Object& root) {
 
 void AddHydrant(Object& root) {
   constexpr float kJump = 6000.f;  ///< N through one step: about 4 m/s up for its 30 kg.
-  root.Add<BoxCollider>(Vec3{1.2f, 1.3f, 1.2f}, Vec3{0, 0.6f, 0}).SetTrigger(true).SetLayer(layer::kTrigger);
+  root.Add<BoxCollider>(Vec3{1.2f, 1.3f, 1.2f}, Vec3{0, 0.6f, 0}).SetTrigger(true).SetLayer(layer::kCarReach);
   root.Add<hydrant>().ziplatici = kJump;
   Object& top = root.AddChild("Hydrant");
   Show(top, Cached("hydrant", FindProp("Hydrant")), Finish::kSatin);

@@ -303,7 +303,9 @@ Object& AddCrop(Object& parent, std::string_view tag, Vec3 position, float yaw, 
   MeshRenderer& view = Show(crop, model(kNear));
   view.detailLevels = {{model(kCoarse), kCoarseFrom}, {model(kStand), kStandFrom}};
   view.maxDistance = cane ? 260.f : 160.f;
-  crop.Add<BoxCollider>(Vec3{1.1f, cane ? 2.f : 0.8f, 1.1f}, kUp * (cane ? 1.f : 0.4f)).SetTrigger(true);
+  crop.Add<BoxCollider>(Vec3{1.1f, cane ? 2.f : 0.8f, 1.1f}, kUp * (cane ? 1.f : 0.4f))
+      .SetTrigger(true)
+      .SetLayer(layer::kCrops);
   return crop;
 }
 

@@ -45,6 +45,9 @@ void SetUpLayers() {
   for (int other = 0; other < kLayerCount; ++other) {
     Physics::SetLayersCollide(layer::kSplinters, other, HasLayer(kSplintersTouch, other));
     Physics::SetLayersCollide(layer::kFootGuard, other, other == layer::kCharacter);
+    Physics::SetLayersCollide(layer::kCarReach, other, other == layer::kVehicle);
+    Physics::SetLayersCollide(layer::kCrops, other, other == layer::kTrigger);
+    Physics::SetLayersCollide(layer::kPlayerZone, other, other == layer::kCharacter || other == layer::kVehicle);
   }
 }
 

@@ -156,4 +156,23 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
   return Around(Vec3(matrix * Vec4(Centre(), 1.f)), reach * Size());
 }
 
+// The slabs: the ray is inside the box where it is between all three pairs of faces at once.
+float Bounds::Entry(const Ray& ray, float length) const {
+  constexpr float kMissed = -1.f;
+  if (IsEmpty()) return kMissed;
+  float enter = 0.f, leave = length;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float origin = ray.origin[axis], step = ray.direction[axis];
+    if (step == 0.f) {
+      if (origin < min[axis] || origin > max[axis]) return kMissed;
+      continue;
+    }
+    const float near = (min[axis] - origin) / step, far = (max[axis] - origin) / step;
+    enter = std::max(enter, std::min(near, far));
+    leave = std::min(leave, std::max(near, far));
+    if (enter > leave) return kMissed;
+  }
+  return enter;
+}
+
 }  // namespace engine

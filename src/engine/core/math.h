@@ -129,6 +129,9 @@ struct Bounds {
   void Include(const Bounds& other) { *this = {glm::min(min, other.min), glm::max(max, other.max)}; }
   /// The smallest axis-aligned box around this one once it is transformed.
   Bounds Transformed(const Mat4& matrix) const;
+  /// How far along `ray` it enters the box, in lengths of its direction (metres for a unit one): 0 when it starts
+  /// inside, below 0 when it misses it within `length`.
+  float Entry(const Ray& ray, float length) const;
 };
 
 struct Rect {

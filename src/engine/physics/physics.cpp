@@ -32,6 +32,8 @@ void Physics::SyncPoses() { Simulation::Get().Sync(); }
 
 int Physics::FreeCollidersMovedInLastStep() { return Simulation::Get().FreeMovedInLastStep(); }
 
+int Physics::StaysToldInLastStep() { return Simulation::Get().StaysToldInLastStep(); }
+
 PhysicsSystem::PhysicsSystem() : simulation_(std::make_unique<Simulation>()) {}
 PhysicsSystem::~PhysicsSystem() = default;
 

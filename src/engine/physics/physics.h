@@ -27,6 +27,9 @@ class Physics {
   /// every trigger pair that collider is in, so a scene at rest should move none: a turning ornament turns a child
   /// without a collider.
   static int FreeCollidersMovedInLastStep();
+  /// How many pairs that touch were told after the last step that they still do. Each costs a call to every component
+  /// of both objects, every step, so pairs that nobody needs to hear of should not meet at all (see SetLayersCollide).
+  static int StaysToldInLastStep();
 };
 
 }  // namespace engine

@@ -78,6 +78,10 @@ Mat4 Camera::WorldToView() const {
   return glm::translate(glm::mat4_cast(glm::conjugate(Owner().Rotation())), -Owner().Position());
 }
 
+Frustum Camera::ViewFrustumAt(const Object& eye) const {
+  return Frustum(Projection() * glm::translate(glm::mat4_cast(glm::conjugate(eye.Rotation())), -eye.Position()));
+}
+
 Mat4 Camera::Projection() const {
   const Rect lens = LensAt(*this, nearClip);
   return orthographic ? glm::orthoLH_NO(lens.min.x, lens.max.x, lens.min.y, lens.max.y, nearClip, farClip)

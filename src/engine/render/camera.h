@@ -67,6 +67,8 @@ class Camera : public Component {
   Mat4 WorldToView() const;
   Mat4 Projection() const;
   Frustum ViewFrustum() const { return Frustum(Projection() * WorldToView()); }
+  /// What this camera would take in from the pose of `eye`, such as a mount that it may be moved to.
+  Frustum ViewFrustumAt(const Object& eye) const;
 
   /// x and y from (0, 0) at the bottom left to (1, 1); z is metres in front of the camera. Behind it z is negative
   /// and x and y are mirrored.

@@ -19,5 +19,13 @@ inline constexpr int kFoliage =
 inline constexpr int kSplinters = 12;  ///< Pieces of broken fences: the land, props, car bodies and each other.
 inline constexpr int kFootGuard = 13;  ///< Keeps the player on foot out of what a car breaks through.
 inline constexpr int kMapIcons = 14;   ///< What only the map's camera draws: the player's icons and the waypoint.
+/// The reach of what only a vehicle sets off, such as a fence's planks or a lamp: it sees vehicles alone, so that
+/// the many that stand side by side, in the sound zones, cost nothing while they wait.
+inline constexpr int kCarReach = 15;
+/// The clumps of a field's crop, which only a harvester's intake (a trigger) takes: thousands stand side by side.
+inline constexpr int kCrops = 16;
+/// Zones that listen for the player alone, on foot or at the wheel, such as the music's: they see the walker and
+/// vehicles, not the loads and props that stand in them.
+inline constexpr int kPlayerZone = 17;
 
 }  // namespace layer

@@ -112,7 +112,7 @@ void FenceTrigger::OnCreate() {
     if (&renderer->Owner() != &Owner()) around.Include(renderer->WorldBounds());
   }
   BoxCollider& box = Owner().GetOrAdd<BoxCollider>();
-  box.SetTrigger(true);
+  box.SetTrigger(true).SetLayer(layer::kCarReach);
   if (around.IsEmpty()) return;
   box.SetCentre(Owner().PointToLocal(around.Centre()));
   box.SetSize(around.Size() + Vec3{kMargin, 0.f, kMargin});

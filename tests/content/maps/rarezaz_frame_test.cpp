@@ -23,4 +23,14 @@ TEST_F(RarezazAtRest, NoColliderThatNoBodyCarriesMoves) {
   }
 }
 
+// The planks of the fences, the props that wait to be knocked over and the clumps of the fields stand side by side
+// by the hundred, and loads stand in the music's zones. They see only what could set them off, so that they are not
+// told in every step that they still touch each other.
+TEST_F(RarezazAtRest, FewStandingTriggersAreToldTheyStillTouch) {
+  RunFrames(3);
+  // 37 pairs; 1720 when the planks, props and clumps met every trigger, and 173 while the music's zones still met
+  // the loads and barrels standing in them.
+  EXPECT_LT(Physics::StaysToldInLastStep(), 100);
+}
+
 }  // namespace

@@ -164,26 +164,45 @@ TEST_F(MapCameraTest, TheViewButtonVisitsEachPointAndComesBack) {
   EXPECT_FALSE(rig->b_parentIsOverridingNow);
 }
 
-// With the car's nose against a trunk the bumper's view would stand inside it: the chase view stands in for it, until
-// the bumper is clear again for a moment.
-TEST_F(MapCameraTest, AMountedViewThatStandsInSomethingGivesWayToTheChaseView) {
+// With the car's nose against a trunk the bonnet's view would stand inside it: the chase view takes over, and keeps
+// the camera when the bonnet is clear again, since the player asked for no change; the next press then goes on from
+// there.
+TEST_F(MapCameraTest, AMountedViewThatStandsInSomethingGivesWayToTheChaseViewForGood) {
   const Ref<Object> mount = camera.Parent();
-  const Ref<Object> bumper = car->Owner().Child("Camera Points").Child("Bumper");
+  const Ref<Object> bonnet = car->Owner().Child("Camera Points").Child("Bonnet");
   const auto changer = FindFirst<KOV_CameraChanger>();
-  Object& trunk = Block(bumper->Position(), Vec3{0.6f, 6.f, 0.6f}, layer::kDefault);
   changer->SetCameraPos();  // The driver's seat.
   changer->SetCameraPos();
   RunFrames(2);
-  EXPECT_TRUE(changer->IsStandingIn());
+  ASSERT_TRUE(Near(camera.Position(), bonnet->Position()));
+  Object& trunk = Block(bonnet->Position(), Vec3{0.6f, 6.f, 0.6f}, layer::kDefault);
+  RunFrames(2);
   EXPECT_EQ(camera.Parent(), mount);
   EXPECT_FALSE(rig->b_parentIsOverridingNow);
-
   trunk.Destroy();
-  RunSeconds(0.25f);
-  EXPECT_EQ(camera.Parent(), mount) << "not before it has stood clear for a moment";
-  RunSeconds(0.5f);
-  EXPECT_FALSE(changer->IsStandingIn());
-  EXPECT_TRUE(Near(camera.Position(), bumper->Position()));
+  RunSeconds(2.f);
+  EXPECT_EQ(camera.Parent(), mount);
+  EXPECT_EQ(changer->ChosenView(), 0);
+  changer->SetCameraPos();
+  EXPECT_EQ(camera.Parent()->Name(), "Driver");
+}
+
+// A press passes over a view that would not show the car: one that stands in a trunk, and one whose frame holds none
+// of the car, as a view out ahead of the nose would.
+TEST_F(MapCameraTest, APressPassesOverAViewThatWouldNotShowTheCar) {
+  Object& points = car->Owner().Child("Camera Points");
+  const Ref<Object> bonnet = points.Child("Bonnet");
+  points.AddChild("Ahead", bonnet->LocalPosition() + Vec3{0, 0, 4}, {});  // Last, after the wheel's.
+  Common::OnArabaEnterExit.Raise(car);
+  Block(bonnet->Position(), Vec3{0.6f, 6.f, 0.6f}, layer::kDefault);
+  const auto changer = FindFirst<KOV_CameraChanger>();
+  std::vector<std::string> shown;
+  for (int press = 0; press < 3; ++press) {
+    changer->SetCameraPos();
+    RunFrames(1);
+    shown.push_back(camera.Parent()->Name());
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"Driver", "Wheel", "Mount"}));
 }
 
 TEST_F(MapCameraTest, TakesTheCameraBackUnlessItIsLentOrThePlayerIsOnFoot) {

@@ -1,16 +1,19 @@
 // The tune yard without its scenery: three yards, the last without a manager, two props to place, one bought; the
 // drop lands in the yard shown, ids out of range keep the props beside their records, only bought icons drag again,
-// and a prop in two no-build zones is refused until it has left both.
+// a prop in two no-build zones is refused until it has left both, and a drop onto the pond is refused.
 #include "game/garage/tune_yard.h"
 
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/scene/search.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/foundation/common.h"
 #include "game/foundation/saving/list_preference.h"
 #include "game/garage/tune_yard_tools.h"
 #include "support/engine_test.h"
+#include "support/scene_fixtures.h"
 
 using namespace engine;
 
@@ -203,6 +206,39 @@ TEST_F(TuneYardTest, APropInTwoNoBuildZonesIsRefusedUntilItHasLeftBoth) {
   selector->ApplyProp();
   ASSERT_EQ(Stored(0).size(), 1u);
   EXPECT_TRUE(Near(Stored(0)[0].Prop_position, {13, 0, 0}));
+}
+
+TEST_F(TuneYardTest, ADropOntoThePondIsRefusedAndOneOntoTheGroundStartsPlacingWhereTheRayHit) {
+  Preferences::SetInt(tune_yard::PropBoughtKey(0, 0), 1);
+  Open();
+  Object& eye = Build("Eye", [](Object& object) { object.SetTag(kMainCameraTag).Add<Camera>(); });
+  eye.SetPose({0, 10, 0}, Euler(90, 0, 0));
+  Build("Ground", [](Object& object) {
+    object.Add<BoxCollider>(Vec3{6, 1, 6}, Vec3{0, -0.5f, 0});
+  }).SetPosition({3.5f, 0, 0});
+  Build(tune_yard::kRefusingSurface, [](Object& object) {
+    object.Add<BoxCollider>(Vec3{2, 0.3f, 2});
+  }).SetPosition({-3, 0, 0});
+  RunFrames(1);
+  Tally refused(Common::OnPlayUIInteractSound);
+  const auto dropAt = [this](Vec3 point) {
+    PointerEvent finger;
+    finger.position = Vec2{Camera::Main()->WorldToScreen(point)};
+    Icon(0)->OnDragEnd(finger);
+    RunFrames(2);
+  };
+  dropAt({-3, 0.15f, 0});
+  EXPECT_EQ(refused.count, 1);
+  EXPECT_FALSE(Manager(0)->SelectedObj);
+  for (const Ref<Object>& zones : FindAllTagged(tune_yard::kNoBuildTag)) {
+    for (Object* zone : zones->Children()) EXPECT_FALSE(zone->Child(0).IsActiveSelf()) << "the zones' paint";
+  }
+  dropAt({4, 0, 1});
+  EXPECT_EQ(refused.count, 1);
+  ASSERT_TRUE(Manager(0)->SelectedObj);
+  EXPECT_TRUE(Near(Manager(0)->SelectedObj->Position(), {4, 0, 1}, 0.01f));
+  EXPECT_TRUE(Manager(0)->IsEditing);
+  EXPECT_FALSE(Icon(0)->activeDrag) << "while it is placed";
 }
 
 TEST_F(TuneYardTest, YardsAreBoughtWithGoldAndShownBySeparateTaps) {

@@ -35,30 +35,32 @@ class WorldSignsTest : public EngineTest {
     hud.Add<Canvas>(Canvas::Space::kScreen, 0);
     chip = AddWidget(hud, "NextStep", {}, {}, {500, 48}).Owner();
     chip->Add<Image>();
-    chip->Add<WidgetGroup>();
-    chip->Add<GivesWayToSigns>();
   }
-  float ChipAlpha() const { return chip->Get<WidgetGroup>()->alpha; }
+  /// How opaque the sign's plate is drawn: its own fade and the sign's.
+  float SignAlpha() const { return group->alpha * sign->Get<WorldSign>()->plate->Owner().Get<WidgetGroup>()->alpha; }
 
   Ref<Object> sign, chip;
   Ref<WidgetGroup> group;
 };
 
-TEST_F(WorldSignsTest, TheHudGivesWayWhileASignLiesBehindItAndComesBackOnceItHasGone) {
-  const Vec3 ahead{0, 0, 40}, aside{0, -6, 40}, behind{0, 0, -40}, far{0, 0, 300};
+TEST_F(WorldSignsTest, ASignGivesWayToTheHudOverItAndComesBackOnceClear) {
+  const Vec3 ahead{0, 0, 40}, aside{0, -6, 40}, behind{0, 0, -40};
   const struct {
     Vec3 place;
-    float signAlpha, chipAlpha;
-  } cases[] = {{ahead, 1.f, GivesWayToSigns{}.fadedAlpha},
-               {aside, 1.f, 1.f},
-               {ahead, 0.f, 1.f},  // faded out, as near the camera: nothing to read
-               {behind, 1.f, 1.f},
-               {far, 1.f, 1.f}};  // a few pixels high: too far away to be read
+    bool chipShown;
+    float signAlpha;
+  } cases[] = {{ahead, true, 0.f},  // under the chip: the HUD reads on top, nothing shows through its glass
+               {aside, true, 1.f},
+               {ahead, false, 1.f},  // the chip put away
+               {behind, true, 1.f},
+               {ahead, true, 0.f}};
   for (const auto& each : cases) {
     sign->SetPosition(each.place);
-    group->alpha = each.signAlpha;
+    chip->SetActive(each.chipShown);
     RunSeconds(1.f);
-    EXPECT_NEAR(ChipAlpha(), each.chipAlpha, 0.01f) << each.place.y << " " << each.place.z << " " << each.signAlpha;
+    EXPECT_NEAR(SignAlpha(), each.signAlpha, 0.01f) << each.place.y << " " << each.place.z << " " << each.chipShown;
+    // Hidden under the HUD, the sign is nothing the markers need keep off.
+    EXPECT_EQ(sign->Get<WorldSign>()->OnScreen().has_value(), each.signAlpha > 0.5f && each.place.z > 0.f);
   }
 }
 

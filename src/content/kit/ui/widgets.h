@@ -142,6 +142,8 @@ struct DialogParts {
   Object& body;  ///< The card below its title, inside the margins.
   engine::Text& title;
 };
+/// Upright, a dialog's card is at most this wide: the narrowest phone's screen, 510 units, but for the margins.
+inline constexpr float kUprightDialogWidth = 462.f;
 /// A titled card in the middle of a dimmed screen.
 DialogParts Dialog(Object& screen, std::string name, std::string_view title, Vec2 size);
 /// The cross in a dialog's corner, named "Close". It hides the dialog.

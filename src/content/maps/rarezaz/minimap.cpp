@@ -4,6 +4,8 @@
 #include "content/kit/mesh/library.h"
 #include "content/kit/ui/widgets.h"
 #include "content/maps/rarezaz/layout.h"
+#include "content/maps/rarezaz/progress_panel.h"
+#include "content/screens/driving/hud_parts.h"
 #include "engine/render/camera.h"
 #include "engine/render/lines.h"
 #include "engine/render/mesh_renderer.h"
@@ -58,21 +60,21 @@ Object& AddIcon(Object& parent, std::string name, const mesh::Model& model) {
   return icon;
 }
 
-/// Long and narrow, so that its heading shows at a glance: a dark rim that holds it apart from the route's amber and
-/// the sunlit ground, and a blue core, the colour of the car's badge.
+/// A round puck with a nose, the way a map marks where you are: the nose shows the heading at a glance, and the round
+/// body keeps it from reading as the mouse's pointer. A dark rim holds it apart from the route's amber and the sunlit
+/// ground, and its blue core is the colour of the car's badge.
 void Arrow(mesh::Builder& b) {
   constexpr Vec3 kFacing{0, 0, -1};
-  constexpr float kSize = 1.5f;  // some 14 m from nose to tail: over 20 pixels on the tile, a little over the badge
+  constexpr float kSize = 1.5f;  // some 16 m from nose to tail: over 20 pixels on the tile, a little over the badge
   auto scaled = b.At({}, {}, Vec3{kSize});
-  const auto chevron = [&](float grow, float depth) {
-    return mesh::Path{{0, 5.6f + grow * 1.6f, depth},
-                      {-3.2f - grow, -3.6f - grow * 0.9f, depth},
-                      {0, -1.4f - grow * 0.9f, depth},
-                      {3.2f + grow, -3.6f - grow * 0.9f, depth}};
+  const auto nose = [](float grow, float depth) {
+    return mesh::Path{{0, 6.8f + grow * 1.4f, depth}, {-2.6f - grow, 2.4f, depth}, {2.6f + grow, 2.4f, depth}};
   };
-  b.Paint(Rgb(0x1B2630)).Polygon(chevron(1.f, 0.2f), kFacing);
-  b.Paint(kWhite).Polygon(chevron(0.f, 0.1f), kFacing);
-  b.Paint(Rgb(0x2D7FD3)).Polygon(chevron(-1.3f, 0.f), kFacing);
+  b.Paint(Rgb(0x1B2630)).Polygon(nose(0.8f, 0.3f), kFacing);
+  b.Paint(Rgb(0x1B2630)).Polygon(mesh::Ring(4.4f, 20, 0.3f), kFacing);
+  b.Paint(kWhite).Polygon(nose(0.f, 0.2f), kFacing);
+  b.Paint(kWhite).Polygon(mesh::Ring(3.7f, 20, 0.2f), kFacing);
+  b.Paint(Rgb(0x2D7FD3)).Polygon(mesh::Ring(2.8f, 20, 0.1f), kFacing);
 }
 
 void CarBadge(mesh::Builder& b) {
@@ -208,7 +210,8 @@ Object& AddTile(Object& area, const std::shared_ptr<RenderTexture>& picture) {
 
 void AddHints(Object& area) {
   Object& hints = ui::Column(area, "Hints", {ui::kLeft, {ui::kMargin, 0}, {250, 200}}, 6);
-  ui::Upright(hints, {ui::kBottom, {0, ui::kMargin}, {360, 150}});
+  // Upright, between the map and the progress panel below it.
+  ui::Upright(hints, {ui::kBottom, {0, ui::kMargin + kUprightProgressHeight + ui::kGap}, {360, 150}});
   ui::Title(hints, "Title", ui::Sized(250, 52), "MAP", ui::type::kTitle, ui::kAlignLeft);
   for (const char* hint : {"Drag to look around", "Pinch to zoom", "Hold to set a waypoint"}) {
     ui::Label(hints, "Hint", ui::Sized(250, 30), hint, {.size = ui::type::kBody, .align = ui::kAlignLeft});
@@ -220,7 +223,10 @@ void AddPanel(Object& screen, Object& tile, const MapParts& parts) {
   Object& panel = ui::Scrim(screen, "MapPanel", false);
   Object& area = ui::SafeArea(panel);
   Object& frame = ui::Panel(area, "MapFrame", {ui::kCentre, {}, {612, 612}}, kWhite, 22.f);
-  ui::Upright(frame, {ui::kCentre, {0, 60}, {540, 540}});
+  // Upright, below the level bar's line and all but the width of the narrowest phone's screen (510 units), so that two
+  // fingers spread across the screen both pinch the map; the hints and the progress panel stand below it.
+  constexpr float kUprightMap = 490;
+  ui::Upright(frame, {ui::kTop, {0, -driving::upright::kToolsLine}, Vec2{kUprightMap}});
   Object& window = ui::Group(frame, "Window", ui::Inside(6));
   window.Add<Mask>().cornerRadius = 17.f;
   Object& image = ui::Group(window, "MapImage");

@@ -99,7 +99,9 @@ Text& AddBoard(Object& parent, std::string name, QuestType type, Vec3 place, std
   board.Add<Canvas>(Canvas::Space::kWorld).facesCamera = true;
   board.SetLocalScale(Vec3{kMetresPerUnit});
   Object& plate = ui::Shape(board, "Plate", ui::Sized(260, 96), ui::shape::Plate(ui::colour::kGlass, 48)).Owner();
-  board.Add<WorldSign>().plate = plate.Get<Widget>();
+  auto& read = board.Add<WorldSign>();
+  read.plate = plate.Get<Widget>();
+  read.underOrder = ui::order::kMarkers;
   ui::Picture(plate, "Icon", {ui::kLeft, {10, 0}, {76, 76}}, screens::CargoIcon(type));
   ui::Label(plate, "Caption", {ui::kTopLeft, {96, -10}, {150, 24}}, caption,
             {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .font = Font::kBlack, .align = ui::kAlignLeft});
@@ -121,6 +123,7 @@ void AddSign(Object& parent, const SpritePtr& icon, Colour colour, float height,
   auto& read = sign.Add<WorldSign>();
   read.plate = plate.Get<Widget>();
   read.group = sign.Get<WidgetGroup>();
+  read.underOrder = ui::order::kMarkers;
   ui::Picture(plate, "Icon", {ui::kLeft, {12, 0}, {64, 64}}, icon);
   ui::Label(plate, "Words", {ui::kRight, {-14, 0}, {206, 48}}, words,
             {.size = ui::type::kTitle, .colour = ui::colour::kText, .font = Font::kBlack, .align = ui::kAlignLeft});

@@ -206,9 +206,17 @@ constexpr CardSpot kCardSpots[] = {
     {"Home", {4, -8}},    {"Home", {-28, 8}},    {"Village", {22, -24}}, {"Farm", {-32, -22}}, {"Sawmill", {-20, 18}},
     {"Quarry", {18, 18}}, {"IronYard", {8, 18}}, {"Harbour", {40, 12}},  {"Beach", {12, -4}},  {"Headland", {-8, 8}}};
 
+/// Upright, the board takes the width of the narrowest phone's screen but for its margins, and the cards stand in
+/// three columns, under the hint.
+constexpr int kUprightCardColumns = 3;
+constexpr Vec2 kBoardCard{112, 150};
+constexpr Vec2 kUprightCards{kUprightCardColumns * kBoardCard.x + (kUprightCardColumns - 1) * ui::kGap,
+                             4 * kBoardCard.y + 3 * ui::kGap};
+constexpr Vec2 kUprightBoard{ui::kUprightDialogWidth, kUprightCards.y + 30 + ui::kGap + 76 + 20 + ui::kMargin};
+
 /// A card on the board: a button whose child 0 turns, with the back (child 0) and the faces (child 1) below it.
 PickupCardGUI& AddBoardCard(Object& grid, int slot, PickupCardsUI& board) {
-  Button& button = ui::Button(grid, fmt::format("Card{}", slot), ui::Sized(112, 150), {.sound = 0});
+  Button& button = ui::Button(grid, fmt::format("Card{}", slot), ui::Sized(kBoardCard.x, kBoardCard.y), {.sound = 0});
   Object& turning = ui::Group(button.Owner(), "Turn");
   Object& back = ui::Panel(turning, "Back", ui::Inside(4), ui::colour::kBlue, 12);
   ui::Title(back, "Mark", ui::Inside(), "?", ui::type::kDisplay);
@@ -233,6 +241,7 @@ PickupCardGUI& AddBoardCard(Object& grid, int slot, PickupCardsUI& board) {
 void AddCardBoard(Scene& scene, Object& hud, PickupableItemActiver& spawner) {
   Object& screen = ui::Screen(scene.Add("CardScreen"), ui::order::kMenus - 2);
   const ui::DialogParts dialog = ui::Dialog(screen, "CardBoard", "QUESTION CARDS", {740, 520});
+  ui::Upright(dialog.card, {ui::kCentre, {}, kUprightBoard});
   ui::CloseButton(dialog);
   auto& board = dialog.card.Add<PickupCardsUI>();
   board.Prefix_ID = 0;
@@ -240,21 +249,34 @@ void AddCardBoard(Scene& scene, Object& hud, PickupableItemActiver& spawner) {
   board.turnHint = ui::Label(dialog.body, "Hint", {ui::kAlongTop, {0, 0}, {0, 30}}, "Tap a card to turn it over",
                              {.size = ui::type::kBody, .colour = ui::colour::kMuted})
                        .Owner();
-  Object& none = ui::Group(dialog.body, "NoneFound", {ui::kCentre, {0, 0}, {600, 200}});
+  // Upright, the line and the hint below the card back take two lines and three.
+  constexpr float kWhere = 64, kUprightWhere = 92, kLine = 40;
+  Object& none = ui::Group(dialog.body, "NoneFound", {ui::kCentre, {0, 0}, {600, 230}});
+  ui::Upright(none, {ui::kCentre, {0, 0}, {kUprightBoard.x - 2 * ui::kMargin, 260}});
   Object& back = ui::Panel(none, "Card", {ui::kTop, {0, 0}, {84, 112}}, ui::colour::kBlue, 12);
   ui::Title(back, "Mark", ui::Inside(), "?", ui::type::kDisplay);
-  ui::Label(none, "Line", {ui::kAlongBottom, {0, 40}, {0, 40}}, "No question cards found yet",
-            {.size = ui::type::kHeading, .font = Font::kBold});
-  ui::Label(none, "Where", {ui::kAlongBottom, {0, 0}, {0, 30}},
-            "Cards with a question mark lie around the valley: walk up to one and tap it",
-            {.size = ui::type::kBody, .colour = ui::colour::kMuted});
+  Object& line = ui::Label(none, "Line", {ui::kAlongBottom, {0, kWhere + 6}, {0, kLine}}, "No question cards found yet",
+                           {.size = ui::type::kHeading, .font = Font::kBold})
+                     .Owner();
+  ui::Upright(line, {ui::kAlongBottom, {0, kUprightWhere + 8}, {0, kLine}});
+  Object& where = ui::Label(none, "Where", {ui::kAlongBottom, {0, 0}, {0, kWhere}},
+                            "Cards with a question mark lie around the valley: walk up to one and tap it",
+                            {.size = ui::type::kBody, .colour = ui::colour::kMuted, .wraps = true})
+                      .Owner();
+  ui::Upright(where, {ui::kAlongBottom, {0, 0}, {0, kUprightWhere}});
   board.noneFound = none;
-  Object& grid = ui::Grid(dialog.body, "Cards", {ui::kBottom, {0, 0}, {5 * 112 + 4 * ui::kGap, 2 * 150 + ui::kGap}});
+  Object& grid = ui::Grid(dialog.body, "Cards",
+                          {ui::kBottom, {0, 0}, {5 * kBoardCard.x + 4 * ui::kGap, 2 * kBoardCard.y + ui::kGap}});
+  ui::Upright(grid, {ui::kBottom, {0, 0}, kUprightCards}, kUprightCardColumns);
   for (int slot = 0; slot < kCardSlots; ++slot) board.Cards.push_back(AddBoardCard(grid, slot, board).Owner());
   board.cardFlipSource = dialog.card.Add<SoundSource>();
 
+  // A little card back with its question mark, as the cards look in the valley and on the board: no sign for help.
   Button& open = ui::Button(hud, "OpenCards", {ui::kTopLeft, {kFindsLeft, -kFindsButtonLine}, Vec2{kFindsButton}},
-                            {.icon = ui::icon::kHelp, .tone = ui::Tone::kGlass, .round = true, .sound = 1});
+                            {.tone = ui::Tone::kGlass, .round = true, .sound = 1});
+  Object& cardBack = ui::Panel(open.Owner(), "CardBack", {ui::kCentre, {}, {30, 40}}, ui::colour::kBlue, 6);
+  cardBack.SetLocalAngles({0, 0, -8});
+  ui::Title(cardBack, "Mark", ui::Inside(), "?", ui::type::kHeading);
   // Upright, at the left of the line where the car's supplies stand at the right, and a finger's width at the least.
   ui::Upright(open.Owner(), {ui::kTopLeft, {ui::kMargin, -driving::upright::kSuppliesLine}, Vec2{kFindsButton}});
   open.clicked.Bind(dialog.root, &Object::SetActive, true);

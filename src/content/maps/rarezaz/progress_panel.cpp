@@ -59,9 +59,20 @@ void AddProgressPanel(Scene& scene) {
   Object& area = panel.Child(0);
   Object& card =
       ui::Panel(area, "MapProgress", {ui::kRight, {-ui::kMargin, -40}, {kWidth, 420}}, ui::colour::kPanel, ui::kRadius);
-  ui::Upright(card, {ui::kBottom, {0, ui::kMargin}, {kWidth * 2 + ui::kGap, 260}});
-  Object& column = ui::Column(card, "Rows", ui::Inside(16), 6);
+  // Wide, the two blocks stand one over the other; upright, side by side, their rows narrower.
+  constexpr float kUprightWidth = ui::kUprightDialogWidth, kInside = 16.f;
+  constexpr float kUprightBlock = (kUprightWidth - 2 * kInside - ui::kGap) / 2;
+  ui::Upright(card, {ui::kBottom, {0, ui::kMargin}, {kUprightWidth, kUprightProgressHeight}});
+  Object& blocks = ui::Column(card, "Rows", ui::Inside(kInside), 6);
+  ui::Upright(blocks, ui::Inside(kInside), 2);
+  const auto block = [&](std::string name, int rows) -> Object& {
+    const float height = 40 + 14 + rows * kRowHeight + (rows + 1) * 6;
+    Object& column = ui::Column(blocks, std::move(name), ui::Sized(kWidth - 32, height), 6);
+    column.Get<Layout>()->fillsAcross = true;
+    return ui::Upright(column, ui::Sized(kUprightBlock, height));
+  };
 
+  Object& column = block("Progress", int(std::size(kCounters)));
   ui::Title(column, "Title", ui::Sized(kWidth - 32, 40), "PROGRESS", ui::type::kHeading, ui::kAlignLeft);
   // Each on an object of its own that is always active, so that it counts while the map is closed.
   auto& progress = scene.Add("MapProgression").Add<MapProgression>();
@@ -73,13 +84,14 @@ void AddProgressPanel(Scene& scene) {
   }
   AddGiftNotice(scene, progress);
 
-  ui::Title(column, "Completion", ui::Sized(kWidth - 32, 40), "COMPLETION", ui::type::kHeading, ui::kAlignLeft);
+  Object& completion = block("Completion", 2);
+  ui::Title(completion, "Completion", ui::Sized(kWidth - 32, 40), "COMPLETION", ui::type::kHeading, ui::kAlignLeft);
   auto& visuals = scene.Add("MapCompletion").Add<KOV_UIVisuals>();
   visuals.Prefix_ID = 0;
   visuals.SoruCardMaxCount = kCards;
-  visuals.FillBar = ui::Bar(column, "FillBar", ui::Sized(kWidth - 32, 14), ui::colour::kGreen);
-  visuals.SoruCardText = AddRow(column, "CardsRow", ui::icon::kHelp, "Cards");
-  visuals.FillText = AddRow(column, "FillRow", ui::icon::kFlag, "Done");
+  visuals.FillBar = ui::Bar(completion, "FillBar", ui::Sized(kWidth - 32, 14), ui::colour::kGreen);
+  visuals.SoruCardText = AddRow(completion, "CardsRow", ui::icon::kHelp, "Cards");
+  visuals.FillText = AddRow(completion, "FillRow", ui::icon::kFlag, "Done");
 }
 
 }  // namespace content::rarezaz

@@ -43,7 +43,7 @@ constexpr float kRadioHeardTo = 45.f;
 /// A trigger box over a yard.
 Object& AddZone(Scene& scene, std::string name, std::string_view site, Vec2 reach) {
   const Yard yard = Site(site);
-  Object& zone = scene.Add(std::move(name), yard.centre).SetLayer(layer::kTrigger);
+  Object& zone = scene.Add(std::move(name), yard.centre).SetLayer(layer::kPlayerZone);
   const Vec2 across = yard.size + reach + 2.f * kZoneMargin;
   zone.Add<BoxCollider>(Vec3{across.x, kZoneHeight, across.y}, Vec3{0, kZoneHeight / 2.f - kZoneDepth, 0});
   return zone;

@@ -61,7 +61,7 @@ TakeController& AddDropOff(Scene& scene, std::string name, std::string_view spot
 /// A zone that tells the missions a car has reached it.
 void AddFieldTrigger(Scene& scene, std::string_view site) {
   const Yard field = Site(site);
-  Object& zone = scene.Add(std::string(site) + "Trigger", field.centre).SetLayer(layer::kTrigger);
+  Object& zone = scene.Add(std::string(site) + "Trigger", field.centre).SetLayer(layer::kCarReach);
   zone.Add<BoxCollider>(Vec3{field.size.x, 6.f, field.size.y}, Vec3{0, 3.f, 0}).SetTrigger(true);
   zone.Add<SugarCaneTrigger>();
 }

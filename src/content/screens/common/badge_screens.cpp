@@ -107,32 +107,50 @@ constexpr std::pair<const char*, int> kLeaders[] = {
     {"Dunmir_Ace", 98420}, {"MudQueen", 91250},    {"RockCrawler7", 87730}, {"Sawdust", 80140},   {"TimberTom", 76600},
     {"QuarryKid", 71980},  {"WinchWizard", 66310}, {"BogHopper", 60050},    {"Harbourer", 55720}, {"Ferrule", 50400}};
 constexpr float kRowHeight = 38.f, kRowGap = 4.f;
+/// Wide, the card hangs below the level bar at the top left, which stands in front of it.
+constexpr Vec2 kTableSize{760, 600}, kTableAt{0, -30};
+/// Upright, the card takes the width of the narrowest phone's screen but for its margins, and its rows close up.
+constexpr Vec2 kUprightTableSize{ui::kUprightDialogWidth, 600};
+constexpr float kUprightRow = kUprightTableSize.x - 2 * ui::kMargin;
+constexpr float kUprightFollow = 96.f, kUprightScore = 76.f;
 
 void AddLeaderRow(Object& rows, ScoreTable& table, int index, const char* name, int score) {
   Object& row = ui::Panel(rows, fmt::format("Row{}", index), ui::Sized(0, kRowHeight), ui::colour::kCard, 8);
   row.Get<Image>()->catches = Graphic::Catch::kNothing;
   ui::Label(row, "Rank", {ui::kLeft, {10, 0}, {40, 32}}, std::to_string(index + 1),
             {.size = 20, .colour = ui::colour::kAmber, .font = Font::kBlack});
-  ui::Label(row, "Name", {ui::kLeft, {60, 0}, {260, 32}}, name, {.size = 20, .align = ui::kAlignLeft});
-  ui::Label(row, "Score", {ui::kRight, {-150, 0}, {140, 32}}, fmt::format("{}", score),
-            {.size = 20, .font = Font::kMedium, .align = ui::kAlignRight});
+  Object& shownName =
+      ui::Label(row, "Name", {ui::kLeft, {60, 0}, {260, 32}}, name, {.size = 20, .align = ui::kAlignLeft}).Owner();
+  Object& shownScore = ui::Label(row, "Score", {ui::kRight, {-150, 0}, {140, 32}}, fmt::format("{}", score),
+                                 {.size = 20, .font = Font::kMedium, .align = ui::kAlignRight})
+                           .Owner();
   ui::Group(row, "Bedge", {ui::kRight, {-290, 0}, {10, 10}});
-  ui::Button(row, "Follow", {ui::kRight, {-8, 0}, {120, 32}}, {.text = "Follow", .round = true, .textSize = 17})
-      .clicked.Bind(table, &ScoreTable::FollowF, index);
+  Button& follow =
+      ui::Button(row, "Follow", {ui::kRight, {-8, 0}, {120, 32}}, {.text = "Follow", .round = true, .textSize = 17});
+  follow.clicked.Bind(table, &ScoreTable::FollowF, index);
+  // Upright, the name gives up what the score and the narrower button need.
+  constexpr float kScoreRight = 8 + kUprightFollow + ui::kGap;
+  ui::Upright(follow.Owner(), {ui::kRight, {-8, 0}, {kUprightFollow, 32}});
+  ui::Upright(shownScore, {ui::kRight, {-kScoreRight, 0}, {kUprightScore, 32}});
+  ui::Upright(shownName, {ui::kLeft, {60, 0}, {kUprightRow - 60 - kScoreRight - kUprightScore - 8, 32}});
 }
 
 }  // namespace
 
 void AddScoreTable(Scene& scene) {
   Object& screen = ui::Screen(scene.Add("ScoreBoard"), ui::order::kMenus + 1);
-  const ui::DialogParts dialog = ui::Dialog(screen, "ScoreTable", "LEADERBOARD", {760, 640});
+  const ui::DialogParts dialog = ui::Dialog(screen, "ScoreTable", "LEADERBOARD", kTableSize);
+  dialog.card.Get<Widget>()->SetAnchoredPosition(kTableAt);
+  ui::Upright(dialog.card, {ui::kCentre, {}, kUprightTableSize});
   ui::CloseButton(dialog).Owner().SetName("CloseScoreTable");
   ScoreTable& table = dialog.root.Add<ScoreTable>();
 
   Object& you = ui::Panel(dialog.body, "You", {ui::kAlongTop, {}, {0, 52}}, ui::colour::kWell, 10);
   ui::Picture(you, "Icon", {ui::kLeft, {12, 0}, {30, 30}}, ui::icon::kPerson, ui::colour::kAmber);
   table.MyName = ui::Label(you, "MyName", {ui::kLeft, {52, 0}, {300, 36}}, "", {.size = 22, .align = ui::kAlignLeft});
-  Object& bedges = ui::Row(you, "Bedges", {ui::kRight, {-12, 0}, {3 * 40 + 16, 40}}, 8);
+  constexpr float kBedgesWidth = 3 * 40 + 16;
+  ui::Upright(table.MyName->Owner(), {ui::kLeft, {52, 0}, {kUprightRow - 52 - 12 - kBedgesWidth - ui::kGap, 36}});
+  Object& bedges = ui::Row(you, "Bedges", {ui::kRight, {-12, 0}, {kBedgesWidth, 40}}, 8);
   bedges.Get<Layout>()->align = ui::kAlignRight;
   for (const SpritePtr& icon : {SpritePtr(ui::icon::kSpeed), SpritePtr(ui::icon::kBolt), SpritePtr(ui::icon::kFlag)})
     ui::Picture(bedges, "Bedge", ui::Sized(40, 40), icon, ui::colour::kAmber);
@@ -148,16 +166,21 @@ void AddScoreTable(Scene& scene) {
   table.Content = rows;
   for (int i = 0; i < int(std::size(kLeaders)); ++i)
     AddLeaderRow(rows, table, i, kLeaders[i].first, kLeaders[i].second);
-  Object& frame = ui::Shape(rows.Child(0), "Cerceve", {ui::kCentre, {}, {712, kRowHeight + 4}}, ui::shape::Frame(10, 3),
-                            ui::colour::kAmber)
+  constexpr float kFrameOver = 4;  // The frame stands a little proud of the row it marks, above and below.
+  constexpr float kWideRow = kTableSize.x - 2 * ui::kMargin;
+  Object& frame = ui::Shape(rows.Child(0), "Cerceve", {ui::kCentre, {}, {kWideRow, kRowHeight + kFrameOver}},
+                            ui::shape::Frame(10, 3), ui::colour::kAmber)
                       .Owner();
+  ui::Upright(frame, {ui::kCentre, {}, {kUprightRow, kRowHeight + kFrameOver}});
   frame.Get<Widget>()->ignoresLayout = true;
   table.Cerceve = frame;
   table.Bedges = bedges;
 
   Object& hud = ui::SafeArea(ui::Screen(scene.Add("ScoreButton"), ui::order::kHud + 1));
-  // Under the map's tile: the phone's line holds the finds, and below the phone stands the job's checklist.
-  Button& open = ui::Button(hud, "OpenScoreTable", {ui::kTopLeft, {ui::kMargin + 3, -452}, {64, 64}},
+  // Beside the foot of the map's tile: the phone's line holds the finds, below the phone stands the job's checklist,
+  // and under the tile there is no room clear of the walking stick.
+  constexpr float kTileRight = ui::kMargin + 180.f, kTileFoot = 262.f + 180.f;
+  Button& open = ui::Button(hud, "OpenScoreTable", {ui::kTopLeft, {kTileRight + ui::kGap, -(kTileFoot - 64)}, {64, 64}},
                             {.icon = ui::icon::kTrophy, .tone = ui::Tone::kGlass, .round = true, .sound = 1});
   // Upright, in the supplies' line, beside the cards' button at its left.
   ui::Upright(open.Owner(), {ui::kTopLeft, {ui::kMargin + 64 + ui::kGap, -driving::upright::kSuppliesLine}, {64, 64}});

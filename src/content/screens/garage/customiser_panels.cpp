@@ -247,8 +247,9 @@ Object& AddSticker(Object& grid, int i, SpritePtr picture) {
   } else {
     ui::Picture(choose.Owner(), "None", ui::Inside(24), ui::icon::kClose, ui::colour::kMuted);
   }
+  // Hidden until the menu finds the sticker for sale: an owned one keeps them hidden on every visit.
   const auto buy = [&item](const char* name, float y, ui::Tone tone, SpritePtr currency) {
-    ui::Button(item, name, {ui::kBottom, {0, y}, {kSticker.x, 26}},
+    ui::Button(item, name, ui::Place{ui::kBottom, {0, y}, {kSticker.x, 26}}.Hidden(),
                {.text = "0",
                 .picture = std::move(currency),
                 .tone = tone,

@@ -15,6 +15,12 @@ using namespace engine;
 namespace {
 
 constexpr float kBadge = 96.f, kToy = 104.f;
+/// Upright, the card takes the width of the narrowest phone's screen but for its margins and hangs below the wallet's
+/// lines, which stand in front of it; the toys stand in two rows under the badges.
+constexpr Vec2 kUprightCard{ui::kUprightDialogWidth, 620};
+constexpr float kUprightBody = kUprightCard.x - 2 * ui::kMargin;
+constexpr int kUprightToyColumns = 3;
+constexpr float kUprightShelf = 2 * kToy + ui::kGap;
 
 struct BadgeLook {
   const char* name;
@@ -50,9 +56,16 @@ void AddBadges(Object& body, KOV_CharacterCustom& profile) {
 
 void AddToys(Object& body, KOV_CharacterCustom& profile) {
   const float width = kPlushToys * kToy + (kPlushToys - 1) * ui::kGap;
-  ui::Label(body, "ToysCaption", {ui::kBottomLeft, {0, kToy + 8}, {width, 30}}, "PLUSH TOYS",
-            {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .font = Font::kBlack, .align = ui::kAlignLeft});
+  Object& caption =
+      ui::Label(
+          body, "ToysCaption", {ui::kBottomLeft, {0, kToy + 8}, {width, 30}}, "PLUSH TOYS",
+          {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .font = Font::kBlack, .align = ui::kAlignLeft})
+          .Owner();
+  ui::Upright(caption, {ui::kBottomLeft, {0, kUprightShelf + 8}, {kUprightBody, 30}});
   Object& shelf = ui::Row(body, "Pelus", {ui::kBottomLeft, {}, {width, kToy}});
+  constexpr float kUprightWidth = kUprightToyColumns * kToy + (kUprightToyColumns - 1) * ui::kGap;
+  ui::Upright(shelf, {ui::kBottomLeft, {}, {kUprightWidth, kUprightShelf}}, kUprightToyColumns);
+  shelf.Get<Layout>()->align = ui::kAlignTopLeft;
   for (const auto& toy : PlushToys()->data) {
     Object& place = ui::Panel(shelf, toy.Name, ui::Sized(kToy, kToy), ui::colour::kCard, 18);
     ui::Picture(place, "Toy", ui::Inside(8), toy.Icon);
@@ -76,6 +89,7 @@ void AddProfilePanel(Scene& scene, Object& mainMenu) {
 
   Object& screen = ui::Screen(scene.Add("ProfileScreen"), ui::order::kMenus + 1);
   const ui::DialogParts dialog = ui::Dialog(screen, "Profile", "PROFILE", {640, 500});
+  ui::Upright(dialog.card, {ui::kTop, {0, -kUprightBelowWallet}, kUprightCard});
   ui::CloseButton(dialog);
   auto& profile = dialog.card.Add<KOV_CharacterCustom>();
   profile.LvlTxt =
@@ -83,6 +97,8 @@ void AddProfilePanel(Scene& scene, Object& mainMenu) {
   ui::Label(dialog.body, "XpCaption", {ui::kTopLeft, {192, -4}, {200, 24}}, "XP",
             {.size = ui::type::kCaption, .colour = ui::colour::kMuted, .font = Font::kBlack, .align = ui::kAlignLeft});
   profile.xpSlider = ui::Bar(dialog.body, "XpBar", {ui::kTopLeft, {192, -32}, {380, 16}});
+  Object& xpTrack = *profile.xpSlider->Owner().Parent();  // The bar's filling stands in its track.
+  ui::Upright(xpTrack, {ui::kTopLeft, {192, -32}, {kUprightBody - 192, 16}});
   AddBadges(dialog.body, profile);
   AddToys(dialog.body, profile);
   open.clicked.Bind(dialog.root, &Object::SetActive, true);

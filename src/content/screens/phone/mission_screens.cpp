@@ -17,7 +17,6 @@
 #include "game/missions/hud/notices.h"
 #include "game/progression/balances.h"
 #include "game/world/indicators.h"
-#include "game/world/world_signs.h"
 
 using namespace engine;
 
@@ -145,13 +144,6 @@ Object& Chip(Object& parent, std::string name, const ui::Place& place) {
   return ui::Shape(parent, std::move(name), place, ui::shape::Plate(ui::colour::kGlass, place.size.y * 0.5f)).Owner();
 }
 
-/// Lets each piece fade while a sign in the world, such as the bay's, lies behind it: the job's line stands near the
-/// horizon, where a bay far ahead shows its sign.
-void GiveWayToSigns(Object& piece) {
-  if (!piece.Get<WidgetGroup>()) piece.Add<WidgetGroup>();
-  piece.Add<GivesWayToSigns>();
-}
-
 /// Has the object stand at its own place while upright, out of the job's line of a wide screen.
 Object& OwnPlaceUpright(Object& object, const ui::Place& place, int columns = 0) {
   ui::Upright(object, place, columns);
@@ -205,6 +197,16 @@ ResourceManager& AddLoadPrompt(Object& screen) {
   prompt._unLoadButton =
       ui::Button(card, "UnloadButton", button.Hidden(),
                  {.text = "UNLOAD", .icon = ui::icon::kUnload, .tone = ui::Tone::kPrimary, .round = true});
+  // Over the card's head, where a driver rolling through the bay looks for the button: to stop there, or, once the
+  // button has gone with the bay, that the bay is behind.
+  Object& hint = ui::ButtonFace(card, "StopHint", {ui::kTop, {0, -12}, {276, 64}, false},
+                                {.text = "Stop here to LOAD",
+                                 .icon = ui::icon::kStop,
+                                 .tone = ui::Tone::kPrimary,
+                                 .round = true,
+                                 .textSize = ui::type::kBody});
+  hint.Get<Image>()->catches = Graphic::Catch::kNothing;
+  prompt._stopHint = hint;
   // Every cargo that anything offers or takes: stations, drop-off points, crane-loaded trailers and pallets.
   for (int type = 1; type <= int(QuestType::Sand); ++type)
     prompt._resourceSprites[QuestType(type)] = CargoIcon(QuestType(type));
@@ -270,7 +272,7 @@ void AddStartPanel(Object& screen, MissionCanvas& canvas) {
   ui::Upright(card, {ui::kCentre, {}, {kUprightCardWidth, 780}});
   canvas._missionStartPanel = card.Parent();
   canvas._missionStartCharacterImage = AddPortrait(card, 20);
-  AddCardTitle(card, "NEW JOB");
+  canvas._startTitle = AddCardTitle(card, canvas.newJobTitle).Get<Text>();
   canvas._startProgressionIcons = AddProgressionIcons(card, {ui::kTopRight, {-28, -26}, {52, 52}});
   Object& lines = ui::Column(card, "Introductions", {ui::kTopLeft, {272, -92}, {450, 240}}, 8);
   ui::Upright(lines, {ui::kTopLeft, {26, -332}, {450, 240}});
@@ -423,16 +425,18 @@ Object& AddBedIcon(Object& screen, Image*& picture, Text*& count) {
   return chip;
 }
 
-/// A solid arrow pointing along +z, a little over a metre long: a long, bright point on a duller shaft with a dark,
-/// flared tail. Its outline is an arrow's from every side but straight behind or ahead; the light falls on the point's
-/// round sides as it turns; and the bright end is its head, the dark one its tail, in every view.
+/// A flat arrow pointing along +z, a little over a metre long, its faces up and down: a broad, bright head on a duller
+/// shaft with a dark, flared tail. The guide turns a face to the camera, so that its outline is an arrow's from every
+/// view, ahead and behind too, where a round arrow shows only its end; and the bright end is its head in every view.
 void Arrow(mesh::Builder& b) {
   constexpr float kScale = 1.3f;  // a little over a metre long, as wide as a roof rack
+  constexpr float kBevel = 0.012f;
   auto scaled = b.At({}, {}, Vec3{kScale});
   const Colour amber = ui::colour::kAmber, dark = amber.Shaded(0.45f);
-  b.Paint(amber.Shaded(0.72f)).Cylinder({0, 0, -0.42f}, {0, 0, 0.02f}, 0.075f, 12);
-  b.Paint(dark).Cone({0, 0, -0.5f}, {0, 0, -0.36f}, 0.16f, 0.075f, 12);
-  b.Paint(amber).Cone({0, 0, 0.f}, {0, 0, 0.56f}, 0.25f, 0.f, 16);
+  b.Paint(amber.Shaded(0.72f))
+      .Extrude(mesh::Symmetric({{0.085f, -0.4f}, {0.085f, 0.02f}}), mesh::Axis::kY, -0.035f, 0.035f, kBevel);
+  b.Paint(dark).Extrude(mesh::Symmetric({{0.17f, -0.5f}, {0.085f, -0.36f}}), mesh::Axis::kY, -0.045f, 0.045f, kBevel);
+  b.Paint(amber).Extrude(mesh::Symmetric({{0.28f, 0.f}, {0.f, 0.56f}}), mesh::Axis::kY, -0.055f, 0.055f, kBevel);
 }
 
 }  // namespace
@@ -503,7 +507,6 @@ MissionScreens AddMissionScreens(Scene& scene, const std::vector<QuestType>& row
   MissionCanvas& canvas = panels.Add<MissionCanvas>();
   AddStartPanel(panels, canvas);
   Button& claim = AddPassedPanel(panels, canvas);
-  for (Object* piece : line.Children()) GiveWayToSigns(*piece);
   KOV_NotificationManager::WaitFor(*canvas._missionPassedPanel);
   return {checklist, prompt, canvas, *canvas._missionPassedPanel, claim, bedIcon, *picture, *count, jobCard, next};
 }
@@ -536,8 +539,6 @@ MissionHelper_Arrow& AddGuidanceArrow(Object& camera, Scene& scene) {
   Object& hud = ui::SafeArea(ui::Screen(scene.Add("ArrowMark"), ui::order::kMarkers + 1));
   guide.TargetImage = Chip(hud, "TargetImage", ui::Place{ui::kTop, {0, -ui::kMargin}, {64, 40}}.Hidden());
   ui::Picture(*guide.TargetImage, "Icon", ui::Inside(6), ui::icon::kNavigation, ui::colour::kAmber);
-  // A station's stock board rises under it as the car comes near.
-  GiveWayToSigns(*guide.TargetImage);
   return guide;
 }
 

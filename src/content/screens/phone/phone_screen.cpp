@@ -338,8 +338,10 @@ Telefon& AddPhone(Scene& scene, Button& open, const PhoneBook& book, MissionCanv
              {.icon = ui::icon::kClose, .round = true, .sound = 2})
       .clicked.Bind(handset, &Object::SetActive, false);
 
-  // Accepting a job puts the phone away.
+  // Accepting a job puts the phone away, and so does its card when it puts itself away: the job runs either way, and a
+  // press meant for LET'S GO as the card goes must not land on the phone left open under it.
   canvas._missionStartPanel->FindBelow("StartMission")->Get<Button>()->clicked.Bind(handset, &Object::SetActive, false);
+  canvas._missionStartPanel->Get<ScrollMission>()->ranOut.Bind(handset, &Object::SetActive, false);
   // Switching calls off puts the whole phone away; the button brings it back.
   open.clicked.Bind(panel, &Object::SetActive, true);
   open.clicked.Bind(handset, &Object::SetActive, true);

@@ -108,7 +108,11 @@ void AddCameraPoints(Vehicle& vehicle) {
   vehicle.root.AddChild(std::string(MissionHelper_Arrow::kHoverPoint), {0, whole.max.y + 0.45f, whole.Centre().z});
   Object& points = vehicle.root.AddChild("Camera Points");
   vehicle.car->FirstPersonCameraPos = points.AddChild("Driver", size.seat + kEyeFromHips, {6, 0, 0});
-  points.AddChild("Bumper", {0, size.body.max.y + 0.1f, whole.max.z + 0.25f}, {5, 0, 0});
+  // Low over the front of the bonnet, which the view looks along: it shows the car, as every view does.
+  constexpr float kOverBonnet = 0.35f, kAlongBonnet = 0.35f, kBonnetPitch = 9.f;
+  const float glass = size.cab.IsEmpty() ? size.seat.z : size.cab.max.z;
+  points.AddChild("Bonnet", {0, size.body.max.y + kOverBonnet, Lerp(glass, size.body.max.z, kAlongBonnet)},
+                  {kBonnetPitch, 0, 0});
   const float outside = std::max(whole.max.x, size.track / 2 + size.wheelWidth / 2);
   points.AddChild("Wheel", {-outside - 0.55f, size.wheelRadius * 2.4f, -size.wheelbase * 0.3f}, {6, 6, 0});
 }

@@ -120,6 +120,8 @@ void AddShowroomCard(const Vehicle& vehicle) {
   card.CarName = entry.name;
   card.CarCost = KOV_Vehicles::Price(entry.key);
   card.CarCostToken = BuyHelpers::ConvertToToken(card.CarCost);
+  // Every car on sale takes the customiser's parts, wheels, paint and stickers.
+  card.isCustom = vehicle.facade->UseCustomiserModules;
   card.Torque = KOV_CarInformation::kFullTorque * std::sqrt(Clamp01(torque / kMostTorque));
   card.Brake = KOV_CarInformation::kFullBrake * Clamp01(drive["brake"].Float() / mass / kMostBrakePerKilogram);
   card.PowerToWeight = KOV_CarInformation::kFullPowerToWeight * Clamp01(torque / mass / kMostTorquePerKilogram);

@@ -46,7 +46,12 @@ Template Marker(std::string name, const SpritePtr& icon, Colour colour, Vec2 sho
       }};
 }
 
-Template CarMarker() { return Marker("CarMarker", ui::icon::kCar, ui::colour::kBlue); }
+Template CarMarker() {
+  return {"CarMarker", [build = Marker("CarMarker", ui::icon::kCar, ui::colour::kBlue).build](Object& root) {
+            build(root);
+            root.Get<IndicatorManagement::Indicator>()->onlyOnFoot = true;
+          }};
+}
 
 Template TrailerMarker() {
   // One trailer among others gives way to the one that a job asks for.

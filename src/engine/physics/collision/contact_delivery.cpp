@@ -161,8 +161,11 @@ bool ContactDelivery::IsQuiet(const Touch& touch) {
 
 void ContactDelivery::Deliver() {
   for (Touch& touch : ended_) TellBoth(touch);
+  staysTold_ = 0;
   for (Touch& touch : lasting_) {
-    if (touch.due) TellBoth(touch);
+    if (!touch.due) continue;
+    staysTold_ += touch.phase == Phase::kStay;
+    TellBoth(touch);
   }
 }
 

@@ -25,6 +25,8 @@ class ContactDelivery {
   /// and that moved or left; it is sorted here, each serial once.
   void Compare(std::uint64_t stepNumber, std::vector<std::uint64_t>& freeMoved);
   void Deliver();
+  /// How many lasting touches were told that they go on, by the last Deliver.
+  int StaysTold() const { return staysTold_; }
 
  private:
   enum class Phase { kBegin, kStay, kEnd };
@@ -71,6 +73,7 @@ class ContactDelivery {
   std::uint64_t creationsSeen_ = 0;
   std::vector<Touch> ended_;  ///< In the order of their keys.
   std::vector<Touch> calmed_, woken_;
+  int staysTold_ = 0;
 };
 
 }  // namespace engine

@@ -47,6 +47,7 @@ class Simulation : public Service<Simulation> {
   }
 
   int FreeMovedInLastStep() const { return freeMovedInLastStep_; }
+  int StaysToldInLastStep() const { return contacts_.StaysTold(); }
 
   void WakeAround(const Bounds& bounds);
   void WakeIsland(std::uint64_t island);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <string_view>
 
 #include "engine/scene/component.h"
 #include "engine/ui/sprite.h"
@@ -26,6 +27,12 @@ class ResourceManager : public engine::Component {
   engine::Ref<engine::Image> _resourceImage;
   engine::Ref<engine::Text> _resourceText;
   engine::Ref<engine::Button> _loadButton, _unLoadButton;
+  /// A word on the card for a driver who does not stop where cargo is offered: while an offer is up and the rig still
+  /// rolls, to stop there; for a while after the rig has rolled out with the offer unanswered, that the place is
+  /// behind, on the card without its button. Its first text is the word. May be missing.
+  engine::Ref<engine::Object> _stopHint;
+  float stillBelow = 1.f;        ///< m/s: a rig slower than this has stopped.
+  float rolledOutSeconds = 6.f;  ///< How long the word that the place is behind stays.
 
   void SetResource(QuestType type, const Action& loadAction) { Show(type, *_loadButton, loadAction); }
   void SetUnloadResource(QuestType type, const Action& unloadAction) { Show(type, *_unLoadButton, unloadAction); }
@@ -33,8 +40,13 @@ class ResourceManager : public engine::Component {
 
  private:
   void OnCreate() override;
+  void OnFrame() override;
   void Show(QuestType type, engine::Button& button, const Action& action);
   void Accept();
+  void Say(std::string_view word);
 
   Action action_;
+  engine::Ref<engine::Text> stopText_;
+  bool unloading_ = false;    ///< What the offer up, or the last one, was.
+  float rolledOutFor_ = 0.f;  ///< Seconds left of the word that the place is behind.
 };

@@ -21,9 +21,10 @@ void ShowReward(Object& slot, const MissionReward* reward) {
 
 }  // namespace
 
-void MissionCanvas::TrackMission(const MissionCanvasConfig& config, const std::vector<bool>& finished) {
+void MissionCanvas::TrackMission(const MissionCanvasConfig& config, const std::vector<bool>& finished, bool running) {
   config_ = config;
   ShowPanel(false);
+  if (_startTitle) _startTitle->SetValue(running ? runningJobTitle : newJobTitle);
   _missionStartCharacterImage->sprite = config._characterSpite;
   ShowLines(finished);
   for (int slot = 0; slot < _misssionStartRewardsLayout->ChildCount(); ++slot) {
@@ -110,7 +111,9 @@ void RewardItemScale::DORewardScale(Object& target, float scale, float time) {
 void ScrollMission::OnFrame() {
   constexpr float kDrainPerSecond = 0.1f;
   scrollBar->SetFill(scrollBar->Fill() - kDrainPerSecond * Time::Delta());
-  if (scrollBar->Fill() == 0.f) Owner().SetActive(false);
+  if (scrollBar->Fill() > 0.f) return;
+  Owner().SetActive(false);
+  ranOut.Raise();
 }
 
 void ScrollMission::OnDisabled() { scrollBar->SetFill(1.f); }

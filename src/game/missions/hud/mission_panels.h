@@ -28,10 +28,16 @@ class MissionCanvas : public engine::Component {
   /// The bonus on the passed panel, offered once, when the mission is passed, and not when the panel is shown again
   /// on a later visit. May be missing.
   engine::Ref<engine::Object> _claimNeedle;
+  /// The start panel's title: it greets a job just taken, and names the job running when its steps are read again.
+  /// May be missing.
+  engine::Ref<engine::Text> _startTitle;
+  std::string newJobTitle = "NEW JOB";
+  std::string runningJobTitle = "YOUR JOB";
 
   /// Shows the start panel. Each line whose step is finished shows a tick and is dimmed, and the first other one is
   /// highlighted as the next; with no list of finished steps no line is either.
-  void TrackMission(const MissionCanvasConfig& config, const std::vector<bool>& finished = {});
+  /// `running` for a job already under way, whose steps the player reads again.
+  void TrackMission(const MissionCanvasConfig& config, const std::vector<bool>& finished = {}, bool running = false);
   /// Makes it the mission that the panels are for, and shows neither.
   void FollowMission(const MissionCanvasConfig& config) { config_ = config; }
   /// For the mission last tracked or followed.
@@ -73,6 +79,7 @@ class MissionPassedClaimerFinger : public engine::Component {
 class ScrollMission : public engine::Component {
  public:
   engine::Ref<engine::Image> scrollBar;
+  engine::Event<> ranOut;  ///< Once it has put its panel away.
 
  private:
   void OnFrame() override;

@@ -213,6 +213,11 @@ void Telefon::TelefonAnimF() {
   if (!caller.isActivateInContacts) GorevAcmaF(caller.CharacterButton);
 }
 
+void Telefon::DeclineRing() {
+  RejectCall();
+  Incalling();
+}
+
 void Telefon::RejectCall() {
   enableCalls = true;
   callingNow_ = false;
@@ -258,6 +263,9 @@ void Telefon::StartTracking() {
 }
 
 void Telefon::StartTracking(Object* missionButton) {
+  // A job tapped while the phone rings is the player's answer: the ring ends as if declined, and the job is taken.
+  // Only a call being answered, which shows its caller over the list, keeps the list from taking a job.
+  if (callingNow_ && !IsCallPending(kEndCall)) DeclineRing();
   if (callingNow_ || (tracked_ && isSideMission_) || held_) return;
   for (const Place place : AllPlaces()) {
     if (&ButtonOf(place) != missionButton || ConfigOf(place).IsDone() || ConfigOf(place).locked) continue;
@@ -321,16 +329,16 @@ std::vector<bool> Telefon::FinishedSteps(const MissionConfig& mission) {
   return finished;
 }
 
-void Telefon::ShowTrackedCard() const {
+void Telefon::ShowTrackedCard(bool running) const {
   const MissionConfig& mission = ConfigOf(*tracked_);
-  _missionCanvas->TrackMission(mission._canvasConfig, FinishedSteps(mission));
+  _missionCanvas->TrackMission(mission._canvasConfig, FinishedSteps(mission), running);
   const std::string rewards = mission_pay::RewardsText(mission._canvasConfig);
   _missionCanvas->ShowClaim((rewards.empty() ? "Claim " : "Then claim ") + MissionClaim::Of(mission).Text());
 }
 
 void Telefon::ShowJobCard() {
   if (!tracked_ || isSideMission_ || MissionCompleted->IsActiveSelf()) return;
-  ShowTrackedCard();
+  ShowTrackedCard(true);
 }
 
 void Telefon::SetMissionConfiguration() {

@@ -78,6 +78,8 @@ class Telefon : public engine::Component {
   /// the call screen, and the offered job's start card follows when the call ends.
   void AnswerCall();
   void RejectCall();
+  /// Ends a ringing call as its red button does: the notification goes and the phone rings again at its next call time.
+  void DeclineRing();
   /// Lets a call lapse once this has been called for four seconds' worth of steps. A lapsed call puts its notification
   /// away, and the phone rings again at its next call time.
   void Incalling();
@@ -191,7 +193,8 @@ class Telefon : public engine::Component {
   /// been done or locked. Its start panel stays shut: a notice says the job goes on, and the step line what is next.
   void ResumeTracked();
   /// The tracked mission's start panel, with its steps as they stand and what the claim pays.
-  void ShowTrackedCard() const;
+  /// `running` once the job is under way and the player reads its steps again.
+  void ShowTrackedCard(bool running = false) const;
   /// For each introduction line of the mission, whether the game now stands where its step is finished.
   static std::vector<bool> FinishedSteps(const MissionConfig& mission);
   void ShowStepLine(std::string_view line);

@@ -1,6 +1,7 @@
 #include "game/player/cameras/camera_points.h"
 
 #include "engine/physics/queries.h"
+#include "engine/render/camera.h"
 #include "engine/scene/search.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
@@ -16,14 +17,12 @@ void KOV_CameraChanger::OnCreate() { Common::OnArabaEnterExit.Bind(this, &KOV_Ca
 namespace {
 
 constexpr float kNearPlaneRoom = 0.15f;  // Metres around a mounted view that nothing may reach into.
-constexpr float kClearSeconds = 0.5f;    // Before a view that stood in something is shown again.
 
 }  // namespace
 
 void KOV_CameraChanger::ArabaEnterExit(Qz::CarController* car) {
   _car = car;
   cameraIndex = 0;
-  _standingIn = false;
   if (_camera) _camera->b_parentIsOverridingNow = false;
   if (!car) return;
   _targets = {_initalCameraTransform};
@@ -38,34 +37,39 @@ void KOV_CameraChanger::SetCameraPos() {
   if (_targets.empty()) return;
   do {
     cameraIndex = (cameraIndex + 1) % int(_targets.size());
-  } while (cameraIndex != 0 && !_targets[cameraIndex]);
-  _standingIn = cameraIndex != 0 && _targets[cameraIndex] && IsBlocked(*_targets[cameraIndex]);
-  _clearFor = 0.f;
-  Show(!_standingIn);
+  } while (cameraIndex != 0 && !(_targets[cameraIndex] && ShowsCar(*_targets[cameraIndex])));
+  Show();
 }
 
+// What brought the camera back here was no press of the player's: the view goes back to the chase, which sees the car
+// better, and only there, so that a view without the car never comes back of itself.
 void KOV_CameraChanger::OnLateFrame() {
-  if (cameraIndex == 0 || !_targets[cameraIndex] || !_car) return;
-  if (IsBlocked(*_targets[cameraIndex])) {
-    _clearFor = 0.f;
-    if (!_standingIn) _standingIn = true, Show(false);
-  } else if (_standingIn && (_clearFor += Time::Delta()) >= kClearSeconds) {
-    _standingIn = false;
-    Show(true);
-  }
+  if (cameraIndex == 0 || !_car) return;
+  if (_targets[cameraIndex] && ShowsCar(*_targets[cameraIndex])) return;
+  cameraIndex = 0;
+  Show();
 }
 
 // The driver's seat is inside the car, which it looks out of: only the car itself is passed over.
-bool KOV_CameraChanger::IsBlocked(const Object& mount) const {
-  if (!_car) return false;
+bool KOV_CameraChanger::ShowsCar(const Object& mount) const {
+  if (!_car) return true;
   const Object& car = _car->Owner();
   const QueryFilter filter{_sightBlockers, Triggers::kIgnore, &car};
   const Vec3 eye = mount.Position(), middle = car.PointToWorld(_car->Bounds().Centre());
-  return CheckSphere(eye, kNearPlaneRoom, filter) || Linecast(eye, middle, filter).has_value();
+  if (CheckSphere(eye, kNearPlaneRoom, filter) || Linecast(eye, middle, filter)) return false;
+  if (_camera && !_camera->Towed().IsEmpty()) {
+    const DrawnShape& towed = _camera->Towed();
+    const float length = glm::distance(eye, middle);
+    if (towed.Contains(eye, kNearPlaneRoom) || towed.Entry({eye, (middle - eye) / length}, length, 0.f) >= 0.f) {
+      return false;
+    }
+  }
+  const Ref<Camera> camera = Camera::Main();
+  return !camera || camera->ViewFrustumAt(mount).Touches(_car->Bounds().Transformed(car.LocalToWorld()));
 }
 
-void KOV_CameraChanger::Show(bool chosen) {
-  const bool mounted = chosen && cameraIndex != 0;
+void KOV_CameraChanger::Show() {
+  const bool mounted = cameraIndex != 0;
   if (_camera) _camera->b_parentIsOverridingNow = mounted;
   // MyCamera's mount has kept following all along.
   TakeSceneCamera(mounted ? _targets[cameraIndex] : _initalCameraTransform);

@@ -12,8 +12,10 @@ class CarController;
 }
 
 /// Steps the scene camera through the active children of the entered car's "Camera Points", and then back to MyCamera.
-/// A view outside the car that stands in something that blocks sight, as the bumper's does with the car's nose against
-/// a tree or the wheel's beside a trunk, gives the camera back to MyCamera until it has stood clear for a moment.
+/// Every view shows the car. A press passes over a view that would not show it now: one that stands in something that
+/// blocks sight, as the bumper's does with the car's nose against a tree or the wheel's beside a trunk or the towed
+/// trailer, or sees the car past something, or has none of the car in its frame. A chosen view that comes to be so
+/// gives the camera back to MyCamera for good: it is not taken again until the player presses for it.
 class KOV_CameraChanger : public engine::Component {
  public:
   static constexpr std::string_view kPointsName = "Camera Points";
@@ -23,23 +25,22 @@ class KOV_CameraChanger : public engine::Component {
   engine::LayerMask _sightBlockers = 0;
 
   void ArabaEnterExit(Qz::CarController* car);
-  /// The next view.
+  /// The next view that shows the car, or MyCamera's after the last.
   void SetCameraPos();
-  /// Whether the chosen view is lent back to MyCamera for now.
-  bool IsStandingIn() const { return _standingIn; }
+  /// 0 for MyCamera's, else the chosen camera point's place in the cycle.
+  int ChosenView() const { return cameraIndex; }
 
  private:
   void OnCreate() override;
   void OnLateFrame() override;
-  /// Whether the view at that mount stands in something, or sees the car past something.
-  bool IsBlocked(const engine::Object& mount) const;
-  void Show(bool chosen);
+  /// Whether the view at that mount shows the car: it stands in nothing, sees the car past nothing, and has some of
+  /// the car in its frame.
+  bool ShowsCar(const engine::Object& mount) const;
+  void Show();
 
   std::vector<engine::Ref<engine::Object>> _targets;
   engine::Ref<Qz::CarController> _car;
   int cameraIndex = 0;
-  float _clearFor = 0.f;  ///< Seconds that the chosen view has stood clear.
-  bool _standingIn = false;
 };
 
 /// Makes the Button beside it the scene's view button.

@@ -4,6 +4,7 @@
 
 #include "engine/physics/queries.h"
 #include "engine/scene/time.h"
+#include "game/player/cameras/drawn_shape.h"
 
 using namespace engine;
 
@@ -63,6 +64,7 @@ ClearSight::Stand ClearSight::StandOn(Vec3 target, Vec3 line, float length, floa
 }
 
 bool ClearSight::IsInside(Vec3 point, const Object* except) const {
+  if (towed && towed->Contains(point, towedRoom)) return true;
   return CheckSphere(point, kNearPlaneRoom, {blockers & ~leaves, Triggers::kIgnore, except}) ||
          CheckSphere(point, kNearPlaneRoom + leafRoom, {blockers & leaves, Triggers::kIgnore, except});
 }
@@ -89,6 +91,11 @@ float ClearSight::FreeLength(Vec3 target, Vec3 direction, float length, const Ob
     }
     return free;
   };
+  if (towed) {
+    if (const float entry = towed->Entry({target, direction}, length, towedRoom); entry >= kStartsInside) {
+      free = std::min(free, entry);
+    }
+  }
   nearestStill(radius, 0.f, blockers & ~leaves);
   nearestStill(0.f, radius, blockers & ~leaves);
   nearestStill(radius + leafRoom, 0.f, blockers & leaves);
@@ -102,20 +109,35 @@ float ClearSight::NeededLift(Vec3 target, Vec3 direction, float length, const Ob
   const float wanted = std::min(closest, length);
   const float rise = std::asin(Clamp(direction.y, -1.f, 1.f)) * kRadToDeg;
   float best = 0.f, bestFree = -1.f;
-  const auto clears = [&](float lift) {
-    const Vec3 line = Lifted(direction, lift);
-    const float free = FreeLength(target, line, length, except);
-    if (free > bestFree + radius) best = lift, bestFree = free;
-    // Where the target stands among leaves, only a line whose end is out of them will do.
-    return free >= wanted && !IsInside(target + line * free, except);
-  };
-  if (clears(0.f)) return 0.f;
-  const float most = std::max(highest - rise, rise - lowest);
-  for (float turn = kLiftStep; turn < most + kLiftStep; turn += kLiftStep) {
-    if (turn < highest - rise + kLiftStep && clears(turn)) return turn;
-    if (turn < rise - lowest + kLiftStep && clears(-turn)) return -turn;
+  // First a line that passes what is towed from the camera's whole distance, then, failing that, as among trunks that
+  // stand close behind the trailer, any that lets the camera stand clear of it and of everything else nearer in.
+  for (const bool pastTowed : {towed != nullptr, false}) {
+    const auto clears = [&](float lift) {
+      const Vec3 line = Lifted(direction, lift);
+      const float free = FreeLength(target, line, length, except);
+      if (free > bestFree + radius) best = lift, bestFree = free;
+      // Where the target stands among leaves, only a line whose end is out of them will do.
+      return free >= wanted && (!pastTowed || PassesTowed(target, line, length)) &&
+             !IsInside(target + line * free, except);
+    };
+    if (clears(0.f)) return 0.f;
+    const float most = std::max(highest - rise, rise - lowest);
+    for (float turn = kLiftStep; turn < most + kLiftStep; turn += kLiftStep) {
+      if (turn < highest - rise + kLiftStep && clears(turn)) return turn;
+      if (turn < rise - lowest + kLiftStep && clears(-turn)) return -turn;
+    }
+    if (!pastTowed) break;
   }
   return best;
+}
+
+// The line itself keeps its room from what is towed all the way out, and from its end the middle of the car is seen.
+bool ClearSight::PassesTowed(Vec3 target, Vec3 line, float length) const {
+  if (!towed) return true;
+  if (towed->Entry({target, line}, length, towedRoom) >= 0.f) return false;
+  const Vec3 eye = target + line * length, low = target - kUp * seenBelow;
+  const float reach = glm::distance(eye, low);
+  return !(reach > kShortest) || towed->Entry({eye, (low - eye) / reach}, reach, radius) < 0.f;
 }
 
 Vec3 ClearSight::Lifted(Vec3 direction, float degrees) const {

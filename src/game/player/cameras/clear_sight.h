@@ -7,13 +7,16 @@
 namespace engine {
 class Object;
 }
+class DrawnShape;
 
 /// Keeps what a camera follows in its sight: nothing solid or leafy stands between them. When something comes between,
 /// the camera is pulled in along its line to the target at once; when what stands there is so near behind the target
 /// that the camera would come closer than `closest`, the line is lifted until it passes over it. Both let go slowly,
 /// so the camera glides back out instead of popping to and fro as trunks go by. Where the target itself stands among
 /// leaves, the line is lifted until the camera is out of them. Where no lift clears, as under the boughs of a thick
-/// wood, the line is dropped towards the level of the target instead.
+/// wood, the line is dropped towards the level of the target instead. What moves with the target, as a towed trailer
+/// with its load does, is seen past from the camera's whole distance: the line is lifted over it, never pulled in
+/// before it, so that the player sees both the car and what it tows.
 ///
 ///     const ClearSight::Place place = sight.Keep(target, restingEye, &car);
 ///     mount.SetPose(place.position, place.turn * restingRotation);
@@ -40,6 +43,12 @@ class ClearSight {
   float highest = 75.f;            ///< Degrees over the horizon that the line may be lifted to...
   float lowest = 3.f;              ///< ...or dropped to, where no lift clears what stands there.
   bool looksThroughBodies = true;  ///< Passes over what moves, which at speed would only shake the camera.
+  /// What is drawn of what the target tows, or none: the camera stands in none of it, and it never hides the target.
+  const DrawnShape* towed = nullptr;
+  /// Metres kept from it: nearer, the load's ends would fill the foot of the picture, cut open by the near plane.
+  float towedRoom = 0.6f;
+  /// Metres under the target down to which it must hide nothing either, as down to the middle of the car.
+  float seenBelow = 0.f;
 
   /// Where the camera may stand this frame: on the line from `target` towards `eye`, where it would rest, lifted as
   /// far as needed. Colliders on or below `except` are looked through.
@@ -56,6 +65,8 @@ class ClearSight {
   /// The lift that lets the camera keep at least `closest`, or failing that the one that gives it most room.
   float NeededLift(engine::Vec3 target, engine::Vec3 direction, float length, const engine::Object* except) const;
   engine::Vec3 Lifted(engine::Vec3 direction, float degrees) const;
+  /// Whether the line keeps `towedRoom` from what is towed, and what lies `seenBelow` the target is seen from its end.
+  bool PassesTowed(engine::Vec3 target, engine::Vec3 line, float length) const;
   /// Whether something that blocks sight reaches into the camera's near plane at `point`.
   bool IsInside(engine::Vec3 point, const engine::Object* except) const;
   struct Stand {

@@ -31,6 +31,7 @@ void MyCamera::OnCreate() {
   _camTr = _pivot->Child(0);
   _initalRootRotation = _root->LocalAngles();
   _sight.blockers = _sightBlockers;
+  _sight.towed = &_towedShape;
 }
 
 void MyCamera::OnDisabled() {
@@ -85,19 +86,27 @@ void MyCamera::Aim(Object& vehicle, std::string_view targetName) {
 }
 
 void MyCamera::AdjustDistance() {
+  constexpr float kTowedShare = 0.6f;
   if (!carController) return;
   const float size = float(RoundToInt(carController->Size()));
-  // A trailer that stands taller than the car, as the loader's crane does, would otherwise stand right before the
-  // camera, or have the camera inside its boom; a low one is seen over.
+  // The camera stands behind the whole rig, as far behind the trailer as it would behind the car alone: nearer, it
+  // would hang over the load or stand in it. A trailer that stands taller than the car, as the loader's crane does,
+  // also keeps it that much farther when something behind pulls it in, or it would be inside the boom; a low one is
+  // seen over.
   _towed = _driving ? carController->ConnectedTrailer() : nullptr;
+  _towedShape.Take(_towed ? &_towed->Owner() : nullptr);
   const bool tall = _towed && _towed->Bounds().Size().y > carController->Bounds().Size().y;
-  const float towed = tall ? _towed->Size() : 0.f;
+  const float towed = _towed ? kTowedShare * _towed->Size() : 0.f;
   _distance = -1.5f * size - towed;
   _distanceLimits = {-2.f * size - towed, -1.1f * size - towed};
   _maxDampedDistance = 0.1f * size;
-  // Nearer, it would be inside the car; a tall trailer keeps it farther.
-  _sight.closest = kClosestBySize * size + towed;
+  // Nearer, it would be inside the car.
+  _sight.closest = kClosestBySize * size + (tall ? towed : 0.f);
   _sight.nearest = kClosestBySize * size;
+  // The target is above the middle of the car, which the trailer must not hide either.
+  const Object& car = carController->Owner();
+  _sight.seenBelow =
+      std::max(0.f, glm::dot(_target->Position() - car.PointToWorld(carController->Bounds().Centre()), kUp));
 }
 
 void MyCamera::AdjustPosAndRot() {
@@ -147,6 +156,7 @@ void MyCamera::OnFrame() {
   constexpr float kOrbitRate = 10.f;
   if (!_target || !carController) return;
   if (_driving && carController->ConnectedTrailer().Get() != _towed.Get()) AdjustDistance();
+  _towedShape.Measure();
   ReadOrbit();
   Follow();
   TurnOrbit(kOrbitRate * Time::Delta());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/player/cameras/clear_sight.h"
+#include "game/player/cameras/drawn_shape.h"
 #include "game/player/cameras/touch_orbit.h"
 
 namespace engine {
@@ -31,8 +32,8 @@ class MyCamera : public TouchOrbitCamera {
   static inline engine::Event<bool> oCraneTruckControlActivate;
 
   bool b_parentIsOverridingNow = false;
-  /// The arm's local z. It and the next two are set from the car's size; while driving, a towed trailer taller than the
-  /// car moves them back by its own size, so that the camera stands as far behind it as it would behind the car alone.
+  /// The arm's local z. It and the next two are set from the car's size; while driving, a towed trailer moves them back
+  /// by its own size, so that the camera stands as far behind it as it would behind the car alone.
   float _distance = -4.5f;
   engine::Vec2 _distanceLimits{-6.f, -4.5f};
   float _maxDampedDistance = 0.5f;               ///< The most metres by which it lags behind the target.
@@ -58,6 +59,8 @@ class MyCamera : public TouchOrbitCamera {
   void ResetCamera();
   void ResetCameraMenu();
   void CarManager_ResetOnCarChange(engine::Object& car);
+  /// What is drawn of the trailer that the car tows while driving, as of this frame; empty without one.
+  const DrawnShape& Towed() const { return _towedShape; }
 
  private:
   void OnCreate() override;
@@ -80,6 +83,7 @@ class MyCamera : public TouchOrbitCamera {
   engine::Ref<engine::Object> _followed;      ///< The vehicle, which the camera looks through to its target.
   bool _driving = false;                      ///< It follows the car, not a crane's target.
   engine::Ref<Qz::TrailerController> _towed;  ///< The trailer that the distance was set for while driving.
+  DrawnShape _towedShape;                     ///< Its trailer and load, which the camera keeps out of and sees past.
   engine::Vec3 _restOffset;                   ///< Where the mount would rest, from the arm.
   ClearSight _sight;
   engine::Vec3 _initalRootRotation;
