@@ -49,6 +49,10 @@ void KOV_GearBoxModule::OnCreate() {
   Reset();
 }
 
+// The dial reads neutral only while the clutch is out: over the whole second that holds up the next change, a car
+// pulling through a change seemed to drive in neutral.
+bool KOV_GearBoxModule::ChangingGear() const { return changingGear_ && gearDiffers_ && _car && _car->InChangeGear(); }
+
 void KOV_GearBoxModule::OnEngineStart(float delay) {
   CallAfter(kEngageCall, delay, [this] { engaged_ = true; });
 }

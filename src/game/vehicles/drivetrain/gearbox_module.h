@@ -26,8 +26,9 @@ class KOV_GearBoxModule : public engine::Component {
   float _maxBrakeTorque = 3000.f;             ///< Newton metres on each wheel, holding it; the pedal gives a share.
 
   int CurrentGear() const { return gear_; }
-  /// For a second after a change. A try to go below first or above top gear only holds up the next change.
-  bool ChangingGear() const { return changingGear_ && gearDiffers_; }
+  /// While the clutch is out in a change, as long as the car's own change takes. The next change waits a second
+  /// longer, and a try to go below first or above top gear only holds it up.
+  bool ChangingGear() const;
   /// The car model's number for a slot: -1 for reverse, and the slot itself for the others.
   static int CarGearOf(int slot) { return slot == kReverse ? -1 : slot; }
   void SetMaxMotorTorque(float torque) { _maxMotorTorque = torque; }
