@@ -4,9 +4,14 @@
 
 #include "engine/scene/component.h"
 
+namespace engine {
+struct Contact;
+}
+
 namespace Qz {
 class CarController;
-}
+class VehicleController;
+}  // namespace Qz
 
 /// The automatic gearbox: turns the pedals into the torque on a car's wheels, picks the gear and holds the car to that
 /// gear's speed. A pedal pressed against the motion brakes every wheel until the car stands, and only then drives the
@@ -41,6 +46,7 @@ class KOV_GearBoxModule : public engine::Component {
   void OnEngineStart(float delay);
   void OnEngineStop();
   void OnLowGear(bool on);
+  void OnCarTouches(Qz::VehicleController& car, const engine::Contact& contact);
   void Reset();
   void DriveForward(float pedal, float speed);
   void DriveBackward(float pedal, float speed);
@@ -51,6 +57,11 @@ class KOV_GearBoxModule : public engine::Component {
   void ChooseGear(float speed, bool pulling);
   void Shift(int by);
   void WriteWheels();
+  /// While the car stands with a pedal down, the drive gathers torque (StallFactor) for as long as it stays so.
+  void StepStall(float pedal, float speed);
+  float StallFactor() const;
+  float SlowestGroundedTread() const;  ///< m/s of the slowest powered wheel's tread on the ground, either way.
+  bool WheelAgainstAStep() const;      ///< m/s of the fastest powered wheel's tread, either way.
 
   int gear_ = kFirstGear;
   float torque_ = 0.f;
@@ -59,4 +70,6 @@ class KOV_GearBoxModule : public engine::Component {
   bool gearDiffers_ = false;
   bool inLowGear_ = false;
   bool engaged_ = false;
+  float stall_ = 0.f;      ///< 0..1 of the torque gathered at stall.
+  float touchAge_ = 1e9f;  ///< Seconds since the car's body or a wheel last touched something upright.
 };
