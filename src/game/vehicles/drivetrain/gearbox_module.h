@@ -15,7 +15,8 @@ class VehicleController;
 
 /// The automatic gearbox: turns the pedals into the torque on a car's wheels, picks the gear and holds the car to that
 /// gear's speed. A pedal pressed against the motion brakes every wheel until the car stands, and only then drives the
-/// other way. Lifting off slows the car gently, and it is held once it stands. While the engine is off the wheels stay
+/// other way. Held against something with a pedal down, the drive gathers torque until the wheels spin. Lifting off
+/// slows the car gently, and it is held once it stands. While the engine is off the wheels stay
 /// braked. The car model's gear follows this one's, so that its revolutions and sound do.
 class KOV_GearBoxModule : public engine::Component {
  public:
@@ -61,7 +62,7 @@ class KOV_GearBoxModule : public engine::Component {
   void StepStall(float pedal, float speed);
   float StallFactor() const;
   float SlowestGroundedTread() const;  ///< m/s of the slowest powered wheel's tread on the ground, either way.
-  bool WheelAgainstAStep() const;      ///< m/s of the fastest powered wheel's tread, either way.
+  bool WheelAgainstAStep() const;      ///< A wheel bears on something upright: a log, a kerb, a post.
 
   int gear_ = kFirstGear;
   float torque_ = 0.f;
