@@ -56,7 +56,6 @@ void CarController::OnPhysicsStep() {
   StepSteering();
   TurnSteeringWheel();
   StepSlowRollHitch();
-  StepTrail();
 }
 
 void CarController::StepSleep() {
@@ -139,6 +138,12 @@ void CarController::BindCar() {
 void CarController::UnBindCar() {
   SetIndicatorInUse(false);
   OnEnterExitAction.Raise(false);
+}
+
+void CarController::ResetVehicle() {
+  VehicleController::ResetVehicle();
+  rpm_ = MinRPM();
+  SetCurrentGear(0);
 }
 
 }  // namespace Qz

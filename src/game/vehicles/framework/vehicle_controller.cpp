@@ -81,13 +81,11 @@ bool VehicleController::VehicleIsVisible() {
   return visible_;
 }
 
-void VehicleController::ResetVehicle() { ResetAt(Owner().Position(), Owner().Angles().y); }
-
-void VehicleController::ResetAt(Vec3 position, float yaw) {
+void VehicleController::ResetVehicle() {
   BeforeResetVehicleAction.Raise();
   body_->SetVelocity({});
   body_->SetAngularVelocity({});
-  Owner().SetPose(position + kUp * kResetHeight, Euler(0, yaw, 0));
+  Owner().SetPose(Owner().Position() + kUp * kResetHeight, Euler(0, Owner().Angles().y, 0));
   AfterResetVehicleAction.Raise();
 }
 
