@@ -102,7 +102,7 @@ class TrackRoutes : public engine::Component {
   OnSegment Project(int segment, engine::Vec3 place) const;
   /// With `dry`, the nearest that the straight line from `place` reaches without crossing a river, where there is one.
   OnSegment Nearest(engine::Vec3 place, bool dry = true) const;
-  /// Whether the straight line from `a` to `b` crosses a river.
+  /// Whether the straight line from `a` to `b` crosses a river or, with `a` on dry land, reaches between its banks.
   bool CrossesWater(engine::Vec3 a, engine::Vec3 b) const;
   /// Whether the player is sent straight to the goal rather than by this way.
   bool GoesStraight(const Way& way, engine::Vec3 from, engine::Vec3 goal) const;
