@@ -122,6 +122,7 @@ class TrackRoutes : public engine::Component {
   struct River {
     std::vector<engine::Vec2> middle;
     float halfWidth;
+    engine::Vec2 low, high;  ///< Round its banks, so that a line far from it is passed over at once.
   };
   /// Whether the place lies in a river, between its banks.
   bool InWater(engine::Vec3 place) const;
