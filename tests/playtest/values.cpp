@@ -9,6 +9,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/core/text.h"
 #include "engine/net/net_view.h"
+#include "engine/physics/wheel.h"
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -537,14 +538,6 @@ Value AimDistance(const Object& object) {
   return glm::distance(Vec2{aim.x, aim.z}, Vec2{at.x, at.z});
 }
 
-/// The share of its engine's health left to the car at or above the object, from 0 to 1.
-Value EngineHealthOf(const Object& object) {
-  Ref<Qz::CarController> car = object.GetAbove<Qz::CarController>();
-  if (!car) car = object.GetBelow<Qz::CarController>();
-  if (!car) return {};
-  return car->EngineHealth();
-}
-
 /// The visible texts at or below the object, those side by side under one holder on one line, as a row of a table
 /// reads: "Ada 01m:05s".
 Value TextsIn(const Object& object) {
@@ -561,6 +554,41 @@ Value TextsIn(const Object& object) {
     holder = above;
   }
   return lines;
+}
+
+/// The car at or below the object, or else at or above it.
+const Qz::CarController* CarAt(const Object& object) {
+  Ref<Qz::CarController> car = object.GetAbove<Qz::CarController>();
+  if (!car) car = object.GetBelow<Qz::CarController>();
+  return car.Get();
+}
+
+/// The revolutions per minute of the engine of the car at or below the object, as its rev counter reads them.
+Value RevsOf(const Object& object) {
+  const Qz::CarController* car = CarAt(object);
+  if (!car) return {};
+  return car->EngineRPM();
+}
+
+/// The revolutions per minute of the car's powered wheels, averaged: whether the drive turns them.
+Value WheelTurnsOf(const Object& object) {
+  const Qz::CarController* car = CarAt(object);
+  if (!car) return {};
+  float sum = 0.f;
+  int powered = 0;
+  for (const Qz::WheelEntry& entry : car->_wheels) {
+    if (!entry.power || !entry.wheel) continue;
+    sum += entry.wheel->Rpm();
+    ++powered;
+  }
+  return powered > 0 ? sum / float(powered) : 0.f;
+}
+
+/// The share of its engine's health left to the car at or above the object, from 0 to 1.
+Value EngineHealthOf(const Object& object) {
+  const Qz::CarController* car = CarAt(object);
+  if (!car) return {};
+  return car->EngineHealth();
 }
 
 const std::map<std::string, Value (*)(const Object&)> kOfAnObject = {
@@ -586,6 +614,8 @@ const std::map<std::string, Value (*)(const Object&)> kOfAnObject = {
     {"covering", CoveringOf},
     {"in-view", InViewOf},
     {"engine-health", EngineHealthOf},
+    {"revs", RevsOf},
+    {"wheel-turns", WheelTurnsOf},
     {"over", OverOf},
     {"alpha", AlphaOf},
 };

@@ -66,11 +66,16 @@ void Indicator::SetAlphas(float alpha) {
   for (const Ref<WidgetGroup>& part : CanvasRenderers) part->alpha = alpha;
 }
 
-void Indicator::SetPosition(Vec2 position) {
-  if (!isEnabled && _alphaIsZero) return;
+Vec2 Indicator::StepTowards(Vec2 position) const {
   // One that has been out of sight appears where it belongs instead of sliding there.
-  const float blend = std::exchange(placed_, true) ? kFollowRate * Time::Delta() : 1.f;
-  if (!isTooFar) Owner().SetPosition(Lerp(Owner().Position(), Vec3(position, 0.f), blend));
+  const float blend = placed_ ? std::min(kFollowRate * Time::Delta(), 1.f) : 1.f;
+  return Lerp(Vec2(Owner().Position()), position, blend);
+}
+
+void Indicator::SetPosition(Vec2 position, bool jump) {
+  if (!isEnabled && _alphaIsZero) return;
+  if (!isTooFar) Owner().SetPosition(Vec3(jump ? position : StepTowards(position), 0.f));
+  placed_ = true;
   Watch();
 }
 
@@ -180,7 +185,8 @@ Routine ObjectIndicator::Register() {
 }
 
 void ObjectIndicator::OnEnabled() {
-  if (marker_) marker_->EnableIndicator(false);
+  // Back as its owner last left it: a warning hidden until it is due stays hidden when its car is put back.
+  if (marker_) marker_->EnableIndicator(hidden_.value_or(!enableInStart));
 }
 
 void ObjectIndicator::OnDisabled() {
@@ -218,6 +224,14 @@ constexpr float kClearance = 0.5f;    ///< Pixels between a marker put beside so
 
 void Show(const Indicator& record, bool shown) {
   if (record.indicator) record.indicator->SetActive(shown);
+}
+
+/// Whether a marker of that footprint at `at` lies over any of the boxes.
+bool Covers(const std::vector<Rect>& boxes, Vec2 at, const Rect& footprint) {
+  return std::ranges::any_of(boxes, [&](const Rect& box) {
+    return at.x + footprint.max.x > box.min.x && at.x + footprint.min.x < box.max.x &&
+           at.y + footprint.max.y > box.min.y && at.y + footprint.min.y < box.max.y;
+  });
 }
 
 bool Holds(const std::vector<Indicator>& records, const std::string& name) {
@@ -354,8 +368,9 @@ void IndicatorManager::OnLateFrame() {
       continue;
     }
     const Rect box = footprint(*marker);
-    const Vec2 at = ClearSpot(MarkerPosition(marker->TargetPosition()), box);
-    marker->SetPosition(at);
+    const Vec2 at = SpotFor(MarkerPosition(marker->TargetPosition()), box);
+    // It glides to its spot, but never under the HUD: where the way there runs beneath it, it goes at once.
+    marker->SetPosition(at, Covers(hud_, marker->StepTowards(at), box));
     if (marker->IsShown()) taken_.push_back({at + box.min, at + box.max});
   }
 }
@@ -395,13 +410,16 @@ void IndicatorManager::LookAtWorld() {
   }
 }
 
-Vec2 IndicatorManager::ClearSpot(Vec2 wanted, const Rect& footprint) const {
-  const auto isClear = [&](Vec2 at) {
-    return std::ranges::none_of(taken_, [&](const Rect& box) {
-      return at.x + footprint.max.x > box.min.x && at.x + footprint.min.x < box.max.x &&
-             at.y + footprint.max.y > box.min.y && at.y + footprint.min.y < box.max.y;
-    });
-  };
+Vec2 IndicatorManager::SpotFor(Vec2 wanted, const Rect& footprint) const {
+  if (const std::optional<Vec2> clear = ClearSpot(wanted, footprint, taken_)) return *clear;
+  // Nothing is free, as when a close camera over the car's roof has the car fill the view: then the car and the
+  // other markers give way, and the HUD alone is kept clear.
+  return ClearSpot(wanted, footprint, hud_).value_or(wanted);
+}
+
+std::optional<Vec2> IndicatorManager::ClearSpot(Vec2 wanted, const Rect& footprint,
+                                                const std::vector<Rect>& taken) const {
+  const auto isClear = [&](Vec2 at) { return !Covers(taken, at, footprint); };
   const Rect frame = Frame();
   const Vec2 centre = frame.Centre();
   const float way = glm::distance(wanted, centre);
@@ -413,7 +431,7 @@ Vec2 IndicatorManager::ClearSpot(Vec2 wanted, const Rect& footprint) const {
   // Not for one wanted in the lower half, whose target lies behind: over the car it would read as straight ahead.
   if (wanted.y >= centre.y) {
     for (float y = wanted.y; y <= frame.max.y; y += kSearchStep) {
-      if (isClear({wanted.x, y})) return {wanted.x, y};
+      if (isClear({wanted.x, y})) return Vec2{wanted.x, y};
     }
   }
   // Both ways may run through the HUD from end to end, as they do down the side where the phone, the job's figures
@@ -424,7 +442,7 @@ Vec2 IndicatorManager::ClearSpot(Vec2 wanted, const Rect& footprint) const {
     at = glm::clamp(at, frame.min, frame.max);
     if ((!nearest || glm::distance(at, wanted) < glm::distance(*nearest, wanted)) && isClear(at)) nearest = at;
   };
-  for (const Rect& box : taken_) {
+  for (const Rect& box : taken) {
     const float left = box.min.x - footprint.max.x - kClearance, right = box.max.x - footprint.min.x + kClearance;
     const float below = box.min.y - footprint.max.y - kClearance, above = box.max.y - footprint.min.y + kClearance;
     for (const float x : {left, right}) {
@@ -433,7 +451,7 @@ Vec2 IndicatorManager::ClearSpot(Vec2 wanted, const Rect& footprint) const {
     }
     for (const float y : {below, above}) consider({wanted.x, y});
   }
-  return nearest.value_or(wanted);
+  return nearest;
 }
 
 bool IndicatorManager::FindCamera() {

@@ -47,8 +47,10 @@ class Indicator : public engine::Component {
   void SetIndicatorParams(engine::Ref<engine::Object> target, engine::Ref<engine::Object> camera);
   void SetCamera(engine::Object& camera) { CameraTransform = camera; }
   void SetAlphas(float alpha);
-  /// One step towards a screen point.
-  void SetPosition(engine::Vec2 position);
+  /// Where one step towards a screen point takes it: it glides there, or goes at once after being out of sight.
+  engine::Vec2 StepTowards(engine::Vec2 position) const;
+  /// One step towards a screen point; `jump` puts it there at once.
+  void SetPosition(engine::Vec2 position, bool jump = false);
   /// Measures and fades without moving.
   void Watch();
 
@@ -187,9 +189,13 @@ class IndicatorManager : public engine::Component {
   engine::Rect Frame() const;
   /// Measures what the HUD shows over the markers.
   void LookAtHud();
-  /// The first point on the way from `wanted` to the middle of the frame where a marker of that footprint, in pixels,
-  /// covers nothing taken; else the nearest such point beside something taken; `wanted` itself when there is none.
-  engine::Vec2 ClearSpot(engine::Vec2 wanted, const engine::Rect& footprint) const;
+  /// Where a marker of that footprint, in pixels, goes when it is wanted at `wanted`: clear of everything taken, or
+  /// when there is no such spot, clear of the HUD; `wanted` itself when even that is nowhere.
+  engine::Vec2 SpotFor(engine::Vec2 wanted, const engine::Rect& footprint) const;
+  /// The first point on the way from `wanted` to the middle of the frame where a marker of that footprint covers none
+  /// of the boxes; else the nearest such point beside one of them; none when there is none.
+  std::optional<engine::Vec2> ClearSpot(engine::Vec2 wanted, const engine::Rect& footprint,
+                                        const std::vector<engine::Rect>& taken) const;
   /// Adds the screen boxes of what markers keep off in the world.
   void LookAtWorld();
 

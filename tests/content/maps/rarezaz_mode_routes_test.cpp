@@ -4,7 +4,6 @@
 
 #include <limits>
 #include <map>
-#include <set>
 
 #include "content/maps/land/map.h"
 #include "content/maps/rarezaz/layout.h"
@@ -19,9 +18,6 @@ namespace {
 /// Metres that every start area and checkpoint of a mode keeps from a job's way: more than a start area and a road's
 /// width.
 constexpr float kApart = 15.f;
-
-/// Still on a job's way, to be moved: course 1 runs along the coast road that the bridge job takes.
-const std::set<std::string> kNotYetMoved = {"Parkour1"};
 
 struct Leg {
   std::string from, to;
@@ -91,7 +87,6 @@ std::vector<std::pair<std::string, Vec2>> ModePlaces() {
   } modes[] = {{"ParkourPad", "Parkour", 3}, {"TrailStart", "Trail", 4}, {"FlagStart", "FlagTrail", 2}};
   for (const auto& mode : modes) {
     for (int i = 0; i < mode.count; ++i) {
-      if (kNotYetMoved.contains(fmt::format("{}{}", mode.track, i))) continue;
       places.emplace_back(fmt::format("{}{}", mode.start, i),
                           Flat(map.Spot(fmt::format("{}{}", mode.start, i)).position));
       const std::vector<Pose> points = map.Checkpoints(fmt::format("{}{}", mode.track, i));

@@ -1,6 +1,8 @@
 #include "content/vehicles/vehicle.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/wheel.h"
 #include "engine/render/camera.h"
+#include "game/foundation/layers.h"
 #include "game/vehicles/drivetrain/gearbox_module.h"
 #include "game/vehicles/facade/roster.h"
 #include "game/vehicles/framework/bike_controller.h"
@@ -90,6 +92,30 @@ TEST_P(Roster, IsSlowedBySandAndMoreByMudButNotStopped) {
   EXPECT_LT(sand, asphalt * 0.8f);
   EXPECT_LT(mud, sand * 0.6f);
   EXPECT_GT(mud, 1.f);
+}
+
+// Run into a wall and held there with the pedal down on a dirt yard, it is never dead: the drive works until the
+// wheels spin and the engine revs, and the reverse pedal backs it away at once.
+TEST_P(Roster, AgainstAWallTheWheelsSpinAndItBacksAwayAtOnce) {
+  Pave(GroundType::Ground);
+  Park(Key());
+  Build("Wall", [](Object& wall) {
+    wall.SetLayer(layer::kDefault).SetLocalPosition({0, 0, 9});
+    wall.Add<BoxCollider>(Vec3{8, 4, 1}, Vec3{0, 2, 0});
+  });
+  Start();
+  Pedals(1, 0);
+  RunSeconds(6);
+  ASSERT_LT(std::abs(Speed()), 0.3f) << "held by the wall";
+  float tread = 0.f;
+  for (const Qz::WheelEntry& entry : car->_wheels) {
+    if (entry.power) tread = std::max(tread, entry.wheel->Rpm() * entry.wheel->radius * 0.10472f);
+  }
+  EXPECT_GT(tread, 1.f) << "m/s of the fastest powered tread";
+  EXPECT_GT(car->EngineRPM(), car->MinRPM() + 1500.f);
+  Pedals(0, 1);
+  RunSeconds(1);
+  EXPECT_LT(Speed(), -0.5f) << "it should back away at once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, Roster, testing::Range(0, int(KOV_Vehicles::kRoster.size())),

@@ -186,6 +186,91 @@ TEST_F(Cranes, TheGantryHoldsAContainerAgainstGravityAndRestsAfterLettingGo) {
   EXPECT_LT(container.Position().y, 2.f);
 }
 
+/// A gantry on its own, with a second of room every way.
+struct Gantry : MachineTest {
+  Gantry() {
+    Build("Gantry", [&](Object& root) {
+      auto& gantry = *(crane = root.Add<KOV_CraneHarbour>());
+      gantry.Cabine = root.AddChild("Cabin");
+      gantry.Arm = gantry.Cabine->AddChild("Arm");
+      gantry.cabine_min = gantry.arm_min = gantry.minZ = -10;
+      gantry.cabine_max = gantry.arm_max = gantry.maxZ = 10;
+      gantry.moveSpeed = 2;
+      grab = gantry.trigger = AddTrigger(*gantry.Arm).Add<HarbCraneTrigger>();
+      grab->attach_point = gantry.Arm;
+    });
+    crane->SetWithinReach(true);
+  }
+  /// Where the portal, the cabin and the arm stand, by motion.
+  Vec3 Parts() const {
+    return {crane->Owner().LocalPosition().z, crane->Cabine->LocalPosition().x, crane->Arm->LocalPosition().y};
+  }
+
+  Ref<KOV_CraneHarbour> crane;
+  Ref<HarbCraneTrigger> grab;
+};
+
+TEST_F(Gantry, AHeldButtonMovesItsPartAsItsKeyDoesUntilLetGoAndOnlyWhileWorked) {
+  using Motion = KOV_CraneHarbour::Motion;
+  struct Case {
+    Motion motion;
+    int direction;
+    Key key;
+  };
+  constexpr Case kCases[] = {{Motion::kTravel, 1, Key::kUp},  {Motion::kTravel, -1, Key::kDown},
+                             {Motion::kTrolley, 1, Key::kD},  {Motion::kTrolley, -1, Key::kA},
+                             {Motion::kSpreader, 1, Key::kW}, {Motion::kSpreader, -1, Key::kS}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "motion " << c.motion << ", direction " << c.direction);
+    crane->LeaveControls();
+    crane->Owner().SetLocalPosition({});
+    crane->Cabine->SetLocalPosition({});
+    crane->Arm->SetLocalPosition({});
+    crane->Hold(c.motion, c.direction);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Near(Parts(), {})) << "not worked";
+
+    crane->TakeControls();
+    crane->Hold(c.motion, c.direction);
+    RunSeconds(1);
+    crane->LetGo(c.motion);
+    const Vec3 held = Parts();
+    Vec3 expected{};
+    expected[c.motion] = 2.f * float(c.direction);
+    EXPECT_TRUE(Near(held, expected, 0.1f));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Near(Parts(), held)) << "let go";
+
+    InputFeed::Get().SetKey(c.key, true);
+    RunSeconds(1);
+    InputFeed::Get().SetKey(c.key, false);
+    EXPECT_TRUE(Near(Parts(), expected * 2.f, 0.2f)) << "by the key";
+  }
+}
+
+TEST_F(Gantry, TheGrabButtonActsAsXAndTellsWhatItNowOffers) {
+  std::vector<bool> offers;
+  crane->grabbing.Bind([&](bool grabbing) { offers.push_back(grabbing); });
+  crane->TakeControls();
+  crane->ToggleGrab();
+  EXPECT_TRUE(offers.empty()) << "before any container touched";
+
+  Object& container = Thing(tag::kContainer, {0, 0.5f, 0});
+  RunFrames(3);
+  crane->ToggleGrab();
+  RunFrames(3);
+  EXPECT_EQ(grab->AttachedContainer(), &container);
+  crane->ToggleGrab();
+  EXPECT_FALSE(grab->AttachedContainer());
+  crane->ToggleGrab();
+  EXPECT_EQ(offers, (std::vector<bool>{true, false})) << "resting a second after letting go";
+
+  crane->LeaveControls();
+  RunSeconds(1.5f);
+  crane->ToggleGrab();
+  EXPECT_EQ(offers.size(), 2u) << "not worked";
+}
+
 TEST_F(Cranes, LettingGoWithNothingHeldOnlyDisarms) {
   Ref<HarbCraneTrigger> grab;
   Build("Grab", [&](Object& root) {

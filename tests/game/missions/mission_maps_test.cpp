@@ -203,6 +203,7 @@ TEST_F(MissionMaps, LeavingOrEnteringACarFailsAsTheWatcherSays) {
     EXPECT_EQ(failed.count, c.failures) << "alert " << c.alertOnFail << " leaving " << c.leaving;
     mission.leaveCar->UnBindFunction();
     mission.stages->CurrentStageIndex = 0;
+    mission.stages->isFailed = false;
   }
 }
 
@@ -218,6 +219,32 @@ TEST_F(MissionMaps, OncePassedLeavingTheCarShowsNoFailure) {
   EXPECT_EQ(failed.count, 0);
   EXPECT_TRUE(results->Passed->IsActiveSelf());
   EXPECT_FALSE(results->Failed->IsActiveSelf());
+}
+
+TEST_F(MissionMaps, AFailedMissionIsOverAndReachingItsPlacesAfterwardsPassesNothing) {
+  BuildMaps();
+  Preferences::SetInt("GoldText", 1000);
+  const Mission& mission = missions[0];
+  Tally failed{mission.stages->MissionFailedEvent};
+  Tally passed{mission.stages->MissionPassedEvent};
+  mission.manager->SetNextMissionStage();  // Stage 1 watches.
+  Common::OnArabaEnterExit.Raise(nullptr);
+  ASSERT_EQ(failed.count, 1);
+  EXPECT_FALSE(mission.leaveCar->IsBound());
+  EXPECT_FALSE(arrow->target());
+
+  // On foot, on to the places that are left, and out of a car again: the failure stands alone.
+  for (int i = 0; i < 3; ++i) mission.manager->SetNextMissionStage();
+  Common::OnArabaEnterExit.Raise(nullptr);
+  mission.stages->SetEnabled(false);
+  mission.stages->SetEnabled(true);
+  EXPECT_EQ(failed.count, 1);
+  EXPECT_EQ(passed.count, 0);
+  EXPECT_EQ(mission.stages->CurrentStageIndex, 1);
+  EXPECT_TRUE(results->Failed->IsActiveSelf());
+  EXPECT_FALSE(results->Passed->IsActiveSelf());
+  EXPECT_EQ(Preferences::GetInt(MissonLevelSelector::GetLevelName()), 0);
+  EXPECT_EQ(Preferences::GetInt("GoldText"), 1000);
 }
 
 TEST_F(MissionMaps, AWatcherWithoutAManagerDoesNothing) {

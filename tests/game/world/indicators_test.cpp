@@ -105,6 +105,27 @@ TEST_F(IndicatorsTest, MarkersAtAnEdgeKeepClearOfTheHudAndOfEachOther) {
   EXPECT_NEAR(first.Position().x, 1280 - manager->OutOfSightOffset, 1.f);
 }
 
+TEST_F(IndicatorsTest, AMarkerNeverGlidesUnderTheHudOnItsWayAlongAnEdge) {
+  // A panel at the middle of the right edge, as the hitch and winch buttons stand; the target swings from below it
+  // to above it and back, as it does while the chase camera turns round behind the car.
+  Object& hud = NewObject("Hud");
+  hud.Add<Canvas>(Canvas::Space::kScreen, 0);
+  Object& panel = AddWidget(hud, "Panel", Anchor::At(1, 0.5f), {-20, 0}, {120, 150}).Owner();
+  panel.Add<Image>();
+  RunFrames(1);
+  const Rect controls = panel.Get<Widget>()->ScreenRect();
+  for (const float side : {1.f, -1.f, 1.f}) {
+    target->Owner().SetPosition({90, 25 * side, 10});
+    for (int frame = 0; frame < 60; ++frame) {
+      RunFrames(1);
+      ASSERT_FALSE(Overlap(Box(Marker()), controls)) << "frame " << frame << " going " << side;
+    }
+    // Settled beside the panel, on the target's side of it.
+    EXPECT_GT(Marker().Position().x, controls.min.x);
+    EXPECT_GT((Marker().Position().y - 360.f) * side, 0.f);
+  }
+}
+
 TEST_F(IndicatorsTest, AMarkerKeepsClearOfTheHudInEachCorner) {
   // A box in each corner, as the wallet, the pause button, the minimap and the pedals stand.
   Object& hud = NewObject("Hud");
@@ -158,6 +179,34 @@ TEST_F(IndicatorsTest, AMarkerFindsRoomBesideAColumnOfHudPiecesAndTheMiddleTaken
     for (const Rect& box : boxes) EXPECT_FALSE(Overlap(Box(Marker()), box)) << place.x << " " << place.y;
     // On the side of the screen where its target lies.
     EXPECT_LT(Marker().Position().x, 640.f) << place.x << " " << place.y;
+  }
+}
+
+TEST_F(IndicatorsTest, WhereTheCarFillsTheViewAMarkerLiesOverItRatherThanUnderTheHud) {
+  // The camera close over the roof: the car covers the whole screen, and the HUD stands down the left from top to
+  // bottom and at the middle of the right edge.
+  Object& hud = NewObject("Hud");
+  hud.Add<Canvas>(Canvas::Space::kScreen, 0);
+  for (int row = 0; row < 6; ++row) {
+    AddWidget(hud, "Piece", Anchor::At(0, 1), {20.f, -(20.f + row * 116.f)}, {260, 110}).Owner().Add<Image>();
+  }
+  AddWidget(hud, "Panel", Anchor::At(1, 0.5f), {-20, 0}, {120, 150}).Owner().Add<Image>();
+  Ref<ObjectIndicator> car = Build("Car", [](Object& root) {
+                               root.SetPosition({0, 0, 3});
+                               auto& marker = root.Add<ObjectIndicator>();
+                               marker.indicator = content::vehicles::CarMarker();
+                               marker.body = root;
+                               marker.bodyBox = {{-20.f, -20.f, -1.f}, {20.f, 20.f, 1.f}};
+                             }).Get<ObjectIndicator>();
+  RunFrames(1);
+  car->EnableIndicator(true);
+  std::vector<Rect> boxes;
+  for (const Object* box : hud.Children()) boxes.push_back(box->Get<Widget>()->ScreenRect());
+  for (const Vec3& place : {Vec3{-80, 0, 10}, Vec3{-80, 45, 10}, Vec3{90, 0, 10}}) {
+    target->Owner().SetPosition(place);
+    RunSeconds(1.f);
+    for (const Rect& box : boxes) EXPECT_FALSE(Overlap(Box(Marker()), box)) << place.x << " " << place.y;
+    EXPECT_EQ(Marker().Position().x < 640.f, place.x < 0.f) << place.x << " " << place.y;
   }
 }
 
@@ -250,6 +299,20 @@ TEST_F(IndicatorsTest, AnotherCarsMarkerHidesWhileThePlayerDrivesUnlessItLeadsTo
   rig.ExitFromCar();
   RunSeconds(1.5f);
   EXPECT_EQ(Alpha(), 1.f);
+}
+
+TEST_F(IndicatorsTest, PutAwayAndBackAMarkerIsAsItsOwnerLastLeftIt) {
+  target->Owner().SetPosition({0, 0, 100});
+  for (const bool hidden : {true, false}) {
+    target->EnableIndicator(hidden);
+    RunSeconds(1.5f);
+    target->Owner().SetActive(false);
+    RunFrames(2);
+    EXPECT_EQ(Alpha(), 0.f) << hidden;
+    target->Owner().SetActive(true);
+    RunSeconds(1.5f);
+    EXPECT_EQ(Alpha(), hidden ? 0.f : 1.f) << hidden;
+  }
 }
 
 TEST_F(IndicatorsTest, TheMarkerOfTheNextGoalShowsAtAnyDistanceUntilItIsReached) {

@@ -19,12 +19,7 @@ namespace {
 using Panel = KOV_InteractManager;
 using Qz::ButtonCustom;
 
-const Vec2 kFunctionSize{84, 76};
 constexpr float kAbovePedals = 236.f;
-
-ui::ButtonLook Captioned(std::string text, SpritePtr icon, ui::Tone tone = ui::Tone::kGlass) {
-  return {.text = std::move(text), .icon = std::move(icon), .tone = tone, .stacked = true};
-}
 
 template <class T = Button>
 T& Function(Object& parent, std::string name, std::string text, SpritePtr icon) {
@@ -229,6 +224,10 @@ void FillLoaderMenu(Panel& panel, Object& menu) {
 }
 
 }  // namespace
+
+ui::ButtonLook Captioned(std::string text, SpritePtr icon, ui::Tone tone) {
+  return {.text = std::move(text), .icon = std::move(icon), .tone = tone, .stacked = true};
+}
 
 Object& FillControlPanel(Panel& panel) {
   Object& root = panel.Owner();

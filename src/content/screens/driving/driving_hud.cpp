@@ -10,6 +10,7 @@
 #include "game/player/hud/control_panel.h"
 #include "game/player/hud/dashboard.h"
 #include "game/player/hud/mobile_ui.h"
+#include "game/player/hud/press_button.h"
 #include "game/player/hud/service_buttons.h"
 #include "game/vehicles/framework/rig/car_controller_input.h"
 #include "game/vehicles/framework/rig/player_controller.h"
@@ -19,9 +20,10 @@ using namespace engine;
 namespace content::driving {
 namespace {
 
-Button& Tool(Object& tools, std::string name, SpritePtr icon) {
-  return ui::Button(tools, std::move(name), ui::Sized(kToolSize, kToolSize),
-                    {.icon = std::move(icon), .tone = ui::Tone::kGlass});
+template <class Kind = Button>
+Kind& Tool(Object& tools, std::string name, SpritePtr icon) {
+  return ui::Button<Kind>(tools, std::move(name), ui::Sized(kToolSize, kToolSize),
+                          {.icon = std::move(icon), .tone = ui::Tone::kGlass});
 }
 
 /// The row along the top, left of the pause button.
@@ -31,7 +33,7 @@ void AddTools(Object& hud, Qz::UI::MobileUI& commands) {
   tools.Get<Layout>()->align = ui::kAlignRight;
   ui::Upright(tools, {ui::kTopRight, {-ui::kMargin, -upright::kToolsLine}, {500, kToolSize}});
   if (ThisDevice().isPhone) commands.SelectNextControl = Tool(tools, "SelectNextControl", art::SteeringWheel());
-  commands.ResetCarBtn = Tool(tools, "ResetCarBtn", ui::icon::kReplay);
+  commands.ResetCarBtn = Tool<Qz::ButtonCustom>(tools, "ResetCarBtn", ui::icon::kReplay);
   AddRadio(hud, Tool(tools, "OpenRadio", ui::icon::kRadio));
   commands.SwitchLightsBtn = Tool(tools, "SwitchLightsBtn", art::Headlamp());
   auto& views = Tool(tools, "ChangeView", ui::icon::kCamera).Owner().Add<KOV_CameraChageButton>();
@@ -42,7 +44,7 @@ void AddTools(Object& hud, Qz::UI::MobileUI& commands) {
 
 /// On a desktop the touch controls hide themselves and bind nothing, so the buttons that stay are bound here.
 void BindForTheMouse(const Qz::UI::MobileUI& commands) {
-  commands.ResetCarBtn->clicked.Bind(commands.UserInput, &Qz::CarControllerInput::ResetCar);
+  commands.ResetCarBtn->OnPointerDownAction.Bind(commands.UserInput, &Qz::CarControllerInput::ResetCar);
   commands.SwitchLightsBtn->clicked.Bind(commands.UserInput, &Qz::CarControllerInput::SwitchLights);
   commands.ExitFromCar->clicked.Bind(commands.UserInput, &Qz::CarControllerInput::TryExitFromCar);
   commands.RestoreCarBtn->OnPointerDownAction.Bind(commands.UserInput, &Qz::CarControllerInput::RestoreCar);

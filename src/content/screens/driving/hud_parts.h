@@ -38,6 +38,11 @@ inline constexpr float kOffers = 524.f;
 inline constexpr float kRadioLine = 366.f;
 }  // namespace upright
 
+/// A button of the control panel's functions, and a key of a machine's controls: this large, its icon above its
+/// caption.
+inline const engine::Vec2 kFunctionSize{84, 76};
+ui::ButtonLook Captioned(std::string text, engine::SpritePtr icon, ui::Tone tone = ui::Tone::kGlass);
+
 /// The panel's buttons and its three menus. Returns the menu for driving.
 engine::Object& FillControlPanel(KOV_InteractManager& panel);
 /// The three schemes and the handbrake.

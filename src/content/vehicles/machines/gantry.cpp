@@ -3,9 +3,11 @@
 #include "content/kit/mesh/library.h"
 #include "content/kit/ui/shapes.h"
 #include "content/kit/ui/widgets.h"
+#include "content/screens/driving/hud_parts.h"
 #include "content/vehicles/machines/machine_sounds.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/device.h"
 #include "engine/render/lines.h"
 #include "engine/storage/table.h"
 #include "game/foundation/layers.h"
@@ -13,6 +15,7 @@
 #include "game/machines/cranes/gantry.h"
 #include "game/machines/motion_sound.h"
 #include "game/machines/tags.h"
+#include "game/player/hud/press_button.h"
 
 namespace content::vehicles {
 using namespace engine;
@@ -28,6 +31,8 @@ constexpr float kWheelRadius = 0.45f;
 constexpr float kSpreaderLength = 6.1f;
 constexpr float kContainerHeight = 2.59f;
 const Colour kGantryPaint = Rgb(0xD9542C);
+// The groups that the on-screen controls' keys stand in.
+const Vec2 kCrossSize{268, 160}, kPairSize{176, 160};
 
 void DrawRails(Builder& b, float length, float span) {
   b.Paint(kSteel).Mirrored([&] {
@@ -107,20 +112,12 @@ void DrawSpreader(Builder& b) {
   });
 }
 
-/// What the player sees of the controls: the prompt to take them while in reach, and while working, the keys on a card
-/// under the pause button, where the screen is free on foot, with the button that leaves.
-void AddControlScreens(Object& rails, KOV_CraneHarbour& gantry) {
+/// While working on a desktop, the keys on a card under the pause button, where the screen is free on foot.
+void AddKeyCard(Object& screen, KOV_CraneHarbour& gantry) {
   constexpr std::pair<const char*, const char*> kKeys[] = {
       {"↑ ↓", "Travel"}, {"A D", "Trolley"}, {"W S", "Spreader"}, {"X", "Grab / let go"}, {"F", "Leave"}};
-  constexpr float kRow = 28.f, kFirstRow = -38.f, kButton = 64.f;
-  constexpr float kCardHeight = -kFirstRow + std::size(kKeys) * kRow + ui::kGap + kButton + ui::kGap;
-  Object& screen = ui::SafeArea(ui::Screen(rails.AddChild("GantryKeys"), ui::order::kHud));
-
-  auto& take = ui::Button(screen, "WorkGantry", ui::Place{ui::kBottom, {0, 300}, {300, kButton}}.Hidden(),
-                          {.text = "F  WORK THE CRANE", .tone = ui::Tone::kPrimary});
-  take.clicked.Bind(gantry, &KOV_CraneHarbour::TakeControls);
-  gantry.offered.Bind(take.Owner(), &Object::SetActive);
-
+  constexpr float kRow = 28.f, kFirstRow = -38.f;
+  constexpr float kCardHeight = -kFirstRow + std::size(kKeys) * kRow + ui::kGap;
   Object& card =
       ui::Shape(screen, "KeyCard", ui::Place{ui::kTopRight, {-ui::kMargin, -96}, {260, kCardHeight}}.Hidden(),
                 ui::shape::Plate(ui::colour::kGlass, ui::kRadius))
@@ -135,9 +132,80 @@ void AddControlScreens(Object& rails, KOV_CraneHarbour& gantry) {
               {.size = ui::type::kCaption, .align = ui::kAlignLeft});
     top -= kRow;
   }
-  ui::Button(card, "LeaveGantry", {ui::kBottom, {0, ui::kGap}, {236, kButton}}, {.text = "LEAVE"})
-      .clicked.Bind(gantry, &KOV_CraneHarbour::LeaveControls);
   gantry.worked.Bind(card, &Object::SetActive);
+}
+
+/// The buttons held to move it, in two groups as the loader trailer's crane has them: a cross at the left for the
+/// portal along its rails and the trolley across, and at the right the spreader's pair beside the grab.
+void AddMotionKeys(Object& pad, KOV_CraneHarbour& gantry) {
+  using Motion = KOV_CraneHarbour::Motion;
+  struct Key {
+    const char* name;
+    const char* text;
+    ui::icon::Glyph icon;
+    Motion motion;
+    int direction;
+    Vec2 at;
+  };
+  constexpr Key kTravelAndTrolley[] = {
+      {"TrolleyLeft", "LEFT", ui::icon::kBack, Motion::kTrolley, -1, {-92, 0}},
+      {"TrolleyRight", "RIGHT", ui::icon::kForward, Motion::kTrolley, 1, {92, 0}},
+      {"TravelBack", "BACK", ui::icon::kDown, Motion::kTravel, -1, {0, -42}},
+      {"TravelForward", "FORWARD", ui::icon::kUp, Motion::kTravel, 1, {0, 42}},
+  };
+  constexpr Key kSpreader[] = {
+      {"SpreaderDown", "LOWER", ui::icon::kExpand, Motion::kSpreader, -1, {46, -42}},
+      {"SpreaderUp", "RAISE", ui::icon::kCollapse, Motion::kSpreader, 1, {46, 42}},
+  };
+  const auto add = [&](Object& group, const Key& key) {
+    auto& button = ui::Button<Qz::ButtonCustom>(group, key.name, {ui::kCentre, key.at, driving::kFunctionSize},
+                                                driving::Captioned(key.text, key.icon));
+    button.OnPointerDownAction.Bind(gantry, &KOV_CraneHarbour::Hold, key.motion, key.direction);
+    button.OnPointerUpAction.Bind(gantry, &KOV_CraneHarbour::LetGo, key.motion);
+  };
+  Object& left = ui::Group(pad, "TravelKeys", {ui::kBottomLeft, {ui::kMargin, ui::kMargin}, kCrossSize});
+  for (const Key& key : kTravelAndTrolley) add(left, key);
+  Object& right = ui::Group(pad, "SpreaderKeys", {ui::kBottomRight, {-ui::kMargin, ui::kMargin}, kPairSize});
+  for (const Key& key : kSpreader) add(right, key);
+
+  // One place, two looks: what a tap does now.
+  const ui::Place grabAt{ui::kCentre, {-46, 0}, driving::kFunctionSize};
+  Button& grab =
+      ui::Button(right, "GrabButton", grabAt, driving::Captioned("GRAB", ui::icon::kLink, ui::Tone::kPrimary));
+  Button& letGo = ui::Button(right, "LetGoButton", grabAt.Hidden(),
+                             driving::Captioned("LET GO", ui::icon::kUnlink, ui::Tone::kDanger));
+  for (Button* button : {&grab, &letGo}) button->clicked.Bind(gantry, &KOV_CraneHarbour::ToggleGrab);
+  gantry.grabbing.Bind(right, [&grab, &letGo](bool grabbing) {
+    grab.Owner().SetActive(!grabbing);
+    letGo.Owner().SetActive(grabbing);
+  });
+}
+
+/// What the player sees of the controls: the prompt to take them while in reach, and while working, the on-screen
+/// controls in place of the walking ones, with the button that leaves.
+void AddControlScreens(Object& rails, KOV_CraneHarbour& gantry) {
+  const bool phone = ThisDevice().isPhone;
+  Object& screen = ui::SafeArea(ui::Screen(rails.AddChild("GantryKeys"), ui::order::kHud));
+
+  // Low in the middle, under where a car's door sprite shows as the player walks up to it.
+  const ui::Place prompt{ui::kBottom, {0, 96}, {300, 64}, false};
+  auto& take = ui::Button(screen, "WorkGantry", prompt,
+                          {.text = phone ? "WORK THE CRANE" : "F  WORK THE CRANE", .tone = ui::Tone::kPrimary});
+  // Upright, above the middle of the view, where a thumb that swipes to look round does not take the controls.
+  ui::Upright(take.Owner(), {ui::kBottom, {0, 460}, prompt.size});
+  take.clicked.Bind(gantry, &KOV_CraneHarbour::TakeControls);
+  gantry.offered.Bind(take.Owner(), &Object::SetActive);
+
+  Object& pad = ui::Group(screen, "GantryPad", ui::Inside().Hidden());
+  AddMotionKeys(pad, gantry);
+  const ui::Place leave{ui::kBottom, {0, ui::kMargin}, {180, 60}};
+  Button& leaveButton =
+      ui::Button(pad, "LeaveGantry", leave, {.text = "LEAVE", .icon = ui::icon::kWalk, .tone = ui::Tone::kPrimary});
+  // Upright, the two groups leave no room between them: it stands above the cross.
+  ui::Upright(leaveButton.Owner(), {ui::kBottomLeft, {ui::kMargin, ui::kMargin + kCrossSize.y + ui::kGap}, leave.size});
+  leaveButton.clicked.Bind(gantry, &KOV_CraneHarbour::LeaveControls);
+  gantry.worked.Bind(pad, &Object::SetActive);
+  if (!phone) AddKeyCard(screen, gantry);
 }
 
 }  // namespace

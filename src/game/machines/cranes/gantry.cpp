@@ -17,9 +17,14 @@ namespace {
 
 constexpr float kSlideSpeed = 2.f;
 constexpr Key kControlsKey = Key::kF;  ///< Takes and leaves the controls, as it leaves a car.
+/// The walking controls' buttons, which give way to the crane's; the look-around pad behind them stays.
+constexpr std::string_view kWalkButtons = "ButtonScreen";
 
-float StepBy(Key more, Key less) {
-  return float(Input::IsHeld(more) - Input::IsHeld(less)) * kSlideSpeed * Time::Delta();
+/// Its key, or a held on-screen button that way.
+bool IsHeld(Key key, int held, int way) { return Input::IsHeld(key) || held == way; }
+
+float StepBy(Key more, Key less, int held) {
+  return float(IsHeld(more, held, 1) - IsHeld(less, held, -1)) * kSlideSpeed * Time::Delta();
 }
 
 }  // namespace
@@ -75,18 +80,56 @@ void KOV_CraneHarbour::TakeControls() {
   const Ref<CharCont> character = LocalCharacter();
   if (worked_ || !withinReach_ || (character && character->inCar)) return;
   if (character && character->Input) character->Input->SetEnabled(false);
+  if (character) FaceCrane(*character);
   worked_ = true;
+  ShowWalkControls(false);
   offered.Raise(false);
   worked.Raise(true);
 }
 
 void KOV_CraneHarbour::LeaveControls() {
   if (!std::exchange(worked_, false)) return;
+  for (int& held : held_) held = 0;
   if (const Ref<CharCont> character = LocalCharacter(); character && character->Input) {
     character->Input->SetEnabled(true);
   }
+  ShowWalkControls(true);
   worked.Raise(false);
   offered.Raise(withinReach_);
+}
+
+void KOV_CraneHarbour::ShowWalkControls(bool shown) const {
+  // Only the buttons: seated, the whole of the walking controls hides above them, and shows again on getting out.
+  const Ref<CharCont> character = LocalCharacter();
+  if (!character || !character->Input) return;
+  const Ref<Object> controls = character->Input->PfrentForUI;
+  if (!controls) return;
+  if (const Ref<Object> buttons = controls->FindChild(kWalkButtons)) buttons->SetActive(shown);
+}
+
+void KOV_CraneHarbour::FaceCrane(CharCont& character) const {
+  const Vec3 way = Arm->Position() - character.Owner().Position();
+  const float yaw = std::atan2(way.x, way.z) * kRadToDeg;
+  character.Owner().SetAngles({0.f, yaw, 0.f});
+  character._vistrelTargetYaw = yaw;
+}
+
+void KOV_CraneHarbour::Hold(Motion motion, int direction) { held_[motion] = Clamp(direction, -1, 1) * AsSeen(motion); }
+
+int KOV_CraneHarbour::AsSeen(Motion motion) const {
+  const Ref<CharCont> character = LocalCharacter();
+  if (motion == kSpreader || !character || !character->VistrelCameraTarget) return 1;
+  const Object& view = *character->VistrelCameraTarget;
+  const float along =
+      motion == kTravel ? glm::dot(view.Forward(), Owner().Forward()) : glm::dot(view.Right(), Owner().Right());
+  return along < 0.f ? -1 : 1;
+}
+
+void KOV_CraneHarbour::ToggleGrab() {
+  if (!worked_ || !trigger->IsAttachable()) return;
+  grabbing_ = !grabbing_;
+  grabbing_ ? trigger->AttachContainer() : trigger->DetachContainer();
+  grabbing.Raise(grabbing_);
 }
 
 void KOV_CraneHarbour::OnLateFrame() {
@@ -97,23 +140,20 @@ void KOV_CraneHarbour::OnLateFrame() {
 }
 
 void KOV_CraneHarbour::Work() {
-  machine::Slide(*Cabine, machine::kX, StepBy(Key::kD, Key::kA), cabine_min, cabine_max);
-  machine::Slide(*Arm, machine::kY, StepBy(Key::kW, Key::kS), arm_min, arm_max);
-  if (Input::WentDown(Key::kX) && trigger->IsAttachable()) {
-    grabbing_ = !grabbing_;
-    grabbing_ ? trigger->AttachContainer() : trigger->DetachContainer();
-  }
+  machine::Slide(*Cabine, machine::kX, StepBy(Key::kD, Key::kA, held_[kTrolley]), cabine_min, cabine_max);
+  machine::Slide(*Arm, machine::kY, StepBy(Key::kW, Key::kS, held_[kSpreader]), arm_min, arm_max);
+  if (Input::WentDown(Key::kX)) ToggleGrab();
   Travel();
   DrawCables();
 }
 
 void KOV_CraneHarbour::Travel() {
   float z = Owner().LocalPosition().z;
-  if (Input::IsHeld(Key::kUp)) {
+  if (IsHeld(Key::kUp, held_[kTravel], 1)) {
     z += Owner().Forward().z * Time::Delta() * moveSpeed;
     if (z < maxZ) WheelRots(1.f);
   }
-  if (Input::IsHeld(Key::kDown)) {
+  if (IsHeld(Key::kDown, held_[kTravel], -1)) {
     z -= Time::Delta() * moveSpeed;
     if (z > minZ) WheelRots(-1.f);
   }

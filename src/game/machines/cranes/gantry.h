@@ -9,6 +9,7 @@
 namespace engine {
 class LineRenderer;
 }  // namespace engine
+class CharCont;
 
 /// The grab, beside its trigger. Armed, it takes the container it touches; after letting go it rests for a second.
 class HarbCraneTrigger : public engine::Component {
@@ -33,13 +34,19 @@ class HarbCraneTrigger : public engine::Component {
   bool contacted_ = false;
 };
 
-/// Worked by keys from its control post. Within reach on foot, F (or the prompt) takes the controls: the character
-/// stands, and the up and down arrows travel along the parent's z axis, A and D move the cabin, W and S the arm, and X
-/// grabs or lets go. F again, the leave button or going out of reach gives the keys back to the character.
+/// Worked from its control post. Within reach on foot, F (or the prompt) takes the controls: the character stands
+/// and turns to the spreader and its walking buttons give way to the crane's. Then the up and down arrows travel along
+/// the parent's z axis, A and D move the cabin, W and S the arm, and X grabs or lets go; the on-screen controls do the
+/// same, each held button as its key. F again, the leave button or going out of reach gives the controls back to the
+/// character.
 class KOV_CraneHarbour : public engine::Component {
  public:
-  engine::Event<bool> offered;  ///< Whether to show the prompt that takes the controls: in reach and not worked.
-  engine::Event<bool> worked;   ///< The controls are taken, or left.
+  /// What a held on-screen button moves.
+  enum Motion { kTravel, kTrolley, kSpreader, kMotions };
+
+  engine::Event<bool> offered;   ///< Whether to show the prompt that takes the controls: in reach and not worked.
+  engine::Event<bool> worked;    ///< The controls are taken, or left.
+  engine::Event<bool> grabbing;  ///< Armed to grab or holding a container, or neither: what the grab button offers.
 
   engine::Ref<engine::Object> Cabine;  ///< Slides along local x.
   engine::Ref<engine::Object> Arm;     ///< Slides along local y.
@@ -67,6 +74,14 @@ class KOV_CraneHarbour : public engine::Component {
   /// Gives the keys back.
   void LeaveControls();
   bool IsWorked() const { return worked_; }
+  /// A button held down: while the controls are worked, its motion runs until the button is let go, 1 up or the way
+  /// the player looks or to the right as the player sees it, -1 the other way. On foot the player may stand on either
+  /// side, so the way is taken from the character's view as the button goes down; without a character it is the
+  /// way of the keys, 1 as the up arrow, D or W.
+  void Hold(Motion motion, int direction);
+  void LetGo(Motion motion) { Hold(motion, 0); }
+  /// What X does: grabs or lets go, once the grab has touched a container and is not resting.
+  void ToggleGrab();
 
  private:
   void OnEnabled() override;
@@ -77,7 +92,15 @@ class KOV_CraneHarbour : public engine::Component {
   void Work();
   void Travel();
   void DrawCables() const;
+  /// Hides the character's walking buttons while the crane's are up, and shows them again on foot.
+  void ShowWalkControls(bool shown) const;
+  /// Turns the character, and its view behind it, to the spreader: the crane is worked by sight.
+  void FaceCrane(CharCont& character) const;
+  /// 1 when the player's view looks along the motion's axis (the portal's z for travel, its x for the trolley), -1
+  /// when against it.
+  int AsSeen(Motion motion) const;
 
+  int held_[kMotions] = {};
   bool grabbing_ = false;
   bool withinReach_ = false;
   bool worked_ = false;

@@ -101,7 +101,8 @@ void ModeMissionStageManager::Watch(ModeMissionStage& stage, bool on) {
 }
 
 void ModeMissionStageManager::SetNextStage() {
-  if (isPassed) return;
+  // Walking on to the places after a failure must not turn it into a pass.
+  if (isPassed || isFailed) return;
   ++CurrentStageIndex;
   EnterCurrentStage();
 }
@@ -146,13 +147,17 @@ void ModeMissionStageManager::HideStages() {
 }
 
 void ModeMissionStageManager::MissionFailedControl() {
-  if (isPassed) return;
+  if (isPassed || isFailed) return;
+  isFailed = true;
+  AimArrow(nullptr);
+  if (CurrentStageIndex >= 0 && CurrentStageIndex < int(MissionStages.size()))
+    Watch(MissionStages[size_t(CurrentStageIndex)], false);
   MissionFailedEvent.Raise();
 }
 
 void ModeMissionStageManager::OnEnabled() {
   Instance = this;
-  if (CurrentStageIndex >= 0 && !isPassed) EnterCurrentStage();
+  if (CurrentStageIndex >= 0 && !isPassed && !isFailed) EnterCurrentStage();
 }
 
 void ModeMissionStageManager::OnDisabled() {

@@ -100,11 +100,13 @@ class ModeMissionStageManager : public engine::Component {
   engine::Event<> MissionFailedEvent;
   int CurrentStageIndex = -1;  ///< Equal to the number of stages once passed.
   bool isPassed = false;
+  /// Set by the first failure: a failed mission is over, and neither moves on nor fails again until it is played anew.
+  bool isFailed = false;
   bool isStartControlled = false;  ///< Not read.
 
-  /// Starts the next stage; after the last one the mission is passed. Nothing once it is.
+  /// Starts the next stage; after the last one the mission is passed. Nothing once it is passed or failed.
   void SetNextStage();
-  /// Fails the mission, unless it is passed already.
+  /// Fails the mission, once, unless it is passed already: its watchers stop and the arrow leads nowhere.
   void MissionFailedControl();
 
  private:

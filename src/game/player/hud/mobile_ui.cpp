@@ -47,11 +47,11 @@ void MobileUI::BindCommands() {
   OnClick(SwitchRightTurnSignalBtn, UserInput, &CarControllerInput::SwitchRightTurnSignal);
   OnClick(SwitchAlarmBtn, UserInput, &CarControllerInput::SwitchAlarm);
   OnClick(ConnectTrailerBtn, UserInput, &CarControllerInput::ConnectTrailer);
-  OnClick(ResetCarBtn, UserInput, &CarControllerInput::ResetCar);
   OnClick(ChangeViewBtn, UserInput, &CarControllerInput::ChangeView);
   OnClick(RestartSceneBtn, GameController::Instance, &GameController::RestartScene);
   OnClick(SetNextCarBtn, GameController::Instance, &GameController::SetNextCar);
   OnClick(ExitFromCar, PlayerController, &Qz::PlayerController::ExitFromCar);
+  if (ResetCarBtn) ResetCarBtn->OnPointerDownAction.Bind(UserInput, &CarControllerInput::ResetCar);
   if (RestoreCarBtn) RestoreCarBtn->OnPointerDownAction.Bind(UserInput, &CarControllerInput::RestoreCar);
 }
 

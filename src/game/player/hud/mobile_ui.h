@@ -31,8 +31,9 @@ class MobileUI : public engine::Component {
 
   engine::Ref<engine::Button> NextGearBtn, PrevGearBtn;
   engine::Ref<engine::Button> SwitchLightsBtn, SwitchLeftTurnSignalBtn, SwitchRightTurnSignalBtn, SwitchAlarmBtn;
-  engine::Ref<engine::Button> ConnectTrailerBtn, ResetCarBtn, ChangeViewBtn;
-  engine::Ref<ButtonCustom> RestoreCarBtn;
+  engine::Ref<engine::Button> ConnectTrailerBtn, ChangeViewBtn;
+  /// Both act as the finger lands: a car that has gone over is stood up at once.
+  engine::Ref<ButtonCustom> ResetCarBtn, RestoreCarBtn;
   engine::Ref<engine::Button> RestartSceneBtn, SetNextCarBtn, ExitFromCar;
 
  private:

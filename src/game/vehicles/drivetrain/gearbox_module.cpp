@@ -1,5 +1,7 @@
 #include "game/vehicles/drivetrain/gearbox_module.h"
 
+#include <limits>
+
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/physics/wheel.h"
@@ -38,6 +40,16 @@ constexpr float kLeastForwardTorque = 100.f;
 constexpr float kLeastBackwardTorque = 100.f;
 constexpr float kTestKeyTorque = 4000.f;
 
+/// The most that the drive gathers at stall, as a multiple of the gear's torque, and how long it takes.
+constexpr float kStallTorqueFactor = 2.5f;
+constexpr float kStallGatherSeconds = 1.5f;
+constexpr float kStallSpeed = 0.3f;  ///< m/s either way, below which a car with the pedal down counts as held.
+/// m/s of a tread on the ground, below which the drive has stalled there, though wheels in the air may spin.
+constexpr float kStalledTread = 0.05f;
+constexpr float kStepCosine = 0.7f;    ///< A wheel's ground more than about 45 degrees off the car's upright.
+constexpr float kTouchMemory = 0.25f;  ///< Seconds after the body last touched something that it counts as touching.
+constexpr float kRpmToMetresPerSecond = 0.10471976f;  ///< For each metre of radius: 2 pi / 60.
+
 }  // namespace
 
 void KOV_GearBoxModule::OnCreate() {
@@ -46,8 +58,16 @@ void KOV_GearBoxModule::OnCreate() {
   _car->OnStartEngineAction.Bind(this, &KOV_GearBoxModule::OnEngineStart);
   _car->OnStopEngineAction.Bind(this, &KOV_GearBoxModule::OnEngineStop);
   _car->OnEnterExitAction.Bind(this, &KOV_GearBoxModule::Reset);
+  _car->CollisionAction.Bind(this, &KOV_GearBoxModule::OnCarTouches);
+  _car->CollisionStayAction.Bind(this, &KOV_GearBoxModule::OnCarTouches);
   Reset();
 }
+
+// The dial reads neutral only while the clutch is out: over the whole second that holds up the next change, a car
+// pulling through a change seemed to drive in neutral.
+bool KOV_GearBoxModule::ChangingGear() const { return changingGear_ && gearDiffers_ && _car && _car->InChangeGear(); }
+
+void KOV_GearBoxModule::OnCarTouches(Qz::VehicleController&, const Contact&) { touchAge_ = 0.f; }
 
 void KOV_GearBoxModule::OnEngineStart(float delay) {
   CallAfter(kEngageCall, delay, [this] { engaged_ = true; });
@@ -67,6 +87,7 @@ void KOV_GearBoxModule::Reset() {
   torque_ = 0.f;
   brakeTorque_ = _maxBrakeTorque;
   gear_ = kFirstGear;
+  stall_ = 0.f;
   changingGear_ = false;
   engaged_ = false;
   WriteWheels();
@@ -84,6 +105,7 @@ void KOV_GearBoxModule::OnPhysicsStep() {
   const float speed = glm::dot(body.Velocity(), Owner().Forward());
   const float throttle = driver->Acceleration();
   const float reverse = driver->BrakeReverse();
+  StepStall(std::max(throttle, reverse), speed);
   // A pedal against the gear brakes until the car stands; in the way of the gear it drives, even while the car
   // slides back down a slope that is too steep for it.
   const bool reversing = gear_ == kReverse;
@@ -115,7 +137,7 @@ void KOV_GearBoxModule::DriveForward(float pedal, float speed) {
   const bool belowLimit = speed < _maxVelocitiesForGears.at(gear_);
   const float least = belowLimit ? kLeastForwardTorque : 0.f;
   torque_ = Clamp(torque_ + (belowLimit ? pedal * kForwardBuildUp : -kEasing), least,
-                  _maxMotorTorque * _gearRatios.at(gear_));
+                  _maxMotorTorque * _gearRatios.at(gear_) * StallFactor());
   if (!changingGear_ && !inLowGear_) ChooseGear(speed, true);
 }
 
@@ -163,13 +185,45 @@ void KOV_GearBoxModule::DriveBackward(float pedal, float speed) {
   const float excess = -speed - limit;
   if (excess < 0.f) {
     torque_ = std::max(std::min(torque_ - pedal * kBackwardBuildUp, -kLeastBackwardTorque),
-                       -_maxMotorTorque * _gearRatios.at(slot));
+                       -_maxMotorTorque * _gearRatios.at(slot) * StallFactor());
   } else {
     torque_ = 0.f;
     brakeTorque_ = ServiceBrake(Clamp01(excess / kReverseBrakeBand));
   }
   gear_ = kReverse;
 }
+
+// Held against a tree, a wall or its own trailer with the pedal down, the drive gathers torque as a torque converter
+// does at stall, until the tyres let go: the engine is heard to work, the wheels are seen to turn, and a car that is
+// only caught pushes free. A pair that only just climbs a slope touches nothing, and keeps its grip.
+void KOV_GearBoxModule::StepStall(float pedal, float speed) {
+  touchAge_ = WheelAgainstAStep() ? 0.f : touchAge_ + Time::Delta();
+  if (pedal <= kPedalThreshold || std::abs(speed) >= kStallSpeed || touchAge_ > kTouchMemory) {
+    stall_ = 0.f;
+  } else if (SlowestGroundedTread() < kStalledTread) {
+    stall_ = std::min(1.f, stall_ + Time::Delta() / kStallGatherSeconds);
+  }  // Once the wheels spin it keeps what it gathered, for as long as the car is held.
+}
+
+// A tyre that has run up against a log, a kerb or a post bears on it far off the car's upright.
+bool KOV_GearBoxModule::WheelAgainstAStep() const {
+  const Vec3 up = Owner().Up();
+  return std::ranges::any_of(_car->_wheels, [&](const Qz::WheelEntry& entry) {
+    const auto& hit = entry.wheel->GroundHit();
+    return hit && glm::dot(hit->normal, up) < kStepCosine;
+  });
+}
+
+float KOV_GearBoxModule::SlowestGroundedTread() const {
+  float slowest = std::numeric_limits<float>::infinity();
+  for (const Qz::WheelEntry& entry : _car->_wheels) {
+    if (!entry.power || !entry.wheel->IsGrounded()) continue;
+    slowest = std::min(slowest, std::abs(entry.wheel->Rpm()) * kRpmToMetresPerSecond * entry.wheel->radius);
+  }
+  return slowest;
+}
+
+float KOV_GearBoxModule::StallFactor() const { return 1.f + (kStallTorqueFactor - 1.f) * stall_ * stall_; }
 
 void KOV_GearBoxModule::WriteWheels() {
   // E is the right turn signal too; only in developer mode does it also drive the wheels.

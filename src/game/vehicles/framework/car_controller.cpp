@@ -56,6 +56,7 @@ void CarController::OnPhysicsStep() {
   StepSteering();
   TurnSteeringWheel();
   StepSlowRollHitch();
+  StepTrail();
 }
 
 void CarController::StepSleep() {
@@ -138,12 +139,6 @@ void CarController::BindCar() {
 void CarController::UnBindCar() {
   SetIndicatorInUse(false);
   OnEnterExitAction.Raise(false);
-}
-
-void CarController::ResetVehicle() {
-  VehicleController::ResetVehicle();
-  rpm_ = MinRPM();
-  SetCurrentGear(0);
 }
 
 }  // namespace Qz

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "game/vehicles/framework/car_config.h"
@@ -110,6 +111,9 @@ class CarController : public VehicleController {
   /// Called by the player's rig.
   void BindCar();
   void UnBindCar();
+  /// Stands the car on its wheels where it stands, and a trailer it tows in line behind it. Pressed again before the
+  /// car has got away from there, it goes back along the way it came, a few metres further each time, to where it
+  /// last drove freely: a car wedged, or on a bank that tips it over again, gets going.
   void ResetVehicle() override;
   bool VehicleIsSleeping() const { return sleeping_; }
   bool isInitialized() const { return initialized_; }
@@ -161,6 +165,13 @@ class CarController : public VehicleController {
   void HelpYaw();
   void TurnSteeringWheel();
 
+  // car_reset.cpp
+  /// Notes, now and then, where the car drives freely on its wheels.
+  void StepTrail();
+  /// Where a reset pressed again goes back to, if it does.
+  std::optional<engine::Pose> StepBackAlongTrail();
+  void StandTrailerBehind();
+
   // car_hitch.cpp
   bool IsHitchCollider(const engine::Collider& collider) const;
   /// The trailer of a coupling still in reach, or none.
@@ -195,6 +206,16 @@ class CarController : public VehicleController {
   float previousSteerAngle_ = 0.f;
   float steerWheelTilt_ = 0.f;
   bool absActive_ = false;
+
+  /// Where the car drove freely, every kTrailInterval seconds, for the last kTrailLength of them; newest at `trailEnd_
+  /// - 1`.
+  static constexpr int kTrailLength = 30;
+  std::array<engine::Pose, kTrailLength> trail_;
+  int trailEnd_ = 0;
+  int trailCount_ = 0;
+  float trailTimer_ = 0.f;
+  float lastResetAt_ = -1e9f;  ///< Seconds of the clock.
+  engine::Vec3 lastResetSpot_;
 
   std::vector<engine::Ref<IVehicleSleepListener>> sleepListeners_;
   bool sleepTimerRunning_ = false;

@@ -81,11 +81,13 @@ bool VehicleController::VehicleIsVisible() {
   return visible_;
 }
 
-void VehicleController::ResetVehicle() {
+void VehicleController::ResetVehicle() { ResetAt(Owner().Position(), Owner().Angles().y); }
+
+void VehicleController::ResetAt(Vec3 position, float yaw) {
   BeforeResetVehicleAction.Raise();
   body_->SetVelocity({});
   body_->SetAngularVelocity({});
-  Owner().SetPose(Owner().Position() + kUp * kResetHeight, Euler(0, Owner().Angles().y, 0));
+  Owner().SetPose(position + kUp * kResetHeight, Euler(0, yaw, 0));
   AfterResetVehicleAction.Raise();
 }
 

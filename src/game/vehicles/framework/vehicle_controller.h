@@ -79,6 +79,8 @@ class VehicleController : public engine::Component, public ISearchable<IObjectIn
   void OnContactStay(const engine::Contact& contact) override;
   /// The map marker is hidden while the vehicle is in the player's hands.
   void SetIndicatorInUse(bool inUse);
+  /// ResetVehicle at another spot: at rest, facing `yaw` degrees, upright and 2 m above `position`.
+  void ResetAt(engine::Vec3 position, float yaw);
 
  private:
   void MeasureBounds();
