@@ -46,27 +46,32 @@ void BayMarks(Builder& b) {
   }
 }
 
-void Gantry(Builder& b, float height, Colour colour) {
+/// A gantry across the way through the bay, `along` metres from its middle.
+void Gantry(Builder& b, float height, Colour colour, float along = 0.f) {
   BayMarks(b);
-  b.Paint(colour).Mirrored([&] { b.Box({kGantryLegX, height * 0.5f, 0}, {0.35f, height, 0.35f}).Solid(); });
-  b.Box({0, height, 0}, {2 * kGantryLegX + 0.5f, 0.4f, 0.45f});
+  b.Paint(colour).Mirrored([&] { b.Box({kGantryLegX, height * 0.5f, along}, {0.35f, height, 0.35f}).Solid(); });
+  b.Box({0, height, along}, {2 * kGantryLegX + 0.5f, 0.4f, 0.45f});
   b.Paint(kIron).Mirrored([&] {
-    b.Beam({kGantryLegX, height - 1.4f, 0}, {kGantryLegX - 1.2f, height - 0.2f, 0}, {0.14f, 0.14f});
+    b.Beam({kGantryLegX, height - 1.4f, along}, {kGantryLegX - 1.2f, height - 0.2f, along}, {0.14f, 0.14f});
   });
 }
 
 }  // namespace
 
 void LogYard(Builder& b) {
-  Gantry(b, 5.2f, kTimber);
-  NameBoard(b, "LOGS", {0, 5.95f, 0.25f}, {2.6f, 0.9f}, kBarnRed);
+  // The gantry and its crane stand at the bay's mouth, a car and trailer's length back from where the way in meets the
+  // bay: a car that stops anywhere a bed in the bay is offered its load has them behind it, and at full lock either
+  // way, or straight ahead, meets neither leg nor crane on its way out.
+  constexpr float kMouth = -(kBayLength * 0.5f + 7.f);
+  Gantry(b, 5.2f, kTimber, kMouth);
+  NameBoard(b, "LOGS", {0, 5.95f, kMouth + 0.25f}, {2.6f, 0.9f}, kBarnRed);
   // No stock beside the bay: the yard's own piles stand back along its fences, so that a car and its trailer swing
   // in and out without riding up on one.
   // The crane that lifts them on.
-  // Its jib reaches in over the bay's near side, where the logs are swung on.
+  // Its jib reaches in over the way's near side, where the logs are swung on.
   // Its foot stands against the gantry's leg, so that it is no second post to be caught on.
   constexpr float kCraneX = kGantryLegX + 0.5f, kJib = kCraneX - kBayHalfWidth + 1.1f;
-  const auto crane = b.At({-kCraneX, 0, 0});
+  const auto crane = b.At({-kCraneX, 0, kMouth});
   b.Paint(kYellow).Cylinder({}, kUp * 4.6f, 0.28f, 10).Solid();
   b.Beam({0, 4.5f, 0}, {kJib, 5.1f, 0}, {0.3f, 0.34f});
   b.Paint(kIron).Cylinder({kJib - 0.1f, 5.0f, 0}, {kJib - 0.1f, 3.2f, 0}, 0.03f, 4);

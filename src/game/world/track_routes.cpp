@@ -29,6 +29,18 @@ bool Crosses(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
   return sideC * sideD < 0.f && sideA * sideB < 0.f;
 }
 
+float ToSegment(Vec2 place, Vec2 a, Vec2 b) {
+  const Vec2 ab = b - a;
+  const float squared = glm::dot(ab, ab);
+  const float t = squared > 0.f ? Clamp01(glm::dot(place - a, ab) / squared) : 0.f;
+  return glm::distance(place, a + ab * t);
+}
+
+/// The least distance between the segments from a to b and from c to d, that do not cross.
+float Apart(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+  return std::min({ToSegment(a, c, d), ToSegment(b, c, d), ToSegment(c, a, b), ToSegment(d, a, b)});
+}
+
 /// A point where another road's end or bend meets this road's segment, at `t` along it.
 struct Split {
   size_t segment;
@@ -49,13 +61,29 @@ void TrackRoutes::AddYard(Vec2 centre, Vec2 size) {
 }
 
 void TrackRoutes::AddRiver(std::span<const Vec2> middle, float halfWidth) {
-  rivers_.push_back({{middle.begin(), middle.end()}, halfWidth});
+  River river{{middle.begin(), middle.end()}, halfWidth, Vec2{kNoWay}, Vec2{-kNoWay}};
+  for (const Vec2& point : middle) {
+    river.low = glm::min(river.low, point - halfWidth);
+    river.high = glm::max(river.high, point + halfWidth);
+  }
+  rivers_.push_back(std::move(river));
 }
 
 bool TrackRoutes::CrossesWater(Vec3 a, Vec3 b) const {
+  // From the water itself only the far bank counts: the way out to the near one wades no deeper. From dry land any
+  // line that reaches between the banks does, since a river that bends toward a line along it floods that line
+  // without its middle ever being crossed; and so does one to a road's point over the water, which is reached along
+  // that road from its bank, over the bridge rather than beside it.
+  const Vec2 from = Ground(a), to = Ground(b);
+  const bool fromWater = InWater(a);
   for (const River& river : rivers_) {
+    if (glm::any(glm::lessThan(glm::max(from, to), river.low)) ||
+        glm::any(glm::greaterThan(glm::min(from, to), river.high)))
+      continue;
     for (size_t i = 1; i < river.middle.size(); ++i) {
-      if (Crosses(Ground(a), Ground(b), river.middle[i - 1], river.middle[i])) return true;
+      const Vec2 c = river.middle[i - 1], d = river.middle[i];
+      if (Crosses(from, to, c, d)) return true;
+      if (!fromWater && Apart(from, to, c, d) <= river.halfWidth) return true;
     }
   }
   return false;
@@ -64,6 +92,7 @@ bool TrackRoutes::CrossesWater(Vec3 a, Vec3 b) const {
 bool TrackRoutes::InWater(Vec3 place) const {
   const Vec2 at = Ground(place);
   for (const River& river : rivers_) {
+    if (glm::any(glm::lessThan(at, river.low)) || glm::any(glm::greaterThan(at, river.high))) continue;
     for (size_t i = 1; i < river.middle.size(); ++i) {
       const Vec2 a = river.middle[i - 1], b = river.middle[i], ab = b - a;
       const float t = Clamp01(glm::dot(at - a, ab) / std::max(glm::dot(ab, ab), 1e-6f));

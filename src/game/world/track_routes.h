@@ -102,7 +102,7 @@ class TrackRoutes : public engine::Component {
   OnSegment Project(int segment, engine::Vec3 place) const;
   /// With `dry`, the nearest that the straight line from `place` reaches without crossing a river, where there is one.
   OnSegment Nearest(engine::Vec3 place, bool dry = true) const;
-  /// Whether the straight line from `a` to `b` crosses a river.
+  /// Whether the straight line from `a` to `b` crosses a river or, with `a` on dry land, reaches between its banks.
   bool CrossesWater(engine::Vec3 a, engine::Vec3 b) const;
   /// Whether the player is sent straight to the goal rather than by this way.
   bool GoesStraight(const Way& way, engine::Vec3 from, engine::Vec3 goal) const;
@@ -122,6 +122,7 @@ class TrackRoutes : public engine::Component {
   struct River {
     std::vector<engine::Vec2> middle;
     float halfWidth;
+    engine::Vec2 low, high;  ///< Round its banks, so that a line far from it is passed over at once.
   };
   /// Whether the place lies in a river, between its banks.
   bool InWater(engine::Vec3 place) const;

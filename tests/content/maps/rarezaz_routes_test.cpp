@@ -1,7 +1,11 @@
 // The roads of Rarezaz as the guidance arrow follows them: from the home yard to every job's yards.
 #include <fmt/format.h>
 
+#include <array>
+#include <optional>
+
 #include "content/catalogue.h"
+#include "content/maps/land/map.h"
 #include "content/maps/rarezaz/layout.h"
 #include "content/maps/rarezaz_fixture.h"
 #include "engine/scene/scenes.h"
@@ -84,6 +88,72 @@ TEST_F(RarezazRoutes, TheBrokenBridgeJoinsNothing) {
   const Vec3 west = content::rarezaz::Waypoints("WestRoad").front(),
              coast = content::rarezaz::Waypoints("CoastRoad").front();
   EXPECT_GT(TrackRoutes::instance->AlongRoads(west, coast), 4 * Across(west, coast));
+}
+
+// A driver who left the roads anywhere along the river, on either bank, and follows the arrow to a job on either side
+// of it: neither the arrow's way nor the minimap's line runs through the water but where a road crosses it.
+TEST_F(RarezazRoutes, AlongTheWholeRiverTheWayKeepsOutOfTheWaterButOnABridgeOrFord) {
+  constexpr float kEvery = 20.f, kDeep = 0.5f, kOffRoad = 12.f;
+  constexpr float kOffsets[] = {14.f, 24.f, 40.f};
+  const char* const goals[] = {"LogStation", "StoneMineDropOff", "CarStart", "SandDropOff"};
+  TrackRoutes& routes = *TrackRoutes::instance;
+  const auto onRoad = [&](Vec3 place) { return routes.OffRoad(place) < 5.f; };
+  const auto wet = [](Vec3 place) {
+    return content::rarezaz::GroundHeight({place.x, place.z}) < content::rarezaz::kWaterLevel - kDeep;
+  };
+  // The first point of the leg from a to b that lies in deep water off the roads, or none.
+  const auto drowned = [&](Vec3 a, Vec3 b) -> std::optional<Vec3> {
+    const int steps = std::max(1, int(Across(a, b)));
+    for (int i = 1; i <= steps; ++i) {
+      const Vec3 place = Lerp(a, b, float(i) / float(steps));
+      if (wet(place) && !onRoad(place)) return place;
+    }
+    return std::nullopt;
+  };
+  const std::vector<Vec2>& river = content::rarezaz::Charted().Planned().river;
+  int tried = 0;
+  std::array<Vec3, 64> line;
+  std::vector<std::string> faults;
+  for (size_t i = 1; i < river.size(); ++i) {
+    const Vec2 along = river[i] - river[i - 1];
+    const Vec2 across = Vec2{-along.y, along.x} / std::max(glm::length(along), 1e-3f);
+    for (float t = 0.f; t < glm::length(along); t += kEvery) {
+      const Vec2 middle = river[i - 1] + along * (t / glm::length(along));
+      for (const float offset : kOffsets) {
+        for (const float side : {-1.f, 1.f}) {
+          const Vec3 start =
+              content::rarezaz::OnGround(Vec3{middle.x, 0, middle.y} + Vec3{across.x, 0, across.y} * (offset * side));
+          if (wet(start) || routes.OffRoad(start) < kOffRoad) continue;
+          ++tried;
+          for (const char* spot : goals) {
+            const Vec3 goal = content::rarezaz::Spot(spot).position;
+            const std::string from = fmt::format("from {:.0f} {:.0f} to {}", start.x, start.z, spot);
+            const int count = routes.Route(start, goal, line);
+            for (int p = 1; p < count; ++p) {
+              const auto in = drowned(line[size_t(p - 1)], line[size_t(p)]);
+              if (in)
+                faults.push_back(
+                    fmt::format("{}, the line runs through the water at {:.0f} {:.0f}", from, in->x, in->z));
+            }
+            Vec3 at = start;
+            for (int step = 0; step < 80 && Across(at, goal) > routes.nearGoal; ++step) {
+              const Vec3 steer = routes.SteerPoint(at, goal);
+              const auto in = drowned(at, steer);
+              if (in) {
+                faults.push_back(
+                    fmt::format("{}, the arrow leads into the water at {:.0f} {:.0f}", from, in->x, in->z));
+                break;
+              }
+              at = steer;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(tried, 40);
+  EXPECT_TRUE(faults.empty()) << faults.size() << " ways through the water; the first "
+                              << (faults.empty() ? "" : faults.front());
 }
 
 }  // namespace
